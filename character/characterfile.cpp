@@ -1,0 +1,189 @@
+#include "characterfile.h"
+
+#include "byteorder.h"
+#include "savefile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+std::uint32_t CharacterData::StatPresenceFlags() const
+{
+    return le::read32(CharacterHeader.data() + Header::StatPresenceFlags);
+}
+
+void CharacterData::SetStatPresenceFlags(std::uint32_t flags)
+{
+    le::write32(CharacterHeader.data() + Header::StatPresenceFlags, flags);
+}
+
+namespace {
+
+// Reads like the original stream does: a read past the end stores what was there and leaves
+// the rest of its target as it was (zero in a new model). Only the item loop counts bytes.
+class Reader {
+public:
+    explicit Reader(QIODevice &in) : mIn(in) {}
+
+    std::int64_t read(std::uint8_t *target, std::int64_t length)
+    {
+        std::int64_t done = 0;
+        while (done < length) {
+            const qint64 n = mIn.read(reinterpret_cast<char *>(target) + done, length - done);
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        return done;
+    }
+
+    template <std::size_t N> void read(std::array<std::uint8_t, N> &target)
+    {
+        read(target.data(), N);
+    }
+
+    void read32(std::int32_t &value) { value = static_cast<std::int32_t>(read32u()); }
+    void read32(std::uint32_t &value) { value = read32u(); }
+
+private:
+    std::uint32_t read32u()
+    {
+        std::uint8_t bytes[4] = {};
+        read(bytes, 4);
+        return le::read32(bytes);
+    }
+
+    QIODevice &mIn;
+};
+
+void readStream(QIODevice &in, std::int64_t sizeHint, CharacterData &m)
+{
+    Reader r(in);
+    r.read(m.CharacterHeader);
+    const std::uint32_t flags = m.StatPresenceFlags();
+    m.HasSkillPoints = flags & Presence::SkillPoints;
+    m.HasStatPoints = flags & Presence::StatPoints;
+    m.HasStashGold = flags & Presence::StashGold;
+    m.HasGold = flags & Presence::Gold;
+    m.HasExperience = flags & Presence::Experience;
+    if (m.HasStatPoints)
+        r.read32(m.StatPoints);
+    if (m.HasSkillPoints)
+        r.read32(m.SkillPoints);
+    r.read(m.VitalsBlock);
+    if (m.HasExperience)
+        r.read32(m.Experience);
+    if (m.HasGold)
+        r.read32(m.Gold);
+    if (m.HasStashGold)
+        r.read32(m.StashGold);
+    r.read(m.SkillsTag);
+    r.read(m.SkillLevels);
+    r.read(m.ItemsTag);
+    std::uint8_t count[2] = {};
+    r.read(count, 2);
+    m.ItemCount = le::read16(count);
+
+    // Every whole 27-byte piece after the count is an item; what is left is trailing bytes.
+    if (sizeHint > 0)
+        m.Items.reserve(static_cast<std::size_t>(sizeHint / ItemRecordSize));
+    constexpr std::int64_t ChunkSize = 4096 * ItemRecordSize;
+    std::vector<std::uint8_t> chunk(ChunkSize);
+    std::int64_t carried = 0;
+    for (;;) {
+        const std::int64_t n = carried + r.read(chunk.data() + carried, ChunkSize - carried);
+        const std::int64_t whole = n / ItemRecordSize;
+        for (std::int64_t i = 0; i < whole; ++i)
+            m.Items.push_back(std::make_unique<DiabloItem>(chunk.data() + i * ItemRecordSize));
+        carried = n - whole * ItemRecordSize;
+        std::copy_n(chunk.data() + whole * ItemRecordSize, carried, chunk.data());
+        if (n < ChunkSize)
+            break;
+    }
+    m.TrailingCount = static_cast<std::int32_t>(carried);
+    std::copy_n(chunk.data(), carried, m.TrailingBytes.data());
+}
+
+} // namespace
+
+bool ReadCharacterFile(const QString &path, CharacterData &model)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MaxCharacterFileSize)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    CharacterData fresh;
+    readStream(file, file.size() - Header::Size, fresh);
+    model = std::move(fresh);
+    return true;
+}
+
+void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CharacterData fresh;
+    readStream(buffer, bytes.size() - Header::Size, fresh);
+    model = std::move(fresh);
+}
+
+QByteArray CharacterFileBytes(const CharacterData &m)
+{
+    QByteArray out;
+    out.reserve(Header::Size + 20 + Vitals::Size + 36 + qsizetype(m.Items.size()) * ItemRecordSize +
+                m.TrailingCount);
+    const auto put = [&out](const std::uint8_t *p, std::size_t n) {
+        out.append(reinterpret_cast<const char *>(p), qsizetype(n));
+    };
+    const auto put32 = [&put](std::uint32_t v) {
+        std::uint8_t b[4];
+        le::write32(b, v);
+        put(b, 4);
+    };
+    put(m.CharacterHeader.data(), m.CharacterHeader.size());
+    if (m.HasStatPoints)
+        put32(static_cast<std::uint32_t>(m.StatPoints));
+    if (m.HasSkillPoints)
+        put32(static_cast<std::uint32_t>(m.SkillPoints));
+    put(m.VitalsBlock.data(), m.VitalsBlock.size());
+    if (m.HasExperience)
+        put32(m.Experience);
+    if (m.HasGold)
+        put32(static_cast<std::uint32_t>(m.Gold));
+    if (m.HasStashGold)
+        put32(static_cast<std::uint32_t>(m.StashGold));
+    put(m.SkillsTag.data(), m.SkillsTag.size());
+    put(m.SkillLevels.data(), m.SkillLevels.size());
+    put(m.ItemsTag.data(), m.ItemsTag.size());
+    std::uint8_t count[2];
+    le::write16(count, m.ItemCount);
+    put(count, 2);
+    for (const auto &item : m.Items)
+        put(item->RawBytes.data(), ItemRecordSize);
+    const auto trailing = std::clamp<std::int32_t>(m.TrailingCount, 0, MaxTrailingBytes);
+    put(m.TrailingBytes.data(), std::size_t(trailing));
+    return out;
+}
+
+std::optional<QString> WriteCharacterFile(const QString &path, const CharacterData &model)
+{
+    const ReplaceResult result = ReplaceFileContents(path, CharacterFileBytes(model), Header::Size);
+    switch (result.stage) {
+    case ReplaceResult::Stage::Done:
+        return std::nullopt;
+    case ReplaceResult::Stage::OpenFailed:
+        return WriteFailure::CouldNotWrite;
+    case ReplaceResult::Stage::WriteFailed:
+        if (result.written < Header::Size)
+            return WriteFailure::HeaderFailed;
+        return WriteFailure::ErrorWriting;
+    case ReplaceResult::Stage::CommitFailed:
+        return WriteFailure::ErrorWriting;
+    }
+    return WriteFailure::ErrorWriting;
+}

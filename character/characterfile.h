@@ -1,0 +1,110 @@
+#pragma once
+
+#include "diabloitem.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The byte windows of the 581-byte header that the editor interprets. Every other byte is
+// carried unchanged.
+namespace Header {
+inline constexpr int Size = 581;
+inline constexpr int CharName = 8; // 16 bytes: at most 15 characters and a NUL
+inline constexpr int CharNameLength = 16;
+inline constexpr int ProgressByte = 25;
+inline constexpr int CharClass = 34;       // unsigned 16-bit
+inline constexpr int CharSelectLevel = 36; // unsigned 16-bit
+inline constexpr int QuestBlocks = 138;    // three 96-byte blocks, Normal, Nightmare, Hell
+inline constexpr int QuestBlockSize = 96;
+inline constexpr int WaypointWords[3] = {438, 462, 486}; // unsigned 32-bit each
+inline constexpr int StatPresenceFlags = 561;            // 32-bit bit set
+inline constexpr int Strength = 565;
+inline constexpr int Energy = 569;
+inline constexpr int Dexterity = 573;
+inline constexpr int Vitality = 577;
+} // namespace Header
+
+// Bits of StatPresenceFlags that say which optional 32-bit values follow the header.
+namespace Presence {
+inline constexpr std::uint32_t StatPoints = 0x00001000;  // bit 12
+inline constexpr std::uint32_t SkillPoints = 0x00002000; // bit 13
+inline constexpr std::uint32_t Experience = 0x00200000;  // bit 21
+inline constexpr std::uint32_t Gold = 0x00400000;        // bit 22
+inline constexpr std::uint32_t StashGold = 0x00800000;   // bit 23
+} // namespace Presence
+
+// Windows of the 28-byte vitals block. Bytes 0, 19, 20 and 23 lie outside every window.
+namespace Vitals {
+inline constexpr int Size = 28;
+inline constexpr int MaxLife = 1; // signed 32-bit
+inline constexpr int Life = 5;
+inline constexpr int MaxMana = 9;
+inline constexpr int Mana = 13;
+inline constexpr int MaxStamina = 17; // signed 16-bit
+inline constexpr int Stamina = 21;    // signed 16-bit
+inline constexpr int CharLevel = 24;  // 32-bit
+} // namespace Vitals
+
+inline constexpr int SkillCount = 30;
+inline constexpr int MaxTrailingBytes = ItemRecordSize - 1;
+
+// A save file larger than this cannot be a character of this format; opening one is refused
+// instead of filling the memory with millions of item records.
+inline constexpr std::int64_t MaxCharacterFileSize = 64 * 1024 * 1024;
+
+// Everything a character file holds, in file order. A new model is all zero.
+struct CharacterData {
+    std::array<std::uint8_t, Header::Size> CharacterHeader{};
+    std::int32_t StatPoints = 0;
+    std::int32_t SkillPoints = 0;
+    std::array<std::uint8_t, Vitals::Size> VitalsBlock{};
+    std::uint32_t Experience = 0;
+    std::int32_t Gold = 0;
+    std::int32_t StashGold = 0;
+    std::array<std::uint8_t, 2> SkillsTag{};
+    std::array<std::uint8_t, SkillCount> SkillLevels{};
+    std::array<std::uint8_t, 2> ItemsTag{};
+    std::uint16_t ItemCount = 0;
+    std::int32_t TrailingCount = 0;
+    std::array<std::uint8_t, ItemRecordSize> TrailingBytes{};
+    // Mirrors of the presence bits; the writer decides from these, not from the header.
+    bool HasSkillPoints = false;
+    bool HasStatPoints = false;
+    bool HasStashGold = false;
+    bool HasGold = false;
+    bool HasExperience = false;
+    // Owned, in file order. Others refer to the items by pointer, so an item never moves.
+    std::vector<std::unique_ptr<DiabloItem>> Items;
+
+    [[nodiscard]] std::uint32_t StatPresenceFlags() const;
+    void SetStatPresenceFlags(std::uint32_t flags);
+};
+
+// Reads the file at path into model. Returns false, leaving model as it was, when the path
+// cannot be opened for reading, is not a regular file, or is larger than
+// MaxCharacterFileSize. A file shorter than the fixed blocks is not an error: what is
+// missing stays zero.
+[[nodiscard]] bool ReadCharacterFile(const QString &path, CharacterData &model);
+// The same layout from bytes already in memory.
+void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model);
+
+// The bytes the writer puts into a file for the model as it stands.
+[[nodiscard]] QByteArray CharacterFileBytes(const CharacterData &model);
+
+// Writes the model to path, replacing the file only once everything is on the disk.
+// Returns no value on success, otherwise one of the failure texts below; on failure the file
+// already at path is unchanged.
+[[nodiscard]] std::optional<QString> WriteCharacterFile(const QString &path,
+                                                        const CharacterData &model);
+
+namespace WriteFailure {
+inline const QString CouldNotWrite = QStringLiteral("Could not write to the specified path");
+inline const QString HeaderFailed =
+    QStringLiteral("Failed to write character header.  File may be corrupted");
+inline const QString ErrorWriting = QStringLiteral("Error writing to file");
+} // namespace WriteFailure

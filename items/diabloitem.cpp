@@ -1,0 +1,146 @@
+#include "diabloitem.h"
+
+#include "byteorder.h"
+
+#include <bit>
+
+DiabloItem::DiabloItem(const std::uint8_t *record)
+{
+    std::copy(record, record + ItemRecordSize, RawBytes.begin());
+}
+
+QByteArray DiabloItem::Description() const
+{
+    return mDescription ? *mDescription : QByteArray();
+}
+
+void DiabloItem::SetDescription(const QByteArray &text)
+{
+    if (text.isEmpty())
+        mDescription.reset();
+    else
+        mDescription = std::make_unique<QByteArray>(text);
+}
+
+std::uint32_t DiabloItem::Get(const ItemField &field) const
+{
+    const std::uint8_t *p = RawBytes.data() + field.offset;
+    const std::uint32_t raw = field.word ? le::read32(p) : *p;
+    return (raw & field.mask) >> std::countr_zero(field.mask);
+}
+
+void DiabloItem::Set(const ItemField &field, std::uint32_t value)
+{
+    std::uint8_t *p = RawBytes.data() + field.offset;
+    const std::uint32_t bits = (value << std::countr_zero(field.mask)) & field.mask;
+    if (field.word)
+        le::write32(p, (le::read32(p) & ~field.mask) | bits);
+    else
+        *p = static_cast<std::uint8_t>((*p & ~field.mask) | bits);
+}
+
+ItemPosition DiabloItem::DecodeLocation() const
+{
+    const auto &b = RawBytes;
+    ItemPosition pos;
+    if ((b[25] & 0x08) == 0) {
+        pos.location = (b[25] & 0x20) ? ItemLocation::Stash : ItemLocation::Inventory;
+        pos.row = static_cast<int>(GridRow());
+        pos.column = static_cast<int>(GridColumn());
+    } else if (b[26] == 0) {
+        pos.location = ItemLocation::Cube;
+        pos.row = static_cast<int>(GridRow());
+        pos.column = static_cast<int>(GridColumn());
+    } else if (b[9] & 0x80) {
+        if (b[10] & 0x01) {
+            pos.location = ItemLocation::None;
+        } else {
+            pos.location = ItemLocation::Belt;
+            pos.row = static_cast<int>(BeltRow());
+            pos.column = static_cast<int>(BeltColumn());
+        }
+    } else {
+        pos.location = ItemLocation::Equipped;
+        pos.slot = static_cast<int>(EquipSlot());
+    }
+    return pos;
+}
+
+void DiabloItem::SetLocation(const ItemPosition &position)
+{
+    auto &b = RawBytes;
+    const auto u8 = [](int v) { return static_cast<std::uint8_t>(v); };
+    const std::uint8_t gridPlace = u8(position.row * 64 + position.column * 2);
+    switch (position.location) {
+    case ItemLocation::Stash:
+        b[25] = u8((b[25] & 0x27) | 0x20);
+        b[15] = u8((b[15] & 0x01) | gridPlace);
+        b[9] &= 0x3F;
+        b[26] &= 0xF8;
+        b[6] &= 0xF0;
+        break;
+    case ItemLocation::Inventory:
+        b[25] &= 0x07;
+        b[15] = u8((b[15] & 0x01) | gridPlace);
+        b[9] &= 0x3F;
+        b[26] &= 0xF8;
+        b[6] &= 0xF0;
+        break;
+    case ItemLocation::Belt:
+        b[25] |= 0xF8;
+        b[15] = u8((b[15] & 0x01) | u8(position.row * 8 + position.column * 2));
+        b[9] = u8((b[9] & 0xBF) | 0x80);
+        b[26] |= 0x07;
+        b[6] &= 0xF0;
+        break;
+    case ItemLocation::Cube:
+        b[25] = u8((b[25] & 0x1F) | 0x18);
+        b[15] = u8((b[15] & 0x01) | gridPlace);
+        b[9] &= 0x3F;
+        b[26] = 0x00;
+        b[6] &= 0xF0;
+        break;
+    case ItemLocation::Equipped:
+        b[25] |= 0xF8;
+        b[15] &= 0x01;
+        b[9] = u8((b[9] & 0x7F) | 0x40);
+        b[26] |= 0x07;
+        b[6] = u8((b[6] & 0xF0) | (position.slot & 0x0F));
+        break;
+    case ItemLocation::None:
+        break;
+    }
+}
+
+QString DiabloItem::RawDataText() const
+{
+    static const char digits[] = "0123456789ABCDEF";
+    QString text;
+    text.reserve(ItemRecordSize * 3);
+    for (std::uint8_t byte : RawBytes) {
+        text += QLatin1Char(digits[byte >> 4]);
+        text += QLatin1Char(digits[byte & 0x0F]);
+        text += QLatin1Char(' ');
+    }
+    return text;
+}
+
+std::uint8_t LocationBitsMask(int byteIndex)
+{
+    switch (byteIndex) {
+    case 6:
+        return 0x0F;
+    case 9:
+        return 0xC0;
+    case 10:
+        return 0x01;
+    case 15:
+        return 0xFE;
+    case 25:
+        return 0xF8;
+    case 26:
+        return 0xFF;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,238 @@
+#include "byteorder.h"
+#include "characterfile.h"
+#include "savefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+constexpr int FixedBlocks = 581 + 28 + 2 + 30 + 2 + 2; // 645: no optional values, no items
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray randomBytes(std::mt19937 &rng, int n)
+{
+    QByteArray b(n, '\0');
+    for (auto &c : b)
+        c = static_cast<char>(rng());
+    return b;
+}
+
+// A file with the given presence flags whose optional values and blocks are filled with
+// distinct bytes, followed by `records` items and `trailing` further bytes.
+QByteArray buildFile(std::uint32_t flags, int records, int trailing, std::uint8_t seed = 1)
+{
+    std::mt19937 rng(seed);
+    QByteArray header = randomBytes(rng, 581);
+    le::write32(reinterpret_cast<std::uint8_t *>(header.data()) + Header::StatPresenceFlags, flags);
+    QByteArray f = header;
+    const int optional =
+        std::popcount(flags & (Presence::StatPoints | Presence::SkillPoints | Presence::Experience |
+                               Presence::Gold | Presence::StashGold));
+    f += randomBytes(rng, optional * 4 + 28 + 36 + records * 27 + trailing);
+    return f;
+}
+
+class CharacterFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const QString &name) const { return dir.filePath(name); }
+};
+
+} // namespace
+
+TEST_F(CharacterFileTest, FilesAreWrittenBackByteForByte)
+{
+    struct Case {
+        const char *name;
+        std::uint32_t flags;
+        int records;
+        int trailing;
+    };
+    const std::uint32_t all = Presence::StatPoints | Presence::SkillPoints | Presence::Experience |
+                              Presence::Gold | Presence::StashGold;
+    const Case cases[] = {
+        {"fixed blocks only", 0, 0, 0},
+        {"all presence bits", all, 0, 0},
+        {"points and gold", Presence::StatPoints | Presence::Gold, 2, 0},
+        {"other bits set too", 0xFFFFFFFF, 5, 3},
+        {"three records and ten bytes", Presence::Experience, 3, 10},
+        {"longest trailing tail", all, 1, 26},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = buildFile(c.flags, c.records, c.trailing);
+        writeAll(path("in.d2s"), bytes);
+        CharacterData m;
+        ASSERT_TRUE(ReadCharacterFile(path("in.d2s"), m));
+        EXPECT_EQ(int(m.Items.size()), c.records);
+        EXPECT_EQ(m.TrailingCount, c.trailing);
+        EXPECT_EQ(WriteCharacterFile(path("out.d2s"), m), std::nullopt);
+        EXPECT_EQ(readAll(path("out.d2s")), bytes);
+    }
+}
+
+TEST_F(CharacterFileTest, OptionalValuesSitBetweenTheBlocks)
+{
+    const std::uint32_t all = Presence::StatPoints | Presence::SkillPoints | Presence::Experience |
+                              Presence::Gold | Presence::StashGold;
+    QByteArray bytes(FixedBlocks + 20, '\0');
+    auto *p = reinterpret_cast<std::uint8_t *>(bytes.data());
+    le::write32(p + Header::StatPresenceFlags, all);
+    le::write32(p + 581, 11);         // StatPoints
+    le::write32(p + 585, 22);         // SkillPoints
+    p[589] = 0x77;                    // first byte of the vitals block
+    le::write32(p + 589 + 1, 100);    // MaxLife
+    le::write32(p + 617, 0xFFFFFFFF); // Experience
+    le::write32(p + 621, 44);         // Gold
+    le::write32(p + 625, 55);         // StashGold
+    p[629] = 0xAB;                    // SkillsTag
+    p[631] = 9;                       // first skill level
+    le::write16(p + 663, 0xFFFF);     // ItemCount
+    CharacterData m;
+    ReadCharacterBytes(bytes, m);
+    EXPECT_TRUE(m.HasStatPoints && m.HasSkillPoints && m.HasExperience && m.HasGold &&
+                m.HasStashGold);
+    EXPECT_EQ(m.StatPoints, 11);
+    EXPECT_EQ(m.SkillPoints, 22);
+    EXPECT_EQ(m.VitalsBlock[0], 0x77);
+    EXPECT_EQ(le::read32(m.VitalsBlock.data() + Vitals::MaxLife), 100u);
+    EXPECT_EQ(m.Experience, 4294967295u);
+    EXPECT_EQ(m.Gold, 44);
+    EXPECT_EQ(m.StashGold, 55);
+    EXPECT_EQ(m.SkillsTag[0], 0xAB);
+    EXPECT_EQ(m.SkillLevels[0], 9);
+    EXPECT_EQ(m.ItemCount, 65535);
+    EXPECT_TRUE(m.Items.empty());
+    EXPECT_EQ(CharacterFileBytes(m), bytes);
+}
+
+TEST_F(CharacterFileTest, RecordsAreCountedBySizeNotByItemCount)
+{
+    QByteArray bytes = buildFile(0, 2, 0);
+    le::write16(reinterpret_cast<std::uint8_t *>(bytes.data()) + FixedBlocks - 2, 7);
+    CharacterData m;
+    ReadCharacterBytes(bytes, m);
+    EXPECT_EQ(m.ItemCount, 7);
+    ASSERT_EQ(m.Items.size(), 2u);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(m.Items[1]->RawBytes.data()), 27),
+              bytes.mid(FixedBlocks + 27, 27));
+    EXPECT_EQ(m.TrailingCount, 0);
+}
+
+TEST_F(CharacterFileTest, TheWriterDecidesFromTheMirrors)
+{
+    CharacterData m;
+    m.SetStatPresenceFlags(Presence::Gold);
+    m.HasGold = false;
+    m.Gold = 5;
+    m.HasStashGold = true; // the header bit is clear, the mirror set: the value is written
+    m.StashGold = 6;
+    m.ItemCount = 3; // written as held, not counted
+    const QByteArray bytes = CharacterFileBytes(m);
+    ASSERT_EQ(bytes.size(), FixedBlocks + 4);
+    EXPECT_EQ(le::read32(reinterpret_cast<const std::uint8_t *>(bytes.constData()) + 609), 6u);
+    EXPECT_EQ(bytes[FixedBlocks + 4 - 2], 3);
+}
+
+TEST_F(CharacterFileTest, ShortFilesReadWithTheRestZero)
+{
+    std::mt19937 rng(3);
+    for (int size : {0, 1, 580, 581, 600, 644}) {
+        SCOPED_TRACE(size);
+        QByteArray bytes = randomBytes(rng, size);
+        if (size >= 565) // keep the presence bits clear so that the layout is predictable
+            std::fill_n(bytes.data() + Header::StatPresenceFlags, 4, '\0');
+        writeAll(path("short.d2s"), bytes);
+        CharacterData m;
+        ASSERT_TRUE(ReadCharacterFile(path("short.d2s"), m));
+        EXPECT_TRUE(m.Items.empty());
+        EXPECT_EQ(m.TrailingCount, 0);
+        const QByteArray written = CharacterFileBytes(m);
+        ASSERT_EQ(written.size(), FixedBlocks);
+        EXPECT_EQ(written.left(size), bytes);
+        EXPECT_EQ(written.mid(size), QByteArray(FixedBlocks - size, '\0'));
+    }
+}
+
+TEST_F(CharacterFileTest, AnyFileAsLongAsItsFixedBlocksRoundTrips)
+{
+    std::mt19937 rng(42);
+    for (int round = 0; round < 300; ++round) {
+        const int size = FixedBlocks + 20 + int(rng() % 400);
+        const QByteArray bytes = randomBytes(rng, size);
+        CharacterData m;
+        ReadCharacterBytes(bytes, m);
+        ASSERT_EQ(CharacterFileBytes(m), bytes) << "round " << round;
+    }
+}
+
+TEST_F(CharacterFileTest, UnreadablePathsLeaveTheModelAsItWas)
+{
+    CharacterData m;
+    m.Gold = 123;
+    m.Items.push_back(std::make_unique<DiabloItem>(ItemRecord{}));
+    EXPECT_FALSE(ReadCharacterFile(path("missing.d2s"), m));
+    EXPECT_FALSE(ReadCharacterFile(dir.path(), m));
+    EXPECT_FALSE(ReadCharacterFile(QString(), m));
+    EXPECT_EQ(m.Gold, 123);
+    EXPECT_EQ(m.Items.size(), 1u);
+}
+
+TEST_F(CharacterFileTest, AbsurdlyLargeFilesAreRefused)
+{
+    QFile f(path("huge.d2s"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(MaxCharacterFileSize + 1)); // sparse: takes no disk space
+    f.close();
+    CharacterData m;
+    EXPECT_FALSE(ReadCharacterFile(path("huge.d2s"), m));
+}
+
+TEST_F(CharacterFileTest, WriteFailuresNameTheirStepAndKeepTheOldFile)
+{
+    const QByteArray old = buildFile(0, 4, 5, 9);
+    writeAll(path("keep.d2s"), old);
+    CharacterData m;
+    ReadCharacterBytes(buildFile(Presence::Gold, 3000, 0, 10), m); // several chunks
+
+    EXPECT_EQ(WriteCharacterFile(path("no/such/folder/x.d2s"), m), WriteFailure::CouldNotWrite);
+    EXPECT_EQ(WriteCharacterFile(dir.path(), m), WriteFailure::CouldNotWrite);
+    EXPECT_EQ(WriteCharacterFile(QString(), m), WriteFailure::CouldNotWrite);
+
+    struct Fault {
+        std::int64_t failAt;
+        const QString &expected;
+    };
+    const Fault faults[] = {{0, WriteFailure::HeaderFailed},
+                            {581, WriteFailure::ErrorWriting},
+                            {581 + 64 * 1024, WriteFailure::ErrorWriting}};
+    for (const Fault &f : faults) {
+        SetWriteFaultHook([&](std::int64_t offset, std::int64_t) { return offset < f.failAt; });
+        EXPECT_EQ(WriteCharacterFile(path("keep.d2s"), m), f.expected) << f.failAt;
+        SetWriteFaultHook({});
+        EXPECT_EQ(readAll(path("keep.d2s")), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.d2s"});
+    }
+    EXPECT_EQ(WriteCharacterFile(path("keep.d2s"), m), std::nullopt);
+    EXPECT_EQ(readAll(path("keep.d2s")), CharacterFileBytes(m));
+}
