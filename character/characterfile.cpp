@@ -134,9 +134,10 @@ void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model)
 
 QByteArray CharacterFileBytes(const CharacterData &m)
 {
+    const auto trailing = std::clamp<std::int32_t>(m.TrailingCount, 0, MaxTrailingBytes);
     QByteArray out;
     out.reserve(Header::Size + 20 + Vitals::Size + 36 + qsizetype(m.Items.size()) * ItemRecordSize +
-                m.TrailingCount);
+                trailing);
     const auto put = [&out](const std::uint8_t *p, std::size_t n) {
         out.append(reinterpret_cast<const char *>(p), qsizetype(n));
     };
@@ -165,7 +166,6 @@ QByteArray CharacterFileBytes(const CharacterData &m)
     put(count, 2);
     for (const auto &item : m.Items)
         put(item->RawBytes.data(), ItemRecordSize);
-    const auto trailing = std::clamp<std::int32_t>(m.TrailingCount, 0, MaxTrailingBytes);
     put(m.TrailingBytes.data(), std::size_t(trailing));
     return out;
 }

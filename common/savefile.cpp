@@ -1,10 +1,24 @@
 #include "savefile.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <random>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The temporary is written without a name where the file system allows it (O_TMPFILE), so a
+// save that is killed while writing leaves nothing behind. It needs a name only for the
+// instant between linking it into the folder and renaming it over the target; that name is
+// hidden (it starts with a dot), unlike QSaveFile's "name.XXXXXX", which a kill at that
+// instant leaves visible beside the file. Without O_TMPFILE the temporary is a hidden named
+// file from the start and is removed on every failure.
 
 namespace {
 
@@ -16,17 +30,128 @@ WriteFaultHook &faultHook()
 
 constexpr std::int64_t ChunkSize = 64 * 1024;
 
-// QSaveFile with buffering can report success after a short write, so the device is opened
-// unbuffered and every write is looped and checked here.
-bool writeAll(QSaveFile &file, const char *data, std::int64_t length, std::int64_t offset)
+QString systemError(int error)
 {
-    if (faultHook() && !faultHook()(offset, length))
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A link stays a link: the file it points to is the one replaced.
+QString resolveLinks(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+QByteArray hiddenTemporaryName(const QFileInfo &target)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::mt19937 rng(std::random_device{}());
+    QByteArray suffix(6, 'x');
+    for (char &c : suffix)
+        c = letters[rng() % (sizeof letters - 1)];
+    return QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                             QLatin1Char('.')) +
+           suffix;
+}
+
+class Temporary {
+public:
+    ~Temporary()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+        if (!mName.isEmpty())
+            ::unlink(mName.constData());
+    }
+
+    // The error number when no temporary could be made.
+    int open(const QFileInfo &target, mode_t mode)
+    {
+#ifdef O_TMPFILE
+        mFd = ::open(QFile::encodeName(target.absolutePath()).constData(),
+                     O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (mFd >= 0)
+            return 0;
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return errno;
+#endif
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = hiddenTemporaryName(target);
+            mFd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+            if (mFd >= 0) {
+                mName = name;
+                return 0;
+            }
+            if (errno != EEXIST)
+                return errno;
+        }
+        return EEXIST;
+    }
+
+    [[nodiscard]] int fd() const
+    {
+        return mFd;
+    }
+
+    // Puts the written content in the target's place in one rename; the error number or 0.
+    int replace(const QFileInfo &target)
+    {
+        const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
+        if (mName.isEmpty()) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(mFd);
+            // A new file can take the name at once.
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, targetName.constData(),
+                         AT_SYMLINK_FOLLOW) == 0)
+                return closeFile();
+            if (errno != EEXIST)
+                return errno;
+            for (int attempt = 0; mName.isEmpty(); ++attempt) {
+                const QByteArray name = hiddenTemporaryName(target);
+                if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
+                             AT_SYMLINK_FOLLOW) == 0)
+                    mName = name;
+                else if (errno != EEXIST || attempt == 100)
+                    return errno;
+            }
+        }
+        if (const int error = closeFile())
+            return error;
+        if (::rename(mName.constData(), targetName.constData()) != 0)
+            return errno;
+        mName.clear();
+        return 0;
+    }
+
+private:
+    int closeFile()
+    {
+        const int result = ::close(std::exchange(mFd, -1));
+        return result == 0 ? 0 : errno;
+    }
+
+    int mFd = -1;
+    QByteArray mName; // set while the temporary has a name in the folder
+};
+
+// Every write is looped and checked: a short count is not an error by itself, but no
+// progress is.
+bool writeAll(int fd, const char *data, std::int64_t length, std::int64_t offset, int &error)
+{
+    if (faultHook() && !faultHook()(offset, length)) {
+        error = ENOSPC;
         return false;
+    }
     std::int64_t done = 0;
     while (done < length) {
-        const qint64 w = file.write(data + done, length - done);
-        if (w <= 0)
+        const ssize_t w = ::write(fd, data + done, std::size_t(length - done));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0) {
+            error = w < 0 ? errno : ENOSPC;
             return false;
+        }
         done += w;
     }
     return true;
@@ -43,46 +168,54 @@ ReplaceResult ReplaceFileContents(const QString &path, const QByteArray &content
                                   std::int64_t firstPiece)
 {
     ReplaceResult result;
-    if (path.isEmpty() || QFileInfo(path).isDir()) {
-        result.stage = ReplaceResult::Stage::OpenFailed;
-        result.systemError =
-            path.isEmpty() ? QStringLiteral("No file name") : QStringLiteral("Is a directory");
+    const auto fail = [&result](ReplaceResult::Stage stage, const QString &error) {
+        result.stage = stage;
+        result.systemError = error;
         return result;
-    }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        result.stage = ReplaceResult::Stage::OpenFailed;
-        result.systemError = file.errorString();
-        return result;
-    }
+    };
+    if (path.isEmpty())
+        return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("No file name"));
+    const QFileInfo target(resolveLinks(path));
+    if (target.isDir())
+        return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Is a directory"));
+
+    // The new file keeps the old one's permissions; a file the user may not write to is not
+    // replaced behind his back.
+    struct stat old {};
+    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
+    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    if (exists && ::access(targetName.constData(), W_OK) != 0)
+        return fail(ReplaceResult::Stage::OpenFailed, systemError(errno));
+
+    Temporary temporary;
+    if (const int error = temporary.open(target, exists ? 0600 : 0666))
+        return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
+    if (exists && ::fchmod(temporary.fd(), old.st_mode & 0777) != 0)
+        return fail(ReplaceResult::Stage::OpenFailed, systemError(errno));
 
     const std::int64_t total = content.size();
     std::int64_t offset = 0;
-    auto piece = [&](std::int64_t length) {
-        if (!writeAll(file, content.constData() + offset, length, offset)) {
+    const auto piece = [&](std::int64_t length) {
+        int error = 0;
+        if (!writeAll(temporary.fd(), content.constData() + offset, length, offset, error)) {
             result.stage = ReplaceResult::Stage::WriteFailed;
             result.written = offset;
-            result.systemError = file.errorString();
+            result.systemError = systemError(error);
             return false;
         }
         offset += length;
         return true;
     };
-    if (firstPiece > 0 && !piece(std::min(firstPiece, total))) {
-        file.cancelWriting();
+    if (firstPiece > 0 && !piece(std::min(firstPiece, total)))
         return result;
-    }
     while (offset < total) {
-        if (!piece(std::min(ChunkSize, total - offset))) {
-            file.cancelWriting();
+        if (!piece(std::min(ChunkSize, total - offset)))
             return result;
-        }
     }
     result.written = offset;
-    if (!file.commit()) {
-        result.stage = ReplaceResult::Stage::CommitFailed;
-        result.systemError = file.errorString();
-    }
+    if (::fdatasync(temporary.fd()) != 0)
+        return fail(ReplaceResult::Stage::CommitFailed, systemError(errno));
+    if (const int error = temporary.replace(target))
+        return fail(ReplaceResult::Stage::CommitFailed, systemError(error));
     return result;
 }

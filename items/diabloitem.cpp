@@ -70,7 +70,11 @@ void DiabloItem::SetLocation(const ItemPosition &position)
 {
     auto &b = RawBytes;
     const auto u8 = [](int v) { return static_cast<std::uint8_t>(v); };
-    const std::uint8_t gridPlace = u8(position.row * 64 + position.column * 2);
+    // The place is worked out in 8 bits, so any row and column give a byte, never an overflow.
+    const auto place = [](int row, unsigned rowFactor, int column) {
+        return static_cast<std::uint8_t>(unsigned(row) * rowFactor + unsigned(column) * 2u);
+    };
+    const std::uint8_t gridPlace = place(position.row, 64, position.column);
     switch (position.location) {
     case ItemLocation::Stash:
         b[25] = u8((b[25] & 0x27) | 0x20);
@@ -88,7 +92,7 @@ void DiabloItem::SetLocation(const ItemPosition &position)
         break;
     case ItemLocation::Belt:
         b[25] |= 0xF8;
-        b[15] = u8((b[15] & 0x01) | u8(position.row * 8 + position.column * 2));
+        b[15] = u8((b[15] & 0x01) | place(position.row, 8, position.column));
         b[9] = u8((b[9] & 0xBF) | 0x80);
         b[26] |= 0x07;
         b[6] &= 0xF0;

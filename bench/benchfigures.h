@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The median real time of every benchmark that ran, in seconds, by name ("ReadItems/10000").
+using Medians = std::map<std::string, double>;
+
+// One line of the closing table: what was measured, the figure, and its target. A figure
+// without a target is shown beside the others for comparison.
+struct Figure {
+    std::string name;
+    std::string measured;
+    std::string target;
+    std::optional<bool> met;
+};
+
+class FigureTable {
+public:
+    void add(Figure figure) { mFigures.push_back(std::move(figure)); }
+    // A figure whose benchmarks were not run (filtered out, or they failed).
+    void addMissing(const std::string &name, const std::string &target);
+    // A ratio against its upper bound: "1.07x", "<= 1.50x".
+    void addRatio(const std::string &name, double ratio, double bound);
+    void addInfo(const std::string &name, const std::string &measured);
+
+    void print(std::ostream &out) const;
+    // True when every figure that has a target met it.
+    [[nodiscard]] bool allMet() const;
+
+private:
+    std::vector<Figure> mFigures;
+};
+
+[[nodiscard]] std::optional<double> MedianOf(const Medians &medians, const std::string &name);
+// "0.412 ms", "38.2 us": a time in the unit that keeps three significant digits readable.
+[[nodiscard]] std::string TimeText(double seconds);
+[[nodiscard]] std::string MiBText(double bytes);
+
+// Each benchmark source registers the function that turns the medians of its own benchmarks
+// into figures; AddAllFigures runs them by ascending `order`, the number of the case.
+using FigureMaker = void (*)(const Medians &medians, FigureTable &table);
+bool RegisterFigures(int order, FigureMaker maker);
+void AddAllFigures(const Medians &medians, FigureTable &table);

@@ -1,0 +1,159 @@
+#include "ChildWin.h"
+
+#include "bindings.h"
+#include "childwindows.h"
+#include "dialogs.h"
+#include "errors.h"
+#include "exitevents.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <exception>
+
+namespace {
+
+const QString SaveErrorCaption = QStringLiteral("Error saving the character");
+const QString UnknownSaveError = QStringLiteral("An unknown error has occured");
+
+} // namespace
+
+TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &caption)
+    : QWidget(nullptr), FileName(fileName), mOwner(owner), mExits(new ExitEvents(this))
+{
+    setObjectName(QStringLiteral("MDIChild"));
+    setWindowTitle(caption);
+    // Until it is shown inside the frame the window belongs to nobody; closing it frees it.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(678, 410);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(colours);
+
+    // The character sheet and skills take the left half of the window.
+
+    // The acts, waypoints and quests take the right half.
+
+    ItemCountCaption = new QLabel(QStringLiteral("Number of Items: "), this);
+    ItemCountCaption->setObjectName(QStringLiteral("ItemCountCaption"));
+    ItemCountCaption->setGeometry(8, 384, 150, 14);
+
+    ItemEditButton = new QPushButton(QStringLiteral("Edit Items"), this);
+    ItemEditButton->setObjectName(QStringLiteral("ItemEditButton"));
+    ItemEditButton->setGeometry(168, 378, 75, 25);
+    BindButtonClick(ItemEditButton, [this] { ItemEditButtonClick(); });
+}
+
+TMDIChild::TMDIChild(QWidget *owner) : TMDIChild(owner, QString(), QStringLiteral("JohnDoe"))
+{
+    FormCreate();
+}
+
+TMDIChild::TMDIChild(QWidget *owner, const QString &path)
+    : TMDIChild(owner, path, QStringLiteral("MDI Child"))
+{
+    FormCreate();
+}
+
+void TMDIChild::FormCreate()
+{
+    if (!FileName.isEmpty()) {
+        if (!ReadCharacterFile(FileName, Data)) {
+            ShowMessage(mOwner ? mOwner->window() : nullptr, QStringLiteral("Failed to open file"),
+                        QStringLiteral("Error"));
+            close();
+            return;
+        }
+        // An error while the controls are filled is shown like any escaped error; the window
+        // still opens with what was filled until then.
+        RunGuarded([this] { ShowLoadedCharacter(); });
+    }
+    ShowChildWindow(this, mOwner);
+}
+
+void TMDIChild::ShowLoadedCharacter()
+{
+    // The character sheet shows the name, selects the allowed difficulty here and in the act
+    // difficulty list, selects the class, refills the skill list and shows the char-select
+    // level: all of it from the header alone.
+
+    // The acts show act I of that difficulty with its waypoints and quests.
+
+    // The character sheet shows the attributes, points, life, mana, stamina, level,
+    // experience and gold.
+
+    // The count as the file states it, not the number of records; later item changes leave
+    // this text as it is.
+    ItemCountCaption->setText(QStringLiteral("Number of items: ") +
+                              QString::number(Data.ItemCount));
+}
+
+bool TMDIChild::HasInputFocus() const
+{
+    if (const QMdiSubWindow *frame = ChildWindowFrame(this))
+        return frame->mdiArea()->currentSubWindow() == frame;
+    return isActiveWindow() || !QApplication::activeWindow();
+}
+
+bool TMDIChild::SaveCharacterData(const QString &path)
+{
+    const QString target = path.isEmpty() ? FileName : path;
+    std::optional<QString> failure;
+    try {
+        // A value still being typed is stored before anything is written. From another window
+        // (the item editor) nothing is committed: that field's exit comes when the user
+        // returns to this window.
+        if (HasInputFocus())
+            mExits->CommitPending();
+        failure = WriteCharacterFile(target, Data);
+        // The character sheet refreshes its name field from the model here once the header
+        // is on the disk: on success, and after WriteFailure::ErrorWriting.
+    } catch (const std::exception &) {
+        failure = UnknownSaveError;
+    }
+    if (failure) {
+        ShowMessage(window(), *failure, SaveErrorCaption);
+        return false;
+    }
+    FileName = target;
+    setWindowTitle(target);
+    return true;
+}
+
+void TMDIChild::ItemEditButtonClick()
+{
+    // The item editor of this character opens here, or comes to the front when it is open.
+}
+
+void TMDIChild::ClearItemEditor()
+{
+    ItemEditor = nullptr;
+}
+
+void TMDIChild::FormClose()
+{
+    mClosing = true;
+    mExits->Detach();
+    // The item editor closes first; its close handler calls ClearItemEditor. It shows and
+    // draws these items, so they go only once it has let go of them.
+    ItemEditor = nullptr;
+    Data.Items.clear();
+    Data.Items.shrink_to_fit();
+}
+
+void TMDIChild::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "diabloitem.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// Every grid of the item editor has four rows; the columns depend on the container.
+inline constexpr int GridRowCount = 4;
+inline constexpr int StashColumnCount = 6;
+inline constexpr int InventoryColumnCount = 10;
+inline constexpr int BeltColumnCount = 4;
+inline constexpr int CubeColumnCount = 3;
+// Equipment slots 1 (head) to 10 (hand); slot 0 and 11 to 15 name no place.
+inline constexpr int EquipSlotCount = 10;
+
+// Columns of the grid of a container; 0 for None and Equipped, which have no grid.
+[[nodiscard]] constexpr int GridColumnCount(ItemLocation kind)
+{
+    switch (kind) {
+    case ItemLocation::Stash:
+        return StashColumnCount;
+    case ItemLocation::Inventory:
+        return InventoryColumnCount;
+    case ItemLocation::Belt:
+        return BeltColumnCount;
+    case ItemLocation::Cube:
+        return CubeColumnCount;
+    case ItemLocation::None:
+    case ItemLocation::Equipped:
+        break;
+    }
+    return 0;
+}
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    friend bool operator==(const Rgb &, const Rgb &) = default;
+};
+
+namespace EditorColour {
+inline constexpr Rgb Black{0, 0, 0};
+inline constexpr Rgb Navy{0, 0, 128};
+inline constexpr Rgb Silver{192, 192, 192};
+inline constexpr Rgb Grey{128, 128, 128};
+inline constexpr Rgb Yellow{255, 255, 0};
+} // namespace EditorColour
+
+// How one grid cell is painted: the whole cell black, then `fill` over the cell shrunk by
+// `inset` pixels on each side (0: the whole cell).
+struct CellLook {
+    Rgb fill;
+    int inset = 0;
+
+    friend bool operator==(const CellLook &, const CellLook &) = default;
+};
+
+// The selected cell or slot. `kind` None means nothing has been selected yet; for Equipped,
+// `rowOrSlot` is the slot number and `column` keeps the column of the last grid selection.
+struct ItemSelection {
+    ItemLocation kind = ItemLocation::None;
+    int rowOrSlot = 0;
+    int column = 0;
+};
+
+// Which item fields the editor offers for the selected item.
+struct ItemFieldEnabling {
+    bool itemFields = false; // the numeric fields, description, type, Identified, Save, Remove
+    bool socketed = false;
+    bool load = false;
+
+    friend bool operator==(const ItemFieldEnabling &, const ItemFieldEnabling &) = default;
+};
+
+// The item editor without its window: which item lies in which cell or equipment slot, the
+// selection, and every change the editor makes to a character's items. It works directly on
+// the character's item list and count and owns none of the items; its tables refer to items
+// of that list only, so the list must outlive the model.
+class ItemEditorModel {
+public:
+    enum class ByteEdit {
+        Stored,
+        TooBig, // above 255: the item is unchanged
+        NoItem,
+    };
+    enum class Refusal {
+        None,
+        Gemmed, // a gemmed item's gems are not part of its record, so it cannot be moved
+    };
+
+    // Builds the cell tables from the items' locations. When two items lie in one place the
+    // later one takes it; the earlier one stays in the list and cannot be selected. Items
+    // whose place has no entry (location None, slot 0, a grid column past the grid's width,
+    // slot 11 to 15) are shown nowhere and left alone.
+    ItemEditorModel(std::vector<std::unique_ptr<DiabloItem>> &items, std::uint16_t &itemCount);
+    ItemEditorModel(const ItemEditorModel &) = delete;
+    ItemEditorModel &operator=(const ItemEditorModel &) = delete;
+
+    // The item in a cell or slot, or null when it is empty or has no entry.
+    [[nodiscard]] DiabloItem *CellItem(ItemLocation kind, int column, int row) const;
+    // Slots 0 to 10; entry 0 holds an equipped item with slot number 0, which no shape shows.
+    [[nodiscard]] DiabloItem *EquippedItem(int slot) const;
+
+    [[nodiscard]] const ItemSelection &Selection() const { return mSelection; }
+    [[nodiscard]] DiabloItem *SelectedItem() const { return mSelectedItem; }
+
+    // Selecting a grid cell or an equipment slot (1 to 10); returns the item there, which is
+    // then the SelectedItem (null for an empty place).
+    DiabloItem *SelectCell(ItemLocation kind, int column, int row);
+    DiabloItem *SelectSlot(int slot);
+    // The item the selection names, or null (also while nothing is selected).
+    [[nodiscard]] DiabloItem *SelectedEntry() const;
+
+    [[nodiscard]] ItemFieldEnabling FieldEnabling() const;
+
+    [[nodiscard]] Rgb SlotColour(int slot) const;
+    [[nodiscard]] int SlotPenWidth(int slot) const;
+    // `current`: the cell is its grid's current cell.
+    [[nodiscard]] CellLook LookOfCell(ItemLocation kind, int column, int row, bool current) const;
+
+    // Field edits of the SelectedItem; without one they do nothing. The byte fields take a
+    // signed value: above 255 is refused, anything else is stored as its low eight bits.
+    ByteEdit EditQuantity(std::int32_t value);
+    ByteEdit EditCurrentDurability(std::int32_t value);
+    ByteEdit EditMaxDurability(std::int32_t value);
+    void EditRows(std::int32_t value);
+    void EditColumns(std::int32_t value);
+    void EditDescription(const QByteArray &text);
+    void EditIdentified(bool set);
+    void EditSocketed(bool set);
+    void EditItemType(int row);
+
+    // Loading and removing refuse a gemmed SelectedItem.
+    [[nodiscard]] Refusal ChangeRefusal() const;
+    // Puts an item read from an item file into the selected place: its gem bits are cleared,
+    // its location becomes the selection's (with nothing selected it keeps the one it was
+    // saved with), it replaces the SelectedItem in the list or, in an empty place, raises the
+    // item count, and it is appended to the list. Returns the new SelectedItem: the new item,
+    // or null while nothing is selected.
+    DiabloItem *LoadItemIntoSelection(std::unique_ptr<DiabloItem> item);
+    // Takes the SelectedItem out of the list and lowers the item count; the place is then
+    // empty and nothing is selected any more. Nothing happens without an item or for a
+    // gemmed one.
+    Refusal RemoveSelectedItem();
+
+private:
+    // The table entry of a place, or null when the place has none.
+    [[nodiscard]] DiabloItem **entry(ItemLocation kind, int column, int row);
+    [[nodiscard]] DiabloItem *const *entry(ItemLocation kind, int column, int row) const;
+    [[nodiscard]] DiabloItem **selectedEntry();
+    ByteEdit editByte(const ItemField &field, std::int32_t value);
+    void eraseFromItems(const DiabloItem *item);
+
+    std::vector<std::unique_ptr<DiabloItem>> &mItems;
+    std::uint16_t &mItemCount;
+
+    std::array<DiabloItem *, StashColumnCount * GridRowCount> StashCells{};
+    std::array<DiabloItem *, InventoryColumnCount * GridRowCount> InventoryCells{};
+    std::array<DiabloItem *, BeltColumnCount * GridRowCount> BeltCells{};
+    std::array<DiabloItem *, CubeColumnCount * GridRowCount> CubeCells{};
+    std::array<DiabloItem *, EquipSlotCount + 1> EquippedItems{};
+
+    ItemSelection mSelection;
+    DiabloItem *mSelectedItem = nullptr;
+};

@@ -1,0 +1,102 @@
+#include "itemfile.h"
+
+#include "byteorder.h"
+#include "savefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+// Copies up to `length` bytes from `offset` of bytes into target; what the bytes do not hold
+// stays as it was (zero).
+void copyAvailable(const QByteArray &bytes, qsizetype offset, std::uint8_t *target,
+                   qsizetype length)
+{
+    const qsizetype available = std::min(bytes.size() - offset, length);
+    if (available <= 0)
+        return;
+    std::copy_n(reinterpret_cast<const std::uint8_t *>(bytes.constData()) + offset, available,
+                target);
+}
+
+std::int32_t readAvailable32(const QByteArray &bytes, qsizetype offset)
+{
+    std::uint8_t word[4] = {};
+    copyAvailable(bytes, offset, word, 4);
+    return static_cast<std::int32_t>(le::read32(word));
+}
+
+} // namespace
+
+QByteArray ItemFileBytes(const DiabloItem &item)
+{
+    const QByteArray description = item.Description();
+    QByteArray out(ItemFile::FixedSize, '\0');
+    auto *p = reinterpret_cast<std::uint8_t *>(out.data());
+    std::copy(item.RawBytes.begin(), item.RawBytes.end(), p + ItemFile::Record);
+    le::write32(p + ItemFile::Rows, static_cast<std::uint32_t>(item.Rows()));
+    le::write32(p + ItemFile::Columns, static_cast<std::uint32_t>(item.Columns()));
+    le::write32(p + ItemFile::DescriptionLength, static_cast<std::uint32_t>(description.size()));
+    out += description;
+    return out;
+}
+
+std::unique_ptr<DiabloItem> ItemFromFileBytes(const QByteArray &bytes)
+{
+    ItemRecord record{};
+    copyAvailable(bytes, ItemFile::Record, record.data(), ItemRecordSize);
+    auto item = std::make_unique<DiabloItem>(record);
+    item->SetRows(readAvailable32(bytes, ItemFile::Rows));
+    item->SetColumns(readAvailable32(bytes, ItemFile::Columns));
+    // The length is only believed when all four of its bytes are there, and then only as far
+    // as the file goes.
+    if (bytes.size() >= ItemFile::FixedSize) {
+        const auto *p = reinterpret_cast<const std::uint8_t *>(bytes.constData());
+        const std::uint32_t length = le::read32(p + ItemFile::DescriptionLength);
+        const qsizetype available = bytes.size() - ItemFile::Description;
+        QByteArray text =
+            bytes.mid(ItemFile::Description, static_cast<qsizetype>(std::min<std::uint64_t>(
+                                                 length, static_cast<std::uint64_t>(available))));
+        const qsizetype end = text.indexOf('\0');
+        if (end >= 0)
+            text.truncate(end);
+        item->SetDescription(text);
+    }
+    return item;
+}
+
+std::unique_ptr<DiabloItem> ReadItemFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MaxItemFileSize)
+        return nullptr;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    QByteArray bytes = file.read(ItemFile::FixedSize);
+    if (bytes.size() == ItemFile::FixedSize) {
+        const auto *p = reinterpret_cast<const std::uint8_t *>(bytes.constData());
+        const std::uint32_t length = le::read32(p + ItemFile::DescriptionLength);
+        const std::int64_t available = std::max<std::int64_t>(file.size() - file.pos(), 0);
+        bytes += file.read(std::min<std::int64_t>(length, available));
+    }
+    return ItemFromFileBytes(bytes);
+}
+
+std::optional<QString> WriteItemFile(const QString &path, const DiabloItem &item)
+{
+    const ReplaceResult result = ReplaceFileContents(path, ItemFileBytes(item));
+    switch (result.stage) {
+    case ReplaceResult::Stage::Done:
+        return std::nullopt;
+    case ReplaceResult::Stage::OpenFailed:
+        return ItemFileFailure::OpenFailed;
+    case ReplaceResult::Stage::WriteFailed:
+    case ReplaceResult::Stage::CommitFailed:
+        break;
+    }
+    return ItemFileFailure::WriteFailed;
+}

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the benchmarks (Release) and runs them. Prints every run,
+# then a table of the figures with their targets and PASS or FAIL; the exit status is 0 only
+# when every target is met. Extra arguments go to the benchmark program, e.g.
+# --benchmark_filter=ReadItems.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+if ! dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q "install ok installed"; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing: libbenchmark-dev"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends libbenchmark-dev
+fi
+
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLMARK_BENCH=ON -DQUILLMARK_TESTS=OFF
+cmake --build build-bench -j"$(nproc)" --target quillmark_bench
+QT_QPA_PLATFORM=offscreen build-bench/bench/quillmark_bench "$@"

@@ -1,0 +1,624 @@
+#include "toolkit/characterfixture.h"
+#include "toolkit/fakedialogs.h"
+#include "toolkit/testmain.h"
+
+#include "ChildWin.h"
+#include "Main.h"
+#include "exitevents.h"
+#include "hints.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList FourteenCommands = {
+    "FileCloseItem",     "FileSaveItem",      "FileSaveAsItem",    "CutItem",
+    "CopyItem",          "PasteItem",         "SaveBtn",           "CutBtn",
+    "CopyBtn",           "PasteBtn",          "WindowCascadeItem", "WindowTileItem",
+    "WindowArrangeItem", "WindowMinimizeItem"};
+const QStringList AlwaysEnabled = {"FileNewItem",   "FileOpenItem", "FileExitItem",
+                                   "HelpAboutItem", "OpenBtn",      "ExitBtn"};
+
+bool enabledByName(const TMainForm &form, const QString &name)
+{
+    if (auto *item = form.findChild<QAction *>(name))
+        return item->isEnabled();
+    if (auto *button = form.findChild<QToolButton *>(name))
+        return button->isEnabled();
+    qFatal("no command %s", qPrintable(name));
+}
+
+QList<TMDIChild *> characterWindows(const TMainForm &form)
+{
+    QList<TMDIChild *> windows;
+    for (QMdiSubWindow *child : form.ClientArea->subWindowList())
+        windows.append(qobject_cast<TMDIChild *>(child->widget()));
+    return windows;
+}
+
+TMDIChild *currentCharacterWindow(const TMainForm &form)
+{
+    QMdiSubWindow *current = form.ClientArea->currentSubWindow();
+    return current ? qobject_cast<TMDIChild *>(current->widget()) : nullptr;
+}
+
+bool focusInActiveWindow(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        return false;
+    widget->setFocus(Qt::OtherFocusReason);
+    return QApplication::focusWidget() == widget;
+}
+
+} // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void frameDesign();
+    void menuItems_data();
+    void menuItems();
+    void menusAndNoShortcuts();
+    void speedButtons_data();
+    void speedButtons();
+    void fileDialogDesigns();
+
+    void commandsFollowWhetherAChildWindowIsOpen();
+    void newTwiceGivesTwoJohnDoes();
+    void openReadsTheFileIntoAWindowCaptionedWithItsPath();
+    void cancelledOpenCreatesNothing();
+    void failedOpenLeavesNoWindow();
+    void sameFileTwiceGivesTwoIndependentWindows();
+    void saveWritesTheCurrentWindow();
+    void saveAsAsksForAPathAndAdoptsIt();
+    void cancelledSaveAsSavesNothing();
+    void saveCommandsWithoutWindowDoNothing();
+    void saveOfNeverSavedCharacterReportsTheFailure();
+    void saveCommitsTheFieldBeingEdited_data();
+    void saveCommitsTheFieldBeingEdited();
+    void closeClosesOnlyTheCurrentWindow();
+
+    void cascadeAndTile();
+    void minimizeAllAndArrangeIcons();
+    void windowMenuListsTheChildWindows();
+    void statusLineFollowsTheHint();
+    void editCommandsDoNothing();
+    void exitClosesTheFrameWithoutClosingTheWindows();
+
+private:
+    std::unique_ptr<ScopedFakeDialogs> mDialogs;
+    std::unique_ptr<QTemporaryDir> mFolder;
+    std::unique_ptr<TMainForm> mForm;
+
+    QString path(const QString &name) const { return mFolder->filePath(name); }
+    QString writeSample(const QString &name, std::uint16_t itemCount, int records)
+    {
+        const QString file = path(name);
+        [&] {
+            QVERIFY(WriteBytes(file, CharacterFileBytes(SampleCharacter(itemCount, records))));
+        }();
+        return file;
+    }
+    TMDIChild *open(const QString &file)
+    {
+        mDialogs->Fake.OpenAnswers.push_back(file);
+        mForm->FileOpenItem->trigger();
+        return currentCharacterWindow(*mForm);
+    }
+};
+
+void MainFormTest::init()
+{
+    mDialogs = std::make_unique<ScopedFakeDialogs>();
+    mFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(mFolder->isValid());
+    mForm = std::make_unique<TMainForm>();
+    mForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mForm.get()));
+}
+
+void MainFormTest::cleanup()
+{
+    mForm.reset();
+    mFolder.reset();
+    mDialogs.reset();
+}
+
+void MainFormTest::frameDesign()
+{
+    QCOMPARE(mForm->objectName(), QStringLiteral("MainForm"));
+    QCOMPARE(mForm->windowTitle(), QStringLiteral("Quillmark"));
+    QCOMPARE(mForm->size(), QSize(516, 478));
+    QCOMPARE(mForm->font().pixelSize(), 11);
+    QCOMPARE(mForm->centralWidget(), mForm->ClientArea);
+    QCOMPARE(mForm->menuBar(), mForm->MainMenu1);
+    QCOMPARE(mForm->MainMenu1->objectName(), QStringLiteral("MainMenu1"));
+    QCOMPARE(mForm->SpeedPanel->objectName(), QStringLiteral("SpeedPanel"));
+    QCOMPARE(mForm->SpeedPanel->height(), 30);
+    QVERIFY(!mForm->SpeedPanel->isMovable());
+    QCOMPARE(mForm->statusBar(), mForm->StatusBar);
+    QCOMPARE(mForm->StatusBar->objectName(), QStringLiteral("StatusBar"));
+    QCOMPARE(mForm->StatusBar->height(), 19);
+}
+
+void MainFormTest::menuItems_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    const auto row = [](const char *menu, const char *name, const char *caption, const char *hint) {
+        QTest::newRow(name) << QString::fromLatin1(menu) << QString::fromLatin1(name)
+                            << QString::fromLatin1(caption) << QString::fromLatin1(hint);
+    };
+    row("File1", "FileNewItem", "&New", "Create a new file");
+    row("File1", "FileOpenItem", "&Open", "Open an existing file");
+    row("File1", "FileCloseItem", "&Close", "Close current file");
+    row("File1", "FileSaveItem", "&Save", "Save current file");
+    row("File1", "FileSaveAsItem", "Save &As...", "Save current file as...");
+    row("File1", "FileExitItem", "E&xit", "Exit the application");
+    row("Edit1", "CutItem", "Cu&t", "Cut to clipboard");
+    row("Edit1", "CopyItem", "&Copy", "Copy to clipboard");
+    row("Edit1", "PasteItem", "&Paste", "Paste from clipboard");
+    row("Window1", "WindowCascadeItem", "&Cascade", "Arrange windows to overlap");
+    row("Window1", "WindowTileItem", "&Tile", "Arrange windows without overlap");
+    row("Window1", "WindowArrangeItem", "&Arrange Icons",
+        "Arrange window icons at bottom of main window");
+    row("Window1", "WindowMinimizeItem", "&Minimize All", "Minimize all windows");
+    row("Help1", "HelpAboutItem", "&About", "");
+}
+
+void MainFormTest::menuItems()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    auto *item = mForm->findChild<QAction *>(name);
+    QVERIFY(item);
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->statusTip(), hint);
+    QVERIFY(item->shortcut().isEmpty());
+    auto *owner = mForm->findChild<QMenu *>(menu);
+    QVERIFY(owner);
+    QVERIFY(owner->actions().contains(item));
+}
+
+void MainFormTest::menusAndNoShortcuts()
+{
+    const QList<QAction *> bar = mForm->MainMenu1->actions();
+    QCOMPARE(bar.size(), 4);
+    const QStringList names{"File1", "Edit1", "Window1", "Help1"};
+    const QStringList captions{"&File", "&Edit", "&Window", "&Help"};
+    const QStringList hints{"File related commands", "",
+                            "Window related commands such as Tile and Cascade", "Help topics"};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(bar[i]->menu()->objectName(), names[i]);
+        QCOMPARE(bar[i]->text(), captions[i]);
+        QCOMPARE(bar[i]->statusTip(), hints[i]);
+    }
+    // File: New, Open, Close, Save, Save As, the separator N1, Exit.
+    const QList<QAction *> file = mForm->File1->actions();
+    QCOMPARE(file.size(), 7);
+    QCOMPARE(file[5], mForm->N1);
+    QVERIFY(mForm->N1->isSeparator());
+    QCOMPARE(mForm->N1->objectName(), QStringLiteral("N1"));
+    for (QAction *item : mForm->findChildren<QAction *>())
+        QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));
+}
+
+void MainFormTest::speedButtons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("OpenBtn") << "OpenBtn"
+                             << "Open";
+    QTest::newRow("SaveBtn") << "SaveBtn"
+                             << "Save";
+    QTest::newRow("CutBtn") << "CutBtn"
+                            << "Cut";
+    QTest::newRow("CopyBtn") << "CopyBtn"
+                             << "Copy";
+    QTest::newRow("PasteBtn") << "PasteBtn"
+                              << "Paste";
+    QTest::newRow("ExitBtn") << "ExitBtn"
+                             << "Exit";
+}
+
+void MainFormTest::speedButtons()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, tip);
+    auto *button = mForm->SpeedPanel->findChild<QToolButton *>(name);
+    QVERIFY(button);
+    QCOMPARE(button->size(), QSize(25, 25));
+    QCOMPARE(HintOf(button), tip + QLatin1Char('|'));
+    QCOMPARE(button->toolTip(), tip);
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    const QIcon icon = button->icon();
+    const QImage normal = icon.pixmap(16, 16, QIcon::Normal).toImage();
+    const QImage disabled = icon.pixmap(16, 16, QIcon::Disabled).toImage();
+    QVERIFY(!normal.isNull());
+    QVERIFY(normal != disabled);
+}
+
+void MainFormTest::fileDialogDesigns()
+{
+    const QString filter = QStringLiteral("Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*");
+    QCOMPARE(mForm->OpenDialog,
+             (FileDialogSpec{QStringLiteral("OpenDialog"),
+                             QStringLiteral("Select character save file to open"), filter,
+                             QStringLiteral("d2s"), true, false}));
+    QCOMPARE(mForm->SaveDialog1,
+             (FileDialogSpec{QStringLiteral("SaveDialog1"), QStringLiteral("Save character as..."),
+                             filter, QStringLiteral("d2s"), false, true}));
+    // The buttons stand in three groups: Open and Save; Cut, Copy and Paste; Exit.
+    const auto left = [this](QToolButton *b) { return b->geometry().left(); };
+    QCOMPARE(left(mForm->SaveBtn) - left(mForm->OpenBtn), 25);
+    QVERIFY(left(mForm->CutBtn) - left(mForm->SaveBtn) > 25);
+    QCOMPARE(left(mForm->CopyBtn) - left(mForm->CutBtn), 25);
+    QCOMPARE(left(mForm->PasteBtn) - left(mForm->CopyBtn), 25);
+    QVERIFY(left(mForm->ExitBtn) - left(mForm->PasteBtn) > 25);
+}
+
+void MainFormTest::commandsFollowWhetherAChildWindowIsOpen()
+{
+    const auto check = [this](bool open) {
+        for (const QString &name : FourteenCommands)
+            QVERIFY2(enabledByName(*mForm, name) == open, qPrintable(name));
+        for (const QString &name : AlwaysEnabled)
+            QVERIFY2(enabledByName(*mForm, name), qPrintable(name));
+    };
+    check(false);
+    mForm->FileNewItem->trigger();
+    check(true);
+    mForm->FileCloseItem->trigger();
+    QTRY_VERIFY(mForm->ClientArea->subWindowList().isEmpty());
+    check(false);
+}
+
+void MainFormTest::newTwiceGivesTwoJohnDoes()
+{
+    mForm->FileNewItem->trigger();
+    mForm->FileNewItem->trigger();
+    const QList<TMDIChild *> windows = characterWindows(*mForm);
+    QCOMPARE(windows.size(), 2);
+    QVERIFY(windows[0] && windows[1] && windows[0] != windows[1]);
+    for (TMDIChild *window : windows) {
+        QCOMPARE(window->windowTitle(), QStringLiteral("JohnDoe"));
+        QCOMPARE(window->parentWidget()->windowTitle(), QStringLiteral("JohnDoe"));
+        QVERIFY(window->FileName.isEmpty());
+    }
+}
+
+void MainFormTest::openReadsTheFileIntoAWindowCaptionedWithItsPath()
+{
+    const QString file = writeSample(QStringLiteral("hero.d2s"), 3, 5);
+    TMDIChild *window = open(file);
+    QVERIFY(window);
+    QCOMPARE(mDialogs->Fake.OpenRequests, QList<FileDialogSpec>{mForm->OpenDialog});
+    QCOMPARE(window->windowTitle(), file);
+    QCOMPARE(window->FileName, file);
+    QCOMPARE(window->ItemCountCaption->text(), QStringLiteral("Number of items: 3"));
+    QCOMPARE(window->Data.Items.size(), std::size_t(5));
+    QVERIFY(enabledByName(*mForm, QStringLiteral("FileSaveItem")));
+
+    // The tool button runs the same command.
+    mDialogs->Fake.OpenAnswers.push_back(file);
+    QTest::mouseClick(mForm->OpenBtn, Qt::LeftButton);
+    QCOMPARE(characterWindows(*mForm).size(), 2);
+}
+
+void MainFormTest::cancelledOpenCreatesNothing()
+{
+    mForm->FileOpenItem->trigger();
+    QCOMPARE(mDialogs->Fake.OpenRequests.size(), 1);
+    QVERIFY(mForm->ClientArea->subWindowList().isEmpty());
+}
+
+void MainFormTest::failedOpenLeavesNoWindow()
+{
+    QCOMPARE(mForm->CreateCharacterWindow(path(QStringLiteral("missing.d2s"))), nullptr);
+    QCOMPARE(
+        mDialogs->Fake.Messages,
+        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    QVERIFY(mForm->ClientArea->subWindowList().isEmpty());
+    QVERIFY(!enabledByName(*mForm, QStringLiteral("FileCloseItem")));
+    QTRY_VERIFY(![] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TMDIChild *>(w))
+                return true;
+        }
+        return false;
+    }());
+}
+
+void MainFormTest::sameFileTwiceGivesTwoIndependentWindows()
+{
+    const QString file = writeSample(QStringLiteral("hero.d2s"), 1, 1);
+    TMDIChild *first = open(file);
+    TMDIChild *second = open(file);
+    QVERIFY(first && second && first != second);
+    second->Data.ItemCount = 42;
+    QCOMPARE(first->Data.ItemCount, 1);
+    QVERIFY(first->Data.Items[0].get() != second->Data.Items[0].get());
+}
+
+void MainFormTest::saveWritesTheCurrentWindow()
+{
+    const QString file = writeSample(QStringLiteral("hero.d2s"), 2, 2);
+    const QString other = writeSample(QStringLiteral("other.d2s"), 2, 2);
+    TMDIChild *first = open(other);
+    TMDIChild *window = open(file);
+    first->Data.ItemCount = 11;
+    window->Data.ItemCount = 12;
+    mForm->FileSaveItem->trigger();
+    QCOMPARE(ReadBytes(file), CharacterFileBytes(window->Data));
+    QCOMPARE(ReadBytes(other), CharacterFileBytes(SampleCharacter(2, 2)));
+    window->Data.ItemCount = 13;
+    QTest::mouseClick(mForm->SaveBtn, Qt::LeftButton);
+    QCOMPARE(ReadBytes(file), CharacterFileBytes(window->Data));
+    QCOMPARE(window->windowTitle(), file);
+    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+    QVERIFY(mDialogs->Fake.SaveRequests.isEmpty());
+}
+
+void MainFormTest::saveAsAsksForAPathAndAdoptsIt()
+{
+    const QString file = writeSample(QStringLiteral("hero.d2s"), 2, 2);
+    const QByteArray original = ReadBytes(file);
+    TMDIChild *window = open(file);
+    window->Data.ItemCount = 5;
+    const QString copy = path(QStringLiteral("copy.d2s"));
+    mDialogs->Fake.SaveAnswers.push_back(copy);
+    mForm->FileSaveAsItem->trigger();
+    QCOMPARE(mDialogs->Fake.SaveRequests, QList<FileDialogSpec>{mForm->SaveDialog1});
+    QCOMPARE(ReadBytes(copy), CharacterFileBytes(window->Data));
+    QCOMPARE(ReadBytes(file), original);
+    QCOMPARE(window->windowTitle(), copy);
+    QCOMPARE(window->FileName, copy);
+    // Save now goes to the new path.
+    window->Data.ItemCount = 6;
+    mForm->FileSaveItem->trigger();
+    QCOMPARE(ReadBytes(copy), CharacterFileBytes(window->Data));
+    QCOMPARE(ReadBytes(file), original);
+}
+
+void MainFormTest::cancelledSaveAsSavesNothing()
+{
+    mForm->FileNewItem->trigger();
+    mForm->FileSaveAsItem->trigger();
+    QCOMPARE(mDialogs->Fake.SaveRequests.size(), 1);
+    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+    QCOMPARE(QDir(mFolder->path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), QStringLiteral("JohnDoe"));
+}
+
+void MainFormTest::saveCommandsWithoutWindowDoNothing()
+{
+    mForm->FileSaveItemClick();
+    mForm->FileSaveAsItemClick();
+    mForm->FileCloseItemClick();
+    QVERIFY(mDialogs->Fake.SaveRequests.isEmpty());
+    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+}
+
+void MainFormTest::saveOfNeverSavedCharacterReportsTheFailure()
+{
+    mForm->FileNewItem->trigger();
+    mForm->FileSaveItem->trigger();
+    QCOMPARE(mDialogs->Fake.Messages,
+             (QList<RecordedMessage>{{QStringLiteral("Could not write to the specified path"),
+                                      QStringLiteral("Error saving the character")}}));
+    QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), QStringLiteral("JohnDoe"));
+
+    // Save As of the untouched new character writes an all-zero file.
+    const QString file = path(QStringLiteral("new.d2s"));
+    mDialogs->Fake.SaveAnswers.push_back(file);
+    mForm->FileSaveAsItem->trigger();
+    QCOMPARE(ReadBytes(file), QByteArray(645, '\0'));
+    QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), file);
+}
+
+void MainFormTest::saveCommitsTheFieldBeingEdited_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("menu") << QStringLiteral("FileSaveItem");
+    QTest::newRow("button") << QStringLiteral("SaveBtn");
+    QTest::newRow("save as") << QStringLiteral("FileSaveAsItem");
+}
+
+void MainFormTest::saveCommitsTheFieldBeingEdited()
+{
+    QFETCH(QString, command);
+    const QString file = writeSample(QStringLiteral("hero.d2s"), 0, 0);
+    TMDIChild *window = open(file);
+    // A committing field as the character sheet has them: its exit stores the typed strength.
+    auto *strength = new QLineEdit(window);
+    strength->setGeometry(8, 8, 60, 20);
+    strength->show();
+    window->Exits().OnExit(strength, [window, strength] {
+        const int value = strength->text().toInt();
+        auto *bytes = window->Data.CharacterHeader.data() + Header::Strength;
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = static_cast<std::uint8_t>(std::uint32_t(value) >> (8 * i));
+    });
+    QVERIFY(focusInActiveWindow(strength));
+    QTest::keyClicks(strength, QStringLiteral("75"));
+
+    QString target = file;
+    if (command == QStringLiteral("FileSaveAsItem")) {
+        target = path(QStringLiteral("as.d2s"));
+        mDialogs->Fake.SaveAnswers.push_back(target);
+        mForm->FileSaveAsItem->trigger();
+    } else if (command == QStringLiteral("SaveBtn")) {
+        QTest::mouseClick(mForm->SaveBtn, Qt::LeftButton);
+    } else {
+        mForm->FileSaveItem->trigger();
+    }
+    CharacterData saved;
+    QVERIFY(ReadCharacterFile(target, saved));
+    QCOMPARE(saved.CharacterHeader[Header::Strength], 75);
+    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+}
+
+void MainFormTest::closeClosesOnlyTheCurrentWindow()
+{
+    mForm->FileNewItem->trigger();
+    mForm->FileNewItem->trigger();
+    QPointer<TMDIChild> first = characterWindows(*mForm)[0];
+    QPointer<TMDIChild> second = characterWindows(*mForm)[1];
+    QCOMPARE(currentCharacterWindow(*mForm), second.data());
+    mForm->FileCloseItem->trigger();
+    QTRY_VERIFY(second.isNull());
+    QVERIFY(!first.isNull());
+    QCOMPARE(characterWindows(*mForm), QList<TMDIChild *>{first.data()});
+    QVERIFY(enabledByName(*mForm, QStringLiteral("FileSaveItem")));
+}
+
+void MainFormTest::cascadeAndTile()
+{
+    mForm->resize(1200, 900);
+    for (int i = 0; i < 3; ++i)
+        mForm->FileNewItem->trigger();
+    const QList<QMdiSubWindow *> children = mForm->ClientArea->subWindowList();
+    mForm->WindowTileItem->trigger();
+    for (int i = 0; i < children.size(); ++i) {
+        QVERIFY(mForm->ClientArea->viewport()->rect().contains(children[i]->geometry()));
+        for (int j = i + 1; j < children.size(); ++j)
+            QVERIFY(!children[i]->geometry().intersects(children[j]->geometry()));
+    }
+    mForm->WindowCascadeItem->trigger();
+    for (int i = 1; i < children.size(); ++i) {
+        const QPoint step = children[i]->pos() - children[i - 1]->pos();
+        QVERIFY(step.x() > 0 && step.y() > 0);
+    }
+    // Cascaded windows have their design size again.
+    for (QMdiSubWindow *child : children)
+        QCOMPARE(child->widget()->size(), QSize(678, 410));
+}
+
+void MainFormTest::minimizeAllAndArrangeIcons()
+{
+    mForm->resize(1200, 900);
+    for (int i = 0; i < 3; ++i)
+        mForm->FileNewItem->trigger();
+    const QList<QMdiSubWindow *> children = mForm->ClientArea->subWindowList();
+    mForm->WindowMinimizeItem->trigger();
+    for (QMdiSubWindow *child : children)
+        QVERIFY(child->isMinimized());
+    // One icon dragged away; Arrange Icons lines them all up along the bottom again.
+    children[1]->move(300, 100);
+    mForm->WindowArrangeItem->trigger();
+    const int bottom = mForm->ClientArea->viewport()->height();
+    int left = 0;
+    for (QMdiSubWindow *child : children) {
+        QCOMPARE(child->geometry().bottom() + 1, bottom);
+        QCOMPARE(child->x(), left);
+        left += child->width();
+    }
+}
+
+void MainFormTest::windowMenuListsTheChildWindows()
+{
+    const QString file = writeSample(QStringLiteral("a&b.d2s"), 0, 0);
+    mForm->FileNewItem->trigger();
+    TMDIChild *loaded = open(file);
+    QVERIFY(loaded);
+    const QList<QAction *> fixed = mForm->Window1->actions();
+    QCOMPARE(fixed.size(), 4);
+    for (int round = 0; round < 2; ++round) {
+        emit mForm->Window1->aboutToShow();
+        const QList<QAction *> items = mForm->Window1->actions();
+        QCOMPARE(items.size(), 7);
+        QCOMPARE(items.mid(0, 4), fixed);
+        QVERIFY(items[4]->isSeparator());
+        QCOMPARE(items[5]->text(), QStringLiteral("&1 JohnDoe"));
+        QCOMPARE(items[6]->text(), QStringLiteral("&2 ") + QString(file).replace("&", "&&"));
+        QVERIFY(!items[5]->isChecked());
+        QVERIFY(items[6]->isChecked());
+    }
+    emit mForm->Window1->aboutToShow();
+    mForm->Window1->actions()[5]->trigger();
+    QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), QStringLiteral("JohnDoe"));
+    mForm->FileCloseItem->trigger();
+    mForm->FileCloseItem->trigger();
+    QTRY_VERIFY(mForm->ClientArea->subWindowList().isEmpty());
+    emit mForm->Window1->aboutToShow();
+    QCOMPARE(mForm->Window1->actions(), fixed);
+}
+
+void MainFormTest::statusLineFollowsTheHint()
+{
+    QVERIFY(focusInActiveWindow(mForm.get()));
+    mForm->File1->popup(mForm->mapToGlobal(QPoint(0, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(mForm->File1));
+    mForm->File1->setActiveAction(mForm->FileOpenItem);
+    QCOMPARE(mForm->StatusBar->currentMessage(), QStringLiteral("Open an existing file"));
+    mForm->File1->setActiveAction(mForm->FileExitItem);
+    QCOMPARE(mForm->StatusBar->currentMessage(), QStringLiteral("Exit the application"));
+    mForm->File1->hide();
+    mForm->Help1->popup(mForm->mapToGlobal(QPoint(0, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(mForm->Help1));
+    mForm->Help1->setActiveAction(mForm->HelpAboutItem);
+    QCOMPARE(mForm->StatusBar->currentMessage(), QString());
+    mForm->Help1->hide();
+
+    // Resting on a tool button: its long hint is empty, so the line is emptied.
+    mForm->FileSaveItem->showStatusText(mForm.get());
+    QCOMPARE(mForm->StatusBar->currentMessage(), QStringLiteral("Save current file"));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(mForm->OpenBtn, &enter);
+    QTRY_COMPARE(mForm->StatusBar->currentMessage(), QString());
+}
+
+void MainFormTest::editCommandsDoNothing()
+{
+    mForm->FileNewItem->trigger();
+    TMDIChild *window = currentCharacterWindow(*mForm);
+    const QByteArray before = CharacterFileBytes(window->Data);
+    mForm->CutItem->trigger();
+    mForm->CopyItem->trigger();
+    mForm->PasteItem->trigger();
+    QTest::mouseClick(mForm->CutBtn, Qt::LeftButton);
+    QCOMPARE(CharacterFileBytes(window->Data), before);
+    QCOMPARE(characterWindows(*mForm).size(), 1);
+    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+}
+
+void MainFormTest::exitClosesTheFrameWithoutClosingTheWindows()
+{
+    mForm->FileNewItem->trigger();
+    mForm->FileNewItem->trigger();
+    const QList<TMDIChild *> windows = characterWindows(*mForm);
+    QTest::mouseClick(mForm->ExitBtn, Qt::LeftButton);
+    QVERIFY(!mForm->isVisible());
+    for (TMDIChild *window : windows)
+        QVERIFY(!window->IsClosing());
+    QPointer<TMDIChild> survivor = windows[0];
+    mForm.reset();
+    QVERIFY(survivor.isNull());
+}
+
+QUILLMARK_TEST_MAIN(MainFormTest)
+#include "mainform_test.moc"

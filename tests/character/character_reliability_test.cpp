@@ -1,0 +1,60 @@
+#include "characterfile.h"
+#include "support/faultmatrix.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+
+namespace {
+
+// A character of a good many items, so that its save takes many writes.
+void fillModel(CharacterData &m, int records)
+{
+    std::mt19937 rng(7);
+    for (auto &b : m.CharacterHeader)
+        b = static_cast<std::uint8_t>(rng());
+    m.SetStatPresenceFlags(Presence::Gold);
+    m.HasGold = true;
+    m.Gold = 1234;
+    m.ItemCount = static_cast<std::uint16_t>(records);
+    for (int i = 0; i < records; ++i) {
+        ItemRecord r;
+        for (auto &b : r)
+            b = static_cast<std::uint8_t>(rng());
+        m.Items.push_back(std::make_unique<DiabloItem>(r));
+    }
+    m.TrailingCount = 5;
+}
+
+} // namespace
+
+TEST(CharacterSaveFaults, EveryFailedSaveNamesItsStepAndKeepsTheOldFile)
+{
+    CharacterData m;
+    fillModel(m, 12000); // about 324 KB: six 64 KB pieces after the header
+    const faultmatrix::Expected expected{WriteFailure::CouldNotWrite, [](std::int64_t offset) {
+                                             return offset < Header::Size
+                                                        ? WriteFailure::HeaderFailed
+                                                        : WriteFailure::ErrorWriting;
+                                         }};
+    faultmatrix::Runner runner([&m](const QString &path) { return WriteCharacterFile(path, m); },
+                               CharacterFileBytes(m), Header::Size, expected);
+    const faultmatrix::Tally tally = runner.run();
+    faultmatrix::report("character save", tally);
+    EXPECT_EQ(tally.intact, tally.injected);
+    EXPECT_GE(tally.injected, 10);
+}
+
+// The writer reserved room for the trailing count as held, before limiting it to the 26
+// bytes there can be: a model with a wild count asked for gigabytes.
+TEST(CharacterSaveFaults, AWildTrailingCountReservesNoRoomForIt)
+{
+    CharacterData m;
+    m.TrailingCount = std::numeric_limits<std::int32_t>::max();
+    const QByteArray bytes = CharacterFileBytes(m);
+    EXPECT_EQ(bytes.size(), 645 + MaxTrailingBytes);
+    EXPECT_LT(bytes.capacity(), 4096);
+    m.TrailingCount = -5;
+    EXPECT_EQ(CharacterFileBytes(m).size(), 645);
+}

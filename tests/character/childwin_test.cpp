@@ -1,0 +1,384 @@
+#include "toolkit/characterfixture.h"
+#include "toolkit/fakedialogs.h"
+#include "toolkit/testmain.h"
+
+#include "ChildWin.h"
+#include "characterfile.h"
+#include "exitevents.h"
+#include "savefile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+
+const QString SaveError = QStringLiteral("Error saving the character");
+
+TMDIChild *onlyCharacterWindow(QMdiArea &area)
+{
+    const QList<QMdiSubWindow *> children = area.subWindowList();
+    return children.size() == 1 ? qobject_cast<TMDIChild *>(children[0]->widget()) : nullptr;
+}
+
+bool focusInActiveWindow(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+        return false;
+    widget->setFocus(Qt::OtherFocusReason);
+    return QApplication::focusWidget() == widget;
+}
+
+// A committing field added to the window for the test: its exit stores the typed amount as
+// the gold on the person, as the character sheet's gold field does.
+QLineEdit *addGoldField(TMDIChild *child)
+{
+    auto *edit = new QLineEdit(child);
+    edit->setGeometry(8, 8, 80, 20);
+    edit->show();
+    child->Exits().OnExit(edit, [child, edit] {
+        bool ok = false;
+        const int amount = edit->text().toInt(&ok);
+        if (!ok)
+            throw HandlerError(
+                QStringLiteral("'%1' is not a valid integer value").arg(edit->text()));
+        child->Data.Gold = amount;
+        child->Data.HasGold = amount != 0;
+        const std::uint32_t flags = child->Data.StatPresenceFlags() & ~Presence::Gold;
+        child->Data.SetStatPresenceFlags(flags | (amount != 0 ? Presence::Gold : 0));
+    });
+    return edit;
+}
+
+} // namespace
+
+class ChildWinTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newCharacterIsEmptyAndCalledJohnDoe();
+    void windowDesign();
+    void loadShowsTheCountTheFileStates_data();
+    void loadShowsTheCountTheFileStates();
+    void unreadableFileLeavesNoWindow_data();
+    void unreadableFileLeavesNoWindow();
+    void saveWritesToFileName();
+    void saveToPathAdoptsThePath();
+    void newCharacterSavedAsIsAllZero();
+    void saveOfNeverSavedCharacterFails();
+    void saveFailureKeepsNameCaptionAndFile_data();
+    void saveFailureKeepsNameCaptionAndFile();
+    void saveCommitsTheFieldBeingEdited();
+    void errorWhileCommittingIsAnUnknownSaveError();
+    void saveOfAnotherChildWindowCommitsNothing();
+    void closeReleasesItemsAndDestroysTheWindow();
+    void editItemsDoesNothingWithoutItemEditor();
+
+private:
+    std::unique_ptr<ScopedFakeDialogs> mDialogs;
+    std::unique_ptr<QTemporaryDir> mFolder;
+    std::unique_ptr<QMdiArea> mArea;
+
+    QString path(const QString &name) const { return mFolder->filePath(name); }
+    QString writeSample(const QString &name, std::uint16_t itemCount, int records)
+    {
+        const QString file = path(name);
+        [&] {
+            QVERIFY(WriteBytes(file, CharacterFileBytes(SampleCharacter(itemCount, records))));
+        }();
+        return file;
+    }
+};
+
+void ChildWinTest::init()
+{
+    mDialogs = std::make_unique<ScopedFakeDialogs>();
+    mFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(mFolder->isValid());
+    mArea = std::make_unique<QMdiArea>();
+    mArea->resize(1000, 700);
+    mArea->show();
+}
+
+void ChildWinTest::cleanup()
+{
+    SetWriteFaultHook(nullptr);
+    mArea.reset();
+    mFolder.reset();
+    mDialogs.reset();
+}
+
+void ChildWinTest::newCharacterIsEmptyAndCalledJohnDoe()
+{
+    auto *child = new TMDIChild(mArea.get());
+    QCOMPARE(onlyCharacterWindow(*mArea), child);
+    QCOMPARE(child->windowTitle(), QStringLiteral("JohnDoe"));
+    QVERIFY(child->FileName.isEmpty());
+    QCOMPARE(CharacterFileBytes(child->Data), QByteArray(645, '\0'));
+    QVERIFY(child->Data.Items.empty());
+    QCOMPARE(child->ItemEditor, nullptr);
+    QVERIFY(!child->ActUpdating);
+    QVERIFY(!child->QuestUpdating);
+    QCOMPARE(child->ItemCountCaption->text(), QStringLiteral("Number of Items: "));
+    QVERIFY(!child->IsClosing());
+    QVERIFY(child->isVisible());
+    QCOMPARE(child->Owner(), mArea.get());
+}
+
+void ChildWinTest::windowDesign()
+{
+    auto *child = new TMDIChild(mArea.get());
+    QCOMPARE(child->objectName(), QStringLiteral("MDIChild"));
+    QCOMPARE(child->size(), QSize(678, 410));
+    QCOMPARE(child->font().pixelSize(), 11);
+    QCOMPARE(child->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(child->findChild<QLabel *>(QStringLiteral("ItemCountCaption")),
+             child->ItemCountCaption);
+    auto *button = child->findChild<QPushButton *>(QStringLiteral("ItemEditButton"));
+    QCOMPARE(button, child->ItemEditButton);
+    QCOMPARE(button->text(), QStringLiteral("Edit Items"));
+    // Bottom left, the count to the left of the button.
+    const QRect label = child->ItemCountCaption->geometry();
+    QVERIFY(label.top() >= 375 && label.bottom() <= 405);
+    QVERIFY(button->geometry().top() >= 375 && button->geometry().bottom() <= 405);
+    QVERIFY(label.right() < button->geometry().left());
+    QVERIFY(button->geometry().right() <= 335);
+}
+
+void ChildWinTest::loadShowsTheCountTheFileStates_data()
+{
+    QTest::addColumn<int>("itemCount");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("fewer than the records") << 3 << 5 << QStringLiteral("Number of items: 3");
+    QTest::newRow("largest count") << 65535 << 1 << QStringLiteral("Number of items: 65535");
+    QTest::newRow("none") << 0 << 0 << QStringLiteral("Number of items: 0");
+}
+
+void ChildWinTest::loadShowsTheCountTheFileStates()
+{
+    QFETCH(int, itemCount);
+    QFETCH(int, records);
+    QFETCH(QString, caption);
+    const QString file = writeSample(QStringLiteral("hero.d2s"), std::uint16_t(itemCount), records);
+    auto *child = new TMDIChild(mArea.get(), file);
+    QCOMPARE(onlyCharacterWindow(*mArea), child);
+    QCOMPARE(child->FileName, file);
+    QCOMPARE(child->ItemCountCaption->text(), caption);
+    QCOMPARE(child->Data.ItemCount, itemCount);
+    QCOMPARE(child->Data.Items.size(), std::size_t(records));
+    QCOMPARE(CharacterFileBytes(child->Data), ReadBytes(file));
+    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+}
+
+void ChildWinTest::unreadableFileLeavesNoWindow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << QStringLiteral("missing");
+    QTest::newRow("directory") << QStringLiteral("directory");
+    QTest::newRow("pipe") << QStringLiteral("pipe");
+}
+
+void ChildWinTest::unreadableFileLeavesNoWindow()
+{
+    QFETCH(QString, kind);
+    QString file = path(QStringLiteral("nothing.d2s"));
+    if (kind == QStringLiteral("directory")) {
+        file = path(QStringLiteral("folder.d2s"));
+        QVERIFY(QDir().mkpath(file));
+    } else if (kind == QStringLiteral("pipe")) {
+        file = path(QStringLiteral("pipe.d2s"));
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    }
+    QPointer<TMDIChild> child = new TMDIChild(mArea.get(), file);
+    QVERIFY(child->IsClosing());
+    QVERIFY(!child->isVisible());
+    QCOMPARE(
+        mDialogs->Fake.Messages,
+        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    QVERIFY(mArea->subWindowList().isEmpty());
+    QTRY_VERIFY(child.isNull());
+    QVERIFY(mArea->subWindowList().isEmpty());
+}
+
+void ChildWinTest::saveWritesToFileName()
+{
+    const QString file = writeSample(QStringLiteral("hero.d2s"), 2, 2);
+    auto *child = new TMDIChild(mArea.get(), file);
+    child->Data.ItemCount = 7;
+    QVERIFY(child->SaveCharacterData(QString()));
+    QCOMPARE(ReadBytes(file), CharacterFileBytes(child->Data));
+    QCOMPARE(child->FileName, file);
+    QCOMPARE(child->windowTitle(), file);
+    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+}
+
+void ChildWinTest::saveToPathAdoptsThePath()
+{
+    const QString file = writeSample(QStringLiteral("hero.d2s"), 2, 2);
+    const QByteArray original = ReadBytes(file);
+    auto *child = new TMDIChild(mArea.get(), file);
+    child->Data.ItemCount = 1;
+    const QString copy = path(QStringLiteral("copy.d2s"));
+    QVERIFY(child->SaveCharacterData(copy));
+    QCOMPARE(ReadBytes(copy), CharacterFileBytes(child->Data));
+    QCOMPARE(ReadBytes(file), original);
+    QCOMPARE(child->FileName, copy);
+    QCOMPARE(child->windowTitle(), copy);
+}
+
+void ChildWinTest::newCharacterSavedAsIsAllZero()
+{
+    auto *child = new TMDIChild(mArea.get());
+    const QString file = path(QStringLiteral("new.d2s"));
+    QVERIFY(child->SaveCharacterData(file));
+    QCOMPARE(ReadBytes(file), QByteArray(645, '\0'));
+    QCOMPARE(child->windowTitle(), file);
+}
+
+void ChildWinTest::saveOfNeverSavedCharacterFails()
+{
+    auto *child = new TMDIChild(mArea.get());
+    QVERIFY(!child->SaveCharacterData(QString()));
+    QCOMPARE(mDialogs->Fake.Messages,
+             (QList<RecordedMessage>{
+                 {QStringLiteral("Could not write to the specified path"), SaveError}}));
+    QCOMPARE(child->windowTitle(), QStringLiteral("JohnDoe"));
+    QVERIFY(child->FileName.isEmpty());
+}
+
+void ChildWinTest::saveFailureKeepsNameCaptionAndFile_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no such folder")
+        << QStringLiteral("folder") << QStringLiteral("Could not write to the specified path");
+    QTest::newRow("header") << QStringLiteral("header")
+                            << QStringLiteral(
+                                   "Failed to write character header.  File may be corrupted");
+    QTest::newRow("items") << QStringLiteral("items") << QStringLiteral("Error writing to file");
+}
+
+void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, text);
+    const QString file = writeSample(QStringLiteral("hero.d2s"), 2, 2);
+    const QByteArray original = ReadBytes(file);
+    auto *child = new TMDIChild(mArea.get(), file);
+    child->setWindowTitle(file);
+    child->Data.ItemCount = 9;
+
+    QString target = file;
+    if (fault == QStringLiteral("folder"))
+        target = path(QStringLiteral("no/such/folder/hero.d2s"));
+    else if (fault == QStringLiteral("header"))
+        SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset != 0; });
+    else
+        SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset < Header::Size; });
+
+    QVERIFY(!child->SaveCharacterData(target));
+    QCOMPARE(mDialogs->Fake.Messages, (QList<RecordedMessage>{{text, SaveError}}));
+    QCOMPARE(child->FileName, file);
+    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(ReadBytes(file), original);
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("no"))));
+}
+
+void ChildWinTest::saveCommitsTheFieldBeingEdited()
+{
+    const QString file = writeSample(QStringLiteral("hero.d2s"), 0, 0);
+    auto *child = new TMDIChild(mArea.get(), file);
+    QLineEdit *gold = addGoldField(child);
+    QVERIFY(focusInActiveWindow(gold));
+    QTest::keyClicks(gold, QStringLiteral("1234"));
+    QCOMPARE(child->Data.Gold, 0);
+
+    QVERIFY(child->SaveCharacterData(QString()));
+    QCOMPARE(child->Data.Gold, 1234);
+    CharacterData saved;
+    QVERIFY(ReadCharacterFile(file, saved));
+    QCOMPARE(saved.Gold, 1234);
+    // The window is left with no active control.
+    QCOMPARE(child->Exits().ActiveControl(), nullptr);
+    QVERIFY(!gold->hasFocus());
+}
+
+void ChildWinTest::errorWhileCommittingIsAnUnknownSaveError()
+{
+    const QString file = writeSample(QStringLiteral("hero.d2s"), 0, 0);
+    const QByteArray original = ReadBytes(file);
+    auto *child = new TMDIChild(mArea.get(), file);
+    child->setWindowTitle(file);
+    QLineEdit *gold = addGoldField(child);
+    QVERIFY(focusInActiveWindow(gold));
+    QTest::keyClicks(gold, QStringLiteral("12a"));
+
+    QVERIFY(!child->SaveCharacterData(path(QStringLiteral("other.d2s"))));
+    QCOMPARE(mDialogs->Fake.Messages,
+             (QList<RecordedMessage>{{QStringLiteral("An unknown error has occured"), SaveError}}));
+    QTest::qWait(10);
+    QVERIFY(mDialogs->Fake.ErrorBoxes.isEmpty());
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("other.d2s"))));
+    QCOMPARE(ReadBytes(file), original);
+    QCOMPARE(child->FileName, file);
+    QCOMPARE(child->windowTitle(), file);
+}
+
+void ChildWinTest::saveOfAnotherChildWindowCommitsNothing()
+{
+    const QString file = writeSample(QStringLiteral("hero.d2s"), 0, 0);
+    auto *first = new TMDIChild(mArea.get(), file);
+    QLineEdit *gold = addGoldField(first);
+    QVERIFY(focusInActiveWindow(gold));
+    QTest::keyClicks(gold, QStringLiteral("500"));
+    // Another child window becomes the current one, as the item editor does.
+    auto *second = new TMDIChild(mArea.get());
+    QCOMPARE(mArea->currentSubWindow()->widget(), second);
+
+    QVERIFY(first->SaveCharacterData(QString()));
+    QCOMPARE(first->Data.Gold, 0);
+    // The typed amount is still pending and is committed once the user leaves the field.
+    QCOMPARE(first->Exits().ActiveControl(), gold);
+}
+
+void ChildWinTest::closeReleasesItemsAndDestroysTheWindow()
+{
+    const QString file = writeSample(QStringLiteral("hero.d2s"), 5, 5);
+    QPointer<TMDIChild> child = new TMDIChild(mArea.get(), file);
+    QCOMPARE(child->Data.Items.size(), std::size_t(5));
+    mArea->subWindowList().constFirst()->close();
+    QVERIFY(child.isNull() || child->Data.Items.empty());
+    QVERIFY(child.isNull() || child->IsClosing());
+    QTRY_VERIFY(child.isNull());
+    QVERIFY(mArea->subWindowList().isEmpty());
+    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+}
+
+void ChildWinTest::editItemsDoesNothingWithoutItemEditor()
+{
+    auto *child = new TMDIChild(mArea.get());
+    QTest::mouseClick(child->ItemEditButton, Qt::LeftButton);
+    child->ItemEditButtonClick();
+    QCOMPARE(mArea->subWindowList().size(), 1);
+    QCOMPARE(child->ItemEditor, nullptr);
+    child->ClearItemEditor();
+    QCOMPARE(child->ItemEditor, nullptr);
+}
+
+QUILLMARK_TEST_MAIN(ChildWinTest)
+#include "childwin_test.moc"

@@ -1,0 +1,165 @@
+#include "characterfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// A save that is killed at any moment must leave on the disk either the file as it was or the
+// file as it was being saved, whole, and nothing else the user can see in the folder.
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// A large character: many item records make a save take several writes and a noticeable time.
+void fillModel(CharacterData &m, int records, int trailing, std::uint32_t seed)
+{
+    std::mt19937 rng(seed);
+    for (auto &b : m.CharacterHeader)
+        b = static_cast<std::uint8_t>(rng());
+    m.SetStatPresenceFlags(Presence::Gold | Presence::Experience);
+    m.HasGold = m.HasExperience = true;
+    m.Gold = static_cast<std::int32_t>(rng());
+    m.Experience = rng();
+    for (auto &b : m.VitalsBlock)
+        b = static_cast<std::uint8_t>(rng());
+    m.ItemCount = static_cast<std::uint16_t>(records);
+    for (int i = 0; i < records; ++i) {
+        ItemRecord r;
+        for (auto &b : r)
+            b = static_cast<std::uint8_t>(rng());
+        m.Items.push_back(std::make_unique<DiabloItem>(r));
+    }
+    m.TrailingCount = trailing;
+    for (int i = 0; i < trailing; ++i)
+        m.TrailingBytes[std::size_t(i)] = static_cast<std::uint8_t>(rng());
+}
+
+// Written by the saving child, read by the test: how far the child got.
+struct SaveProgress {
+    std::atomic<int> inSave{0};
+    std::atomic<long> saves{0};
+};
+
+[[noreturn]] void saveForever(const QString &path, const CharacterData *const models[2],
+                              SaveProgress *progress)
+{
+    for (long i = progress->saves.load() + 1;; ++i) {
+        progress->inSave = 1;
+        const bool ok = !WriteCharacterFile(path, *models[i % 2]).has_value();
+        progress->inSave = 0;
+        if (!ok)
+            _exit(3);
+        progress->saves = i;
+    }
+}
+
+} // namespace
+
+TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewFileWhole)
+{
+    constexpr int Kills = 300;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("hero.d2s");
+
+    CharacterData first;
+    CharacterData second;
+    fillModel(first, 40000, 0, 1);  // a little over 1 MB
+    fillModel(second, 38000, 9, 2); // shorter, so a truncated file cannot pass for it
+    const CharacterData *const models[2] = {&first, &second};
+    const QByteArray versions[2] = {CharacterFileBytes(first), CharacterFileBytes(second)};
+    ASSERT_EQ(WriteCharacterFile(path, first), std::nullopt);
+
+    // How long one save takes here, so that the kills fall across whole saves.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(WriteCharacterFile(path, *models[i % 2]), std::nullopt);
+    const auto saveTime = (std::chrono::steady_clock::now() - start) / 5;
+    ASSERT_EQ(WriteCharacterFile(path, first), std::nullopt);
+    const long window = std::max<long>(
+        200, long(std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count() * 3));
+
+    void *shared = mmap(nullptr, sizeof(SaveProgress), PROT_READ | PROT_WRITE,
+                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    auto *progress = new (shared) SaveProgress;
+
+    std::mt19937 rng(20261222);
+    int killsDuringSave = 0;
+    int wholeFiles = 0;
+    int wholeAfterSaveKill = 0;
+    int changes = 0;
+    int hiddenLeftovers = 0;
+    QByteArray last = versions[0];
+    for (int kill = 0; kill < Kills; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            saveForever(path, models, progress);
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % window));
+        const bool duringSave = progress->inSave.load() != 0;
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself, status " << status;
+        progress->inSave = 0;
+
+        const QByteArray now = readAll(path);
+        const bool whole = now == versions[0] || now == versions[1];
+        EXPECT_TRUE(whole) << "kill " << kill << ": " << now.size() << " bytes on the disk";
+        wholeFiles += whole;
+        killsDuringSave += duringSave;
+        wholeAfterSaveKill += duringSave && whole;
+        changes += now != last;
+        last = now;
+
+        const QDir folder(dir.path());
+        EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{"hero.d2s"})
+            << "kill " << kill;
+        // A kill in the instant between linking the finished temporary into the folder and
+        // renaming it over the file leaves it there, hidden.
+        for (const QString &hidden : folder.entryList(QDir::Hidden | QDir::Files)) {
+            if (hidden == "hero.d2s")
+                continue;
+            EXPECT_TRUE(hidden.startsWith(".hero.d2s.") && hidden.size() == 16)
+                << hidden.toStdString();
+            ++hiddenLeftovers;
+            QFile::remove(folder.filePath(hidden));
+        }
+        if (HasFailure())
+            break;
+    }
+    const long saves = progress->saves.load();
+    munmap(shared, sizeof(SaveProgress));
+
+    std::printf("[ figures  ] %d kills, %d during a save; %d left a whole old or new file (%d of "
+                "the kills during a save); the file changed %d times; %ld saves completed; %d "
+                "hidden temporaries left; one save takes about %ld us\n",
+                Kills, killsDuringSave, wholeFiles, wholeAfterSaveKill, changes, saves,
+                hiddenLeftovers,
+                long(std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count()));
+    EXPECT_EQ(wholeFiles, Kills);
+    // The kills must really have fallen inside saves, and saves must have completed between
+    // them, or the test proves nothing.
+    EXPECT_GT(killsDuringSave, Kills / 2);
+    EXPECT_GT(changes, 10);
+}

@@ -1,0 +1,212 @@
+#include "savefile.h"
+#include "support/faultfolders.h"
+#include "support/faultmatrix.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include <sys/ptrace.h>
+#include <sys/user.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray bigContent()
+{
+    QByteArray content(300 * 1024, '\0');
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>(i * 7 + i / 251);
+    return content;
+}
+
+QString stageText(const ReplaceResult &r)
+{
+    switch (r.stage) {
+    case ReplaceResult::Stage::Done:
+        break;
+    case ReplaceResult::Stage::OpenFailed:
+        return QStringLiteral("open failed");
+    case ReplaceResult::Stage::WriteFailed:
+        return QStringLiteral("write failed at %1").arg(r.written);
+    case ReplaceResult::Stage::CommitFailed:
+        return QStringLiteral("commit failed");
+    }
+    return {};
+}
+
+// Entries of the folder that a user sees: not the hidden ones.
+QStringList visibleEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST(ReplaceFileContentsFaults, EveryFailureKeepsTheOldFileAndLeavesNothingBehind)
+{
+    const QByteArray content = bigContent();
+    constexpr std::int64_t First = 100;
+    const faultmatrix::Expected expected{
+        QStringLiteral("open failed"), [](std::int64_t offset) {
+            // The piece that failed began at or before it.
+            const std::int64_t piece =
+                offset < First ? 0
+                               : First + (offset - First) / faultmatrix::Chunk * faultmatrix::Chunk;
+            return QStringLiteral("write failed at %1").arg(piece);
+        }};
+    faultmatrix::Runner runner(
+        [&content](const QString &path) -> std::optional<QString> {
+            const ReplaceResult r = ReplaceFileContents(path, content, First);
+            if (r.ok())
+                return std::nullopt;
+            EXPECT_FALSE(r.systemError.isEmpty());
+            return stageText(r);
+        },
+        content, First, expected);
+    const faultmatrix::Tally tally = runner.run();
+    faultmatrix::report("replace-on-success write", tally);
+    EXPECT_EQ(tally.intact, tally.injected);
+}
+
+// The temporary has no name while it is written, so not even a hidden file shows up beside
+// the old one; where the file system cannot do that, the temporary is at least hidden.
+TEST(ReplaceFileContentsFaults, WhileASaveWritesTheFolderShowsOnlyTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("hero.d2s");
+    ASSERT_TRUE(faultfolders::writeAll(target, "old"));
+    int pieces = 0;
+    SetWriteFaultHook([&](std::int64_t, std::int64_t) {
+        ++pieces;
+        EXPECT_EQ(visibleEntries(dir.path()), QStringList{"hero.d2s"});
+        EXPECT_EQ(faultfolders::readAll(target), "old");
+        return true;
+    });
+    const ReplaceResult r = ReplaceFileContents(target, bigContent(), 581);
+    SetWriteFaultHook({});
+    ASSERT_TRUE(r.ok());
+    EXPECT_GT(pieces, 3);
+    EXPECT_EQ(faultfolders::entries(dir.path()), QStringList{"hero.d2s"});
+    EXPECT_EQ(faultfolders::readAll(target), bigContent());
+}
+
+TEST(ReplaceFileContentsFaults, AFileTheUserMayNotWriteIsNotReplaced)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    QTemporaryDir dir;
+    const QString target = dir.filePath("locked.d2s");
+    ASSERT_TRUE(faultfolders::writeAll(target, "old"));
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner));
+    EXPECT_EQ(ReplaceFileContents(target, "new").stage, ReplaceResult::Stage::OpenFailed);
+    EXPECT_EQ(faultfolders::readAll(target), "old");
+    EXPECT_EQ(faultfolders::entries(dir.path()), QStringList{"locked.d2s"});
+}
+
+#if defined(__x86_64__)
+namespace {
+
+// Runs one save in a child that stops before each system call, and kills it at the entry of
+// the `killAt`-th one. Returns false when the save ended before that call.
+bool killSaveAtSystemCall(const QString &target, const QByteArray &content, int killAt)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        ::raise(SIGSTOP);
+        _exit(ReplaceFileContents(target, content, 581).ok() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
+             reinterpret_cast<void *>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+    int calls = 0;
+    bool entering = false;
+    int pending = 0;
+    for (;;) {
+        ::ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void *>(long(pending)));
+        pending = 0;
+        if (::waitpid(child, &status, 0) != child || WIFEXITED(status) || WIFSIGNALED(status))
+            return false;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            pending = WSTOPSIG(status);
+            continue;
+        }
+        entering = !entering;
+        if (entering && ++calls == killAt) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return true;
+        }
+    }
+}
+
+bool canTrace()
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+// A save killed before any one of its system calls leaves the old file or the new one,
+// whole, and nothing visible beside it. With QSaveFile a kill between linking the finished
+// temporary into the folder and renaming it left "hero.d2s.XXXXXX" there for good.
+TEST(ReplaceFileContentsCrash, AKillBeforeAnySystemCallLeavesTheOldOrTheNewFile)
+{
+    if (!canTrace())
+        GTEST_SKIP() << "this process may not trace its children";
+    const QByteArray content = bigContent();
+    int kills = 0;
+    int whole = 0;
+    int hidden = 0;
+    for (const bool existing : {true, false}) {
+        SCOPED_TRACE(existing ? "replacing a file" : "making a new file");
+        for (int at = 1; at < 1000; ++at) {
+            QTemporaryDir dir;
+            const QString target = dir.filePath("hero.d2s");
+            if (existing) {
+                ASSERT_TRUE(faultfolders::writeAll(target, "old"));
+            }
+            if (!killSaveAtSystemCall(target, content, at)) {
+                EXPECT_EQ(faultfolders::readAll(target), content) << "the save did not finish";
+                EXPECT_GT(at, 5);
+                break;
+            }
+            ++kills;
+            const QByteArray now = QFile::exists(target) ? faultfolders::readAll(target) : "";
+            const bool ok = now == content || now == (existing ? "old" : "");
+            EXPECT_TRUE(ok) << "system call " << at << ": " << now.size() << " bytes";
+            whole += ok;
+            EXPECT_TRUE(visibleEntries(dir.path()).size() <= 1 &&
+                        (visibleEntries(dir.path()).isEmpty() ||
+                         visibleEntries(dir.path()).front() == "hero.d2s"))
+                << "system call " << at << ": "
+                << visibleEntries(dir.path()).join(' ').toStdString();
+            for (const QString &name : faultfolders::entries(dir.path())) {
+                if (name == "hero.d2s")
+                    continue;
+                EXPECT_TRUE(name.startsWith(".hero.d2s.")) << name.toStdString();
+                ++hidden;
+            }
+        }
+    }
+    std::printf("[ figures  ] %d saves killed, one before each of their system calls; %d left "
+                "a whole old or new file; %d left a hidden temporary\n",
+                kills, whole, hidden);
+    EXPECT_EQ(whole, kills);
+    EXPECT_GT(kills, 10);
+}
+#endif

@@ -1,0 +1,203 @@
+#pragma once
+
+#include "savefile.h"
+#include "support/faultfolders.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Every way a save can fail, run against one save operation: a missing folder, a read-only
+// folder, a directory in the file's place, a disk that fills up at several points of the
+// stream, and the n-th write failing for every n. In each case the operation must name the
+// failure, the file already there must stay byte for byte what it was, and nothing else may
+// be left in the folder.
+namespace faultmatrix {
+
+// Writes the new content to path; returns the failure text, or nothing on success.
+using Save = std::function<std::optional<QString>(const QString &path)>;
+
+struct Expected {
+    QString openFailed; // the folder or the path cannot take a file
+    // The text for a write that fails at this offset of the new content.
+    std::function<QString(std::int64_t offset)> writeFailed;
+};
+
+struct Tally {
+    int injected = 0;
+    int intact = 0;
+    int skipped = 0; // cases that need a mount this process cannot make
+};
+
+constexpr std::int64_t Page = 4096;
+constexpr std::int64_t Chunk = 64 * 1024; // the pieces ReplaceFileContents writes
+
+class Runner {
+public:
+    Runner(Save save, QByteArray content, std::int64_t firstPiece, Expected expected)
+        : mSave(std::move(save)), mContent(std::move(content)), mFirstPiece(firstPiece),
+          mExpected(std::move(expected))
+    {
+    }
+
+    Tally run()
+    {
+        missingFolder();
+        directoryInThePlace();
+        readOnlyFolder();
+        fullDisk();
+        failingWrites();
+        return mTally;
+    }
+
+private:
+    static QByteArray oldContent() { return QByteArray("the file as it was before the save\n"); }
+
+    // One injected fault: the save must fail with `expected`, the old file must be as it was,
+    // and the folder must hold exactly `folderAfter`.
+    void check(const char *what, const QString &path, const QString &expected,
+               const QString &folder, const QStringList &folderAfter)
+    {
+        SCOPED_TRACE(what);
+        ++mTally.injected;
+        const QByteArray before = QFileInfo(path).isFile() ? faultfolders::readAll(path) : "";
+        const std::optional<QString> failure = mSave(path);
+        EXPECT_EQ(failure.value_or(QStringLiteral("<saved>")).toStdString(),
+                  expected.toStdString());
+        const bool same = !QFileInfo(path).isFile() || faultfolders::readAll(path) == before;
+        EXPECT_TRUE(same) << "the file already there changed";
+        const QStringList after = faultfolders::entries(folder);
+        EXPECT_EQ(after, folderAfter);
+        if (failure == expected && same && after == folderAfter)
+            ++mTally.intact;
+    }
+
+    void missingFolder()
+    {
+        QTemporaryDir dir;
+        check("missing folder", dir.filePath("no/such/folder/file"), mExpected.openFailed,
+              dir.path(), {});
+    }
+
+    void directoryInThePlace()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("taken");
+        faultfolders::writeAll(dir.filePath("taken/inside"), oldContent());
+        check("a directory in the file's place", dir.filePath("taken"), mExpected.openFailed,
+              dir.path(), {"taken"});
+        EXPECT_EQ(faultfolders::entries(dir.filePath("taken")), QStringList{"inside"});
+        EXPECT_EQ(faultfolders::readAll(dir.filePath("taken/inside")), oldContent());
+    }
+
+    // Root may write into any folder whatever its mode, so as root the folder is made
+    // read-only by mounting it so; otherwise its mode is enough.
+    void readOnlyFolder()
+    {
+        if (::geteuid() == 0) {
+            faultfolders::SmallDisk disk(1024);
+            if (!disk.mounted()) {
+                ++mTally.skipped;
+                return;
+            }
+            const QString target = disk.filePath("file");
+            ASSERT_TRUE(faultfolders::writeAll(target, oldContent()));
+            ASSERT_TRUE(disk.setReadOnly(true));
+            check("read-only file system", target, mExpected.openFailed, disk.path(), {"file"});
+            check("new file on a read-only file system", disk.filePath("new"), mExpected.openFailed,
+                  disk.path(), {"file"});
+            ASSERT_TRUE(disk.setReadOnly(false));
+            return;
+        }
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("locked");
+        QDir().mkpath(folder);
+        ASSERT_TRUE(faultfolders::writeAll(folder + "/file", oldContent()));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        check("read-only folder", folder + "/file", mExpected.openFailed, folder, {"file"});
+        check("new file in a read-only folder", folder + "/new", mExpected.openFailed, folder,
+              {"file"});
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    }
+
+    // The disk fills up after `room` bytes of the new content, for several points from the
+    // very first byte to the last page.
+    void fullDisk()
+    {
+        std::vector<std::int64_t> rooms = {0, Page, Chunk, Chunk + 3 * Page};
+        const std::int64_t lastPage = (mContent.size() - 1) / Page * Page;
+        rooms.push_back(lastPage / 2 / Page * Page);
+        rooms.push_back(lastPage);
+        std::sort(rooms.begin(), rooms.end());
+        rooms.erase(std::unique(rooms.begin(), rooms.end()), rooms.end());
+        const std::int64_t kib = (4 * mContent.size() + 1024 * 1024) / 1024;
+        for (std::int64_t room : rooms) {
+            if (room >= mContent.size())
+                continue;
+            faultfolders::SmallDisk disk(kib);
+            if (!disk.mounted()) {
+                ++mTally.skipped;
+                continue;
+            }
+            const QString target = disk.filePath("file");
+            ASSERT_TRUE(faultfolders::writeAll(target, oldContent()));
+            ASSERT_TRUE(disk.leaveFree("filler", room)) << "room " << room;
+            const std::string what = "disk full after " + std::to_string(room) + " bytes";
+            check(what.c_str(), target, mExpected.writeFailed(room), disk.path(),
+                  {"file", "filler"});
+            // The space the temporary took is free again: nothing of it is left anywhere.
+            EXPECT_EQ(disk.freeBytes(), room) << what;
+        }
+    }
+
+    // The n-th write fails, for every write the save makes.
+    void failingWrites()
+    {
+        std::vector<std::int64_t> pieces;
+        for (std::int64_t at = 0; at < mContent.size();
+             at += (at == 0 && mFirstPiece > 0) ? mFirstPiece : Chunk)
+            pieces.push_back(at);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("file");
+        for (std::size_t n = 0; n < pieces.size(); ++n) {
+            ASSERT_TRUE(faultfolders::writeAll(target, oldContent()));
+            std::size_t calls = 0;
+            SetWriteFaultHook([&](std::int64_t, std::int64_t) { return calls++ != n; });
+            const std::string what = "write " + std::to_string(n + 1) + " of " +
+                                     std::to_string(pieces.size()) + " fails";
+            check(what.c_str(), target, mExpected.writeFailed(pieces[n]), dir.path(), {"file"});
+            SetWriteFaultHook({});
+        }
+    }
+
+    Save mSave;
+    QByteArray mContent;
+    std::int64_t mFirstPiece;
+    Expected mExpected;
+    Tally mTally;
+};
+
+inline void report(const char *what, const Tally &t)
+{
+    std::printf("[ figures  ] %s: %d faults injected, %d left the old file intact and nothing "
+                "else behind; %d cases skipped (no mount)\n",
+                what, t.injected, t.intact, t.skipped);
+}
+
+} // namespace faultmatrix

@@ -1,0 +1,47 @@
+#pragma once
+
+// Character files for window tests, built from a model by the program's own writer.
+
+#include "characterfile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+// A character with the given count in its header area and that many whole item records,
+// followed by a few trailing bytes; each record starts with its own number.
+inline CharacterData SampleCharacter(std::uint16_t itemCount, int records)
+{
+    CharacterData data;
+    data.CharacterHeader[Header::CharName] = 'A';
+    data.CharacterHeader[Header::CharName + 1] = 'x';
+    data.ItemCount = itemCount;
+    for (int i = 0; i < records; ++i) {
+        ItemRecord record{};
+        record[0] = 'J';
+        record[1] = 'M';
+        record[2] = static_cast<std::uint8_t>(i);
+        data.Items.push_back(std::make_unique<DiabloItem>(record));
+    }
+    data.TrailingCount = 3;
+    data.TrailingBytes[0] = 0xAB;
+    return data;
+}
+
+inline bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+inline QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}

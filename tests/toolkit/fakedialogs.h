@@ -1,0 +1,119 @@
+#pragma once
+
+// Test support for window tests: a dialog seam that records what the windows ask and answers
+// from a queue, and a watchdog that closes any modal window that pops up anyway.
+
+#include "dialogs.h"
+
+#include <QApplication>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+struct RecordedMessage {
+    QString text;
+    QString caption;
+
+    friend bool operator==(const RecordedMessage &, const RecordedMessage &) = default;
+};
+
+inline char *toString(const RecordedMessage &message)
+{
+    const QString text = QStringLiteral("\"%1\" / \"%2\"").arg(message.text, message.caption);
+    return qstrdup(text.toUtf8().constData());
+}
+
+class FakeDialogs final : public DialogSeam {
+public:
+    // Answers for the next open and save dialogs; an empty queue or a nullopt cancels.
+    std::deque<std::optional<QString>> OpenAnswers;
+    std::deque<std::optional<QString>> SaveAnswers;
+
+    QList<FileDialogSpec> OpenRequests;
+    QList<FileDialogSpec> SaveRequests;
+    QList<RecordedMessage> Messages;
+    QList<RecordedMessage> ErrorBoxes;
+    // Runs while a message box would be up, as the user's reading time.
+    std::function<void(const RecordedMessage &)> WhileMessageShown;
+
+    std::optional<QString> OpenPath(QWidget *, const FileDialogSpec &dialog) override
+    {
+        OpenRequests.append(dialog);
+        return next(OpenAnswers);
+    }
+    std::optional<QString> SavePath(QWidget *, const FileDialogSpec &dialog) override
+    {
+        SaveRequests.append(dialog);
+        return next(SaveAnswers);
+    }
+    void Message(QWidget *, const QString &text, const QString &caption) override
+    {
+        Messages.append({text, caption});
+        if (WhileMessageShown)
+            WhileMessageShown(Messages.constLast());
+    }
+    void ErrorBox(QWidget *, const QString &text, const QString &caption) override
+    {
+        ErrorBoxes.append({text, caption});
+    }
+
+private:
+    static std::optional<QString> next(std::deque<std::optional<QString>> &answers)
+    {
+        if (answers.empty())
+            return std::nullopt;
+        const bool chosen = answers.front().has_value();
+        const QString path = answers.front().value_or(QString());
+        answers.pop_front();
+        if (!chosen)
+            return std::nullopt;
+        return path;
+    }
+};
+
+// Installs a fake for the lifetime of a test and puts the production dialogs back after it.
+class ScopedFakeDialogs {
+public:
+    ScopedFakeDialogs() { SetDialogSeam(&Fake); }
+    ~ScopedFakeDialogs() { SetDialogSeam(nullptr); }
+    ScopedFakeDialogs(const ScopedFakeDialogs &) = delete;
+    ScopedFakeDialogs &operator=(const ScopedFakeDialogs &) = delete;
+
+    FakeDialogs *operator->() { return &Fake; }
+    FakeDialogs Fake;
+};
+
+// Closes every modal window that opens while it lives, after handing it to Inspect, and
+// remembers the titles; a test that expected none asserts that Closed stays empty.
+class ModalWatchdog {
+public:
+    std::function<void(QWidget *)> Inspect;
+    QStringList Closed;
+
+    explicit ModalWatchdog(int intervalMs = 50)
+    {
+        mTimer.setInterval(intervalMs);
+        QObject::connect(&mTimer, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            QPointer<QWidget> guard(modal);
+            Closed.append(modal->windowTitle());
+            if (Inspect)
+                Inspect(modal);
+            if (guard && guard->isVisible())
+                guard->close();
+        });
+        mTimer.start();
+    }
+
+private:
+    QTimer mTimer;
+};

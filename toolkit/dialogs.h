@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+class QWidget;
+
+// The application's title: shown on the task bar and as the caption of the error box.
+inline const QString ApplicationTitle = QStringLiteral("Quillmark");
+
+// One file dialog as a window designs it.
+struct FileDialogSpec {
+    QString objectName;
+    QString title;
+    // Pairs of a description and its patterns, all separated by "|", patterns by ";":
+    // "Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*".
+    QString filter;
+    // Without the dot; added to a chosen name that has no extension.
+    QString defaultExtension;
+    // Open: the folder and the file must exist.
+    bool mustExist = false;
+    // Save: ask before an existing file is replaced.
+    bool overwritePrompt = false;
+
+    friend bool operator==(const FileDialogSpec &, const FileDialogSpec &) = default;
+};
+
+// The file types of a "|" filter as Qt's file dialog takes them: "Description (patterns)".
+// A description that already ends with its patterns in parentheses is kept as it is; a
+// trailing description without patterns is dropped.
+[[nodiscard]] QStringList QtNameFilters(const QString &filter);
+
+// Every modal dialog and message box of the program goes through this interface, so that
+// tests can answer them. The production implementation shows Qt's dialogs.
+class DialogSeam {
+public:
+    virtual ~DialogSeam() = default;
+    // The chosen path, or nothing when the user cancels.
+    virtual std::optional<QString> OpenPath(QWidget *parent, const FileDialogSpec &dialog) = 0;
+    virtual std::optional<QString> SavePath(QWidget *parent, const FileDialogSpec &dialog) = 0;
+    // A message box with the text, the caption as its title, one OK button and no icon.
+    virtual void Message(QWidget *parent, const QString &text, const QString &caption) = 0;
+    // The error box: the error icon and one OK button.
+    virtual void ErrorBox(QWidget *parent, const QString &text, const QString &caption) = 0;
+};
+
+// Installs the dialogs that the functions below use; nullptr restores the production
+// dialogs. The seam is not owned.
+void SetDialogSeam(DialogSeam *seam);
+
+// A null parent means the active window.
+[[nodiscard]] std::optional<QString> RunOpenDialog(QWidget *parent, const FileDialogSpec &dialog);
+[[nodiscard]] std::optional<QString> RunSaveDialog(QWidget *parent, const FileDialogSpec &dialog);
+void ShowMessage(QWidget *parent, const QString &text, const QString &caption);
+// The application's error box for an error that escaped a handler: the error's message with a
+// full stop, the application title as caption.
+void ShowErrorBox(QWidget *parent, const QString &message);
+// The same box, shown from the event loop once the event being handled is done with: a box
+// opened in the middle of a focus change would break the focus change.
+void ShowErrorBoxLater(const QString &message);
+
+// How many dialogs and boxes have been asked for so far. A caller that must know whether a
+// modal window ran during some call compares the count before and after.
+[[nodiscard]] std::uint64_t ModalRunCount();

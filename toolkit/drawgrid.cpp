@@ -1,0 +1,130 @@
+#include "drawgrid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <utility>
+
+namespace {
+
+// The lines between cells; grey rather than silver, so that they still show between cells
+// that their owner paints silver.
+const QColor GridLineColour(128, 128, 128);
+
+} // namespace
+
+DrawGrid::DrawGrid(int columns, int rows, int cellSize, QWidget *parent)
+    : QFrame(parent), mColumns(columns), mRows(rows), mCellSize(cellSize)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect DrawGrid::cellRect(int column, int row) const
+{
+    const QRect area = contentsRect();
+    const int step = mCellSize + LineWidth;
+    return {area.left() + column * step, area.top() + row * step, mCellSize, mCellSize};
+}
+
+bool DrawGrid::cellAt(const QPoint &point, int &column, int &row) const
+{
+    const QRect area = contentsRect();
+    const int step = mCellSize + LineWidth;
+    const int x = point.x() - area.left();
+    const int y = point.y() - area.top();
+    if (x < 0 || y < 0 || x >= mColumns * step || y >= mRows * step)
+        return false;
+    column = x / step;
+    row = y / step;
+    return true;
+}
+
+void DrawGrid::setDrawCellHandler(DrawCellHandler handler)
+{
+    mDrawCell = std::move(handler);
+    update();
+}
+
+void DrawGrid::selectCell(int column, int row)
+{
+    if (column < 0 || column >= mColumns || row < 0 || row >= mRows)
+        return;
+    mCurrentColumn = column;
+    mCurrentRow = row;
+    emit cellSelected(column, row);
+    update();
+}
+
+QSize DrawGrid::sizeHint() const
+{
+    const int step = mCellSize + LineWidth;
+    const int frame = 2 * frameWidth();
+    return {mColumns * step + frame, mRows * step + frame};
+}
+
+void DrawGrid::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setClipRect(contentsRect());
+    painter.fillRect(contentsRect(), GridLineColour);
+    for (int row = 0; row < mRows; ++row) {
+        for (int column = 0; column < mColumns; ++column) {
+            const QRect cell = cellRect(column, row);
+            if (!cell.intersects(event->rect()))
+                continue;
+            painter.save();
+            painter.setClipRect(cell, Qt::IntersectClip);
+            if (mDrawCell)
+                mDrawCell(painter, column, row, cell);
+            painter.restore();
+        }
+    }
+}
+
+void DrawGrid::mousePressEvent(QMouseEvent *event)
+{
+    int column = 0;
+    int row = 0;
+    if (event->button() == Qt::LeftButton && cellAt(event->position().toPoint(), column, row)) {
+        setFocus(Qt::MouseFocusReason);
+        selectCell(column, row);
+        return;
+    }
+    QFrame::mousePressEvent(event);
+}
+
+void DrawGrid::keyPressEvent(QKeyEvent *event)
+{
+    int column = mCurrentColumn;
+    int row = mCurrentRow;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        --column;
+        break;
+    case Qt::Key_Right:
+        ++column;
+        break;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_Home:
+        column = 0;
+        break;
+    case Qt::Key_End:
+        column = mColumns - 1;
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    if (column >= 0 && column < mColumns && row >= 0 && row < mRows &&
+        (column != mCurrentColumn || row != mCurrentRow))
+        selectCell(column, row);
+}

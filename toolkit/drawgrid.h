@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFrame>
+
+#include <functional>
+
+class QPainter;
+
+// A grid of equal square cells that its owner paints cell by cell. The grid keeps a current
+// cell, which the user moves with the mouse or the arrow keys; every move is reported with
+// cellSelected. The grid draws nothing inside a cell itself: only the lines between cells and
+// its sunken border.
+class DrawGrid : public QFrame {
+    Q_OBJECT
+
+public:
+    using DrawCellHandler = std::function<void(QPainter &, int column, int row, const QRect &)>;
+
+    DrawGrid(int columns, int rows, int cellSize, QWidget *parent = nullptr);
+
+    [[nodiscard]] int ColCount() const { return mColumns; }
+    [[nodiscard]] int RowCount() const { return mRows; }
+    [[nodiscard]] int currentColumn() const { return mCurrentColumn; }
+    [[nodiscard]] int currentRow() const { return mCurrentRow; }
+    [[nodiscard]] bool isCurrentCell(int column, int row) const
+    {
+        return column == mCurrentColumn && row == mCurrentRow;
+    }
+    // The cell's area in widget coordinates, without the line that follows it.
+    [[nodiscard]] QRect cellRect(int column, int row) const;
+    // The cell under a point, or false when the point lies on no cell.
+    [[nodiscard]] bool cellAt(const QPoint &point, int &column, int &row) const;
+
+    void setDrawCellHandler(DrawCellHandler handler);
+    // Moves the current cell as the user would: reported with cellSelected.
+    void selectCell(int column, int row);
+
+    [[nodiscard]] QSize sizeHint() const override;
+
+    static constexpr int LineWidth = 1;
+
+signals:
+    void cellSelected(int column, int row);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int mColumns;
+    int mRows;
+    int mCellSize;
+    int mCurrentColumn = 0;
+    int mCurrentRow = 0;
+    DrawCellHandler mDrawCell;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+// An error that a handler raises to end itself, such as a field's text that does not convert;
+// it carries the message the error box shows.
+class HandlerError : public std::runtime_error {
+public:
+    explicit HandlerError(const QString &message)
+        : std::runtime_error(message.toStdString()), mMessage(message)
+    {
+    }
+
+    [[nodiscard]] const QString &Message() const { return mMessage; }
+
+private:
+    QString mMessage;
+};
+
+// Runs one event handler. An error it raises (any std::exception, such as a failed number
+// conversion) ends the handler there and is shown in the application's error box; the
+// program goes on. Every handler bound to a control runs through this.
+void RunGuarded(const std::function<void()> &handler);
+
+// The application object. An error that still escapes a handler reaches notify(), is shown
+// in the error box and the message loop goes on. This is the last resort only: Qt itself is
+// built without exceptions, so its own frames are not unwound cleanly; handlers use
+// RunGuarded.
+class GuardedApplication : public QApplication {
+public:
+    GuardedApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+};

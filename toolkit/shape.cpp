@@ -1,0 +1,70 @@
+#include "shape.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+Shape::Shape(Outline outline, QWidget *parent) : QWidget(parent), mOutline(outline) {}
+
+void Shape::setBrushColor(const QColor &colour)
+{
+    if (colour == mBrush)
+        return;
+    mBrush = colour;
+    update();
+}
+
+void Shape::setPenWidth(int width)
+{
+    if (width == mPenWidth)
+        return;
+    mPenWidth = width;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    // The outline is centred on the figure's edge, which lies half a pen inside the widget,
+    // so that even a wide pen stays within the widget.
+    const int pen = std::max(mPenWidth, 0);
+    int x = pen / 2;
+    int y = x;
+    int w = width() - pen + 1;
+    int h = height() - pen + 1;
+    if (pen == 0) {
+        --w;
+        --h;
+    }
+    const int side = std::min(w, h);
+    if (mOutline == Outline::Circle) {
+        x += (w - side) / 2;
+        y += (h - side) / 2;
+        w = side;
+        h = side;
+    }
+    painter.setPen(pen > 0 ? QPen(Qt::black, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                           : QPen(Qt::NoPen));
+    painter.setBrush(mBrush);
+    const QRect figure(x, y, w - 1, h - 1);
+    switch (mOutline) {
+    case Outline::Rectangle:
+        painter.drawRect(figure);
+        break;
+    case Outline::RoundRect:
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawRoundedRect(figure, side / 8.0, side / 8.0);
+        break;
+    case Outline::Circle:
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawEllipse(figure);
+        break;
+    }
+}
+
+void Shape::mousePressEvent(QMouseEvent *event)
+{
+    emit mouseDown(event->button());
+    event->accept();
+}
