@@ -3,6 +3,7 @@
 #include "ChildWin.h"
 #include "bindings.h"
 #include "hints.h"
+#include "itemedit.h"
 #include "speedglyphs.h"
 
 #include <QApplication>
@@ -285,6 +286,9 @@ TMDIChild *TMainForm::characterWindowOfActiveChild() const
     QMdiSubWindow *active = ClientArea->currentSubWindow();
     if (!active)
         return nullptr;
+    // From an item editor, Save and Save As save the character it edits.
+    if (const auto *editor = qobject_cast<TItemEditForm *>(active->widget()))
+        return editor->CharacterWindow;
     return qobject_cast<TMDIChild *>(active->widget());
 }
 

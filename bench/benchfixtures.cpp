@@ -14,24 +14,25 @@ namespace BenchFixtures {
 
 namespace {
 
-// The places an item of a typical character takes, in turn: every equipment slot, then cells
-// of the belt, the inventory, the stash and the cube.
+// The places an item of a typical character takes, in turn: every equipment slot, every cell
+// of the stash, then cells of the inventory, the belt and the cube. The sixty items of the
+// typical character fill the equipment and the stash, and part of the inventory.
 ItemPosition positionFor(int index)
 {
-    constexpr int Equipped = 10, Belt = 16, Inventory = 40, Stash = 24, Cube = 12;
-    int n = index % (Equipped + Belt + Inventory + Stash + Cube);
+    constexpr int Equipped = 10, Stash = 24, Inventory = 40, Belt = 16, Cube = 12;
+    int n = index % (Equipped + Stash + Inventory + Belt + Cube);
     if (n < Equipped)
         return {ItemLocation::Equipped, 0, 0, n + 1};
     n -= Equipped;
-    if (n < Belt)
-        return {ItemLocation::Belt, n / 4, n % 4, 0};
-    n -= Belt;
-    if (n < Inventory)
-        return {ItemLocation::Inventory, n / 10, n % 10, 0};
-    n -= Inventory;
     if (n < Stash)
         return {ItemLocation::Stash, n / 6, n % 6, 0};
     n -= Stash;
+    if (n < Inventory)
+        return {ItemLocation::Inventory, n / 10, n % 10, 0};
+    n -= Inventory;
+    if (n < Belt)
+        return {ItemLocation::Belt, n / 4, n % 4, 0};
+    n -= Belt;
     return {ItemLocation::Cube, n / 3, n % 3, 0};
 }
 

@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -62,7 +63,11 @@ void OpenSaveFloor(benchmark::State &state)
 }
 BENCHMARK(OpenSaveFloor)->Repetitions(Repetitions)->ReportAggregatesOnly()->UseRealTime();
 
-// Reading a character with many item records; releasing the model is not timed.
+// Reading a character with many item records. Releasing the model is not timed, and the
+// memory it held goes back to the system before the next read: every read starts from fresh
+// memory, as the first open of a file in the program does. (Otherwise the allocator would
+// keep the few hundred KiB of the small files for the next read but hand the tens of MiB of
+// the large ones back, and only the large reads would pay for fresh pages.)
 void ReadItems(benchmark::State &state)
 {
     const auto records = static_cast<int>(state.range(0));
@@ -75,6 +80,7 @@ void ReadItems(benchmark::State &state)
         }
         state.PauseTiming();
         model.reset();
+        malloc_trim(0);
         state.ResumeTiming();
     }
     state.counters["per_record"] = benchmark::Counter(

@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "errors.h"
 #include "exitevents.h"
+#include "itemedit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,8 +43,10 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &cap
     setPalette(colours);
 
     // The character sheet and skills take the left half of the window.
+    CreateSheetControls();
 
     // The acts, waypoints and quests take the right half.
+    CreateActControls();
 
     ItemCountCaption = new QLabel(QStringLiteral("Number of Items: "), this);
     ItemCountCaption->setObjectName(QStringLiteral("ItemCountCaption"));
@@ -87,11 +90,14 @@ void TMDIChild::ShowLoadedCharacter()
     // The character sheet shows the name, selects the allowed difficulty here and in the act
     // difficulty list, selects the class, refills the skill list and shows the char-select
     // level: all of it from the header alone.
+    ShowCharacterIdentity();
 
     // The acts show act I of that difficulty with its waypoints and quests.
+    ShowActProgress();
 
     // The character sheet shows the attributes, points, life, mana, stamina, level,
     // experience and gold.
+    ShowCharacterValues();
 
     // The count as the file states it, not the number of records; later item changes leave
     // this text as it is.
@@ -119,6 +125,8 @@ bool TMDIChild::SaveCharacterData(const QString &path)
         failure = WriteCharacterFile(target, Data);
         // The character sheet refreshes its name field from the model here once the header
         // is on the disk: on success, and after WriteFailure::ErrorWriting.
+        if (!failure || *failure == WriteFailure::ErrorWriting)
+            ShowCharName();
     } catch (const std::exception &) {
         failure = UnknownSaveError;
     }
@@ -133,7 +141,11 @@ bool TMDIChild::SaveCharacterData(const QString &path)
 
 void TMDIChild::ItemEditButtonClick()
 {
-    // The item editor of this character opens here, or comes to the front when it is open.
+    if (ItemEditor) {
+        BringChildWindowToFront(ItemEditor);
+        return;
+    }
+    ItemEditor = new TItemEditForm(mOwner, this);
 }
 
 void TMDIChild::ClearItemEditor()
@@ -147,6 +159,8 @@ void TMDIChild::FormClose()
     mExits->Detach();
     // The item editor closes first; its close handler calls ClearItemEditor. It shows and
     // draws these items, so they go only once it has let go of them.
+    if (ItemEditor)
+        CloseChildWindow(ItemEditor);
     ItemEditor = nullptr;
     Data.Items.clear();
     Data.Items.shrink_to_fit();

@@ -1,13 +1,19 @@
 #pragma once
 
 #include "characterfile.h"
+#include "sheet.h"
 
 #include <QString>
 #include <QWidget>
 
 class ExitEvents;
+class QCheckBox;
 class QCloseEvent;
+class QComboBox;
+class QFrame;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class TItemEditForm;
 
@@ -38,8 +44,84 @@ public:
     QPushButton *ItemEditButton = nullptr;
 
     // Character sheet and skills
+    QLineEdit *CharNameEdit = nullptr;
+    QComboBox *DifficultyComboBox = nullptr;
+    QComboBox *ClassComboBox = nullptr;
+    QLineEdit *CharSelectLevelEdit = nullptr;
+    QLineEdit *LevelEdit = nullptr;
+    QLineEdit *ExperienceEdit = nullptr;
+    QLabel *ExperienceNoteLabel = nullptr;
+    QLineEdit *StatPointsEdit = nullptr;
+    QFrame *Panel1 = nullptr;
+    QLineEdit *StrengthEdit = nullptr;
+    QLineEdit *EnergyEdit = nullptr;
+    QLineEdit *DexterityEdit = nullptr;
+    QLineEdit *VitalityEdit = nullptr;
+    QLineEdit *LifeEdit = nullptr;
+    QLineEdit *MaxLifeEdit = nullptr;
+    QLineEdit *ManaEdit = nullptr;
+    QLineEdit *MaxManaEdit = nullptr;
+    QLineEdit *StaminaEdit = nullptr;
+    QLineEdit *MaxStaminaEdit = nullptr;
+    QLineEdit *GoldPersonEdit = nullptr;
+    QLineEdit *GoldStashEdit = nullptr;
+    QLineEdit *SkillPointsEdit = nullptr;
+    QComboBox *SkillComboBox = nullptr;
+    QLineEdit *SkillEdit = nullptr;
+    // Builds the controls of the sheet and the skills in the left half of the window.
+    void CreateSheetControls();
+    // The load's filling of the name, the difficulty selector, the class, the skill list and
+    // the char-select level, all from the header.
+    void ShowCharacterIdentity();
+    // The load's filling of the attributes, points, life, mana, stamina, level, experience and
+    // gold.
+    void ShowCharacterValues();
+    // Shows the name the header holds.
+    void ShowCharName();
+    // Commits the field's text as the value and rewrites the field from what was stored; a
+    // rejected text raises the conversion error and leaves the field as typed.
+    void CommitSheetField(QLineEdit *field, SheetValue value);
+    // Puts the stored class's skill names into the skill list; for a class outside the five
+    // the list keeps its entries.
+    void RefillSkillList();
 
     // Acts, waypoints and quests
+    QGroupBox *ActsGroupBox = nullptr;
+    QLabel *Label6 = nullptr;
+    QComboBox *ActComboBox = nullptr;
+    QLabel *Label5 = nullptr;
+    QComboBox *ActDifficultyComboBox = nullptr;
+    QCheckBox *ActEnabledCheckBox = nullptr;
+    QCheckBox *WayPoint1CheckBox = nullptr;
+    QCheckBox *WayPoint2CheckBox = nullptr;
+    QCheckBox *WayPoint3CheckBox = nullptr;
+    QCheckBox *WayPoint4CheckBox = nullptr;
+    QCheckBox *WayPoint5CheckBox = nullptr;
+    QCheckBox *WayPoint6CheckBox = nullptr;
+    QCheckBox *WayPoint7CheckBox = nullptr;
+    QCheckBox *WayPoint8CheckBox = nullptr;
+    QCheckBox *WayPoint9CheckBox = nullptr;
+    QGroupBox *QuestStatusGroupBox = nullptr;
+    QLabel *Label24 = nullptr;
+    QComboBox *QuestSelectionComboBox = nullptr;
+    QCheckBox *QuestStartedCheckBox = nullptr;
+    QCheckBox *QuestCompleteCheckBox1 = nullptr;
+    QCheckBox *QuestCompleteCheckBox2 = nullptr;
+    QCheckBox *RewardCheckBox = nullptr;
+    QCheckBox *Stage1CheckBox = nullptr;
+    QCheckBox *Stage2CheckBox = nullptr;
+    QCheckBox *Stage3CheckBox = nullptr;
+    QCheckBox *Stage4CheckBox = nullptr;
+    QCheckBox *Stage5CheckBox = nullptr;
+    QCheckBox *Stage6CheckBox = nullptr;
+    QCheckBox *MultiplayerDoneCheckBox = nullptr;
+    // Always enabled and shown.
+    QPushButton *CowButton = nullptr;
+    QLabel *Label27 = nullptr;
+    // Builds the "Acts and Waypoints" group in the right half of the window.
+    void CreateActControls();
+    // The load's filling of the act group: the allowed difficulty, act I, the act refresh.
+    void ShowActProgress();
 
     // The owner the window was created with; the item editor gets the same one.
     [[nodiscard]] QWidget *Owner() const { return mOwner; }
@@ -58,8 +140,32 @@ public slots:
     void ClearItemEditor();
 
     // Character sheet and skills
+    void CharNameEditChange();
+    void DifficultyComboBoxChange();
+    void CharSelectLevelEditChange();
+    void LevelEditExit();
+    void ExperienceEditExit();
+    void StatPointsEditExit();
+    void SkillPointsEditExit();
+    void GoldPersonEditExit();
+    void GoldStashEditExit();
+    void statsUpdated();
+    void UpdateSkillComboBox();
+    void UpdateSkillEdit();
+    void SkillEditExit();
 
     // Acts, waypoints and quests
+    // The act refresh: the "Enabled" box and the waypoints of the selected act and
+    // difficulty, the act's quests with the first one selected, then the quest refresh.
+    void UpdateActCheckBoxes();
+    void ActEnabledCheckBoxClick();
+    // Serves all nine waypoint boxes.
+    void WayPoint5CheckBoxClick();
+    // The quest refresh: the eleven status boxes from the selected quest's word.
+    void QuestSelectionComboBoxChange();
+    // Serves all eleven status boxes: stores all of them into the selected quest's word.
+    void QuestStatusCheckBoxClicked();
+    void CowButtonClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -186,6 +186,9 @@ ReplaceResult ReplaceFileContents(const QString &path, const QByteArray &content
     const bool exists = ::stat(targetName.constData(), &old) == 0;
     if (exists && ::access(targetName.constData(), W_OK) != 0)
         return fail(ReplaceResult::Stage::OpenFailed, systemError(errno));
+    // A device or a pipe in the file's place would be replaced by a plain file.
+    if (exists && !S_ISREG(old.st_mode))
+        return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Not a regular file"));
 
     Temporary temporary;
     if (const int error = temporary.open(target, exists ? 0600 : 0666))

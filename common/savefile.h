@@ -12,8 +12,10 @@
 // and no temporary is left behind.
 struct ReplaceResult {
     enum class Stage {
-        Done,       // the target now holds the new content
-        OpenFailed, // no temporary could be made beside the target (missing folder, no rights)
+        Done, // the target now holds the new content
+        // No temporary could be made beside the target (missing folder, no rights), or the
+        // target is a directory, a file the user may not write, or no regular file at all.
+        OpenFailed,
         WriteFailed,
         CommitFailed, // flush or rename failed
     };

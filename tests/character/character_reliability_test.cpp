@@ -42,6 +42,7 @@ TEST(CharacterSaveFaults, EveryFailedSaveNamesItsStepAndKeepsTheOldFile)
                                CharacterFileBytes(m), Header::Size, expected);
     const faultmatrix::Tally tally = runner.run();
     faultmatrix::report("character save", tally);
+    EXPECT_TRUE(tally.problems.empty());
     EXPECT_EQ(tally.intact, tally.injected);
     EXPECT_GE(tally.injected, 10);
 }

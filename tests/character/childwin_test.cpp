@@ -4,7 +4,9 @@
 
 #include "ChildWin.h"
 #include "characterfile.h"
+#include "childwindows.h"
 #include "exitevents.h"
+#include "itemedit.h"
 #include "savefile.h"
 
 #include <QLabel>
@@ -86,7 +88,7 @@ private slots:
     void errorWhileCommittingIsAnUnknownSaveError();
     void saveOfAnotherChildWindowCommitsNothing();
     void closeReleasesItemsAndDestroysTheWindow();
-    void editItemsDoesNothingWithoutItemEditor();
+    void editItemsOpensOneItemEditor();
 
 private:
     std::unique_ptr<ScopedFakeDialogs> mDialogs;
@@ -369,15 +371,19 @@ void ChildWinTest::closeReleasesItemsAndDestroysTheWindow()
     QVERIFY(mDialogs->Fake.Messages.isEmpty());
 }
 
-void ChildWinTest::editItemsDoesNothingWithoutItemEditor()
+void ChildWinTest::editItemsOpensOneItemEditor()
 {
     auto *child = new TMDIChild(mArea.get());
     QTest::mouseClick(child->ItemEditButton, Qt::LeftButton);
+    QPointer<TItemEditForm> editor = child->ItemEditor;
+    QVERIFY(editor);
     child->ItemEditButtonClick();
+    QCOMPARE(mArea->subWindowList().size(), 2);
+    QCOMPARE(child->ItemEditor, editor.data());
+    CloseChildWindow(editor);
+    QCOMPARE(child->ItemEditor, nullptr);
+    QTRY_VERIFY(!editor);
     QCOMPARE(mArea->subWindowList().size(), 1);
-    QCOMPARE(child->ItemEditor, nullptr);
-    child->ClearItemEditor();
-    QCOMPARE(child->ItemEditor, nullptr);
 }
 
 QUILLMARK_TEST_MAIN(ChildWinTest)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 #include <sys/ptrace.h>
+#include <sys/stat.h>
 #include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,6 +74,7 @@ TEST(ReplaceFileContentsFaults, EveryFailureKeepsTheOldFileAndLeavesNothingBehin
         content, First, expected);
     const faultmatrix::Tally tally = runner.run();
     faultmatrix::report("replace-on-success write", tally);
+    EXPECT_TRUE(tally.problems.empty());
     EXPECT_EQ(tally.intact, tally.injected);
 }
 
@@ -108,6 +111,17 @@ TEST(ReplaceFileContentsFaults, AFileTheUserMayNotWriteIsNotReplaced)
     EXPECT_EQ(ReplaceFileContents(target, "new").stage, ReplaceResult::Stage::OpenFailed);
     EXPECT_EQ(faultfolders::readAll(target), "old");
     EXPECT_EQ(faultfolders::entries(dir.path()), QStringList{"locked.d2s"});
+}
+
+TEST(ReplaceFileContentsFaults, APipeInTheFilesPlaceIsNotReplaced)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("pipe.d2s");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+    EXPECT_EQ(ReplaceFileContents(target, "new").stage, ReplaceResult::Stage::OpenFailed);
+    EXPECT_EQ(QFileInfo(target).isFile(), false);
+    EXPECT_TRUE(QFileInfo(target).exists());
+    EXPECT_EQ(faultfolders::entries(dir.path()), QStringList{"pipe.d2s"});
 }
 
 #if defined(__x86_64__)

@@ -24,6 +24,7 @@ void exportFaults(const DiabloItem &item, const char *what)
                                ItemFileBytes(item), 0, expected);
     const faultmatrix::Tally tally = runner.run();
     faultmatrix::report(what, tally);
+    EXPECT_TRUE(tally.problems.empty());
     EXPECT_EQ(tally.intact, tally.injected);
 }
 

@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,13 +19,15 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 // Every way a save can fail, run against one save operation: a missing folder, a read-only
 // folder, a directory in the file's place, a disk that fills up at several points of the
 // stream, and the n-th write failing for every n. In each case the operation must name the
 // failure, the file already there must stay byte for byte what it was, and nothing else may
-// be left in the folder.
+// be left in the folder. What goes wrong is collected as text, for GoogleTest and QtTest
+// alike.
 namespace faultmatrix {
 
 // Writes the new content to path; returns the failure text, or nothing on success.
@@ -43,6 +43,7 @@ struct Tally {
     int injected = 0;
     int intact = 0;
     int skipped = 0; // cases that need a mount this process cannot make
+    std::vector<std::string> problems;
 };
 
 constexpr std::int64_t Page = 4096;
@@ -71,21 +72,37 @@ private:
 
     // One injected fault: the save must fail with `expected`, the old file must be as it was,
     // and the folder must hold exactly `folderAfter`.
-    void check(const char *what, const QString &path, const QString &expected,
+    void check(const std::string &what, const QString &path, const QString &expected,
                const QString &folder, const QStringList &folderAfter)
     {
-        SCOPED_TRACE(what);
         ++mTally.injected;
         const QByteArray before = QFileInfo(path).isFile() ? faultfolders::readAll(path) : "";
         const std::optional<QString> failure = mSave(path);
-        EXPECT_EQ(failure.value_or(QStringLiteral("<saved>")).toStdString(),
-                  expected.toStdString());
+        const bool named = failure == expected;
         const bool same = !QFileInfo(path).isFile() || faultfolders::readAll(path) == before;
-        EXPECT_TRUE(same) << "the file already there changed";
         const QStringList after = faultfolders::entries(folder);
-        EXPECT_EQ(after, folderAfter);
-        if (failure == expected && same && after == folderAfter)
+        if (!named)
+            problem(what, "said \"" + failure.value_or(QStringLiteral("<saved>")).toStdString() +
+                              "\" instead of \"" + expected.toStdString() + "\"");
+        if (!same)
+            problem(what, "the file already there changed");
+        if (after != folderAfter)
+            problem(what, "the folder holds " + after.join(u' ').toStdString());
+        if (named && same && after == folderAfter)
             ++mTally.intact;
+    }
+
+    void problem(const std::string &what, const std::string &text)
+    {
+        mTally.problems.push_back(what + ": " + text);
+    }
+
+    // Preparing a case failed: the case cannot be judged.
+    bool require(bool ok, const std::string &what)
+    {
+        if (!ok)
+            problem(what, "could not be set up");
+        return ok;
     }
 
     void missingFolder()
@@ -102,8 +119,9 @@ private:
         faultfolders::writeAll(dir.filePath("taken/inside"), oldContent());
         check("a directory in the file's place", dir.filePath("taken"), mExpected.openFailed,
               dir.path(), {"taken"});
-        EXPECT_EQ(faultfolders::entries(dir.filePath("taken")), QStringList{"inside"});
-        EXPECT_EQ(faultfolders::readAll(dir.filePath("taken/inside")), oldContent());
+        if (faultfolders::entries(dir.filePath("taken")) != QStringList{"inside"} ||
+            faultfolders::readAll(dir.filePath("taken/inside")) != oldContent())
+            problem("a directory in the file's place", "the directory changed");
     }
 
     // Root may write into any folder whatever its mode, so as root the folder is made
@@ -117,19 +135,21 @@ private:
                 return;
             }
             const QString target = disk.filePath("file");
-            ASSERT_TRUE(faultfolders::writeAll(target, oldContent()));
-            ASSERT_TRUE(disk.setReadOnly(true));
+            if (!require(faultfolders::writeAll(target, oldContent()) && disk.setReadOnly(true),
+                         "read-only file system"))
+                return;
             check("read-only file system", target, mExpected.openFailed, disk.path(), {"file"});
             check("new file on a read-only file system", disk.filePath("new"), mExpected.openFailed,
                   disk.path(), {"file"});
-            ASSERT_TRUE(disk.setReadOnly(false));
             return;
         }
         QTemporaryDir dir;
         const QString folder = dir.filePath("locked");
         QDir().mkpath(folder);
-        ASSERT_TRUE(faultfolders::writeAll(folder + "/file", oldContent()));
-        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        if (!require(faultfolders::writeAll(folder + "/file", oldContent()) &&
+                         ::chmod(QFile::encodeName(folder).constData(), 0555) == 0,
+                     "read-only folder"))
+            return;
         check("read-only folder", folder + "/file", mExpected.openFailed, folder, {"file"});
         check("new file in a read-only folder", folder + "/new", mExpected.openFailed, folder,
               {"file"});
@@ -156,13 +176,15 @@ private:
                 continue;
             }
             const QString target = disk.filePath("file");
-            ASSERT_TRUE(faultfolders::writeAll(target, oldContent()));
-            ASSERT_TRUE(disk.leaveFree("filler", room)) << "room " << room;
             const std::string what = "disk full after " + std::to_string(room) + " bytes";
-            check(what.c_str(), target, mExpected.writeFailed(room), disk.path(),
-                  {"file", "filler"});
+            if (!require(faultfolders::writeAll(target, oldContent()) &&
+                             disk.leaveFree("filler", room),
+                         what))
+                continue;
+            check(what, target, mExpected.writeFailed(room), disk.path(), {"file", "filler"});
             // The space the temporary took is free again: nothing of it is left anywhere.
-            EXPECT_EQ(disk.freeBytes(), room) << what;
+            if (disk.freeBytes() != room)
+                problem(what, "the temporary still takes room");
         }
     }
 
@@ -176,12 +198,13 @@ private:
         QTemporaryDir dir;
         const QString target = dir.filePath("file");
         for (std::size_t n = 0; n < pieces.size(); ++n) {
-            ASSERT_TRUE(faultfolders::writeAll(target, oldContent()));
-            std::size_t calls = 0;
-            SetWriteFaultHook([&](std::int64_t, std::int64_t) { return calls++ != n; });
             const std::string what = "write " + std::to_string(n + 1) + " of " +
                                      std::to_string(pieces.size()) + " fails";
-            check(what.c_str(), target, mExpected.writeFailed(pieces[n]), dir.path(), {"file"});
+            if (!require(faultfolders::writeAll(target, oldContent()), what))
+                continue;
+            std::size_t calls = 0;
+            SetWriteFaultHook([&](std::int64_t, std::int64_t) { return calls++ != n; });
+            check(what, target, mExpected.writeFailed(pieces[n]), dir.path(), {"file"});
             SetWriteFaultHook({});
         }
     }
@@ -195,6 +218,8 @@ private:
 
 inline void report(const char *what, const Tally &t)
 {
+    for (const std::string &p : t.problems)
+        std::printf("%s: %s\n", what, p.c_str());
     std::printf("[ figures  ] %s: %d faults injected, %d left the old file intact and nothing "
                 "else behind; %d cases skipped (no mount)\n",
                 what, t.injected, t.intact, t.skipped);

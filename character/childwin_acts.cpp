@@ -1,0 +1,324 @@
+// The "Acts and Waypoints" group of the character window: act access and waypoints per act and
+// difficulty, and inside it the "Quest Status" group with the eleven flags of one quest.
+//
+// Every handler reads the act, the difficulty and the quest from their selectors when it runs.
+// Before a file is loaded the selectors may have no selection. Then nothing is stored and the
+// boxes show what the data operations give for no act or difficulty: "Enabled" unticked, the
+// waypoint boxes greyed and unticked, the status boxes unticked. A waypoint or status box
+// clicked in that state goes back to unticked, so no box shows a tick that was not stored.
+
+#include "ChildWin.h"
+
+#include "bindings.h"
+#include "progress.h"
+#include "sheet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+
+namespace {
+
+// Sets a guard flag for as long as it lives, also when a step in between throws.
+class FlagScope {
+public:
+    explicit FlagScope(bool &flag) : mFlag(flag) { mFlag = true; }
+    ~FlagScope() { mFlag = false; }
+    FlagScope(const FlagScope &) = delete;
+    FlagScope &operator=(const FlagScope &) = delete;
+
+private:
+    bool &mFlag;
+};
+
+// Waypoint box k (1 to 9) shows waypoint bit k-1 of the act.
+constexpr QCheckBox *TMDIChild::*WaypointBoxes[Progress::WaypointBoxCount] = {
+    &TMDIChild::WayPoint1CheckBox, &TMDIChild::WayPoint2CheckBox, &TMDIChild::WayPoint3CheckBox,
+    &TMDIChild::WayPoint4CheckBox, &TMDIChild::WayPoint5CheckBox, &TMDIChild::WayPoint6CheckBox,
+    &TMDIChild::WayPoint7CheckBox, &TMDIChild::WayPoint8CheckBox, &TMDIChild::WayPoint9CheckBox,
+};
+
+// The status boxes in the order the quest refresh sets them, each with the quest flag it
+// shows and its place in the quest group. Rows: the started and completion boxes, the reward
+// box, two columns of stages with the COW LEVEL button between "Stage 2" and "Stage 5", and
+// the multiplayer box.
+struct QuestBox {
+    QCheckBox *TMDIChild::*box;
+    std::uint16_t flag;
+    const char *name;
+    const char *caption;
+    int x, y, width;
+};
+
+constexpr int StageTop = 88;
+constexpr int StageRow = 20;
+constexpr int StageLeft = 6;
+constexpr int StageRight = 232;
+constexpr QuestBox QuestBoxes[] = {
+    {&TMDIChild::QuestStartedCheckBox, QuestFlag::QuestStarted, "QuestStartedCheckBox",
+     "Quest Started", 6, 46, 92},
+    {&TMDIChild::QuestCompleteCheckBox1, QuestFlag::CompletionFlag1, "QuestCompleteCheckBox1",
+     "Completion Flag 1", 98, 46, 112},
+    {&TMDIChild::QuestCompleteCheckBox2, QuestFlag::CompletionFlag2, "QuestCompleteCheckBox2",
+     "Completion Flag 2", 210, 46, 112},
+    {&TMDIChild::RewardCheckBox, QuestFlag::ReturnForReward, "RewardCheckBox",
+     "Return for reward (free imbues and hirelings:)", 6, 66, 316},
+    {&TMDIChild::Stage1CheckBox, QuestFlag::Stage1, "Stage1CheckBox",
+     "Stage 1 (for multi-part quests)", StageLeft, StageTop, 190},
+    {&TMDIChild::Stage2CheckBox, QuestFlag::Stage2, "Stage2CheckBox", "Stage 2", StageLeft,
+     StageTop + StageRow, 90},
+    {&TMDIChild::Stage3CheckBox, QuestFlag::Stage3, "Stage3CheckBox", "Stage 3", StageLeft,
+     StageTop + 2 * StageRow, 90},
+    {&TMDIChild::Stage4CheckBox, QuestFlag::Stage4, "Stage4CheckBox", "Stage 4", StageRight,
+     StageTop, 86},
+    {&TMDIChild::Stage5CheckBox, QuestFlag::Stage5, "Stage5CheckBox", "Stage 5", StageRight,
+     StageTop + StageRow, 86},
+    {&TMDIChild::Stage6CheckBox, QuestFlag::Stage6, "Stage6CheckBox", "Stage 6", StageRight,
+     StageTop + 2 * StageRow, 86},
+    {&TMDIChild::MultiplayerDoneCheckBox, QuestFlag::QuestCompletedMultiplayer,
+     "MultiplayerDoneCheckBox", "Quest Completed (multiplayer)", StageLeft,
+     StageTop + 3 * StageRow + 2, 220},
+};
+
+constexpr int GroupWidth = 332;
+constexpr int WaypointTop = 44;
+constexpr int WaypointRow = 18;
+constexpr int WaypointWidth = 158;
+
+// Boxes 1 to 4 form the left column, 5 to 8 the right one in the same rows, and box 9 sits
+// centred beneath them.
+QRect waypointPlace(int index, int height)
+{
+    constexpr int left = 8;
+    constexpr int right = 170;
+    constexpr int centre = (GroupWidth - WaypointWidth) / 2;
+    if (index == Progress::WaypointBoxCount - 1)
+        return {centre, WaypointTop + 4 * WaypointRow, WaypointWidth, height};
+    return {index < 4 ? left : right, WaypointTop + (index % 4) * WaypointRow, WaypointWidth,
+            height};
+}
+
+constexpr int BoxHeight = 18;
+constexpr int ListHeight = 22;
+
+QStringList names(std::span<const char *const> table)
+{
+    QStringList list;
+    for (const char *name : table)
+        list.append(QString::fromLatin1(name));
+    return list;
+}
+
+QComboBox *dropDownList(QWidget *parent, const char *name, const QStringList &items,
+                        const QRect &place)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    list->setGeometry(place);
+    return list;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &caption, const QRect &place)
+{
+    auto *text = new QLabel(caption, parent);
+    text->setObjectName(QString::fromLatin1(name));
+    text->setGeometry(place);
+    return text;
+}
+
+QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, int x, int y,
+                    int width)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setGeometry(x, y, width, BoxHeight);
+    return box;
+}
+
+} // namespace
+
+void TMDIChild::CreateActControls()
+{
+    ActsGroupBox = new QGroupBox(QStringLiteral("Acts and Waypoints"), this);
+    ActsGroupBox->setObjectName(QStringLiteral("ActsGroupBox"));
+    ActsGroupBox->setGeometry(340, 0, GroupWidth, 405);
+
+    Label6 = label(ActsGroupBox, "Label6", QStringLiteral("Act:"), {8, 20, 24, 14});
+    ActComboBox = dropDownList(
+        ActsGroupBox, "ActComboBox",
+        {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV")},
+        {32, 16, 46, ListHeight});
+    Label5 = label(ActsGroupBox, "Label5", QStringLiteral("Difficulty:"), {86, 20, 54, 14});
+    ActDifficultyComboBox = dropDownList(ActsGroupBox, "ActDifficultyComboBox", DifficultyNames(),
+                                         {142, 16, 88, ListHeight});
+    ActEnabledCheckBox = checkBox(ActsGroupBox, QStringLiteral("ActEnabledCheckBox"),
+                                  QStringLiteral("Enabled"), 246, 18, 78);
+    BindComboBoxChange(ActComboBox, [this] { UpdateActCheckBoxes(); });
+    BindComboBoxChange(ActDifficultyComboBox, [this] { UpdateActCheckBoxes(); });
+    BindCheckBoxClick(ActEnabledCheckBox, [this] { ActEnabledCheckBoxClick(); });
+
+    for (int k = 0; k < Progress::WaypointBoxCount; ++k) {
+        // The design captions are the boxes' names, until the first act refresh.
+        const QString name = QStringLiteral("WayPoint%1CheckBox").arg(k + 1);
+        auto *box = new QCheckBox(name, ActsGroupBox);
+        box->setObjectName(name);
+        box->setGeometry(waypointPlace(k, BoxHeight));
+        this->*WaypointBoxes[k] = box;
+        BindCheckBoxClick(box, [this] { WayPoint5CheckBoxClick(); });
+    }
+
+    QuestStatusGroupBox = new QGroupBox(QStringLiteral("Quest Status"), ActsGroupBox);
+    QuestStatusGroupBox->setObjectName(QStringLiteral("QuestStatusGroupBox"));
+    QuestStatusGroupBox->setGeometry(3, 138, GroupWidth - 6, 262);
+
+    Label24 = label(QuestStatusGroupBox, "Label24", QStringLiteral("Quest:"), {8, 22, 38, 14});
+    QStringList designQuests;
+    for (int q = 1; q <= Progress::MaxQuestCount; ++q)
+        designQuests.append(QStringLiteral("Quest %1").arg(q));
+    QuestSelectionComboBox = dropDownList(QuestStatusGroupBox, "QuestSelectionComboBox",
+                                          designQuests, {48, 18, 200, ListHeight});
+    BindComboBoxChange(QuestSelectionComboBox, [this] { QuestSelectionComboBoxChange(); });
+
+    for (const QuestBox &q : QuestBoxes) {
+        QCheckBox *box = checkBox(QuestStatusGroupBox, QString::fromLatin1(q.name),
+                                  QString::fromLatin1(q.caption), q.x, q.y, q.width);
+        this->*q.box = box;
+        BindCheckBoxClick(box, [this] { QuestStatusCheckBoxClicked(); });
+    }
+
+    CowButton = new QPushButton(QStringLiteral("COW LEVEL"), QuestStatusGroupBox);
+    CowButton->setObjectName(QStringLiteral("CowButton"));
+    CowButton->setGeometry(126, StageTop + StageRow - 4, 80, 25);
+    BindButtonClick(CowButton, [this] { CowButtonClick(); });
+
+    // Fills the width of the group's inside and sits on its bottom edge.
+    Label27 = new QLabel(QStringLiteral("Note: many quests have consistency checks.  You may have "
+                                        "to undo some completion flags for rewards or stage "
+                                        "checkboxes may check/uncheck themselves after running "
+                                        "the game"),
+                         QuestStatusGroupBox);
+    Label27->setObjectName(QStringLiteral("Label27"));
+    Label27->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    Label27->setWordWrap(true);
+    const int noteWidth = QuestStatusGroupBox->width() - 8;
+    const int noteHeight = Label27->heightForWidth(noteWidth);
+    Label27->setGeometry(4, QuestStatusGroupBox->height() - 4 - noteHeight, noteWidth, noteHeight);
+}
+
+void TMDIChild::ShowActProgress()
+{
+    ActDifficultyComboBox->setCurrentIndex(AllowedDifficultyIndex(Data));
+    ActComboBox->setCurrentIndex(0);
+    UpdateActCheckBoxes();
+}
+
+void TMDIChild::UpdateActCheckBoxes()
+{
+    {
+        const FlagScope updating(ActUpdating);
+        const int d = ActDifficultyComboBox->currentIndex();
+        const int a = ActComboBox->currentIndex();
+        const bool enabled = IsActEnabled(Data.CharacterHeader, d, a);
+        const std::uint32_t bits = GetWaypointBits(Data.CharacterHeader, d, a);
+
+        ActEnabledCheckBox->setChecked(enabled);
+        for (QCheckBox *TMDIChild::*box : WaypointBoxes)
+            (this->*box)->setEnabled(enabled);
+        // Act IV has three waypoints; its other six boxes are hidden but keep their ticks.
+        const int shown = a == 3 ? WaypointCount(a) : Progress::WaypointBoxCount;
+        for (int k = 0; k < Progress::WaypointBoxCount; ++k)
+            (this->*WaypointBoxes[k])->setVisible(k < shown);
+        for (int k = 0; k < Progress::WaypointBoxCount; ++k)
+            (this->*WaypointBoxes[k])->setChecked(bits & (1u << k));
+        for (int k = 0; k < WaypointCount(a); ++k)
+            (this->*WaypointBoxes[k])
+                ->setText(QString::fromLatin1(WaypointNames[std::size_t(a)][std::size_t(k)]));
+
+        if (a >= 0 && a < Progress::ActCount) {
+            QuestSelectionComboBox->clear();
+            QuestSelectionComboBox->addItems(names(QuestNames[std::size_t(a)]));
+            QuestSelectionComboBox->setCurrentIndex(0);
+        }
+    }
+    QuestSelectionComboBoxChange();
+}
+
+void TMDIChild::ActEnabledCheckBoxClick()
+{
+    if (ActUpdating)
+        return;
+    const int a = ActComboBox->currentIndex();
+    const int d = ActDifficultyComboBox->currentIndex();
+    if (IsProgressIndex(d, a))
+        SetActEnabled(Data.CharacterHeader, d, a, ActEnabledCheckBox->isChecked());
+    UpdateActCheckBoxes();
+}
+
+void TMDIChild::WayPoint5CheckBoxClick()
+{
+    if (ActUpdating)
+        return;
+    const int d = ActDifficultyComboBox->currentIndex();
+    const int a = ActComboBox->currentIndex();
+    if (!IsProgressIndex(d, a)) {
+        UpdateActCheckBoxes();
+        return;
+    }
+    // The hidden boxes count too: in act IV boxes 4 and 5 give back word bits 30 and 31.
+    std::uint32_t bits = 0;
+    for (int k = 0; k < Progress::WaypointBoxCount; ++k)
+        if ((this->*WaypointBoxes[k])->isChecked())
+            bits |= 1u << k;
+    SetWaypointBits(Data.CharacterHeader, d, a, bits);
+}
+
+void TMDIChild::QuestSelectionComboBoxChange()
+{
+    const int a = ActComboBox->currentIndex();
+    const int q = QuestSelectionComboBox->currentIndex();
+    const int d = ActDifficultyComboBox->currentIndex();
+    const std::uint16_t word = GetQuestWord(Data.CharacterHeader, d, a, q);
+    const FlagScope updating(QuestUpdating);
+    for (const QuestBox &b : QuestBoxes)
+        (this->*b.box)->setChecked(word & b.flag);
+}
+
+void TMDIChild::QuestStatusCheckBoxClicked()
+{
+    if (QuestUpdating)
+        return;
+    const int a = ActComboBox->currentIndex();
+    const int q = QuestSelectionComboBox->currentIndex();
+    const int d = ActDifficultyComboBox->currentIndex();
+    if (!IsQuestIndex(d, a, q)) {
+        QuestSelectionComboBoxChange();
+        return;
+    }
+    std::uint16_t flags = 0;
+    for (const QuestBox &b : QuestBoxes)
+        if ((this->*b.box)->isChecked())
+            flags |= b.flag;
+    SetQuestFlags(Data.CharacterHeader, d, a, q, flags);
+}
+
+void TMDIChild::CowButtonClick()
+{
+    ActComboBox->setCurrentIndex(CowLevelAct);
+    UpdateActCheckBoxes();
+    QuestSelectionComboBox->setCurrentIndex(CowLevelQuest);
+    if (!IsQuestIndex(ActDifficultyComboBox->currentIndex(), CowLevelAct, CowLevelQuest)) {
+        // No difficulty: nothing can be stored, so the boxes keep showing no flags.
+        QuestSelectionComboBoxChange();
+        return;
+    }
+    // Not guarded: each box that changes stores the boxes as they stand; the last store below
+    // leaves exactly the preset.
+    for (const QuestBox &b : QuestBoxes)
+        (this->*b.box)->setChecked(CowLevelPreset & b.flag);
+    QuestStatusCheckBoxClicked();
+}

@@ -1,0 +1,343 @@
+// The character sheet and the skills of the character window: name, allowed difficulty,
+// class, char-select level, attributes, life, mana, stamina, level, points, experience, gold
+// and the skill levels. Each handler reads its control, runs one model operation and shows
+// what was stored.
+
+#include "ChildWin.h"
+
+#include "bindings.h"
+#include "dialogs.h"
+#include "errors.h"
+#include "exitevents.h"
+#include "sheet.h"
+#include "skills.h"
+#include "typedlength.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString GoldCapText =
+    QStringLiteral("Amount of gold can't be raised above max for your level or the game will "
+                   "zero it");
+const QString GoldCapCaption = QStringLiteral("Gold amount too high");
+
+constexpr int FieldHeight = 21;
+constexpr int ListHeight = 22;
+
+QLabel *addLabel(QWidget *parent, const QString &objectName, const QString &text,
+                 const QRect &geometry, QWidget *buddy = nullptr)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
+
+// An edit field; maxLength 0 means the user may type any length.
+QLineEdit *addEdit(QWidget *parent, const QString &objectName, const QRect &geometry,
+                   int maxLength = 0)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    edit->setGeometry(geometry);
+    if (maxLength > 0)
+        LimitTypedLength(edit, maxLength);
+    return edit;
+}
+
+// A drop-down list the user can only pick from, with no entry selected.
+QComboBox *addList(QWidget *parent, const QString &objectName, const QRect &geometry,
+                   const QStringList &items)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(objectName);
+    list->setGeometry(geometry);
+    list->setEditable(false);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+// The numeric fields the load fills from the model, in the order it fills them.
+struct SheetField {
+    SheetValue value;
+    QLineEdit *TMDIChild::*field;
+};
+constexpr SheetField SheetFields[] = {
+    {SheetValue::Strength, &TMDIChild::StrengthEdit},
+    {SheetValue::Energy, &TMDIChild::EnergyEdit},
+    {SheetValue::Dexterity, &TMDIChild::DexterityEdit},
+    {SheetValue::Vitality, &TMDIChild::VitalityEdit},
+    {SheetValue::StatPoints, &TMDIChild::StatPointsEdit},
+    {SheetValue::SkillPoints, &TMDIChild::SkillPointsEdit},
+    {SheetValue::Life, &TMDIChild::LifeEdit},
+    {SheetValue::MaxLife, &TMDIChild::MaxLifeEdit},
+    {SheetValue::Mana, &TMDIChild::ManaEdit},
+    {SheetValue::MaxMana, &TMDIChild::MaxManaEdit},
+    {SheetValue::Stamina, &TMDIChild::StaminaEdit},
+    {SheetValue::MaxStamina, &TMDIChild::MaxStaminaEdit},
+    {SheetValue::CharLevel, &TMDIChild::LevelEdit},
+    {SheetValue::Experience, &TMDIChild::ExperienceEdit},
+    {SheetValue::Gold, &TMDIChild::GoldPersonEdit},
+    {SheetValue::StashGold, &TMDIChild::GoldStashEdit},
+};
+
+constexpr QLineEdit *TMDIChild::*fieldOf(SheetValue value)
+{
+    for (const SheetField &f : SheetFields) {
+        if (f.value == value)
+            return f.field;
+    }
+    return nullptr;
+}
+
+constexpr bool panelFieldsKnown()
+{
+    for (const SheetValue value : StatsCommitOrder) {
+        if (!fieldOf(value))
+            return false;
+    }
+    return true;
+}
+static_assert(panelFieldsKnown());
+
+} // namespace
+
+void TMDIChild::CreateSheetControls()
+{
+    // Name, level and char-select level at the top.
+    CharNameEdit = addEdit(this, QStringLiteral("CharNameEdit"), {101, 8, 110, FieldHeight}, 15);
+    CharNameEdit->setText(QStringLiteral("JohnDoe"));
+    addLabel(this, QStringLiteral("CharNameLabel"), QStringLiteral("Character Name:"),
+             {4, 8, 96, FieldHeight}, CharNameEdit);
+    LevelEdit = addEdit(this, QStringLiteral("LevelEdit"), {252, 8, 82, FieldHeight});
+    addLabel(this, QStringLiteral("LevelLabel"), QStringLiteral("Level:"),
+             {216, 8, 34, FieldHeight}, LevelEdit);
+    CharSelectLevelEdit =
+        addEdit(this, QStringLiteral("CharSelectLevelEdit"), {202, 34, 44, FieldHeight}, 3);
+    addLabel(this, QStringLiteral("CharSelectLevelLabel"),
+             QStringLiteral("Level shown on char select screen:"), {4, 34, 196, FieldHeight},
+             CharSelectLevelEdit);
+
+    // Difficulty and class under the name; experience and its note to the right.
+    DifficultyComboBox = addList(this, QStringLiteral("DifficultyComboBox"),
+                                 {102, 60, 86, ListHeight}, DifficultyNames());
+    addLabel(this, QStringLiteral("DifficultyLabel"), QStringLiteral("Difficulty allowed:"),
+             {3, 60, 98, ListHeight}, DifficultyComboBox);
+    ClassComboBox =
+        addList(this, QStringLiteral("ClassComboBox"), {102, 86, 86, ListHeight}, ClassNames());
+    addLabel(this, QStringLiteral("ClassLabel"), QStringLiteral("Class:"), {3, 86, 98, ListHeight},
+             ClassComboBox);
+    ExperienceEdit = addEdit(this, QStringLiteral("ExperienceEdit"), {256, 60, 78, FieldHeight});
+    addLabel(this, QStringLiteral("ExperienceLabel"), QStringLiteral("Experience:"),
+             {190, 60, 65, FieldHeight}, ExperienceEdit);
+    ExperienceNoteLabel = addLabel(
+        this, QStringLiteral("ExperienceNoteLabel"),
+        QStringLiteral("Note: exp and level must match or game will crash when you kill something"),
+        {190, 85, 145, 50});
+    ExperienceNoteLabel->setWordWrap(true);
+    ExperienceNoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    StatPointsEdit =
+        addEdit(this, QStringLiteral("StatPointsEdit"), {118, 112, 70, FieldHeight}, 15);
+    addLabel(this, QStringLiteral("StatPointsLabel"), QStringLiteral("Available Stat Points"),
+             {4, 112, 113, FieldHeight}, StatPointsEdit);
+
+    // The attributes and the life, mana and stamina pairs.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setGeometry(4, 138, 330, 130);
+    struct PanelField {
+        QLineEdit *TMDIChild::*field;
+        const char *name;
+        const char *label;
+        int column;
+        int row;
+    };
+    const PanelField panelFields[] = {
+        {&TMDIChild::StrengthEdit, "StrengthEdit", "Strength:", 0, 0},
+        {&TMDIChild::EnergyEdit, "EnergyEdit", "Energy:", 0, 1},
+        {&TMDIChild::DexterityEdit, "DexterityEdit", "Dexterity:", 0, 2},
+        {&TMDIChild::VitalityEdit, "VitalityEdit", "Vitality:", 0, 3},
+        {&TMDIChild::LifeEdit, "LifeEdit", "Life:", 1, 0},
+        {&TMDIChild::MaxLifeEdit, "MaxLifeEdit", "MaxLife:", 1, 1},
+        {&TMDIChild::ManaEdit, "ManaEdit", "Mana:", 1, 2},
+        {&TMDIChild::MaxManaEdit, "MaxManaEdit", "MaxMana:", 1, 3},
+    };
+    for (const PanelField &f : panelFields) {
+        const int x = f.column == 0 ? 6 : 162;
+        const int y = 6 + 24 * f.row;
+        const QString name = QString::fromLatin1(f.name);
+        this->*f.field = addEdit(Panel1, name, {x + 58, y, 90, FieldHeight}, 10);
+        addLabel(Panel1, QString(name).replace(QLatin1String("Edit"), QLatin1String("Label")),
+                 QString::fromLatin1(f.label), {x, y, 56, FieldHeight}, this->*f.field);
+    }
+    StaminaEdit = addEdit(Panel1, QStringLiteral("StaminaEdit"), {64, 102, 60, FieldHeight}, 10);
+    addLabel(Panel1, QStringLiteral("StaminaLabel"), QStringLiteral("Stamina:"),
+             {6, 102, 56, FieldHeight}, StaminaEdit);
+    auto *slash = addLabel(Panel1, QStringLiteral("StaminaSlashLabel"), QStringLiteral("/"),
+                           {126, 102, 10, FieldHeight});
+    slash->setAlignment(Qt::AlignCenter);
+    MaxStaminaEdit =
+        addEdit(Panel1, QStringLiteral("MaxStaminaEdit"), {138, 102, 60, FieldHeight}, 10);
+
+    GoldPersonEdit = addEdit(this, QStringLiteral("GoldPersonEdit"), {93, 274, 74, FieldHeight});
+    addLabel(this, QStringLiteral("GoldPersonLabel"), QStringLiteral("Gold on person:"),
+             {4, 274, 88, FieldHeight}, GoldPersonEdit);
+    GoldStashEdit = addEdit(this, QStringLiteral("GoldStashEdit"), {252, 274, 82, FieldHeight});
+    addLabel(this, QStringLiteral("GoldStashLabel"), QStringLiteral("Gold in stash:"),
+             {174, 274, 76, FieldHeight}, GoldStashEdit);
+    SkillPointsEdit =
+        addEdit(this, QStringLiteral("SkillPointsEdit"), {124, 300, 70, FieldHeight}, 15);
+    addLabel(this, QStringLiteral("SkillPointsLabel"), QStringLiteral("Available Skill Points:"),
+             {4, 300, 118, FieldHeight}, SkillPointsEdit);
+
+    // The skill list reads "0" to "29" until a class fills it.
+    QStringList positions;
+    for (int i = 0; i < SkillCount; ++i)
+        positions << QString::number(i);
+    SkillComboBox =
+        addList(this, QStringLiteral("SkillComboBox"), {116, 328, 150, ListHeight}, positions);
+    addLabel(this, QStringLiteral("SkillLevelsLabel"), QStringLiteral("Current Skill Levels:"),
+             {4, 328, 110, ListHeight}, SkillComboBox);
+    SkillEdit = addEdit(this, QStringLiteral("SkillEdit"), {270, 328, 36, FieldHeight}, 2);
+
+    // Handlers are bound once the design state is set, so that it stores nothing.
+    BindEditChange(CharNameEdit, [this] { CharNameEditChange(); });
+    BindComboBoxChange(DifficultyComboBox, [this] { DifficultyComboBoxChange(); });
+    BindComboBoxChange(ClassComboBox, [this] { UpdateSkillComboBox(); });
+    BindComboBoxChange(SkillComboBox, [this] { UpdateSkillEdit(); });
+    ExitEvents &exits = Exits();
+    exits.OnExit(CharSelectLevelEdit, [this] { CharSelectLevelEditChange(); });
+    exits.OnExit(LevelEdit, [this] { LevelEditExit(); });
+    exits.OnExit(ExperienceEdit, [this] { ExperienceEditExit(); });
+    exits.OnExit(StatPointsEdit, [this] { StatPointsEditExit(); });
+    exits.OnExit(SkillPointsEdit, [this] { SkillPointsEditExit(); });
+    exits.OnExit(GoldPersonEdit, [this] { GoldPersonEditExit(); });
+    exits.OnExit(GoldStashEdit, [this] { GoldStashEditExit(); });
+    for (QLineEdit *field : {StrengthEdit, EnergyEdit, DexterityEdit, VitalityEdit, LifeEdit,
+                             MaxLifeEdit, ManaEdit, MaxManaEdit, StaminaEdit, MaxStaminaEdit})
+        exits.OnExit(field, [this] { statsUpdated(); });
+    exits.OnExit(SkillEdit, [this] { SkillEditExit(); });
+}
+
+void TMDIChild::ShowCharacterIdentity()
+{
+    ShowCharName();
+    DifficultyComboBox->setCurrentIndex(AllowedDifficultyIndex(Data));
+    ClassComboBox->setCurrentIndex(ClassSelectorIndex(Data));
+    // The class selector holds the stored class, or nothing for a class outside the five: the
+    // file's class is kept as it is then, and the skill list keeps its entries.
+    RefillSkillList();
+    CharSelectLevelEdit->setText(ShownText(Data, SheetValue::CharSelectLevel));
+}
+
+void TMDIChild::ShowCharacterValues()
+{
+    for (const SheetField &f : SheetFields)
+        (this->*f.field)->setText(ShownText(Data, f.value));
+}
+
+void TMDIChild::ShowCharName()
+{
+    CharNameEdit->setText(CharName(Data));
+}
+
+void TMDIChild::CommitSheetField(QLineEdit *field, SheetValue value)
+{
+    const CommitResult result = CommitValue(Data, value, field->text());
+    if (!result.ok())
+        throw HandlerError(*result.failure);
+    if (result.goldCapped)
+        ShowMessage(window(), GoldCapText, GoldCapCaption);
+    field->setText(result.shown);
+}
+
+void TMDIChild::RefillSkillList()
+{
+    const QStringList names = ClassSkillNames(CharClass(Data));
+    for (int i = 0; i < names.size() && i < SkillComboBox->count(); ++i)
+        SkillComboBox->setItemText(i, names[i]);
+}
+
+void TMDIChild::CharNameEditChange()
+{
+    SetCharName(Data, CharNameEdit->text());
+}
+
+void TMDIChild::DifficultyComboBoxChange()
+{
+    SetAllowedDifficulty(Data, DifficultyComboBox->currentIndex());
+}
+
+void TMDIChild::CharSelectLevelEditChange()
+{
+    CommitSheetField(CharSelectLevelEdit, SheetValue::CharSelectLevel);
+}
+
+void TMDIChild::LevelEditExit()
+{
+    CommitSheetField(LevelEdit, SheetValue::CharLevel);
+}
+
+void TMDIChild::ExperienceEditExit()
+{
+    CommitSheetField(ExperienceEdit, SheetValue::Experience);
+}
+
+void TMDIChild::StatPointsEditExit()
+{
+    CommitSheetField(StatPointsEdit, SheetValue::StatPoints);
+}
+
+void TMDIChild::SkillPointsEditExit()
+{
+    CommitSheetField(SkillPointsEdit, SheetValue::SkillPoints);
+}
+
+void TMDIChild::GoldPersonEditExit()
+{
+    CommitSheetField(GoldPersonEdit, SheetValue::Gold);
+}
+
+void TMDIChild::GoldStashEditExit()
+{
+    CommitSheetField(GoldStashEdit, SheetValue::StashGold);
+}
+
+void TMDIChild::statsUpdated()
+{
+    // The first rejected text ends the run; the values before it stay committed.
+    for (const SheetValue value : StatsCommitOrder)
+        CommitSheetField(this->*fieldOf(value), value);
+}
+
+void TMDIChild::UpdateSkillComboBox()
+{
+    SetCharClass(Data, ClassComboBox->currentIndex());
+    RefillSkillList();
+}
+
+void TMDIChild::UpdateSkillEdit()
+{
+    SkillEdit->setText(SkillLevelText(Data, SkillComboBox->currentIndex()));
+}
+
+void TMDIChild::SkillEditExit()
+{
+    const int index = SkillComboBox->currentIndex();
+    if (index < 0)
+        return;
+    const CommitResult result = CommitSkillLevel(Data, index, SkillEdit->text());
+    if (!result.ok())
+        throw HandlerError(*result.failure);
+    SkillEdit->setText(result.shown);
+}

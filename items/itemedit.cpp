@@ -1,0 +1,619 @@
+#include "itemedit.h"
+
+#include "ChildWin.h"
+#include "bindings.h"
+#include "childwindows.h"
+#include "conversion.h"
+#include "drawgrid.h"
+#include "errors.h"
+#include "exitevents.h"
+#include "hints.h"
+#include "itembasetypes.h"
+#include "itemfile.h"
+#include "shape.h"
+#include "typedlength.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <array>
+#include <limits>
+
+namespace {
+
+const QString TooBigCaption = QStringLiteral("Number too big");
+const QString QuantityTooBig = QStringLiteral("Max quantity is 255");
+const QString DurabilityTooBig = QStringLiteral("Max durability is 255");
+const QString GemmedNotice =
+    QStringLiteral("Selected item is gemmed, and the gems will NOT be saved with it");
+const QString GemmedNoticeCaption = QStringLiteral("Notice:");
+const QString GemmedRefusal =
+    QStringLiteral("The selected item is gemmed.  Gemmed items cannot currently be moved/removed.");
+const QString GemmedRefusalCaption = QStringLiteral("Sorry, can't do that yet");
+const QString ItemFileErrorCaption = QStringLiteral("Error");
+const QString LoadOpenFailed = QStringLiteral("Error opening file");
+
+constexpr int CellSize = 25;
+
+QColor colourOf(const Rgb &rgb)
+{
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+// The 512 rows of the item base type list, made once for every editor.
+const QStringList &itemTypeRows()
+{
+    static const QStringList rows = [] {
+        QStringList list;
+        list.reserve(ItemBaseTypeCount);
+        for (const char *row : ItemBaseTypes)
+            list.append(QString::fromLatin1(row));
+        return list;
+    }();
+    return rows;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &caption, int left, int top)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QLatin1String(name));
+    l->move(left, top);
+    l->adjustSize();
+    return l;
+}
+
+QLineEdit *edit(QWidget *parent, const char *name, const QRect &place, int maxLength)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setGeometry(place);
+    if (maxLength > 0)
+        LimitTypedLength(e, maxLength);
+    else
+        e->setMaxLength(std::numeric_limits<int>::max());
+    return e;
+}
+
+// A field's text as the integer it holds; a text that is none ends the handler with the
+// conversion's message.
+std::int32_t integerOf(const QLineEdit *field)
+{
+    const auto value = TextToInteger(field->text());
+    if (!value)
+        throw HandlerError(InvalidIntegerMessage(field->text()));
+    return *value;
+}
+
+} // namespace
+
+TItemEditForm::TItemEditForm(QWidget *owner, TMDIChild *characterWindow)
+    : QWidget(nullptr), mOwner(owner), mExits(new ExitEvents(this))
+{
+    setObjectName(QStringLiteral("ItemEditForm"));
+    setWindowTitle(QStringLiteral("Warning: Item editing has a high chance of your character "
+                                  "getting hosed.  BACKUP FIRST"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(595, 496);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(colours);
+
+    createControls();
+
+    OpenDialog1.objectName = QStringLiteral("OpenDialog1");
+    OpenDialog1.title = QStringLiteral("Choose an item file to put in the selected slot");
+    OpenDialog1.filter = QStringLiteral("item files (*.item)|*.item|All files (*.*)|*.*");
+    OpenDialog1.defaultExtension = QStringLiteral("item");
+    OpenDialog1.mustExist = true;
+
+    SaveDialog1.objectName = QStringLiteral("SaveDialog1");
+    SaveDialog1.title = QStringLiteral("Save item as...");
+    SaveDialog1.filter = QStringLiteral("Item files (*.item)|*.item|All files (*.*)|*.*");
+    SaveDialog1.defaultExtension = QStringLiteral("item");
+    SaveDialog1.overwritePrompt = true;
+
+    CharacterWindow = characterWindow;
+    FormCreate();
+    ShowChildWindow(this, mOwner);
+}
+
+TItemEditForm::~TItemEditForm()
+{
+    FormDestroy();
+}
+
+void TItemEditForm::createControls()
+{
+    createEquipmentSlots();
+
+    struct GridDesign {
+        DrawGrid *&grid;
+        const char *name;
+        ItemLocation kind;
+        const char *hint;
+        int left;
+        int top;
+        void (TItemEditForm::*selectCell)(int, int);
+    };
+    const GridDesign grids[] = {
+        {BeltGrid, "BeltGrid", ItemLocation::Belt, "Belt slots", 228, 24,
+         &TItemEditForm::BeltGridSelectCell},
+        {CubeGrid, "CubeGrid", ItemLocation::Cube, "Horadric cube slots", 228, 160,
+         &TItemEditForm::CubeGridSelectCell},
+        {StashGrid, "StashGrid", ItemLocation::Stash, "Stash slots", 8, 304,
+         &TItemEditForm::StashGridSelectCell},
+        {InventoryGrid, "InventoryGrid", ItemLocation::Inventory, "Inventory slots", 184, 304,
+         &TItemEditForm::InventoryGridSelectCell},
+    };
+    for (const GridDesign &d : grids) {
+        d.grid = new DrawGrid(GridColumnCount(d.kind), GridRowCount, CellSize, this);
+        d.grid->setObjectName(QLatin1String(d.name));
+        d.grid->setGeometry(QRect(QPoint(d.left, d.top), d.grid->sizeHint()));
+        SetHint(d.grid, QLatin1String(d.hint), true);
+        const ItemLocation kind = d.kind;
+        d.grid->setDrawCellHandler(
+            [this, kind](QPainter &painter, int column, int row, const QRect &rect) {
+                drawCell(kind, painter, column, row, rect);
+            });
+        const auto handler = d.selectCell;
+        connect(d.grid, &DrawGrid::cellSelected, this, [this, handler](int column, int row) {
+            RunGuarded([&] { (this->*handler)(column, row); });
+        });
+    }
+    Label4 = label(this, "Label4", QStringLiteral("Belt:"), 228, 8);
+    Label3 = label(this, "Label3", QStringLiteral("Horadric Cube:"), 228, 144);
+    Label2 = label(this, "Label2", QStringLiteral("Stash:"), 8, 288);
+    Label1 = label(this, "Label1", QStringLiteral("Inventory:"), 184, 288);
+
+    createItemFields();
+}
+
+void TItemEditForm::createEquipmentSlots()
+{
+    EquippedGroupBox = new QGroupBox(QStringLiteral("Equipped Items"), this);
+    EquippedGroupBox->setObjectName(QStringLiteral("EquippedGroupBox"));
+    EquippedGroupBox->setGeometry(8, 8, 209, 273);
+
+    // The slots form a figure: head and amulet at the top, weapon, chest and shield across
+    // the middle, the rings and the belt below them, hand and feet at the bottom.
+    struct SlotDesign {
+        Shape *&shape;
+        const char *name;
+        Shape::Outline outline;
+        const char *hint;
+        bool showHint;
+        QRect place;
+        void (TItemEditForm::*mouseDown)();
+    };
+    using O = Shape::Outline;
+    const SlotDesign designs[] = {
+        {HeadShape,
+         "HeadShape",
+         O::Circle,
+         "Head slot",
+         true,
+         {81, 16, 47, 47},
+         &TItemEditForm::HeadShapeMouseDown},
+        {AmuletShape,
+         "AmuletShape",
+         O::Rectangle,
+         "Amulet slot",
+         true,
+         {136, 44, 24, 23},
+         &TItemEditForm::AmuletShapeMouseDown},
+        {ChestShape,
+         "ChestShape",
+         O::RoundRect,
+         "Chest slot",
+         true,
+         {72, 72, 64, 88},
+         &TItemEditForm::ChestShapeMouseDown},
+        {WeaponShape,
+         "WeaponShape",
+         O::Rectangle,
+         "Weapon slot",
+         false,
+         {16, 72, 36, 97},
+         &TItemEditForm::WeaponShapeMouseDown},
+        {ShieldShape,
+         "ShieldShape",
+         O::Rectangle,
+         "Shield Slot",
+         false,
+         {158, 72, 35, 98},
+         &TItemEditForm::ShieldShapeMouseDown},
+        {RingShape1,
+         "RingShape1",
+         O::Rectangle,
+         "Ring Slot",
+         true,
+         {22, 180, 24, 23},
+         &TItemEditForm::RingShape1MouseDown},
+        {RingShape2,
+         "RingShape2",
+         O::Rectangle,
+         "Ring slot",
+         true,
+         {163, 180, 24, 23},
+         &TItemEditForm::RingShape2MouseDown},
+        {BeltShape,
+         "BeltShape",
+         O::Rectangle,
+         "Belt slot",
+         false,
+         {72, 168, 65, 24},
+         &TItemEditForm::BeltShapeMouseDown},
+        {FeetShape,
+         "FeetShape",
+         O::Rectangle,
+         "Feet Slot",
+         false,
+         {152, 214, 41, 45},
+         &TItemEditForm::FeetShapeMouseDown},
+        {HandShape,
+         "HandShape",
+         O::Rectangle,
+         "Hand slot",
+         false,
+         {16, 214, 41, 45},
+         &TItemEditForm::HandShapeMouseDown},
+    };
+    for (const SlotDesign &d : designs) {
+        d.shape = new Shape(d.outline, EquippedGroupBox);
+        d.shape->setObjectName(QLatin1String(d.name));
+        d.shape->setGeometry(d.place);
+        d.shape->setBrushColor(colourOf(EditorColour::Silver));
+        SetHint(d.shape, QLatin1String(d.hint), d.showHint);
+        const auto handler = d.mouseDown;
+        connect(d.shape, &Shape::mouseDown, this,
+                [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+    }
+}
+
+void TItemEditForm::createItemFields()
+{
+    Label5 = label(this, "Label5", QStringLiteral("Durability:"), 352, 12);
+    CurrentDurabilityEdit = edit(this, "CurrentDurabilityEdit", {410, 8, 32, 21}, 3);
+    Label6 = label(this, "Label6", QStringLiteral(" / "), 443, 12);
+    MaxDurabilityEdit = edit(this, "MaxDurabilityEdit", {458, 8, 32, 21}, 3);
+    Label7 = label(this, "Label7", QStringLiteral("Quantity:"), 352, 40);
+    QuantityEdit = edit(this, "QuantityEdit", {410, 36, 32, 21}, 3);
+
+    SocketedCheckBox = new QCheckBox(QStringLiteral("Socketed"), this);
+    SocketedCheckBox->setObjectName(QStringLiteral("SocketedCheckBox"));
+    SocketedCheckBox->setGeometry(352, 66, 97, 17);
+    IdentifiedCheckBox = new QCheckBox(QStringLiteral("Identified"), this);
+    IdentifiedCheckBox->setObjectName(QStringLiteral("IdentifiedCheckBox"));
+    IdentifiedCheckBox->setGeometry(352, 88, 97, 17);
+
+    Label9 = label(this, "Label9", QStringLiteral("Space taken by item (0=unknown):"), 352, 114);
+    Label10 = label(this, "Label10", QStringLiteral("Rows:"), 352, 136);
+    RowsEdit = edit(this, "RowsEdit", {386, 132, 20, 21}, 1);
+    Label11 = label(this, "Label11", QStringLiteral("Columns:"), 416, 136);
+    ColumnsEdit = edit(this, "ColumnsEdit", {472, 132, 20, 21}, 1);
+    RowsEdit->setEnabled(false);
+    ColumnsEdit->setEnabled(false);
+
+    const auto button = [this](const char *name, const QString &caption, int top) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(352, top, 233, 25);
+        return b;
+    };
+    LoadButton = button("LoadButton", QStringLiteral("Load item into selected slot"), 168);
+    SaveButton = button("SaveButton", QStringLiteral("Save selected item"), 200);
+    RemoveButton = button("RemoveButton", QStringLiteral("Remove selected item"), 232);
+
+    Label8 = label(this, "Label8", QStringLiteral("Item Description:"), 8, 424);
+    ItemDescriptionEdit = edit(this, "ItemDescriptionEdit", {104, 420, 481, 21}, 0);
+    ItemDescriptionEdit->setEnabled(false);
+    Label13 = label(this, "Label13", QStringLiteral("Item base type:"), 8, 450);
+    ItemTypeComboBox = new QComboBox(this);
+    ItemTypeComboBox->setObjectName(QStringLiteral("ItemTypeComboBox"));
+    ItemTypeComboBox->setGeometry(104, 446, 241, 21);
+    ItemTypeComboBox->setEditable(false);
+    ItemTypeComboBox->setMaxVisibleItems(8);
+    ItemTypeComboBox->addItems(itemTypeRows());
+    ItemTypeComboBox->setCurrentIndex(-1);
+
+    RawDataLabel = label(this, "RawDataLabel", QStringLiteral("RawDataLabel"), 8, 476);
+    RawDataLabel->setFixedWidth(579);
+
+    mExits->OnExit(CurrentDurabilityEdit, [this] { CurrentDurabilityEditExit(); });
+    mExits->OnExit(MaxDurabilityEdit, [this] { MaxDurabilityEditExit(); });
+    mExits->OnExit(QuantityEdit, [this] { QuantityEditExit(); });
+    mExits->OnExit(RowsEdit, [this] { RowsEditExit(); });
+    mExits->OnExit(ColumnsEdit, [this] { ColumnsEditExit(); });
+    mExits->OnExit(ItemDescriptionEdit, [this] { ItemDescriptionEditExit(); });
+    BindCheckBoxClick(SocketedCheckBox, [this] { SocketedCheckBoxClick(); });
+    BindCheckBoxClick(IdentifiedCheckBox, [this] { IdentifiedCheckBoxClick(); });
+    BindComboBoxChange(ItemTypeComboBox, [this] { ItemTypeComboBoxChange(); });
+    BindButtonClick(LoadButton, [this] { LoadButtonClick(); });
+    BindButtonClick(SaveButton, [this] { SaveButtonClick(); });
+    BindButtonClick(RemoveButton, [this] { RemoveButtonClick(); });
+}
+
+DiabloItem *TItemEditForm::SelectedItem() const
+{
+    return mModel ? mModel->SelectedItem() : nullptr;
+}
+
+Shape *TItemEditForm::SlotShape(int slot) const
+{
+    const std::array<Shape *, EquipSlotCount> shapes = {
+        HeadShape,  AmuletShape, ChestShape, WeaponShape, ShieldShape,
+        RingShape1, RingShape2,  BeltShape,  FeetShape,   HandShape,
+    };
+    return slot >= 1 && slot <= EquipSlotCount ? shapes[std::size_t(slot - 1)] : nullptr;
+}
+
+DrawGrid *TItemEditForm::GridOf(ItemLocation kind) const
+{
+    switch (kind) {
+    case ItemLocation::Stash:
+        return StashGrid;
+    case ItemLocation::Inventory:
+        return InventoryGrid;
+    case ItemLocation::Belt:
+        return BeltGrid;
+    case ItemLocation::Cube:
+        return CubeGrid;
+    case ItemLocation::None:
+    case ItemLocation::Equipped:
+        break;
+    }
+    return nullptr;
+}
+
+void TItemEditForm::FormCreate()
+{
+    if (!CharacterWindow || mModel)
+        return;
+    mModel = std::make_unique<ItemEditorModel>(CharacterWindow->Data.Items,
+                                               CharacterWindow->Data.ItemCount);
+    UpdateEquipShapes();
+}
+
+void TItemEditForm::FormClose()
+{
+    mExits->Detach();
+    if (CharacterWindow)
+        CharacterWindow->ClearItemEditor();
+    CharacterWindow = nullptr;
+    // From here on the editor shows and changes nothing: the character window is free to
+    // release its items.
+    mModel.reset();
+}
+
+void TItemEditForm::FormDestroy()
+{
+    // The tables only refer to the character's items; they are dropped without touching
+    // them, and the character window, which may be gone already, is not touched either.
+    mModel.reset();
+}
+
+void TItemEditForm::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TItemEditForm::ShowSelectedItem(DiabloItem *item)
+{
+    if (!mModel)
+        return;
+    if (item) {
+        CurrentDurabilityEdit->setText(QString::number(item->CurrentDurability()));
+        MaxDurabilityEdit->setText(QString::number(item->MaxDurability()));
+        QuantityEdit->setText(QString::number(item->Quantity()));
+        // Setting the boxes raises their click handlers, which write back the same bits.
+        IdentifiedCheckBox->setChecked(item->Identified() != 0);
+        SocketedCheckBox->setChecked(item->Socketed() != 0);
+        RowsEdit->setText(QString::number(item->Rows()));
+        ColumnsEdit->setText(QString::number(item->Columns()));
+        ItemDescriptionEdit->setText(QString::fromLatin1(item->Description()));
+        ItemTypeComboBox->setCurrentIndex(static_cast<int>(item->ItemType()));
+        RawDataLabel->setText(item->RawDataText());
+    }
+    const ItemFieldEnabling enabling = mModel->FieldEnabling();
+    for (QWidget *field : std::initializer_list<QWidget *>{
+             CurrentDurabilityEdit, MaxDurabilityEdit, QuantityEdit, IdentifiedCheckBox, SaveButton,
+             RemoveButton, ItemTypeComboBox, RowsEdit, ColumnsEdit, ItemDescriptionEdit})
+        field->setEnabled(enabling.itemFields);
+    SocketedCheckBox->setEnabled(enabling.socketed);
+    LoadButton->setEnabled(enabling.load);
+    UpdateEquipShapes();
+    for (DrawGrid *grid : {StashGrid, InventoryGrid, BeltGrid, CubeGrid})
+        grid->update();
+}
+
+void TItemEditForm::UpdateEquipShapes()
+{
+    if (!mModel)
+        return;
+    for (int slot = 1; slot <= EquipSlotCount; ++slot) {
+        Shape *shape = SlotShape(slot);
+        shape->setBrushColor(colourOf(mModel->SlotColour(slot)));
+        shape->setPenWidth(mModel->SlotPenWidth(slot));
+    }
+}
+
+void TItemEditForm::selectCell(ItemLocation kind, int column, int row)
+{
+    if (mModel)
+        ShowSelectedItem(mModel->SelectCell(kind, column, row));
+}
+
+void TItemEditForm::StashGridSelectCell(int column, int row)
+{
+    selectCell(ItemLocation::Stash, column, row);
+}
+
+void TItemEditForm::InventoryGridSelectCell(int column, int row)
+{
+    selectCell(ItemLocation::Inventory, column, row);
+}
+
+void TItemEditForm::BeltGridSelectCell(int column, int row)
+{
+    selectCell(ItemLocation::Belt, column, row);
+}
+
+void TItemEditForm::CubeGridSelectCell(int column, int row)
+{
+    selectCell(ItemLocation::Cube, column, row);
+}
+
+void TItemEditForm::SelectEquipSlot(int slot)
+{
+    if (mModel)
+        ShowSelectedItem(mModel->SelectSlot(slot));
+}
+
+void TItemEditForm::drawCell(ItemLocation kind, QPainter &painter, int column, int row,
+                             const QRect &rect)
+{
+    painter.fillRect(rect, colourOf(EditorColour::Black));
+    if (!mModel)
+        return;
+    const DrawGrid *grid = GridOf(kind);
+    const CellLook look =
+        mModel->LookOfCell(kind, column, row, grid && grid->isCurrentCell(column, row));
+    painter.fillRect(rect.adjusted(look.inset, look.inset, -look.inset, -look.inset),
+                     colourOf(look.fill));
+}
+
+void TItemEditForm::editByteField(QLineEdit *field, ByteFieldEdit apply, const QString &tooBig,
+                                  std::uint32_t (DiabloItem::*stored)() const)
+{
+    DiabloItem *item = SelectedItem();
+    if (!item)
+        return;
+    const std::int32_t value = integerOf(field);
+    if ((mModel.get()->*apply)(value) == ItemEditorModel::ByteEdit::TooBig)
+        ShowMessage(window(), tooBig, TooBigCaption);
+    // The model may be gone if the editor closed while the message was up.
+    if (SelectedItem() == item)
+        field->setText(QString::number((item->*stored)()));
+}
+
+void TItemEditForm::QuantityEditExit()
+{
+    editByteField(QuantityEdit, &ItemEditorModel::EditQuantity, QuantityTooBig,
+                  &DiabloItem::Quantity);
+}
+
+void TItemEditForm::CurrentDurabilityEditExit()
+{
+    editByteField(CurrentDurabilityEdit, &ItemEditorModel::EditCurrentDurability, DurabilityTooBig,
+                  &DiabloItem::CurrentDurability);
+}
+
+void TItemEditForm::MaxDurabilityEditExit()
+{
+    editByteField(MaxDurabilityEdit, &ItemEditorModel::EditMaxDurability, DurabilityTooBig,
+                  &DiabloItem::MaxDurability);
+}
+
+void TItemEditForm::RowsEditExit()
+{
+    if (DiabloItem *item = SelectedItem()) {
+        mModel->EditRows(integerOf(RowsEdit));
+        RowsEdit->setText(QString::number(item->Rows()));
+    }
+}
+
+void TItemEditForm::ColumnsEditExit()
+{
+    if (DiabloItem *item = SelectedItem()) {
+        mModel->EditColumns(integerOf(ColumnsEdit));
+        ColumnsEdit->setText(QString::number(item->Columns()));
+    }
+}
+
+void TItemEditForm::ItemDescriptionEditExit()
+{
+    // Descriptions are 8-bit text; Latin-1 maps every byte to one character and back.
+    if (mModel)
+        mModel->EditDescription(ItemDescriptionEdit->text().toLatin1());
+}
+
+void TItemEditForm::IdentifiedCheckBoxClick()
+{
+    if (mModel)
+        mModel->EditIdentified(IdentifiedCheckBox->isChecked());
+}
+
+void TItemEditForm::SocketedCheckBoxClick()
+{
+    if (mModel)
+        mModel->EditSocketed(SocketedCheckBox->isChecked());
+}
+
+void TItemEditForm::ItemTypeComboBoxChange()
+{
+    if (mModel)
+        mModel->EditItemType(ItemTypeComboBox->currentIndex());
+}
+
+void TItemEditForm::SaveButtonClick()
+{
+    DiabloItem *item = SelectedItem();
+    if (!item)
+        return;
+    if (item->IsGemmed())
+        ShowMessage(window(), GemmedNotice, GemmedNoticeCaption);
+    const auto path = RunSaveDialog(window(), SaveDialog1);
+    // The item is looked up again: the editor may have closed while the dialog was up.
+    if (!path || SelectedItem() != item)
+        return;
+    if (const auto failure = WriteItemFile(*path, *item))
+        ShowMessage(window(), *failure, ItemFileErrorCaption);
+}
+
+void TItemEditForm::LoadButtonClick()
+{
+    if (!mModel)
+        return;
+    if (mModel->ChangeRefusal() == ItemEditorModel::Refusal::Gemmed) {
+        ShowMessage(window(), GemmedRefusal, GemmedRefusalCaption);
+        return;
+    }
+    const auto path = RunOpenDialog(window(), OpenDialog1);
+    if (!path || !mModel)
+        return;
+    std::unique_ptr<DiabloItem> item = ReadItemFile(*path);
+    if (!item) {
+        ShowMessage(window(), LoadOpenFailed, LoadOpenFailed);
+        return;
+    }
+    DiabloItem *shown = mModel->LoadItemIntoSelection(std::move(item));
+    if (mModel->Selection().kind != ItemLocation::None)
+        ShowSelectedItem(shown);
+}
+
+void TItemEditForm::RemoveButtonClick()
+{
+    if (!mModel)
+        return;
+    const bool hadItem = mModel->SelectedItem() != nullptr;
+    if (mModel->RemoveSelectedItem() == ItemEditorModel::Refusal::Gemmed) {
+        ShowMessage(window(), GemmedRefusal, GemmedRefusalCaption);
+        return;
+    }
+    if (hadItem)
+        ShowSelectedItem(nullptr);
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "dialogs.h"
+#include "itemeditormodel.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class DrawGrid;
+class ExitEvents;
+class QCheckBox;
+class QCloseEvent;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class Shape;
+class TMDIChild;
+
+// The item editor: a child window of the frame that shows one character's items in the
+// stash, inventory, belt and Horadric cube grids and the ten equipment slots, and edits the
+// selected item. It works on the character window's own items and owns none of them.
+class TItemEditForm : public QWidget {
+    Q_OBJECT
+
+public:
+    // The owner is the frame's client area, as for the character window.
+    TItemEditForm(QWidget *owner, TMDIChild *characterWindow);
+    ~TItemEditForm() override;
+
+    // The character window that opened the editor, not owned. Null once the editor has
+    // closed or the character window is gone.
+    QPointer<TMDIChild> CharacterWindow;
+
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label10 = nullptr;
+    QLabel *Label11 = nullptr;
+    QLabel *Label13 = nullptr;
+    QLabel *RawDataLabel = nullptr;
+
+    DrawGrid *StashGrid = nullptr;
+    DrawGrid *InventoryGrid = nullptr;
+    DrawGrid *BeltGrid = nullptr;
+    DrawGrid *CubeGrid = nullptr;
+
+    QGroupBox *EquippedGroupBox = nullptr;
+    Shape *HeadShape = nullptr;
+    Shape *AmuletShape = nullptr;
+    Shape *ChestShape = nullptr;
+    Shape *WeaponShape = nullptr;
+    Shape *ShieldShape = nullptr;
+    Shape *RingShape1 = nullptr;
+    Shape *RingShape2 = nullptr;
+    Shape *BeltShape = nullptr;
+    Shape *FeetShape = nullptr;
+    Shape *HandShape = nullptr;
+
+    QLineEdit *CurrentDurabilityEdit = nullptr;
+    QLineEdit *MaxDurabilityEdit = nullptr;
+    QLineEdit *QuantityEdit = nullptr;
+    QCheckBox *SocketedCheckBox = nullptr;
+    QCheckBox *IdentifiedCheckBox = nullptr;
+    QLineEdit *RowsEdit = nullptr;
+    QLineEdit *ColumnsEdit = nullptr;
+    QLineEdit *ItemDescriptionEdit = nullptr;
+    QComboBox *ItemTypeComboBox = nullptr;
+    QPushButton *LoadButton = nullptr;
+    QPushButton *SaveButton = nullptr;
+    QPushButton *RemoveButton = nullptr;
+
+    FileDialogSpec OpenDialog1;
+    FileDialogSpec SaveDialog1;
+
+    // The cell tables and the selection; null once the editor has closed, so that nothing
+    // of it can reach the character's items after that.
+    [[nodiscard]] const ItemEditorModel *Model() const { return mModel.get(); }
+    [[nodiscard]] DiabloItem *SelectedItem() const;
+    // The shape of equipment slot 1 to 10, or nullptr.
+    [[nodiscard]] Shape *SlotShape(int slot) const;
+    [[nodiscard]] DrawGrid *GridOf(ItemLocation kind) const;
+    [[nodiscard]] ExitEvents &Exits() const { return *mExits; }
+
+public slots:
+    // The creation event: builds the cell tables from the character's items.
+    void FormCreate();
+    // The close event: tells the character window and lets go of its items.
+    void FormClose();
+    void FormDestroy();
+
+    // Makes item (the item of the selected place, or null) the selected item and refreshes
+    // the fields, their enabling, the slots and the grids.
+    void ShowSelectedItem(DiabloItem *item);
+    void UpdateEquipShapes();
+
+    void StashGridSelectCell(int column, int row);
+    void InventoryGridSelectCell(int column, int row);
+    void BeltGridSelectCell(int column, int row);
+    void CubeGridSelectCell(int column, int row);
+
+    void HeadShapeMouseDown() { SelectEquipSlot(1); }
+    void AmuletShapeMouseDown() { SelectEquipSlot(2); }
+    void ChestShapeMouseDown() { SelectEquipSlot(3); }
+    void WeaponShapeMouseDown() { SelectEquipSlot(4); }
+    void ShieldShapeMouseDown() { SelectEquipSlot(5); }
+    void RingShape1MouseDown() { SelectEquipSlot(6); }
+    void RingShape2MouseDown() { SelectEquipSlot(7); }
+    void BeltShapeMouseDown() { SelectEquipSlot(8); }
+    void FeetShapeMouseDown() { SelectEquipSlot(9); }
+    void HandShapeMouseDown() { SelectEquipSlot(10); }
+
+    void QuantityEditExit();
+    void CurrentDurabilityEditExit();
+    void MaxDurabilityEditExit();
+    void RowsEditExit();
+    void ColumnsEditExit();
+    void ItemDescriptionEditExit();
+    void IdentifiedCheckBoxClick();
+    void SocketedCheckBoxClick();
+    void ItemTypeComboBoxChange();
+
+    // Item files and item changes.
+    void SaveButtonClick();
+    void LoadButtonClick();
+    void RemoveButtonClick();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createEquipmentSlots();
+    void createItemFields();
+    void SelectEquipSlot(int slot);
+    void selectCell(ItemLocation kind, int column, int row);
+    void drawCell(ItemLocation kind, QPainter &painter, int column, int row, const QRect &rect);
+    using ByteFieldEdit = ItemEditorModel::ByteEdit (ItemEditorModel::*)(std::int32_t);
+    void editByteField(QLineEdit *field, ByteFieldEdit apply, const QString &tooBig,
+                       std::uint32_t (DiabloItem::*stored)() const);
+
+    QWidget *mOwner;
+    ExitEvents *mExits;
+    std::unique_ptr<ItemEditorModel> mModel;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "characterfile.h"
+
+// Characters built by the program's own model operations, for the real-display test and the
+// pictures of the README. Every value agrees with its presence bit and the item count with the
+// records, so a character written and read back is written again byte for byte.
+
+// A paladin part-way through Nightmare: every value of the sheet set, all acts of Normal open
+// with their waypoints and quests under way, and items in the stash, the inventory, the
+// belt, the Horadric cube and nine of the ten equipment slots.
+[[nodiscard]] CharacterData ShowcaseCharacter();
