@@ -32,9 +32,10 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &cap
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(678, 410);
+    // No style hint: fontconfig then maps Arial onto a face of the same widths (Liberation
+    // Sans, Nimbus Sans) where one is installed, and the design's captions fit.
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
-    font.setStyleHint(QFont::SansSerif);
     setFont(font);
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, Qt::black);

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-liberation2
     libgtest-dev
 )
 if [ "${1:-}" = "--tests" ]; then
