@@ -95,4 +95,17 @@ std::function<bool(const QObject *)> WidgetOrInside(const QWidget *widget)
     };
 }
 
+bool IsTopLevelWindow(const QObject *watched)
+{
+    const auto *widget = qobject_cast<const QWidget *>(watched);
+    return widget && widget->isWindow();
+}
+
+bool ShowUntilPainted(QWidget *window)
+{
+    FirstPaint paint(IsTopLevelWindow);
+    window->show();
+    return paint.wait();
+}
+
 } // namespace BenchWindows

@@ -37,5 +37,10 @@ private:
 
 // Paints of the widget itself, or of any widget inside it.
 [[nodiscard]] std::function<bool(const QObject *)> WidgetOrInside(const QWidget *widget);
+// Paints of a top-level window.
+[[nodiscard]] bool IsTopLevelWindow(const QObject *watched);
+
+// Shows a window and waits for its first paint; false when it is never painted.
+[[nodiscard]] bool ShowUntilPainted(QWidget *window);
 
 } // namespace BenchWindows

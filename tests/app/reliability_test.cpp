@@ -7,8 +7,11 @@
 #include "ChildWin.h"
 #include "Main.h"
 #include "childwindows.h"
+#include "itemedit.h"
+#include "itemfile.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -36,11 +39,51 @@ QList<TMDIChild *> characterWindows(const TMainForm &form)
     return windows;
 }
 
+QList<TItemEditForm *> itemEditors(const TMainForm &form)
+{
+    QList<TItemEditForm *> editors;
+    for (QMdiSubWindow *child : form.ClientArea->subWindowList())
+        if (auto *editor = qobject_cast<TItemEditForm *>(child->widget()))
+            editors.append(editor);
+    return editors;
+}
+
 void settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Answers every dialog at once from the test's choices and, while a dialog or a message
+// would be up, may run something more: the stress test closes windows there.
+class StressDialogs final : public DialogSeam {
+public:
+    std::function<std::optional<QString>()> OpenAnswer;
+    std::function<std::optional<QString>()> SaveAnswer;
+    std::function<void()> WhileUp;
+    int Shown = 0;
+
+    std::optional<QString> OpenPath(QWidget *, const FileDialogSpec &) override
+    {
+        up();
+        return OpenAnswer();
+    }
+    std::optional<QString> SavePath(QWidget *, const FileDialogSpec &) override
+    {
+        up();
+        return SaveAnswer();
+    }
+    void Message(QWidget *, const QString &, const QString &) override { up(); }
+    void ErrorBox(QWidget *, const QString &, const QString &) override { up(); }
+
+private:
+    void up()
+    {
+        ++Shown;
+        if (WhileUp)
+            WhileUp();
+    }
+};
 
 } // namespace
 
