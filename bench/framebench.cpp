@@ -95,12 +95,6 @@ std::unique_ptr<QMainWindow> bareFrame()
     return window;
 }
 
-bool isTopLevel(const QObject *watched)
-{
-    const auto *widget = qobject_cast<const QWidget *>(watched);
-    return widget && widget->isWindow();
-}
-
 bool isCharacterWindow(const QObject *watched)
 {
     return qobject_cast<const TMDIChild *>(watched) != nullptr;
@@ -110,7 +104,7 @@ bool isCharacterWindow(const QObject *watched)
 template <typename Make> void timeFirstPaint(benchmark::State &state, Make make)
 {
     for (auto _ : state) {
-        FirstPaint paint(isTopLevel);
+        FirstPaint paint(BenchWindows::IsTopLevelWindow);
         QElapsedTimer clock;
         clock.start();
         auto window = make();
@@ -139,6 +133,11 @@ BENCHMARK(FrameStartUp)
 
 void BareFrameStartUp(benchmark::State &state)
 {
+    // The menus are taken from a frame once, before anything is timed.
+    if (frameMenus().empty()) {
+        state.SkipWithError("the frame has no menus");
+        return;
+    }
     timeFirstPaint(state, bareFrame);
 }
 BENCHMARK(BareFrameStartUp)
@@ -154,13 +153,9 @@ void OpenCharacterWindow(benchmark::State &state)
 {
     const QString path = BenchFixtures::TypicalCharacterPath();
     TMainForm frame;
-    {
-        FirstPaint paint(isTopLevel);
-        frame.show();
-        if (!paint.wait()) {
-            state.SkipWithError("the frame was never painted");
-            return;
-        }
+    if (!BenchWindows::ShowUntilPainted(&frame)) {
+        state.SkipWithError("the frame was never painted");
+        return;
     }
     const int messages = BenchWindows::MessagesShown();
     for (auto _ : state) {

@@ -22,12 +22,6 @@ constexpr double IndependentBound = 1.3;
 constexpr int ManyItems = 1'000'000;
 constexpr int FewItems = BenchFixtures::TypicalItemCount;
 
-bool isTopLevel(const QObject *watched)
-{
-    const auto *widget = qobject_cast<const QWidget *>(watched);
-    return widget && widget->isWindow();
-}
-
 bool isItemEditor(const QObject *watched)
 {
     return qobject_cast<const TItemEditForm *>(watched) != nullptr;
@@ -38,9 +32,7 @@ class CharacterInFrame {
 public:
     explicit CharacterInFrame(int records)
     {
-        FirstPaint framePaint(isTopLevel);
-        mFrame.show();
-        if (!framePaint.wait())
+        if (!BenchWindows::ShowUntilPainted(&mFrame))
             return;
         const int messages = BenchWindows::MessagesShown();
         mCharacter = mFrame.CreateCharacterWindow(BenchFixtures::CharacterPathWithItems(records));

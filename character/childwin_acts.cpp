@@ -10,6 +10,7 @@
 #include "ChildWin.h"
 
 #include "bindings.h"
+#include "controls.h"
 #include "progress.h"
 #include "sheet.h"
 
@@ -112,34 +113,6 @@ QStringList names(std::span<const char *const> table)
     return list;
 }
 
-QComboBox *dropDownList(QWidget *parent, const char *name, const QStringList &items,
-                        const QRect &place)
-{
-    auto *list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->addItems(items);
-    list->setCurrentIndex(-1);
-    list->setGeometry(place);
-    return list;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption, const QRect &place)
-{
-    auto *text = new QLabel(caption, parent);
-    text->setObjectName(QString::fromLatin1(name));
-    text->setGeometry(place);
-    return text;
-}
-
-QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, int x, int y,
-                    int width)
-{
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setGeometry(x, y, width, BoxHeight);
-    return box;
-}
-
 } // namespace
 
 void TMDIChild::CreateActControls()
@@ -148,16 +121,15 @@ void TMDIChild::CreateActControls()
     ActsGroupBox->setObjectName(QStringLiteral("ActsGroupBox"));
     ActsGroupBox->setGeometry(340, 0, GroupWidth, 405);
 
-    Label6 = label(ActsGroupBox, "Label6", QStringLiteral("Act:"), {8, 20, 24, 14});
-    ActComboBox = dropDownList(
-        ActsGroupBox, "ActComboBox",
-        {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV")},
-        {32, 16, 46, ListHeight});
-    Label5 = label(ActsGroupBox, "Label5", QStringLiteral("Difficulty:"), {86, 20, 54, 14});
-    ActDifficultyComboBox = dropDownList(ActsGroupBox, "ActDifficultyComboBox", DifficultyNames(),
-                                         {142, 16, 88, ListHeight});
-    ActEnabledCheckBox = checkBox(ActsGroupBox, QStringLiteral("ActEnabledCheckBox"),
-                                  QStringLiteral("Enabled"), 246, 18, 78);
+    Label6 = AddLabel(ActsGroupBox, "Label6", QStringLiteral("Act:"), {8, 20, 24, 14});
+    ActComboBox = AddDropDownList(
+        ActsGroupBox, "ActComboBox", {32, 16, 46, ListHeight},
+        {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV")});
+    Label5 = AddLabel(ActsGroupBox, "Label5", QStringLiteral("Difficulty:"), {86, 20, 54, 14});
+    ActDifficultyComboBox = AddDropDownList(ActsGroupBox, "ActDifficultyComboBox",
+                                            {142, 16, 88, ListHeight}, DifficultyNames());
+    ActEnabledCheckBox = AddCheckBox(ActsGroupBox, QStringLiteral("ActEnabledCheckBox"),
+                                     QStringLiteral("Enabled"), QRect(246, 18, 78, BoxHeight));
     BindComboBoxChange(ActComboBox, [this] { UpdateActCheckBoxes(); });
     BindComboBoxChange(ActDifficultyComboBox, [this] { UpdateActCheckBoxes(); });
     BindCheckBoxClick(ActEnabledCheckBox, [this] { ActEnabledCheckBoxClick(); });
@@ -176,17 +148,18 @@ void TMDIChild::CreateActControls()
     QuestStatusGroupBox->setObjectName(QStringLiteral("QuestStatusGroupBox"));
     QuestStatusGroupBox->setGeometry(3, 138, GroupWidth - 6, 262);
 
-    Label24 = label(QuestStatusGroupBox, "Label24", QStringLiteral("Quest:"), {8, 22, 38, 14});
+    Label24 = AddLabel(QuestStatusGroupBox, "Label24", QStringLiteral("Quest:"), {8, 22, 38, 14});
     QStringList designQuests;
     for (int q = 1; q <= Progress::MaxQuestCount; ++q)
         designQuests.append(QStringLiteral("Quest %1").arg(q));
-    QuestSelectionComboBox = dropDownList(QuestStatusGroupBox, "QuestSelectionComboBox",
-                                          designQuests, {48, 18, 200, ListHeight});
+    QuestSelectionComboBox = AddDropDownList(QuestStatusGroupBox, "QuestSelectionComboBox",
+                                             {48, 18, 200, ListHeight}, designQuests);
     BindComboBoxChange(QuestSelectionComboBox, [this] { QuestSelectionComboBoxChange(); });
 
     for (const QuestBox &q : QuestBoxes) {
-        QCheckBox *box = checkBox(QuestStatusGroupBox, QString::fromLatin1(q.name),
-                                  QString::fromLatin1(q.caption), q.x, q.y, q.width);
+        QCheckBox *box =
+            AddCheckBox(QuestStatusGroupBox, QString::fromLatin1(q.name),
+                        QString::fromLatin1(q.caption), QRect(q.x, q.y, q.width, BoxHeight));
         this->*q.box = box;
         BindCheckBoxClick(box, [this] { QuestStatusCheckBoxClicked(); });
     }

@@ -6,6 +6,7 @@
 #include "ChildWin.h"
 
 #include "bindings.h"
+#include "controls.h"
 #include "dialogs.h"
 #include "errors.h"
 #include "exitevents.h"
@@ -27,43 +28,6 @@ const QString GoldCapCaption = QStringLiteral("Gold amount too high");
 
 constexpr int FieldHeight = 21;
 constexpr int ListHeight = 22;
-
-QLabel *addLabel(QWidget *parent, const QString &objectName, const QString &text,
-                 const QRect &geometry, QWidget *buddy = nullptr)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (buddy)
-        label->setBuddy(buddy);
-    return label;
-}
-
-// An edit field; maxLength 0 means the user may type any length.
-QLineEdit *addEdit(QWidget *parent, const QString &objectName, const QRect &geometry,
-                   int maxLength = 0)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(objectName);
-    edit->setGeometry(geometry);
-    if (maxLength > 0)
-        LimitTypedLength(edit, maxLength);
-    return edit;
-}
-
-// A drop-down list the user can only pick from, with no entry selected.
-QComboBox *addList(QWidget *parent, const QString &objectName, const QRect &geometry,
-                   const QStringList &items)
-{
-    auto *list = new QComboBox(parent);
-    list->setObjectName(objectName);
-    list->setGeometry(geometry);
-    list->setEditable(false);
-    list->addItems(items);
-    list->setCurrentIndex(-1);
-    return list;
-}
 
 // The numeric fields the load fills from the model, in the order it fills them.
 struct SheetField {
@@ -113,32 +77,32 @@ static_assert(panelFieldsKnown());
 void TMDIChild::CreateSheetControls()
 {
     // Name, level and char-select level at the top.
-    CharNameEdit = addEdit(this, QStringLiteral("CharNameEdit"), {101, 8, 110, FieldHeight}, 15);
+    CharNameEdit = AddEdit(this, QStringLiteral("CharNameEdit"), {101, 8, 110, FieldHeight}, 15);
     CharNameEdit->setText(QStringLiteral("JohnDoe"));
-    addLabel(this, QStringLiteral("CharNameLabel"), QStringLiteral("Character Name:"),
+    AddLabel(this, QStringLiteral("CharNameLabel"), QStringLiteral("Character Name:"),
              {4, 8, 96, FieldHeight}, CharNameEdit);
-    LevelEdit = addEdit(this, QStringLiteral("LevelEdit"), {252, 8, 82, FieldHeight});
-    addLabel(this, QStringLiteral("LevelLabel"), QStringLiteral("Level:"),
+    LevelEdit = AddEdit(this, QStringLiteral("LevelEdit"), {252, 8, 82, FieldHeight});
+    AddLabel(this, QStringLiteral("LevelLabel"), QStringLiteral("Level:"),
              {216, 8, 34, FieldHeight}, LevelEdit);
     CharSelectLevelEdit =
-        addEdit(this, QStringLiteral("CharSelectLevelEdit"), {202, 34, 44, FieldHeight}, 3);
-    addLabel(this, QStringLiteral("CharSelectLevelLabel"),
+        AddEdit(this, QStringLiteral("CharSelectLevelEdit"), {202, 34, 44, FieldHeight}, 3);
+    AddLabel(this, QStringLiteral("CharSelectLevelLabel"),
              QStringLiteral("Level shown on char select screen:"), {4, 34, 196, FieldHeight},
              CharSelectLevelEdit);
 
     // Difficulty and class under the name; experience and its note to the right.
-    DifficultyComboBox = addList(this, QStringLiteral("DifficultyComboBox"),
-                                 {102, 60, 86, ListHeight}, DifficultyNames());
-    addLabel(this, QStringLiteral("DifficultyLabel"), QStringLiteral("Difficulty allowed:"),
+    DifficultyComboBox = AddDropDownList(this, QStringLiteral("DifficultyComboBox"),
+                                         {102, 60, 86, ListHeight}, DifficultyNames());
+    AddLabel(this, QStringLiteral("DifficultyLabel"), QStringLiteral("Difficulty allowed:"),
              {3, 60, 98, ListHeight}, DifficultyComboBox);
-    ClassComboBox =
-        addList(this, QStringLiteral("ClassComboBox"), {102, 86, 86, ListHeight}, ClassNames());
-    addLabel(this, QStringLiteral("ClassLabel"), QStringLiteral("Class:"), {3, 86, 98, ListHeight},
+    ClassComboBox = AddDropDownList(this, QStringLiteral("ClassComboBox"),
+                                    {102, 86, 86, ListHeight}, ClassNames());
+    AddLabel(this, QStringLiteral("ClassLabel"), QStringLiteral("Class:"), {3, 86, 98, ListHeight},
              ClassComboBox);
-    ExperienceEdit = addEdit(this, QStringLiteral("ExperienceEdit"), {256, 60, 78, FieldHeight});
-    addLabel(this, QStringLiteral("ExperienceLabel"), QStringLiteral("Experience:"),
+    ExperienceEdit = AddEdit(this, QStringLiteral("ExperienceEdit"), {256, 60, 78, FieldHeight});
+    AddLabel(this, QStringLiteral("ExperienceLabel"), QStringLiteral("Experience:"),
              {190, 60, 65, FieldHeight}, ExperienceEdit);
-    ExperienceNoteLabel = addLabel(
+    ExperienceNoteLabel = AddLabel(
         this, QStringLiteral("ExperienceNoteLabel"),
         QStringLiteral("Note: exp and level must match or game will crash when you kill something"),
         {190, 85, 145, 50});
@@ -146,8 +110,8 @@ void TMDIChild::CreateSheetControls()
     ExperienceNoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     StatPointsEdit =
-        addEdit(this, QStringLiteral("StatPointsEdit"), {118, 112, 70, FieldHeight}, 15);
-    addLabel(this, QStringLiteral("StatPointsLabel"), QStringLiteral("Available Stat Points"),
+        AddEdit(this, QStringLiteral("StatPointsEdit"), {118, 112, 70, FieldHeight}, 15);
+    AddLabel(this, QStringLiteral("StatPointsLabel"), QStringLiteral("Available Stat Points"),
              {4, 112, 113, FieldHeight}, StatPointsEdit);
 
     // The attributes and the life, mana and stamina pairs.
@@ -176,39 +140,39 @@ void TMDIChild::CreateSheetControls()
         const int x = f.column == 0 ? 6 : 162;
         const int y = 6 + 24 * f.row;
         const QString name = QString::fromLatin1(f.name);
-        this->*f.field = addEdit(Panel1, name, {x + 58, y, 90, FieldHeight}, 10);
-        addLabel(Panel1, QString(name).replace(QLatin1String("Edit"), QLatin1String("Label")),
+        this->*f.field = AddEdit(Panel1, name, {x + 58, y, 90, FieldHeight}, 10);
+        AddLabel(Panel1, QString(name).replace(QLatin1String("Edit"), QLatin1String("Label")),
                  QString::fromLatin1(f.label), {x, y, 56, FieldHeight}, this->*f.field);
     }
-    StaminaEdit = addEdit(Panel1, QStringLiteral("StaminaEdit"), {64, 102, 60, FieldHeight}, 10);
-    addLabel(Panel1, QStringLiteral("StaminaLabel"), QStringLiteral("Stamina:"),
+    StaminaEdit = AddEdit(Panel1, QStringLiteral("StaminaEdit"), {64, 102, 60, FieldHeight}, 10);
+    AddLabel(Panel1, QStringLiteral("StaminaLabel"), QStringLiteral("Stamina:"),
              {6, 102, 56, FieldHeight}, StaminaEdit);
-    auto *slash = addLabel(Panel1, QStringLiteral("StaminaSlashLabel"), QStringLiteral("/"),
+    auto *slash = AddLabel(Panel1, QStringLiteral("StaminaSlashLabel"), QStringLiteral("/"),
                            {126, 102, 10, FieldHeight});
     slash->setAlignment(Qt::AlignCenter);
     MaxStaminaEdit =
-        addEdit(Panel1, QStringLiteral("MaxStaminaEdit"), {138, 102, 60, FieldHeight}, 10);
+        AddEdit(Panel1, QStringLiteral("MaxStaminaEdit"), {138, 102, 60, FieldHeight}, 10);
 
-    GoldPersonEdit = addEdit(this, QStringLiteral("GoldPersonEdit"), {93, 274, 74, FieldHeight});
-    addLabel(this, QStringLiteral("GoldPersonLabel"), QStringLiteral("Gold on person:"),
+    GoldPersonEdit = AddEdit(this, QStringLiteral("GoldPersonEdit"), {93, 274, 74, FieldHeight});
+    AddLabel(this, QStringLiteral("GoldPersonLabel"), QStringLiteral("Gold on person:"),
              {4, 274, 88, FieldHeight}, GoldPersonEdit);
-    GoldStashEdit = addEdit(this, QStringLiteral("GoldStashEdit"), {252, 274, 82, FieldHeight});
-    addLabel(this, QStringLiteral("GoldStashLabel"), QStringLiteral("Gold in stash:"),
+    GoldStashEdit = AddEdit(this, QStringLiteral("GoldStashEdit"), {252, 274, 82, FieldHeight});
+    AddLabel(this, QStringLiteral("GoldStashLabel"), QStringLiteral("Gold in stash:"),
              {174, 274, 76, FieldHeight}, GoldStashEdit);
     SkillPointsEdit =
-        addEdit(this, QStringLiteral("SkillPointsEdit"), {124, 300, 70, FieldHeight}, 15);
-    addLabel(this, QStringLiteral("SkillPointsLabel"), QStringLiteral("Available Skill Points:"),
+        AddEdit(this, QStringLiteral("SkillPointsEdit"), {124, 300, 70, FieldHeight}, 15);
+    AddLabel(this, QStringLiteral("SkillPointsLabel"), QStringLiteral("Available Skill Points:"),
              {4, 300, 118, FieldHeight}, SkillPointsEdit);
 
     // The skill list reads "0" to "29" until a class fills it.
     QStringList positions;
     for (int i = 0; i < SkillCount; ++i)
         positions << QString::number(i);
-    SkillComboBox =
-        addList(this, QStringLiteral("SkillComboBox"), {116, 328, 150, ListHeight}, positions);
-    addLabel(this, QStringLiteral("SkillLevelsLabel"), QStringLiteral("Current Skill Levels:"),
+    SkillComboBox = AddDropDownList(this, QStringLiteral("SkillComboBox"),
+                                    {116, 328, 150, ListHeight}, positions);
+    AddLabel(this, QStringLiteral("SkillLevelsLabel"), QStringLiteral("Current Skill Levels:"),
              {4, 328, 110, ListHeight}, SkillComboBox);
-    SkillEdit = addEdit(this, QStringLiteral("SkillEdit"), {270, 328, 36, FieldHeight}, 2);
+    SkillEdit = AddEdit(this, QStringLiteral("SkillEdit"), {270, 328, 36, FieldHeight}, 2);
 
     // Handlers are bound once the design state is set, so that it stores nothing.
     BindEditChange(CharNameEdit, [this] { CharNameEditChange(); });

@@ -3,6 +3,7 @@
 #include "ChildWin.h"
 #include "bindings.h"
 #include "childwindows.h"
+#include "controls.h"
 #include "conversion.h"
 #include "drawgrid.h"
 #include "errors.h"
@@ -57,27 +58,6 @@ const QStringList &itemTypeRows()
         return list;
     }();
     return rows;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption, int left, int top)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    l->move(left, top);
-    l->adjustSize();
-    return l;
-}
-
-QLineEdit *edit(QWidget *parent, const char *name, const QRect &place, int maxLength)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setGeometry(place);
-    if (maxLength > 0)
-        LimitTypedLength(e, maxLength);
-    else
-        e->setMaxLength(std::numeric_limits<int>::max());
-    return e;
 }
 
 // A field's text as the integer it holds; a text that is none ends the handler with the
@@ -173,10 +153,10 @@ void TItemEditForm::createControls()
             RunGuarded([&] { (this->*handler)(column, row); });
         });
     }
-    Label4 = label(this, "Label4", QStringLiteral("Belt:"), 228, 8);
-    Label3 = label(this, "Label3", QStringLiteral("Horadric Cube:"), 228, 144);
-    Label2 = label(this, "Label2", QStringLiteral("Stash:"), 8, 288);
-    Label1 = label(this, "Label1", QStringLiteral("Inventory:"), 184, 288);
+    Label4 = AddLabel(this, "Label4", QStringLiteral("Belt:"), QPoint(228, 8));
+    Label3 = AddLabel(this, "Label3", QStringLiteral("Horadric Cube:"), QPoint(228, 144));
+    Label2 = AddLabel(this, "Label2", QStringLiteral("Stash:"), QPoint(8, 288));
+    Label1 = AddLabel(this, "Label1", QStringLiteral("Inventory:"), QPoint(184, 288));
 
     createItemFields();
 }
@@ -285,12 +265,12 @@ void TItemEditForm::createEquipmentSlots()
 
 void TItemEditForm::createItemFields()
 {
-    Label5 = label(this, "Label5", QStringLiteral("Durability:"), 352, 12);
-    CurrentDurabilityEdit = edit(this, "CurrentDurabilityEdit", {410, 8, 32, 21}, 3);
-    Label6 = label(this, "Label6", QStringLiteral(" / "), 443, 12);
-    MaxDurabilityEdit = edit(this, "MaxDurabilityEdit", {458, 8, 32, 21}, 3);
-    Label7 = label(this, "Label7", QStringLiteral("Quantity:"), 352, 40);
-    QuantityEdit = edit(this, "QuantityEdit", {410, 36, 32, 21}, 3);
+    Label5 = AddLabel(this, "Label5", QStringLiteral("Durability:"), QPoint(352, 12));
+    CurrentDurabilityEdit = AddEdit(this, "CurrentDurabilityEdit", {410, 8, 32, 21}, 3);
+    Label6 = AddLabel(this, "Label6", QStringLiteral(" / "), QPoint(443, 12));
+    MaxDurabilityEdit = AddEdit(this, "MaxDurabilityEdit", {458, 8, 32, 21}, 3);
+    Label7 = AddLabel(this, "Label7", QStringLiteral("Quantity:"), QPoint(352, 40));
+    QuantityEdit = AddEdit(this, "QuantityEdit", {410, 36, 32, 21}, 3);
 
     SocketedCheckBox = new QCheckBox(QStringLiteral("Socketed"), this);
     SocketedCheckBox->setObjectName(QStringLiteral("SocketedCheckBox"));
@@ -299,11 +279,12 @@ void TItemEditForm::createItemFields()
     IdentifiedCheckBox->setObjectName(QStringLiteral("IdentifiedCheckBox"));
     IdentifiedCheckBox->setGeometry(352, 88, 97, 17);
 
-    Label9 = label(this, "Label9", QStringLiteral("Space taken by item (0=unknown):"), 352, 114);
-    Label10 = label(this, "Label10", QStringLiteral("Rows:"), 352, 136);
-    RowsEdit = edit(this, "RowsEdit", {386, 132, 20, 21}, 1);
-    Label11 = label(this, "Label11", QStringLiteral("Columns:"), 416, 136);
-    ColumnsEdit = edit(this, "ColumnsEdit", {472, 132, 20, 21}, 1);
+    Label9 = AddLabel(this, "Label9", QStringLiteral("Space taken by item (0=unknown):"),
+                      QPoint(352, 114));
+    Label10 = AddLabel(this, "Label10", QStringLiteral("Rows:"), QPoint(352, 136));
+    RowsEdit = AddEdit(this, "RowsEdit", {386, 132, 20, 21}, 1);
+    Label11 = AddLabel(this, "Label11", QStringLiteral("Columns:"), QPoint(416, 136));
+    ColumnsEdit = AddEdit(this, "ColumnsEdit", {472, 132, 20, 21}, 1);
     RowsEdit->setEnabled(false);
     ColumnsEdit->setEnabled(false);
 
@@ -317,10 +298,10 @@ void TItemEditForm::createItemFields()
     SaveButton = button("SaveButton", QStringLiteral("Save selected item"), 200);
     RemoveButton = button("RemoveButton", QStringLiteral("Remove selected item"), 232);
 
-    Label8 = label(this, "Label8", QStringLiteral("Item Description:"), 8, 424);
-    ItemDescriptionEdit = edit(this, "ItemDescriptionEdit", {104, 420, 481, 21}, 0);
+    Label8 = AddLabel(this, "Label8", QStringLiteral("Item Description:"), QPoint(8, 424));
+    ItemDescriptionEdit = AddEdit(this, "ItemDescriptionEdit", {104, 420, 481, 21}, 0);
     ItemDescriptionEdit->setEnabled(false);
-    Label13 = label(this, "Label13", QStringLiteral("Item base type:"), 8, 450);
+    Label13 = AddLabel(this, "Label13", QStringLiteral("Item base type:"), QPoint(8, 450));
     ItemTypeComboBox = new QComboBox(this);
     ItemTypeComboBox->setObjectName(QStringLiteral("ItemTypeComboBox"));
     ItemTypeComboBox->setGeometry(104, 446, 241, 21);
@@ -329,7 +310,7 @@ void TItemEditForm::createItemFields()
     ItemTypeComboBox->addItems(itemTypeRows());
     ItemTypeComboBox->setCurrentIndex(-1);
 
-    RawDataLabel = label(this, "RawDataLabel", QStringLiteral("RawDataLabel"), 8, 476);
+    RawDataLabel = AddLabel(this, "RawDataLabel", QStringLiteral("RawDataLabel"), QPoint(8, 476));
     RawDataLabel->setFixedWidth(579);
 
     mExits->OnExit(CurrentDurabilityEdit, [this] { CurrentDurabilityEditExit(); });

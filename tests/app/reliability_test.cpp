@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -173,83 +174,180 @@ void ReliabilityTest::failedSavesShowTheirMessageAndKeepTheFile()
     QCOMPARE(ReadBytes(file), CharacterFileBytes(sample));
 }
 
-// Character windows opened, saved and closed in random orders, one by one, through the
-// frame, by their own close and with the frame closing while they are open. Under the
-// sanitizer build a window or item that is touched after it was freed stops the test.
+// Character windows and item editors opened, changed, saved and closed in random orders: the
+// editor first, the character window first, one by one through the frame or by their own
+// close, while a dialog is up, and with the frame closing while both are open. Under the
+// sanitizer build a window or item touched after it was freed stops the test.
 void ReliabilityTest::windowsCloseInAnyOrder()
 {
     const QString small = path(QStringLiteral("small.d2s"));
     const QString large = path(QStringLiteral("large.d2s"));
     QVERIFY(WriteBytes(small, CharacterFileBytes(SampleCharacter(3, 5))));
-    QVERIFY(WriteBytes(large, CharacterFileBytes(SampleCharacter(2000, 2000))));
-    const QStringList files{small, large, path(QStringLiteral("missing.d2s"))};
-
+    // Items spread over every container, several in one place, some nowhere.
     std::mt19937 rng(20261222);
+    CharacterData spread = SampleCharacter(300, 0);
+    for (int i = 0; i < 300; ++i) {
+        DiabloItem item(ItemRecord{});
+        for (auto &b : item.RawBytes)
+            b = static_cast<std::uint8_t>(rng());
+        item.RawBytes[6] &= 0x9F; // not gemmed, so that it can be moved and removed
+        const auto kind = static_cast<ItemLocation>(1 + rng() % 5);
+        item.SetLocation({kind, int(rng() % 4), int(rng() % 10), int(1 + rng() % 10)});
+        spread.Items.push_back(std::make_unique<DiabloItem>(item.RawBytes));
+    }
+    QVERIFY(WriteBytes(large, CharacterFileBytes(spread)));
+    const QString itemFile = path(QStringLiteral("one.item"));
+    const QString shortItemFile = path(QStringLiteral("short.item"));
+    QVERIFY(!WriteItemFile(itemFile, *spread.Items[7]).has_value());
+    QVERIFY(WriteBytes(shortItemFile, QByteArray("\x10\x00\x80", 3)));
+    const QStringList characterFiles{small, large, large, path(QStringLiteral("missing.d2s"))};
+    const QStringList itemFiles{itemFile, shortItemFile, path(QStringLiteral("missing.item"))};
+
     const auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
     int opened = 0;
-    int closed = 0;
+    int closedOneByOne = 0;
+    int editorsOpened = 0;
+    int editorsClosedFirst = 0;
+    int charactersClosedWithEditor = 0;
+    int closedWhileADialogWasUp = 0;
+    int itemChanges = 0;
     int saves = 0;
-    int framesClosedWithWindows = 0;
-    for (int round = 0; round < 6; ++round) {
-        auto form = std::make_unique<TMainForm>();
+    int framesClosedWithBoth = 0;
+
+    std::unique_ptr<TMainForm> form;
+    StressDialogs dialogs;
+    dialogs.OpenAnswer = [&]() -> std::optional<QString> {
+        if (pick(6) == 0)
+            return std::nullopt;
+        // Both file dialogs of the program: the frame's for characters, the editor's for items.
+        return pick(2) ? characterFiles[pick(characterFiles.size())]
+                       : itemFiles[pick(itemFiles.size())];
+    };
+    dialogs.SaveAnswer = [&]() -> std::optional<QString> {
+        if (pick(6) == 0)
+            return std::nullopt;
+        return path(pick(3) == 0 ? QStringLiteral("no/folder/x")
+                                 : QStringLiteral("out%1").arg(pick(3)));
+    };
+    dialogs.WhileUp = [&] {
+        if (!form || pick(8) != 0)
+            return;
+        const QList<QMdiSubWindow *> children = form->ClientArea->subWindowList();
+        if (!children.isEmpty()) {
+            CloseChildWindow(children[pick(children.size())]->widget());
+            ++closedWhileADialogWasUp;
+        }
+    };
+    SetDialogSeam(&dialogs);
+
+    for (int round = 0; round < 8; ++round) {
+        form = std::make_unique<TMainForm>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        for (int step = 0; step < 60; ++step) {
+        for (int step = 0; step < 80; ++step) {
             const QList<TMDIChild *> windows = characterWindows(*form);
+            const QList<TItemEditForm *> editors = itemEditors(*form);
             TMDIChild *some = windows.isEmpty() ? nullptr : windows[pick(windows.size())];
-            switch (pick(8)) {
+            TItemEditForm *editor = editors.isEmpty() ? nullptr : editors[pick(editors.size())];
+            switch (pick(14)) {
             case 0:
                 form->FileNewItem->trigger();
                 ++opened;
                 break;
             case 1:
-                mDialogs->Fake.OpenAnswers.push_back(files[pick(files.size())]);
+            case 2:
                 form->FileOpenItem->trigger();
                 ++opened;
                 break;
-            case 2:
-                if (some) {
-                    BringChildWindowToFront(some);
-                    form->FileCloseItem->trigger();
-                    ++closed;
-                }
-                break;
             case 3:
                 if (some) {
-                    CloseChildWindow(some);
-                    ++closed;
+                    editorsOpened += some->ItemEditor == nullptr;
+                    some->ItemEditButton->click();
                 }
                 break;
             case 4:
                 if (some) {
-                    const bool fails = pick(3) == 0;
-                    some->SaveCharacterData(path(fails
-                                                     ? QStringLiteral("no/folder/x.d2s")
-                                                     : QStringLiteral("saved%1.d2s").arg(pick(4))));
-                    ++saves;
+                    charactersClosedWithEditor += some->ItemEditor != nullptr;
+                    if (pick(2)) {
+                        BringChildWindowToFront(some);
+                        form->FileCloseItem->trigger();
+                    } else {
+                        CloseChildWindow(some);
+                    }
+                    ++closedOneByOne;
                 }
                 break;
             case 5:
-                if (some) {
-                    BringChildWindowToFront(some);
-                    form->FileSaveItem->trigger();
-                    ++saves;
+                if (editor) {
+                    CloseChildWindow(editor);
+                    ++editorsClosedFirst;
                 }
                 break;
             case 6:
+            case 7:
+                if (editor) {
+                    const int kind = pick(5);
+                    if (kind == 0)
+                        editor->StashGridSelectCell(pick(6), pick(4));
+                    else if (kind == 1)
+                        editor->InventoryGridSelectCell(pick(10), pick(4));
+                    else if (kind == 2)
+                        editor->BeltGridSelectCell(pick(4), pick(4));
+                    else if (kind == 3)
+                        editor->CubeGridSelectCell(pick(3), pick(4));
+                    else
+                        editor->HeadShapeMouseDown();
+                }
+                break;
+            case 8:
+                if (editor) {
+                    if (pick(2))
+                        editor->LoadButtonClick();
+                    else
+                        editor->RemoveButtonClick();
+                    ++itemChanges;
+                }
+                break;
+            case 9:
+                if (editor) {
+                    editor->QuantityEdit->setText(QString::number(pick(300)));
+                    editor->QuantityEditExit();
+                    editor->SaveButtonClick();
+                    ++itemChanges;
+                }
+                break;
+            case 10:
+                if (some) {
+                    some->SaveCharacterData(pick(3) == 0 ? path(QStringLiteral("no/folder/x.d2s"))
+                                                         : path(QStringLiteral("saved.d2s")));
+                    ++saves;
+                }
+                break;
+            case 11:
+                if (editor || some) {
+                    // Save from the frame, with the editor or the character window in front.
+                    BringChildWindowToFront(editor ? static_cast<QWidget *>(editor) : some);
+                    if (pick(2))
+                        form->FileSaveItem->trigger();
+                    else
+                        form->FileSaveAsItem->trigger();
+                    ++saves;
+                }
+                break;
+            case 12:
                 if (pick(2))
                     form->WindowCascadeItem->trigger();
                 else
                     form->WindowTileItem->trigger();
                 break;
-            case 7:
+            case 13:
                 settle();
                 break;
             }
             if (pick(2))
                 settle();
         }
-        framesClosedWithWindows += !characterWindows(*form).isEmpty();
+        framesClosedWithBoth += !characterWindows(*form).isEmpty() && !itemEditors(*form).isEmpty();
         if (pick(2)) {
             form->FileExitItem->trigger();
             settle();
@@ -257,10 +355,16 @@ void ReliabilityTest::windowsCloseInAnyOrder()
         form.reset();
         settle();
     }
-    qInfo("figures: %d character windows opened, %d closed one by one, %d saves, %d frames "
-          "closed with windows open",
-          opened, closed, saves, framesClosedWithWindows);
-    QVERIFY(framesClosedWithWindows > 0);
+    SetDialogSeam(&mDialogs->Fake);
+    qInfo("figures: %d character windows opened, %d closed one by one (%d of them with their "
+          "item editor open), %d item editors opened, %d closed before their character window, "
+          "%d windows closed while a dialog was up, %d item loads, removals and exports, %d "
+          "saves, %d frames closed with both kinds of window open, %d dialogs and messages",
+          opened, closedOneByOne, charactersClosedWithEditor, editorsOpened, editorsClosedFirst,
+          closedWhileADialogWasUp, itemChanges, saves, framesClosedWithBoth, dialogs.Shown);
+    QVERIFY(framesClosedWithBoth > 0);
+    QVERIFY(charactersClosedWithEditor > 0);
+    QVERIFY(editorsClosedFirst > 0);
 }
 
 QUILLMARK_TEST_MAIN(ReliabilityTest)

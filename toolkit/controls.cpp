@@ -1,0 +1,66 @@
+#include "controls.h"
+
+#include "typedlength.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <limits>
+
+QLabel *AddLabel(QWidget *parent, const QString &objectName, const QString &caption,
+                 const QRect &geometry, QWidget *buddy)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(objectName);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
+}
+
+QLabel *AddLabel(QWidget *parent, const QString &objectName, const QString &caption,
+                 const QPoint &topLeft)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(objectName);
+    label->move(topLeft);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit *AddEdit(QWidget *parent, const QString &objectName, const QRect &geometry,
+                   int maxTypedLength)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    edit->setGeometry(geometry);
+    if (maxTypedLength > 0)
+        LimitTypedLength(edit, maxTypedLength);
+    else
+        edit->setMaxLength(std::numeric_limits<int>::max());
+    return edit;
+}
+
+QComboBox *AddDropDownList(QWidget *parent, const QString &objectName, const QRect &geometry,
+                           const QStringList &items)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(objectName);
+    list->setGeometry(geometry);
+    list->setEditable(false);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+QCheckBox *AddCheckBox(QWidget *parent, const QString &objectName, const QString &caption,
+                       const QRect &geometry)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(objectName);
+    box->setGeometry(geometry);
+    return box;
+}

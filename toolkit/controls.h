@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// The forms place their controls where their designs put them; these make the common
+// controls with their object name and place in one call.
+
+// A label; with a buddy, the label's "&" letter moves the focus there and the buddy takes the
+// label's text as its accessible name.
+QLabel *AddLabel(QWidget *parent, const QString &objectName, const QString &caption,
+                 const QRect &geometry, QWidget *buddy = nullptr);
+// A label as large as its text.
+QLabel *AddLabel(QWidget *parent, const QString &objectName, const QString &caption,
+                 const QPoint &topLeft);
+// An edit field; maxTypedLength 0 means the user may type any length. The limit applies to
+// typing and pasting only, never to what the program shows.
+QLineEdit *AddEdit(QWidget *parent, const QString &objectName, const QRect &geometry,
+                   int maxTypedLength = 0);
+// A drop-down list the user can only pick from, with no entry selected.
+QComboBox *AddDropDownList(QWidget *parent, const QString &objectName, const QRect &geometry,
+                           const QStringList &items = {});
+QCheckBox *AddCheckBox(QWidget *parent, const QString &objectName, const QString &caption,
+                       const QRect &geometry);
