@@ -2,6 +2,7 @@
 
 #include "ChildWin.h"
 #include "bindings.h"
+#include "controls.h"
 #include "hints.h"
 #include "itemedit.h"
 #include "speedglyphs.h"
@@ -71,15 +72,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quillmark"));
     resize(516, 478);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, Qt::black);
-    colours.setColor(QPalette::Text, Qt::black);
-    colours.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(colours);
+    SetFormFont(this, QStringLiteral("MS Sans Serif"), true);
 
     ClientArea = new QMdiArea(this);
     setCentralWidget(ClientArea);

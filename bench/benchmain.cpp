@@ -87,6 +87,9 @@ int main(int argc, char **argv)
 
     FigureTable table;
     AddAllFigures(reporter.medians(), table);
+#ifndef QUILLMARK_BENCH_WINDOWS
+    table.addMissing("3., 4. The windows", "built with QUILLMARK_GUI=ON");
+#endif
     table.print(std::cout);
     return table.allMet() ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "bindings.h"
 #include "childwindows.h"
+#include "controls.h"
 #include "dialogs.h"
 #include "errors.h"
 #include "exitevents.h"
@@ -32,16 +33,7 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &cap
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(678, 410);
-    // No style hint: fontconfig then maps Arial onto a face of the same widths (Liberation
-    // Sans, Nimbus Sans) where one is installed, and the design's captions fit.
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    setFont(font);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, Qt::black);
-    colours.setColor(QPalette::Text, Qt::black);
-    colours.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(colours);
+    SetFormFont(this, QStringLiteral("Arial"), false);
 
     // The character sheet and skills take the left half of the window.
     CreateSheetControls();

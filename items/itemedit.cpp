@@ -81,15 +81,7 @@ TItemEditForm::TItemEditForm(QWidget *owner, TMDIChild *characterWindow)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(595, 496);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, Qt::black);
-    colours.setColor(QPalette::Text, Qt::black);
-    colours.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(colours);
+    SetFormFont(this, QStringLiteral("MS Sans Serif"), true);
 
     createControls();
 

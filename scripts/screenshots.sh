@@ -43,6 +43,6 @@ mkdir -p docs "$work/runtime"
 chmod 700 "$work/runtime"
 "$build/tools/makecharacter" "$work/Isolde.d2s"
 docs=$PWD/docs
-tool=$PWD/$build/tools/screenshots
+tool=$(realpath "$build/tools/screenshots")
 (cd "$work" && DISPLAY=":$(cat display)" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
     timeout 60 "$tool" "$docs" Isolde.d2s)

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 
 #include <limits>
 
@@ -63,4 +64,18 @@ QCheckBox *AddCheckBox(QWidget *parent, const QString &objectName, const QString
     box->setObjectName(objectName);
     box->setGeometry(geometry);
     return box;
+}
+
+void SetFormFont(QWidget *form, const QString &family, bool sansSerifHint)
+{
+    QFont font(family);
+    font.setPixelSize(11);
+    if (sansSerifHint)
+        font.setStyleHint(QFont::SansSerif);
+    form->setFont(font);
+    QPalette colours = form->palette();
+    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::ButtonText, Qt::black);
+    form->setPalette(colours);
 }

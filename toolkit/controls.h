@@ -29,3 +29,8 @@ QComboBox *AddDropDownList(QWidget *parent, const QString &objectName, const QRe
                            const QStringList &items = {});
 QCheckBox *AddCheckBox(QWidget *parent, const QString &objectName, const QString &caption,
                        const QRect &geometry);
+
+// The form's design font, 11 pixels high, and black text. Without the style hint fontconfig
+// maps a family it lacks onto a face of the same widths (Arial onto Liberation Sans or Nimbus
+// Sans); a family with no such face ("MS Sans Serif") needs the hint to land on a sans face.
+void SetFormFont(QWidget *form, const QString &family, bool sansSerifHint);
