@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 // Every signed 64-bit integer must be exact, as the experience truncation relies on.
 static_assert(std::numeric_limits<long double>::digits >= 64);
@@ -118,11 +119,18 @@ std::optional<long double> TextToFloat(const QString &text, const QString &decim
     if (i != n)
         return std::nullopt;
 
-    std::string plain = (negative ? "-" : "") + (integerDigits.empty() ? "0" : integerDigits);
-    if (!fractionDigits.empty())
-        plain += "." + fractionDigits;
-    if (!exponentDigits.empty())
-        plain += std::string(negativeExponent ? "e-" : "e") + exponentDigits;
+    std::string plain;
+    if (negative)
+        plain.push_back('-');
+    plain.append(integerDigits.empty() ? std::string_view("0") : std::string_view(integerDigits));
+    if (!fractionDigits.empty()) {
+        plain.push_back('.');
+        plain.append(fractionDigits);
+    }
+    if (!exponentDigits.empty()) {
+        plain.append(negativeExponent ? "e-" : "e");
+        plain.append(exponentDigits);
+    }
 
     long double value = 0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);

@@ -18,8 +18,8 @@ void copyAvailable(const QByteArray &bytes, qsizetype offset, std::uint8_t *targ
     const qsizetype available = std::min(bytes.size() - offset, length);
     if (available <= 0)
         return;
-    std::copy_n(reinterpret_cast<const std::uint8_t *>(bytes.constData()) + offset, available,
-                target);
+    const QByteArrayView part = QByteArrayView(bytes).sliced(offset, available);
+    std::copy(part.begin(), part.end(), target);
 }
 
 std::int32_t readAvailable32(const QByteArray &bytes, qsizetype offset)
