@@ -9,9 +9,14 @@ packages=(
     fonts-liberation2
     libgtest-dev
 )
-if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb xauth xdotool)
-fi
+# Extra groups: --tests (the real-display test), --bench (the benchmarks).
+for group in "$@"; do
+    case "$group" in
+    --tests) packages+=(xvfb xauth xdotool) ;;
+    --bench) packages+=(libbenchmark-dev) ;;
+    *) echo "unknown group: $group" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
