@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
 #include <malloc.h>
 #include <memory>
 
@@ -63,15 +64,21 @@ void OpenSaveFloor(benchmark::State &state)
 }
 BENCHMARK(OpenSaveFloor)->Repetitions(Repetitions)->ReportAggregatesOnly()->UseRealTime();
 
-// Reading a character with many item records. Releasing the model is not timed, and the
-// memory it held goes back to the system before the next read: every read starts from fresh
-// memory, as the first open of a file in the program does. (Otherwise the allocator would
-// keep the few hundred KiB of the small files for the next read but hand the tens of MiB of
-// the large ones back, and only the large reads would pay for fresh pages.)
-void ReadItems(benchmark::State &state)
+// Reading a character with many item records; releasing the model is not timed. With
+// `freshMemory`, the memory the model held goes back to the system before the next read, so
+// that every read starts as the first open of a file in the program does. Without it the
+// allocator keeps all freed memory, so that the reads measure the reader's own work.
+// (Left to itself, the allocator would keep the few hundred KiB of the small files for the
+// next read but hand the tens of MiB of the large ones back: only the large reads would pay
+// for fresh pages.)
+void timeReads(benchmark::State &state, bool freshMemory)
 {
     const auto records = static_cast<int>(state.range(0));
     const QString path = BenchFixtures::CharacterPathWithItems(records);
+    if (!freshMemory) {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    }
     for (auto _ : state) {
         auto model = std::make_unique<CharacterData>();
         if (!ReadCharacterFile(path, *model) || model->Items.size() != std::size_t(records)) {
@@ -80,11 +87,17 @@ void ReadItems(benchmark::State &state)
         }
         state.PauseTiming();
         model.reset();
-        malloc_trim(0);
+        if (freshMemory)
+            malloc_trim(0);
         state.ResumeTiming();
     }
     state.counters["per_record"] = benchmark::Counter(
         records, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void ReadItems(benchmark::State &state)
+{
+    timeReads(state, true);
 }
 BENCHMARK(ReadItems)
     ->Arg(ScalingCounts[0])
@@ -95,9 +108,21 @@ BENCHMARK(ReadItems)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-std::string readItemsName(int records)
+void ReadItemsReusingMemory(benchmark::State &state)
 {
-    return "ReadItems/" + std::to_string(records);
+    timeReads(state, false);
+}
+BENCHMARK(ReadItemsReusingMemory)
+    ->Arg(ScalingCounts[0])
+    ->Arg(ScalingCounts[2])
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+std::string readItemsName(int records, const char *benchmark = "ReadItems")
+{
+    return std::string(benchmark) + '/' + std::to_string(records);
 }
 
 void addOpenSaveFigures(const Medians &medians, FigureTable &table)
@@ -131,6 +156,14 @@ void addScalingFigures(const Medians &medians, FigureTable &table)
             perRecord += (perRecord.empty() ? "" : "; ") + TimeText(*t / records);
     }
     table.addInfo("   per record at 10K; 100K; 1M", perRecord);
+    const auto reusedSmall =
+        MedianOf(medians, readItemsName(ScalingCounts[0], "ReadItemsReusingMemory"));
+    const auto reusedLarge =
+        MedianOf(medians, readItemsName(ScalingCounts[2], "ReadItemsReusingMemory"));
+    if (reusedSmall && reusedLarge)
+        table.addInfo("   memory reused: per record at 10K; 1M",
+                      TimeText(*reusedSmall / ScalingCounts[0]) + "; " +
+                          TimeText(*reusedLarge / ScalingCounts[2]));
 }
 
 // Peak memory of a process that only reads the 1-million-record file, less what that process

@@ -9,8 +9,11 @@
 #include "itemedit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -49,6 +52,59 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &cap
     ItemEditButton->setObjectName(QStringLiteral("ItemEditButton"));
     ItemEditButton->setGeometry(168, 378, 75, 25);
     BindButtonClick(ItemEditButton, [this] { ItemEditButtonClick(); });
+
+    // Tab follows what the eye reads: the left half row by row, the attributes and the life
+    // and mana pairs each down their column, the Edit Items button at the bottom; then the acts
+    // group, the waypoints down their columns, the quest's boxes down their columns with the
+    // COW LEVEL button between them.
+    ChainTabOrder({CharNameEdit,
+                   LevelEdit,
+                   CharSelectLevelEdit,
+                   DifficultyComboBox,
+                   ExperienceEdit,
+                   ClassComboBox,
+                   StatPointsEdit,
+                   StrengthEdit,
+                   EnergyEdit,
+                   DexterityEdit,
+                   VitalityEdit,
+                   LifeEdit,
+                   MaxLifeEdit,
+                   ManaEdit,
+                   MaxManaEdit,
+                   StaminaEdit,
+                   MaxStaminaEdit,
+                   GoldPersonEdit,
+                   GoldStashEdit,
+                   SkillPointsEdit,
+                   SkillComboBox,
+                   SkillEdit,
+                   ItemEditButton,
+                   ActComboBox,
+                   ActDifficultyComboBox,
+                   ActEnabledCheckBox,
+                   WayPoint1CheckBox,
+                   WayPoint2CheckBox,
+                   WayPoint3CheckBox,
+                   WayPoint4CheckBox,
+                   WayPoint5CheckBox,
+                   WayPoint6CheckBox,
+                   WayPoint7CheckBox,
+                   WayPoint8CheckBox,
+                   WayPoint9CheckBox,
+                   QuestSelectionComboBox,
+                   QuestStartedCheckBox,
+                   QuestCompleteCheckBox1,
+                   QuestCompleteCheckBox2,
+                   RewardCheckBox,
+                   Stage1CheckBox,
+                   Stage2CheckBox,
+                   Stage3CheckBox,
+                   CowButton,
+                   Stage4CheckBox,
+                   Stage5CheckBox,
+                   Stage6CheckBox,
+                   MultiplayerDoneCheckBox});
 }
 
 TMDIChild::TMDIChild(QWidget *owner) : TMDIChild(owner, QString(), QStringLiteral("JohnDoe"))

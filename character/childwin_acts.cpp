@@ -130,6 +130,8 @@ void TMDIChild::CreateActControls()
                                             {142, 16, 88, ListHeight}, DifficultyNames());
     ActEnabledCheckBox = AddCheckBox(ActsGroupBox, QStringLiteral("ActEnabledCheckBox"),
                                      QStringLiteral("Enabled"), QRect(246, 18, 78, BoxHeight));
+    LabelFor(Label6, ActComboBox);
+    LabelFor(Label5, ActDifficultyComboBox);
     BindComboBoxChange(ActComboBox, [this] { UpdateActCheckBoxes(); });
     BindComboBoxChange(ActDifficultyComboBox, [this] { UpdateActCheckBoxes(); });
     BindCheckBoxClick(ActEnabledCheckBox, [this] { ActEnabledCheckBoxClick(); });
@@ -154,6 +156,7 @@ void TMDIChild::CreateActControls()
         designQuests.append(QStringLiteral("Quest %1").arg(q));
     QuestSelectionComboBox = AddDropDownList(QuestStatusGroupBox, "QuestSelectionComboBox",
                                              {48, 18, 200, ListHeight}, designQuests);
+    LabelFor(Label24, QuestSelectionComboBox);
     BindComboBoxChange(QuestSelectionComboBox, [this] { QuestSelectionComboBoxChange(); });
 
     for (const QuestBox &q : QuestBoxes) {

@@ -152,6 +152,8 @@ void TMDIChild::CreateSheetControls()
     slash->setAlignment(Qt::AlignCenter);
     MaxStaminaEdit =
         AddEdit(Panel1, QStringLiteral("MaxStaminaEdit"), {138, 102, 60, FieldHeight}, 10);
+    // Only a "/" stands beside it; it is named like its neighbours "MaxLife" and "MaxMana".
+    MaxStaminaEdit->setAccessibleName(QStringLiteral("MaxStamina"));
 
     GoldPersonEdit = AddEdit(this, QStringLiteral("GoldPersonEdit"), {93, 274, 74, FieldHeight});
     AddLabel(this, QStringLiteral("GoldPersonLabel"), QStringLiteral("Gold on person:"),
@@ -173,6 +175,7 @@ void TMDIChild::CreateSheetControls()
     AddLabel(this, QStringLiteral("SkillLevelsLabel"), QStringLiteral("Current Skill Levels:"),
              {4, 328, 110, ListHeight}, SkillComboBox);
     SkillEdit = AddEdit(this, QStringLiteral("SkillEdit"), {270, 328, 36, FieldHeight}, 2);
+    SkillEdit->setAccessibleName(QStringLiteral("Skill level"));
 
     // Handlers are bound once the design state is set, so that it stores nothing.
     BindEditChange(CharNameEdit, [this] { CharNameEditChange(); });

@@ -149,8 +149,21 @@ void TItemEditForm::createControls()
     Label3 = AddLabel(this, "Label3", QStringLiteral("Horadric Cube:"), QPoint(228, 144));
     Label2 = AddLabel(this, "Label2", QStringLiteral("Stash:"), QPoint(8, 288));
     Label1 = AddLabel(this, "Label1", QStringLiteral("Inventory:"), QPoint(184, 288));
+    LabelFor(Label4, BeltGrid);
+    LabelFor(Label3, CubeGrid);
+    LabelFor(Label2, StashGrid);
+    LabelFor(Label1, InventoryGrid);
 
     createItemFields();
+
+    // Tab follows what the eye reads: the belt and cube grids down the middle column, the
+    // item's fields and buttons down the right one, then the stash and the inventory across
+    // the bottom with the description and the base type under them. The equipment slots are
+    // picked with the mouse.
+    ChainTabOrder({BeltGrid, CubeGrid, CurrentDurabilityEdit, MaxDurabilityEdit, QuantityEdit,
+                   SocketedCheckBox, IdentifiedCheckBox, RowsEdit, ColumnsEdit, LoadButton,
+                   SaveButton, RemoveButton, StashGrid, InventoryGrid, ItemDescriptionEdit,
+                   ItemTypeComboBox});
 }
 
 void TItemEditForm::createEquipmentSlots()
@@ -279,6 +292,12 @@ void TItemEditForm::createItemFields()
     ColumnsEdit = AddEdit(this, "ColumnsEdit", {472, 132, 20, 21}, 1);
     RowsEdit->setEnabled(false);
     ColumnsEdit->setEnabled(false);
+    LabelFor(Label5, CurrentDurabilityEdit);
+    // Only a " / " stands beside it.
+    MaxDurabilityEdit->setAccessibleName(QStringLiteral("Maximum durability"));
+    LabelFor(Label7, QuantityEdit);
+    LabelFor(Label10, RowsEdit);
+    LabelFor(Label11, ColumnsEdit);
 
     const auto button = [this](const char *name, const QString &caption, int top) {
         auto *b = new QPushButton(caption, this);
@@ -301,6 +320,8 @@ void TItemEditForm::createItemFields()
     ItemTypeComboBox->setMaxVisibleItems(8);
     ItemTypeComboBox->addItems(itemTypeRows());
     ItemTypeComboBox->setCurrentIndex(-1);
+    LabelFor(Label8, ItemDescriptionEdit);
+    LabelFor(Label13, ItemTypeComboBox);
 
     RawDataLabel = AddLabel(this, "RawDataLabel", QStringLiteral("RawDataLabel"), QPoint(8, 476));
     RawDataLabel->setFixedWidth(579);

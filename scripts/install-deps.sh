@@ -9,10 +9,11 @@ packages=(
     fonts-liberation2
     libgtest-dev
 )
-# Extra groups: --tests (the real-display test), --bench (the benchmarks).
+# Extra groups: --tests (the real-display test, the fuzzers and sanitizers), --bench (the
+# benchmarks).
 for group in "$@"; do
     case "$group" in
-    --tests) packages+=(xvfb xauth xdotool) ;;
+    --tests) packages+=(xvfb xauth xdotool clang-14 libclang-rt-14-dev) ;;
     --bench) packages+=(libbenchmark-dev) ;;
     *) echo "unknown group: $group" >&2; exit 2 ;;
     esac

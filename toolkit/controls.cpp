@@ -18,7 +18,7 @@ QLabel *AddLabel(QWidget *parent, const QString &objectName, const QString &capt
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (buddy)
-        label->setBuddy(buddy);
+        LabelFor(label, buddy);
     return label;
 }
 
@@ -64,6 +64,37 @@ QCheckBox *AddCheckBox(QWidget *parent, const QString &objectName, const QString
     box->setObjectName(objectName);
     box->setGeometry(geometry);
     return box;
+}
+
+QString AccessibleNameOfCaption(const QString &caption)
+{
+    // "&&" stands for one "&"; a single "&" only marks the next letter.
+    QString name;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        name.append(caption[i]);
+    }
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+void LabelFor(QLabel *label, QWidget *field)
+{
+    label->setBuddy(field);
+    field->setAccessibleName(AccessibleNameOfCaption(label->text()));
+}
+
+void ChainTabOrder(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 void SetFormFont(QWidget *form, const QString &family, bool sansSerifHint)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -14,7 +16,7 @@ class QWidget;
 // controls with their object name and place in one call.
 
 // A label; with a buddy, the label's "&" letter moves the focus there and the buddy takes the
-// label's text as its accessible name.
+// label's text as its accessible name (see LabelFor).
 QLabel *AddLabel(QWidget *parent, const QString &objectName, const QString &caption,
                  const QRect &geometry, QWidget *buddy = nullptr);
 // A label as large as its text.
@@ -29,6 +31,15 @@ QComboBox *AddDropDownList(QWidget *parent, const QString &objectName, const QRe
                            const QStringList &items = {});
 QCheckBox *AddCheckBox(QWidget *parent, const QString &objectName, const QString &caption,
                        const QRect &geometry);
+
+// Makes the label the one that names the field: screen readers announce the field with the
+// label's text, which also becomes the field's accessible name, without its "&" and its
+// closing colon ("Gold on person:" names the field "Gold on person").
+void LabelFor(QLabel *label, QWidget *field);
+// The accessible name a label's caption gives the field it names.
+[[nodiscard]] QString AccessibleNameOfCaption(const QString &caption);
+// Sets the order in which Tab moves through the controls of a form to the order given.
+void ChainTabOrder(std::initializer_list<QWidget *> controls);
 
 // The form's design font, 11 pixels high, and black text. Without the style hint fontconfig
 // maps a family it lacks onto a face of the same widths (Arial onto Liberation Sans or Nimbus

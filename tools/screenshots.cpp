@@ -1,7 +1,7 @@
 // Takes the README's pictures of the real windows on the display it runs on:
 //     screenshots OUTDIR CHARACTER
 // It opens the character in a frame window as File > Open does and writes
-//     OUTDIR/frame.png           the frame with the character window,
+//     OUTDIR/frame.png           the frame with the character window, a skill picked,
 //     OUTDIR/acts-and-quests.png the "Acts and Waypoints" group showing act IV of Normal,
 //     OUTDIR/item-editor.png     the item editor with an item of the stash selected.
 // The picks and clicks go through the controls as a user's do.
@@ -98,6 +98,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     fitFrameTo(frame, subWindowOf(character));
+    // Smite, and its level beside it.
+    pick(character->SkillComboBox, 1);
     bool ok = save(frame.grab(), out.filePath(QStringLiteral("frame.png")));
 
     pick(character->ActDifficultyComboBox, 0);

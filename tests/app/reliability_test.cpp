@@ -96,6 +96,7 @@ private slots:
     void cleanup();
 
     void failedSavesShowTheirMessageAndKeepTheFile();
+    void failedExportsShowTheirMessageAndKeepTheFile();
     void windowsCloseInAnyOrder();
 
 private:
@@ -174,6 +175,53 @@ void ReliabilityTest::failedSavesShowTheirMessageAndKeepTheFile()
     QCOMPARE(ReadBytes(file), CharacterFileBytes(sample));
 }
 
+// "Save selected item" into every kind of failing place: the item editor shows the failure,
+// the item file already there stays as it was, and nothing is left beside it.
+void ReliabilityTest::failedExportsShowTheirMessageAndKeepTheFile()
+{
+    TMainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QString file = path(QStringLiteral("hero.d2s"));
+    QVERIFY(WriteBytes(file, CharacterFileBytes(SampleCharacter(3, 3))));
+    mDialogs->Fake.OpenAnswers.push_back(file);
+    form.FileOpenItem->trigger();
+    QCOMPARE(characterWindows(form).size(), 1);
+    TMDIChild *child = characterWindows(form).constFirst();
+    child->ItemEditButton->click();
+    TItemEditForm *editor = child->ItemEditor;
+    QVERIFY(editor);
+    // Every record of the sample lies in the first inventory cell.
+    editor->InventoryGridSelectCell(0, 0);
+    DiabloItem *item = editor->SelectedItem();
+    QVERIFY(item);
+    const faultmatrix::Save save = [&](const QString &target) -> std::optional<QString> {
+        mDialogs->Fake.Messages.clear();
+        mDialogs->Fake.SaveAnswers.push_back(target);
+        editor->SaveButtonClick();
+        const QList<RecordedMessage> shown = mDialogs->Fake.Messages;
+        if (shown.isEmpty())
+            return std::nullopt;
+        if (shown.size() != 1 || shown.constFirst().caption != QStringLiteral("Error"))
+            return QStringLiteral("%1 messages, the first under \"%2\"")
+                .arg(shown.size())
+                .arg(shown.constFirst().caption);
+        return shown.constFirst().text;
+    };
+    const faultmatrix::Expected expected{QStringLiteral("Failed to open file"), [](std::int64_t) {
+                                             return QStringLiteral("Failed to write file");
+                                         }};
+    for (const qsizetype length : {qsizetype(15), qsizetype(300 * 1024)}) {
+        item->SetDescription(QByteArray(length, 'd'));
+        faultmatrix::Runner runner(save, ItemFileBytes(*item), 0, expected);
+        const faultmatrix::Tally tally = runner.run();
+        faultmatrix::report(
+            length > 15 ? "item editor export, long description" : "item editor export", tally);
+        QVERIFY(tally.problems.empty());
+        QCOMPARE(tally.intact, tally.injected);
+    }
+}
+
 // Character windows and item editors opened, changed, saved and closed in random orders: the
 // editor first, the character window first, one by one through the frame or by their own
 // close, while a dialog is up, and with the frame closing while both are open. Under the
@@ -240,11 +288,11 @@ void ReliabilityTest::windowsCloseInAnyOrder()
     };
     SetDialogSeam(&dialogs);
 
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 10; ++round) {
         form = std::make_unique<TMainForm>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        for (int step = 0; step < 80; ++step) {
+        for (int step = 0; step < 120; ++step) {
             const QList<TMDIChild *> windows = characterWindows(*form);
             const QList<TItemEditForm *> editors = itemEditors(*form);
             TMDIChild *some = windows.isEmpty() ? nullptr : windows[pick(windows.size())];
@@ -346,6 +394,23 @@ void ReliabilityTest::windowsCloseInAnyOrder()
             }
             if (pick(2))
                 settle();
+            // Each open character window and its item editor refer to each other, and to
+            // nothing else.
+            for (TMDIChild *character : characterWindows(*form)) {
+                if (!character->IsClosing() && character->ItemEditor)
+                    QCOMPARE(character->ItemEditor->CharacterWindow.data(), character);
+            }
+            for (TItemEditForm *open : itemEditors(*form)) {
+                if (open->CharacterWindow)
+                    QCOMPARE(open->CharacterWindow->ItemEditor, open);
+            }
+        }
+        // Often the frame closes with an item editor open beside its character window.
+        const QList<TMDIChild *> left = characterWindows(*form);
+        if (!left.isEmpty() && pick(2)) {
+            TMDIChild *last = left[pick(left.size())];
+            editorsOpened += last->ItemEditor == nullptr;
+            last->ItemEditButton->click();
         }
         framesClosedWithBoth += !characterWindows(*form).isEmpty() && !itemEditors(*form).isEmpty();
         if (pick(2)) {
