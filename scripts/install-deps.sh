@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config dpkg-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation2
     libgtest-dev
@@ -13,7 +13,7 @@ packages=(
 # benchmarks).
 for group in "$@"; do
     case "$group" in
-    --tests) packages+=(xvfb xauth xdotool clang-14 libclang-rt-14-dev) ;;
+    --tests) packages+=(xvfb xauth xdotool desktop-file-utils clang-14 libclang-rt-14-dev) ;;
     --bench) packages+=(libbenchmark-dev) ;;
     *) echo "unknown group: $group" >&2; exit 2 ;;
     esac
