@@ -17,11 +17,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringListModel>
 
 #include <array>
 #include <limits>
@@ -47,15 +49,16 @@ QColor colourOf(const Rgb &rgb)
     return {rgb.red, rgb.green, rgb.blue};
 }
 
-// The 512 rows of the item base type list, made once for every editor.
-const QStringList &itemTypeRows()
+// The 512 rows of the item base type list, made once and shared by every editor's list; the
+// application owns it, so it outlives every editor.
+QStringListModel *itemTypeRows()
 {
-    static const QStringList rows = [] {
+    static QStringListModel *rows = [] {
         QStringList list;
         list.reserve(ItemBaseTypeCount);
         for (const char *row : ItemBaseTypes)
             list.append(QString::fromLatin1(row));
-        return list;
+        return new QStringListModel(list, QCoreApplication::instance());
     }();
     return rows;
 }
@@ -318,7 +321,7 @@ void TItemEditForm::createItemFields()
     ItemTypeComboBox->setGeometry(104, 446, 241, 21);
     ItemTypeComboBox->setEditable(false);
     ItemTypeComboBox->setMaxVisibleItems(8);
-    ItemTypeComboBox->addItems(itemTypeRows());
+    ItemTypeComboBox->setModel(itemTypeRows());
     ItemTypeComboBox->setCurrentIndex(-1);
     LabelFor(Label8, ItemDescriptionEdit);
     LabelFor(Label13, ItemTypeComboBox);
