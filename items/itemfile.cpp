@@ -15,11 +15,8 @@ namespace {
 void copyAvailable(const QByteArray &bytes, qsizetype offset, std::uint8_t *target,
                    qsizetype length)
 {
-    const qsizetype available = std::min(bytes.size() - offset, length);
-    if (available <= 0)
-        return;
-    const QByteArrayView part = QByteArrayView(bytes).sliced(offset, available);
-    std::copy(part.begin(), part.end(), target);
+    for (qsizetype i = 0; i < length && offset + i < bytes.size(); ++i)
+        target[i] = static_cast<std::uint8_t>(bytes[offset + i]);
 }
 
 std::int32_t readAvailable32(const QByteArray &bytes, qsizetype offset)
