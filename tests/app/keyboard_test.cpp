@@ -3,6 +3,7 @@
 // drop-down list and grid carries the label that stands beside it as its accessible name.
 
 #include "toolkit/fakedialogs.h"
+#include "toolkit/sandbox.h"
 #include "toolkit/testmain.h"
 
 #include "ChildWin.h"
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -110,9 +110,8 @@ private slots:
 private:
     [[nodiscard]] QWidget *windowUnderTest(Window which);
 
-    std::unique_ptr<QTemporaryDir> mFolder;
+    std::unique_ptr<TestSandbox> mSandbox;
     QString mPath;
-    std::unique_ptr<ScopedFakeDialogs> mDialogs;
     std::unique_ptr<ModalWatchdog> mWatchdog;
     std::unique_ptr<TMainForm> mFrame;
     TMDIChild *mCharacter = nullptr;
@@ -120,11 +119,10 @@ private:
 
 void KeyboardTest::init()
 {
-    mFolder = std::make_unique<QTemporaryDir>();
-    QVERIFY(mFolder->isValid());
-    mPath = mFolder->filePath(QStringLiteral("Isolde.d2s"));
+    mSandbox = std::make_unique<TestSandbox>();
+    QVERIFY(mSandbox->Folder.isValid());
+    mPath = mSandbox->Path(QStringLiteral("Isolde.d2s"));
     QVERIFY(!WriteCharacterFile(mPath, ShowcaseCharacter()));
-    mDialogs = std::make_unique<ScopedFakeDialogs>();
     mWatchdog = std::make_unique<ModalWatchdog>();
     mFrame = std::make_unique<TMainForm>();
     mFrame->show();
@@ -139,8 +137,7 @@ void KeyboardTest::cleanup()
     mCharacter = nullptr;
     mFrame.reset();
     mWatchdog.reset();
-    mDialogs.reset();
-    mFolder.reset();
+    mSandbox.reset();
 }
 
 QWidget *KeyboardTest::windowUnderTest(Window which)

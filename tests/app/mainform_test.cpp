@@ -1,5 +1,7 @@
 #include "toolkit/characterfixture.h"
 #include "toolkit/fakedialogs.h"
+#include "toolkit/focus.h"
+#include "toolkit/sandbox.h"
 #include "toolkit/testmain.h"
 
 #include "ChildWin.h"
@@ -16,7 +18,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -54,16 +55,6 @@ TMDIChild *currentCharacterWindow(const TMainForm &form)
 {
     QMdiSubWindow *current = form.ClientArea->currentSubWindow();
     return current ? qobject_cast<TMDIChild *>(current->widget()) : nullptr;
-}
-
-bool focusInActiveWindow(QWidget *widget)
-{
-    QWidget *window = widget->window();
-    window->activateWindow();
-    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
-        return false;
-    widget->setFocus(Qt::OtherFocusReason);
-    return QApplication::focusWidget() == widget;
 }
 
 } // namespace
@@ -106,22 +97,12 @@ private slots:
     void exitClosesTheFrameWithoutClosingTheWindows();
 
 private:
-    std::unique_ptr<ScopedFakeDialogs> mDialogs;
-    std::unique_ptr<QTemporaryDir> mFolder;
+    std::unique_ptr<TestSandbox> mSandbox;
     std::unique_ptr<TMainForm> mForm;
 
-    QString path(const QString &name) const { return mFolder->filePath(name); }
-    QString writeSample(const QString &name, std::uint16_t itemCount, int records)
-    {
-        const QString file = path(name);
-        [&] {
-            QVERIFY(WriteBytes(file, CharacterFileBytes(SampleCharacter(itemCount, records))));
-        }();
-        return file;
-    }
     TMDIChild *open(const QString &file)
     {
-        mDialogs->Fake.OpenAnswers.push_back(file);
+        mSandbox->Dialogs->OpenAnswers.push_back(file);
         mForm->FileOpenItem->trigger();
         return currentCharacterWindow(*mForm);
     }
@@ -129,9 +110,8 @@ private:
 
 void MainFormTest::init()
 {
-    mDialogs = std::make_unique<ScopedFakeDialogs>();
-    mFolder = std::make_unique<QTemporaryDir>();
-    QVERIFY(mFolder->isValid());
+    mSandbox = std::make_unique<TestSandbox>();
+    QVERIFY(mSandbox->Folder.isValid());
     mForm = std::make_unique<TMainForm>();
     mForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(mForm.get()));
@@ -140,8 +120,7 @@ void MainFormTest::init()
 void MainFormTest::cleanup()
 {
     mForm.reset();
-    mFolder.reset();
-    mDialogs.reset();
+    mSandbox.reset();
 }
 
 void MainFormTest::frameDesign()
@@ -313,10 +292,10 @@ void MainFormTest::newTwiceGivesTwoJohnDoes()
 
 void MainFormTest::openReadsTheFileIntoAWindowCaptionedWithItsPath()
 {
-    const QString file = writeSample(QStringLiteral("hero.d2s"), 3, 5);
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 3, 5);
     TMDIChild *window = open(file);
     QVERIFY(window);
-    QCOMPARE(mDialogs->Fake.OpenRequests, QList<FileDialogSpec>{mForm->OpenDialog});
+    QCOMPARE(mSandbox->Dialogs->OpenRequests, QList<FileDialogSpec>{mForm->OpenDialog});
     QCOMPARE(window->windowTitle(), file);
     QCOMPARE(window->FileName, file);
     QCOMPARE(window->ItemCountCaption->text(), QStringLiteral("Number of items: 3"));
@@ -324,7 +303,7 @@ void MainFormTest::openReadsTheFileIntoAWindowCaptionedWithItsPath()
     QVERIFY(enabledByName(*mForm, QStringLiteral("FileSaveItem")));
 
     // The tool button runs the same command.
-    mDialogs->Fake.OpenAnswers.push_back(file);
+    mSandbox->Dialogs->OpenAnswers.push_back(file);
     QTest::mouseClick(mForm->OpenBtn, Qt::LeftButton);
     QCOMPARE(characterWindows(*mForm).size(), 2);
 }
@@ -332,15 +311,15 @@ void MainFormTest::openReadsTheFileIntoAWindowCaptionedWithItsPath()
 void MainFormTest::cancelledOpenCreatesNothing()
 {
     mForm->FileOpenItem->trigger();
-    QCOMPARE(mDialogs->Fake.OpenRequests.size(), 1);
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.size(), 1);
     QVERIFY(mForm->ClientArea->subWindowList().isEmpty());
 }
 
 void MainFormTest::failedOpenLeavesNoWindow()
 {
-    QCOMPARE(mForm->CreateCharacterWindow(path(QStringLiteral("missing.d2s"))), nullptr);
+    QCOMPARE(mForm->CreateCharacterWindow(mSandbox->Path(QStringLiteral("missing.d2s"))), nullptr);
     QCOMPARE(
-        mDialogs->Fake.Messages,
+        mSandbox->Dialogs->Messages,
         (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
     QVERIFY(mForm->ClientArea->subWindowList().isEmpty());
     QVERIFY(!enabledByName(*mForm, QStringLiteral("FileCloseItem")));
@@ -355,7 +334,7 @@ void MainFormTest::failedOpenLeavesNoWindow()
 
 void MainFormTest::sameFileTwiceGivesTwoIndependentWindows()
 {
-    const QString file = writeSample(QStringLiteral("hero.d2s"), 1, 1);
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1);
     TMDIChild *first = open(file);
     TMDIChild *second = open(file);
     QVERIFY(first && second && first != second);
@@ -366,8 +345,8 @@ void MainFormTest::sameFileTwiceGivesTwoIndependentWindows()
 
 void MainFormTest::saveWritesTheCurrentWindow()
 {
-    const QString file = writeSample(QStringLiteral("hero.d2s"), 2, 2);
-    const QString other = writeSample(QStringLiteral("other.d2s"), 2, 2);
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
+    const QString other = mSandbox->WriteSample(QStringLiteral("other.d2s"), 2, 2);
     TMDIChild *first = open(other);
     TMDIChild *window = open(file);
     first->Data.ItemCount = 11;
@@ -379,20 +358,20 @@ void MainFormTest::saveWritesTheCurrentWindow()
     QTest::mouseClick(mForm->SaveBtn, Qt::LeftButton);
     QCOMPARE(ReadBytes(file), CharacterFileBytes(window->Data));
     QCOMPARE(window->windowTitle(), file);
-    QVERIFY(mDialogs->Fake.Messages.isEmpty());
-    QVERIFY(mDialogs->Fake.SaveRequests.isEmpty());
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    QVERIFY(mSandbox->Dialogs->SaveRequests.isEmpty());
 }
 
 void MainFormTest::saveAsAsksForAPathAndAdoptsIt()
 {
-    const QString file = writeSample(QStringLiteral("hero.d2s"), 2, 2);
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
     const QByteArray original = ReadBytes(file);
     TMDIChild *window = open(file);
     window->Data.ItemCount = 5;
-    const QString copy = path(QStringLiteral("copy.d2s"));
-    mDialogs->Fake.SaveAnswers.push_back(copy);
+    const QString copy = mSandbox->Path(QStringLiteral("copy.d2s"));
+    mSandbox->Dialogs->SaveAnswers.push_back(copy);
     mForm->FileSaveAsItem->trigger();
-    QCOMPARE(mDialogs->Fake.SaveRequests, QList<FileDialogSpec>{mForm->SaveDialog1});
+    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mForm->SaveDialog1});
     QCOMPARE(ReadBytes(copy), CharacterFileBytes(window->Data));
     QCOMPARE(ReadBytes(file), original);
     QCOMPARE(window->windowTitle(), copy);
@@ -408,9 +387,9 @@ void MainFormTest::cancelledSaveAsSavesNothing()
 {
     mForm->FileNewItem->trigger();
     mForm->FileSaveAsItem->trigger();
-    QCOMPARE(mDialogs->Fake.SaveRequests.size(), 1);
-    QVERIFY(mDialogs->Fake.Messages.isEmpty());
-    QCOMPARE(QDir(mFolder->path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(mSandbox->Dialogs->SaveRequests.size(), 1);
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    QCOMPARE(QDir(mSandbox->Folder.path()).entryList(QDir::Files), QStringList());
     QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), QStringLiteral("JohnDoe"));
 }
 
@@ -419,22 +398,22 @@ void MainFormTest::saveCommandsWithoutWindowDoNothing()
     mForm->FileSaveItemClick();
     mForm->FileSaveAsItemClick();
     mForm->FileCloseItemClick();
-    QVERIFY(mDialogs->Fake.SaveRequests.isEmpty());
-    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+    QVERIFY(mSandbox->Dialogs->SaveRequests.isEmpty());
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
 void MainFormTest::saveOfNeverSavedCharacterReportsTheFailure()
 {
     mForm->FileNewItem->trigger();
     mForm->FileSaveItem->trigger();
-    QCOMPARE(mDialogs->Fake.Messages,
+    QCOMPARE(mSandbox->Dialogs->Messages,
              (QList<RecordedMessage>{{QStringLiteral("Could not write to the specified path"),
                                       QStringLiteral("Error saving the character")}}));
     QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), QStringLiteral("JohnDoe"));
 
     // Save As of the untouched new character writes an all-zero file.
-    const QString file = path(QStringLiteral("new.d2s"));
-    mDialogs->Fake.SaveAnswers.push_back(file);
+    const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
+    mSandbox->Dialogs->SaveAnswers.push_back(file);
     mForm->FileSaveAsItem->trigger();
     QCOMPARE(ReadBytes(file), QByteArray(645, '\0'));
     QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), file);
@@ -451,7 +430,7 @@ void MainFormTest::saveCommitsTheFieldBeingEdited_data()
 void MainFormTest::saveCommitsTheFieldBeingEdited()
 {
     QFETCH(QString, command);
-    const QString file = writeSample(QStringLiteral("hero.d2s"), 0, 0);
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
     TMDIChild *window = open(file);
     // A committing field as the character sheet has them: its exit stores the typed strength.
     auto *strength = new QLineEdit(window);
@@ -463,13 +442,13 @@ void MainFormTest::saveCommitsTheFieldBeingEdited()
         for (int i = 0; i < 4; ++i)
             bytes[i] = static_cast<std::uint8_t>(std::uint32_t(value) >> (8 * i));
     });
-    QVERIFY(focusInActiveWindow(strength));
+    QVERIFY(FocusInActiveWindow(strength));
     QTest::keyClicks(strength, QStringLiteral("75"));
 
     QString target = file;
     if (command == QStringLiteral("FileSaveAsItem")) {
-        target = path(QStringLiteral("as.d2s"));
-        mDialogs->Fake.SaveAnswers.push_back(target);
+        target = mSandbox->Path(QStringLiteral("as.d2s"));
+        mSandbox->Dialogs->SaveAnswers.push_back(target);
         mForm->FileSaveAsItem->trigger();
     } else if (command == QStringLiteral("SaveBtn")) {
         QTest::mouseClick(mForm->SaveBtn, Qt::LeftButton);
@@ -479,7 +458,7 @@ void MainFormTest::saveCommitsTheFieldBeingEdited()
     CharacterData saved;
     QVERIFY(ReadCharacterFile(target, saved));
     QCOMPARE(saved.CharacterHeader[Header::Strength], 75);
-    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
 void MainFormTest::closeClosesOnlyTheCurrentWindow()
@@ -541,7 +520,7 @@ void MainFormTest::minimizeAllAndArrangeIcons()
 
 void MainFormTest::windowMenuListsTheChildWindows()
 {
-    const QString file = writeSample(QStringLiteral("a&b.d2s"), 0, 0);
+    const QString file = mSandbox->WriteSample(QStringLiteral("a&b.d2s"), 0, 0);
     mForm->FileNewItem->trigger();
     TMDIChild *loaded = open(file);
     QVERIFY(loaded);
@@ -570,7 +549,7 @@ void MainFormTest::windowMenuListsTheChildWindows()
 
 void MainFormTest::statusLineFollowsTheHint()
 {
-    QVERIFY(focusInActiveWindow(mForm.get()));
+    QVERIFY(FocusInActiveWindow(mForm.get()));
     mForm->File1->popup(mForm->mapToGlobal(QPoint(0, 20)));
     QVERIFY(QTest::qWaitForWindowExposed(mForm->File1));
     mForm->File1->setActiveAction(mForm->FileOpenItem);
@@ -603,7 +582,7 @@ void MainFormTest::editCommandsDoNothing()
     QTest::mouseClick(mForm->CutBtn, Qt::LeftButton);
     QCOMPARE(CharacterFileBytes(window->Data), before);
     QCOMPARE(characterWindows(*mForm).size(), 1);
-    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
 void MainFormTest::exitClosesTheFrameWithoutClosingTheWindows()

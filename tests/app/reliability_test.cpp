@@ -2,6 +2,7 @@
 #include "support/faultmatrix.h"
 #include "toolkit/characterfixture.h"
 #include "toolkit/fakedialogs.h"
+#include "toolkit/sandbox.h"
 #include "toolkit/testmain.h"
 
 #include "ChildWin.h"
@@ -16,7 +17,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -100,18 +100,14 @@ private slots:
     void windowsCloseInAnyOrder();
 
 private:
-    std::unique_ptr<ScopedFakeDialogs> mDialogs;
-    std::unique_ptr<QTemporaryDir> mFolder;
+    std::unique_ptr<TestSandbox> mSandbox;
     std::unique_ptr<ModalWatchdog> mWatchdog;
-
-    QString path(const QString &name) const { return mFolder->filePath(name); }
 };
 
 void ReliabilityTest::init()
 {
-    mDialogs = std::make_unique<ScopedFakeDialogs>();
-    mFolder = std::make_unique<QTemporaryDir>();
-    QVERIFY(mFolder->isValid());
+    mSandbox = std::make_unique<TestSandbox>();
+    QVERIFY(mSandbox->Folder.isValid());
     mWatchdog = std::make_unique<ModalWatchdog>();
 }
 
@@ -120,8 +116,7 @@ void ReliabilityTest::cleanup()
     SetWriteFaultHook({});
     QVERIFY2(mWatchdog->Closed.isEmpty(), qPrintable(mWatchdog->Closed.join(u',')));
     mWatchdog.reset();
-    mFolder.reset();
-    mDialogs.reset();
+    mSandbox.reset();
 }
 
 // Save As from the frame into every kind of failing place: the character window shows the
@@ -132,23 +127,23 @@ void ReliabilityTest::failedSavesShowTheirMessageAndKeepTheFile()
     TMainForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QString file = path(QStringLiteral("hero.d2s"));
+    const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
     const CharacterData sample = SampleCharacter(12000, 12000); // many writes per save
     QVERIFY(WriteBytes(file, CharacterFileBytes(sample)));
-    mDialogs->Fake.OpenAnswers.push_back(file);
+    mSandbox->Dialogs->OpenAnswers.push_back(file);
     form.FileOpenItem->trigger();
     QCOMPARE(characterWindows(form).size(), 1);
     TMDIChild *child = characterWindows(form).constFirst();
 
     std::vector<std::string> windowProblems;
     const faultmatrix::Save save = [&](const QString &target) -> std::optional<QString> {
-        mDialogs->Fake.Messages.clear();
-        mDialogs->Fake.SaveAnswers.push_back(target);
+        mSandbox->Dialogs->Messages.clear();
+        mSandbox->Dialogs->SaveAnswers.push_back(target);
         form.FileSaveAsItem->trigger();
         if (child->FileName != file || child->windowTitle() != file)
             windowProblems.push_back("saving to " + target.toStdString() +
                                      " changed the window's file name or caption");
-        const QList<RecordedMessage> shown = mDialogs->Fake.Messages;
+        const QList<RecordedMessage> shown = mSandbox->Dialogs->Messages;
         if (shown.isEmpty())
             return std::nullopt;
         if (shown.size() != 1 || shown.constFirst().caption != SaveError)
@@ -182,9 +177,9 @@ void ReliabilityTest::failedExportsShowTheirMessageAndKeepTheFile()
     TMainForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QString file = path(QStringLiteral("hero.d2s"));
+    const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
     QVERIFY(WriteBytes(file, CharacterFileBytes(SampleCharacter(3, 3))));
-    mDialogs->Fake.OpenAnswers.push_back(file);
+    mSandbox->Dialogs->OpenAnswers.push_back(file);
     form.FileOpenItem->trigger();
     QCOMPARE(characterWindows(form).size(), 1);
     TMDIChild *child = characterWindows(form).constFirst();
@@ -196,10 +191,10 @@ void ReliabilityTest::failedExportsShowTheirMessageAndKeepTheFile()
     DiabloItem *item = editor->SelectedItem();
     QVERIFY(item);
     const faultmatrix::Save save = [&](const QString &target) -> std::optional<QString> {
-        mDialogs->Fake.Messages.clear();
-        mDialogs->Fake.SaveAnswers.push_back(target);
+        mSandbox->Dialogs->Messages.clear();
+        mSandbox->Dialogs->SaveAnswers.push_back(target);
         editor->SaveButtonClick();
-        const QList<RecordedMessage> shown = mDialogs->Fake.Messages;
+        const QList<RecordedMessage> shown = mSandbox->Dialogs->Messages;
         if (shown.isEmpty())
             return std::nullopt;
         if (shown.size() != 1 || shown.constFirst().caption != QStringLiteral("Error"))
@@ -228,8 +223,8 @@ void ReliabilityTest::failedExportsShowTheirMessageAndKeepTheFile()
 // sanitizer build a window or item touched after it was freed stops the test.
 void ReliabilityTest::windowsCloseInAnyOrder()
 {
-    const QString small = path(QStringLiteral("small.d2s"));
-    const QString large = path(QStringLiteral("large.d2s"));
+    const QString small = mSandbox->Path(QStringLiteral("small.d2s"));
+    const QString large = mSandbox->Path(QStringLiteral("large.d2s"));
     QVERIFY(WriteBytes(small, CharacterFileBytes(SampleCharacter(3, 5))));
     // Items spread over every container, several in one place, some nowhere.
     std::mt19937 rng(20261222);
@@ -244,12 +239,14 @@ void ReliabilityTest::windowsCloseInAnyOrder()
         spread.Items.push_back(std::make_unique<DiabloItem>(item.RawBytes));
     }
     QVERIFY(WriteBytes(large, CharacterFileBytes(spread)));
-    const QString itemFile = path(QStringLiteral("one.item"));
-    const QString shortItemFile = path(QStringLiteral("short.item"));
+    const QString itemFile = mSandbox->Path(QStringLiteral("one.item"));
+    const QString shortItemFile = mSandbox->Path(QStringLiteral("short.item"));
     QVERIFY(!WriteItemFile(itemFile, *spread.Items[7]).has_value());
     QVERIFY(WriteBytes(shortItemFile, QByteArray("\x10\x00\x80", 3)));
-    const QStringList characterFiles{small, large, large, path(QStringLiteral("missing.d2s"))};
-    const QStringList itemFiles{itemFile, shortItemFile, path(QStringLiteral("missing.item"))};
+    const QStringList characterFiles{small, large, large,
+                                     mSandbox->Path(QStringLiteral("missing.d2s"))};
+    const QStringList itemFiles{itemFile, shortItemFile,
+                                mSandbox->Path(QStringLiteral("missing.item"))};
 
     const auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
     int opened = 0;
@@ -274,8 +271,8 @@ void ReliabilityTest::windowsCloseInAnyOrder()
     dialogs.SaveAnswer = [&]() -> std::optional<QString> {
         if (pick(6) == 0)
             return std::nullopt;
-        return path(pick(3) == 0 ? QStringLiteral("no/folder/x")
-                                 : QStringLiteral("out%1").arg(pick(3)));
+        return mSandbox->Path(pick(3) == 0 ? QStringLiteral("no/folder/x")
+                                           : QStringLiteral("out%1").arg(pick(3)));
     };
     dialogs.WhileUp = [&] {
         if (!form || pick(8) != 0)
@@ -366,8 +363,9 @@ void ReliabilityTest::windowsCloseInAnyOrder()
                 break;
             case 10:
                 if (some) {
-                    some->SaveCharacterData(pick(3) == 0 ? path(QStringLiteral("no/folder/x.d2s"))
-                                                         : path(QStringLiteral("saved.d2s")));
+                    some->SaveCharacterData(pick(3) == 0
+                                                ? mSandbox->Path(QStringLiteral("no/folder/x.d2s"))
+                                                : mSandbox->Path(QStringLiteral("saved.d2s")));
                     ++saves;
                 }
                 break;
@@ -420,7 +418,7 @@ void ReliabilityTest::windowsCloseInAnyOrder()
         form.reset();
         settle();
     }
-    SetDialogSeam(&mDialogs->Fake);
+    SetDialogSeam(&mSandbox->Dialogs.Fake);
     qInfo("figures: %d character windows opened, %d closed one by one (%d of them with their "
           "item editor open), %d item editors opened, %d closed before their character window, "
           "%d windows closed while a dialog was up, %d item loads, removals and exports, %d "

@@ -1,5 +1,6 @@
 #include "toolkit/characterfixture.h"
 #include "toolkit/fakedialogs.h"
+#include "toolkit/sandbox.h"
 #include "toolkit/testmain.h"
 
 #include "ChildWin.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <array>
@@ -161,14 +161,12 @@ private slots:
     void editsOfEveryDifficultyAreSaved();
 
 private:
-    std::unique_ptr<ScopedFakeDialogs> mDialogs;
-    std::unique_ptr<QTemporaryDir> mFolder;
+    std::unique_ptr<TestSandbox> mSandbox;
     std::unique_ptr<QMdiArea> mArea;
 
-    QString path(const QString &name) const { return mFolder->filePath(name); }
     TMDIChild *open(const CharacterData &data)
     {
-        const QString file = path(QStringLiteral("hero.d2s"));
+        const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
         if (!WriteBytes(file, CharacterFileBytes(data)))
             return nullptr;
         return new TMDIChild(mArea.get(), file);
@@ -177,9 +175,8 @@ private:
 
 void ActsTest::init()
 {
-    mDialogs = std::make_unique<ScopedFakeDialogs>();
-    mFolder = std::make_unique<QTemporaryDir>();
-    QVERIFY(mFolder->isValid());
+    mSandbox = std::make_unique<TestSandbox>();
+    QVERIFY(mSandbox->Folder.isValid());
     mArea = std::make_unique<QMdiArea>();
     mArea->resize(1000, 700);
     mArea->show();
@@ -188,10 +185,9 @@ void ActsTest::init()
 void ActsTest::cleanup()
 {
     mArea.reset();
-    mFolder.reset();
-    QVERIFY(mDialogs->Fake.Messages.isEmpty());
-    QVERIFY(mDialogs->Fake.ErrorBoxes.isEmpty());
-    mDialogs.reset();
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    QVERIFY(mSandbox->Dialogs->ErrorBoxes.isEmpty());
+    mSandbox.reset();
 }
 
 void ActsTest::newWindowShowsTheDesign()
@@ -386,7 +382,7 @@ void ActsTest::browsingWithoutClicksStoresNothing()
     }
     QVERIFY(child->Data.CharacterHeader == data.CharacterHeader);
     QCOMPARE(storedMidway, 0);
-    const QString saved = path(QStringLiteral("saved.d2s"));
+    const QString saved = mSandbox->Path(QStringLiteral("saved.d2s"));
     QVERIFY(child->SaveCharacterData(saved));
     QCOMPARE(ReadBytes(saved), file);
 }
@@ -724,7 +720,7 @@ void ActsTest::editsOfEveryDifficultyAreSaved()
                       GetQuestWord(expected, d, 2, 5 - d) ^ StatusBoxes[d].flag);
     }
     QVERIFY(child->Data.CharacterHeader == expected);
-    const QString saved = path(QStringLiteral("edited.d2s"));
+    const QString saved = mSandbox->Path(QStringLiteral("edited.d2s"));
     QVERIFY(child->SaveCharacterData(saved));
     data.CharacterHeader = expected;
     QCOMPARE(ReadBytes(saved), CharacterFileBytes(data));

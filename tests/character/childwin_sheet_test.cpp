@@ -1,5 +1,6 @@
 #include "toolkit/characterfixture.h"
 #include "toolkit/fakedialogs.h"
+#include "toolkit/sandbox.h"
 #include "toolkit/testmain.h"
 
 #include "ChildWin.h"
@@ -16,7 +17,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -99,14 +99,12 @@ private slots:
     void nameWithoutNulSavesBackUnchanged();
 
 private:
-    std::unique_ptr<ScopedFakeDialogs> mDialogs;
-    std::unique_ptr<QTemporaryDir> mFolder;
+    std::unique_ptr<TestSandbox> mSandbox;
     std::unique_ptr<QMdiArea> mArea;
 
-    QString path(const QString &name) const { return mFolder->filePath(name); }
     TMDIChild *open(const CharacterData &data, const QString &name = QStringLiteral("c.d2s"))
     {
-        const QString file = path(name);
+        const QString file = mSandbox->Path(name);
         if (!WriteBytes(file, CharacterFileBytes(data)))
             return nullptr;
         return new TMDIChild(mArea.get(), file);
@@ -154,9 +152,8 @@ bool ChildWinSheetTest::pick(QComboBox *list, int index)
 
 void ChildWinSheetTest::init()
 {
-    mDialogs = std::make_unique<ScopedFakeDialogs>();
-    mFolder = std::make_unique<QTemporaryDir>();
-    QVERIFY(mFolder->isValid());
+    mSandbox = std::make_unique<TestSandbox>();
+    QVERIFY(mSandbox->Folder.isValid());
     mArea = std::make_unique<QMdiArea>();
     mArea->resize(1000, 700);
     mArea->show();
@@ -166,8 +163,7 @@ void ChildWinSheetTest::cleanup()
 {
     QTest::qWait(1); // let deferred error boxes land in this test's fake
     mArea.reset();
-    mFolder.reset();
-    mDialogs.reset();
+    mSandbox.reset();
 }
 
 void ChildWinSheetTest::newWindowShowsTheDesignState()
@@ -339,7 +335,7 @@ void ChildWinSheetTest::loadShowsEveryValueAndSavesBackUnchanged()
     const QByteArray original = CharacterFileBytes(data);
     QVERIFY(child->SaveCharacterData(QString()));
     QCOMPARE(ReadBytes(child->FileName), original);
-    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
 void ChildWinSheetTest::everyValueRoundTripsThroughTheWindowAndASave()
@@ -383,7 +379,7 @@ void ChildWinSheetTest::everyValueRoundTripsThroughTheWindowAndASave()
     }
     QVERIFY(focus(child->CharNameEdit));
     QCOMPARE(child->GoldStashEdit->text(), QStringLiteral("1000"));
-    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 
     QVERIFY(child->SaveCharacterData(QString()));
     CharacterData saved;
@@ -444,11 +440,11 @@ void ChildWinSheetTest::saveCommitsAPendingGoldAmountWithTheCap()
     QVERIFY(child);
     QVERIFY(type(child->GoldPersonEdit, QStringLiteral("100001")));
     QString fieldWhileBoxShown;
-    mDialogs->Fake.WhileMessageShown = [&](const RecordedMessage &) {
+    mSandbox->Dialogs->WhileMessageShown = [&](const RecordedMessage &) {
         fieldWhileBoxShown = child->GoldPersonEdit->text();
     };
     QVERIFY(child->SaveCharacterData(QString()));
-    QCOMPARE(mDialogs->Fake.Messages, QList<RecordedMessage>{GoldBox});
+    QCOMPARE(mSandbox->Dialogs->Messages, QList<RecordedMessage>{GoldBox});
     QCOMPARE(fieldWhileBoxShown, QStringLiteral("100001")); // the box comes before the rewrite
     QCOMPARE(child->GoldPersonEdit->text(), QStringLiteral("100000"));
     CharacterData saved;
@@ -458,7 +454,7 @@ void ChildWinSheetTest::saveCommitsAPendingGoldAmountWithTheCap()
     // At the cap no box is shown.
     QVERIFY(type(child->GoldStashEdit, QStringLiteral("100000")));
     QVERIFY(focus(child->LevelEdit));
-    QCOMPARE(mDialogs->Fake.Messages.size(), 1);
+    QCOMPARE(mSandbox->Dialogs->Messages.size(), 1);
     QCOMPARE(child->Data.StashGold, 100000);
 }
 
@@ -481,15 +477,15 @@ void ChildWinSheetTest::rejectedTextLeavesTheModelAlone()
         {child->CharSelectLevelEdit, "x", QStringLiteral("'x' is not a valid integer value")},
     };
     for (const Case &c : cases) {
-        mDialogs->Fake.ErrorBoxes.clear();
+        mSandbox->Dialogs->ErrorBoxes.clear();
         QVERIFY(type(c.field, QString::fromLatin1(c.text)));
         QVERIFY(focus(child->CharNameEdit));
-        QTRY_COMPARE(mDialogs->Fake.ErrorBoxes, QList<RecordedMessage>{errorBox(c.message)});
+        QTRY_COMPARE(mSandbox->Dialogs->ErrorBoxes, QList<RecordedMessage>{errorBox(c.message)});
         QCOMPARE(c.field->text(), QString::fromLatin1(c.text));
         QCOMPARE(CharacterFileBytes(child->Data), before);
         QVERIFY(child->Data.HasGold && child->Data.HasStatPoints && child->Data.HasExperience);
     }
-    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
 void ChildWinSheetTest::statsUpdatedStopsAtTheFirstFailure()
@@ -504,7 +500,7 @@ void ChildWinSheetTest::statsUpdatedStopsAtTheFirstFailure()
     // Leaving the field commits the panel in its order: Strength, Energy, then Dexterity fails
     // and nothing after it is stored or rewritten.
     QVERIFY(focus(child->LevelEdit));
-    QTRY_COMPARE(mDialogs->Fake.ErrorBoxes,
+    QTRY_COMPARE(mSandbox->Dialogs->ErrorBoxes,
                  QList<RecordedMessage>{errorBox("'many' is not a valid integer value")});
     QCOMPARE(ShownText(child->Data, SheetValue::Strength), QStringLiteral("40"));
     QCOMPARE(child->StrengthEdit->text(), QStringLiteral("40"));
@@ -523,7 +519,7 @@ void ChildWinSheetTest::statsUpdatedOnANewCharacterFailsOnTheEmptyEnergy()
     const QByteArray before = CharacterFileBytes(child->Data);
     QVERIFY(type(child->StrengthEdit, QStringLiteral("10")));
     QVERIFY(focus(child->EnergyEdit));
-    QTRY_COMPARE(mDialogs->Fake.ErrorBoxes,
+    QTRY_COMPARE(mSandbox->Dialogs->ErrorBoxes,
                  QList<RecordedMessage>{errorBox("'' is not a valid integer value")});
     QCOMPARE(ShownText(child->Data, SheetValue::Strength), QStringLiteral("10"));
     QByteArray expected = before;
@@ -545,11 +541,11 @@ void ChildWinSheetTest::skillLevelGoesToTheEntrySelectedWhileTyped()
     QCOMPARE(int(child->Data.SkillLevels[3]), 247);
     QCOMPARE(int(child->Data.SkillLevels[4]), 36);
     QCOMPARE(child->SkillEdit->text(), QStringLiteral("200"));
-    QVERIFY(mDialogs->Fake.ErrorBoxes.isEmpty());
+    QVERIFY(mSandbox->Dialogs->ErrorBoxes.isEmpty());
 
     QVERIFY(type(child->SkillEdit, QStringLiteral("z")));
     QVERIFY(focus(child->LevelEdit));
-    QTRY_COMPARE(mDialogs->Fake.ErrorBoxes,
+    QTRY_COMPARE(mSandbox->Dialogs->ErrorBoxes,
                  QList<RecordedMessage>{errorBox("'z' is not a valid integer value")});
     QCOMPARE(int(child->Data.SkillLevels[5]), 200);
     QCOMPARE(child->SkillEdit->text(), QStringLiteral("z"));
@@ -565,7 +561,7 @@ void ChildWinSheetTest::skillLevelWithoutSelectionIsNotStored()
     QCOMPARE(child->Data.SkillLevels, before);
     QCOMPARE(child->SkillEdit->text(), QStringLiteral("12"));
     QTest::qWait(1);
-    QVERIFY(mDialogs->Fake.ErrorBoxes.isEmpty());
+    QVERIFY(mSandbox->Dialogs->ErrorBoxes.isEmpty());
 }
 
 void ChildWinSheetTest::classChangeRenamesTheSkillsAndKeepsTheLevels()

@@ -1,5 +1,7 @@
 #include "toolkit/characterfixture.h"
 #include "toolkit/fakedialogs.h"
+#include "toolkit/focus.h"
+#include "toolkit/sandbox.h"
 #include "toolkit/testmain.h"
 
 #include "ChildWin.h"
@@ -15,7 +17,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -30,16 +31,6 @@ TMDIChild *onlyCharacterWindow(QMdiArea &area)
 {
     const QList<QMdiSubWindow *> children = area.subWindowList();
     return children.size() == 1 ? qobject_cast<TMDIChild *>(children[0]->widget()) : nullptr;
-}
-
-bool focusInActiveWindow(QWidget *widget)
-{
-    QWidget *window = widget->window();
-    window->activateWindow();
-    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
-        return false;
-    widget->setFocus(Qt::OtherFocusReason);
-    return QApplication::focusWidget() == widget;
 }
 
 // A committing field added to the window for the test: its exit stores the typed amount as
@@ -91,26 +82,14 @@ private slots:
     void editItemsOpensOneItemEditor();
 
 private:
-    std::unique_ptr<ScopedFakeDialogs> mDialogs;
-    std::unique_ptr<QTemporaryDir> mFolder;
+    std::unique_ptr<TestSandbox> mSandbox;
     std::unique_ptr<QMdiArea> mArea;
-
-    QString path(const QString &name) const { return mFolder->filePath(name); }
-    QString writeSample(const QString &name, std::uint16_t itemCount, int records)
-    {
-        const QString file = path(name);
-        [&] {
-            QVERIFY(WriteBytes(file, CharacterFileBytes(SampleCharacter(itemCount, records))));
-        }();
-        return file;
-    }
 };
 
 void ChildWinTest::init()
 {
-    mDialogs = std::make_unique<ScopedFakeDialogs>();
-    mFolder = std::make_unique<QTemporaryDir>();
-    QVERIFY(mFolder->isValid());
+    mSandbox = std::make_unique<TestSandbox>();
+    QVERIFY(mSandbox->Folder.isValid());
     mArea = std::make_unique<QMdiArea>();
     mArea->resize(1000, 700);
     mArea->show();
@@ -120,8 +99,7 @@ void ChildWinTest::cleanup()
 {
     SetWriteFaultHook(nullptr);
     mArea.reset();
-    mFolder.reset();
-    mDialogs.reset();
+    mSandbox.reset();
 }
 
 void ChildWinTest::newCharacterIsEmptyAndCalledJohnDoe()
@@ -176,7 +154,8 @@ void ChildWinTest::loadShowsTheCountTheFileStates()
     QFETCH(int, itemCount);
     QFETCH(int, records);
     QFETCH(QString, caption);
-    const QString file = writeSample(QStringLiteral("hero.d2s"), std::uint16_t(itemCount), records);
+    const QString file =
+        mSandbox->WriteSample(QStringLiteral("hero.d2s"), std::uint16_t(itemCount), records);
     auto *child = new TMDIChild(mArea.get(), file);
     QCOMPARE(onlyCharacterWindow(*mArea), child);
     QCOMPARE(child->FileName, file);
@@ -184,7 +163,7 @@ void ChildWinTest::loadShowsTheCountTheFileStates()
     QCOMPARE(child->Data.ItemCount, itemCount);
     QCOMPARE(child->Data.Items.size(), std::size_t(records));
     QCOMPARE(CharacterFileBytes(child->Data), ReadBytes(file));
-    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
 void ChildWinTest::unreadableFileLeavesNoWindow_data()
@@ -198,19 +177,19 @@ void ChildWinTest::unreadableFileLeavesNoWindow_data()
 void ChildWinTest::unreadableFileLeavesNoWindow()
 {
     QFETCH(QString, kind);
-    QString file = path(QStringLiteral("nothing.d2s"));
+    QString file = mSandbox->Path(QStringLiteral("nothing.d2s"));
     if (kind == QStringLiteral("directory")) {
-        file = path(QStringLiteral("folder.d2s"));
+        file = mSandbox->Path(QStringLiteral("folder.d2s"));
         QVERIFY(QDir().mkpath(file));
     } else if (kind == QStringLiteral("pipe")) {
-        file = path(QStringLiteral("pipe.d2s"));
+        file = mSandbox->Path(QStringLiteral("pipe.d2s"));
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     }
     QPointer<TMDIChild> child = new TMDIChild(mArea.get(), file);
     QVERIFY(child->IsClosing());
     QVERIFY(!child->isVisible());
     QCOMPARE(
-        mDialogs->Fake.Messages,
+        mSandbox->Dialogs->Messages,
         (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
     QVERIFY(mArea->subWindowList().isEmpty());
     QTRY_VERIFY(child.isNull());
@@ -219,23 +198,23 @@ void ChildWinTest::unreadableFileLeavesNoWindow()
 
 void ChildWinTest::saveWritesToFileName()
 {
-    const QString file = writeSample(QStringLiteral("hero.d2s"), 2, 2);
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
     auto *child = new TMDIChild(mArea.get(), file);
     child->Data.ItemCount = 7;
     QVERIFY(child->SaveCharacterData(QString()));
     QCOMPARE(ReadBytes(file), CharacterFileBytes(child->Data));
     QCOMPARE(child->FileName, file);
     QCOMPARE(child->windowTitle(), file);
-    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
 void ChildWinTest::saveToPathAdoptsThePath()
 {
-    const QString file = writeSample(QStringLiteral("hero.d2s"), 2, 2);
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
     const QByteArray original = ReadBytes(file);
     auto *child = new TMDIChild(mArea.get(), file);
     child->Data.ItemCount = 1;
-    const QString copy = path(QStringLiteral("copy.d2s"));
+    const QString copy = mSandbox->Path(QStringLiteral("copy.d2s"));
     QVERIFY(child->SaveCharacterData(copy));
     QCOMPARE(ReadBytes(copy), CharacterFileBytes(child->Data));
     QCOMPARE(ReadBytes(file), original);
@@ -246,7 +225,7 @@ void ChildWinTest::saveToPathAdoptsThePath()
 void ChildWinTest::newCharacterSavedAsIsAllZero()
 {
     auto *child = new TMDIChild(mArea.get());
-    const QString file = path(QStringLiteral("new.d2s"));
+    const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
     QVERIFY(child->SaveCharacterData(file));
     QCOMPARE(ReadBytes(file), QByteArray(645, '\0'));
     QCOMPARE(child->windowTitle(), file);
@@ -256,7 +235,7 @@ void ChildWinTest::saveOfNeverSavedCharacterFails()
 {
     auto *child = new TMDIChild(mArea.get());
     QVERIFY(!child->SaveCharacterData(QString()));
-    QCOMPARE(mDialogs->Fake.Messages,
+    QCOMPARE(mSandbox->Dialogs->Messages,
              (QList<RecordedMessage>{
                  {QStringLiteral("Could not write to the specified path"), SaveError}}));
     QCOMPARE(child->windowTitle(), QStringLiteral("JohnDoe"));
@@ -279,7 +258,7 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
 {
     QFETCH(QString, fault);
     QFETCH(QString, text);
-    const QString file = writeSample(QStringLiteral("hero.d2s"), 2, 2);
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
     const QByteArray original = ReadBytes(file);
     auto *child = new TMDIChild(mArea.get(), file);
     child->setWindowTitle(file);
@@ -287,26 +266,26 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
 
     QString target = file;
     if (fault == QStringLiteral("folder"))
-        target = path(QStringLiteral("no/such/folder/hero.d2s"));
+        target = mSandbox->Path(QStringLiteral("no/such/folder/hero.d2s"));
     else if (fault == QStringLiteral("header"))
         SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset != 0; });
     else
         SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset < Header::Size; });
 
     QVERIFY(!child->SaveCharacterData(target));
-    QCOMPARE(mDialogs->Fake.Messages, (QList<RecordedMessage>{{text, SaveError}}));
+    QCOMPARE(mSandbox->Dialogs->Messages, (QList<RecordedMessage>{{text, SaveError}}));
     QCOMPARE(child->FileName, file);
     QCOMPARE(child->windowTitle(), file);
     QCOMPARE(ReadBytes(file), original);
-    QVERIFY(!QFileInfo::exists(path(QStringLiteral("no"))));
+    QVERIFY(!QFileInfo::exists(mSandbox->Path(QStringLiteral("no"))));
 }
 
 void ChildWinTest::saveCommitsTheFieldBeingEdited()
 {
-    const QString file = writeSample(QStringLiteral("hero.d2s"), 0, 0);
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
     auto *child = new TMDIChild(mArea.get(), file);
     QLineEdit *gold = addGoldField(child);
-    QVERIFY(focusInActiveWindow(gold));
+    QVERIFY(FocusInActiveWindow(gold));
     QTest::keyClicks(gold, QStringLiteral("1234"));
     QCOMPARE(child->Data.Gold, 0);
 
@@ -322,20 +301,20 @@ void ChildWinTest::saveCommitsTheFieldBeingEdited()
 
 void ChildWinTest::errorWhileCommittingIsAnUnknownSaveError()
 {
-    const QString file = writeSample(QStringLiteral("hero.d2s"), 0, 0);
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
     const QByteArray original = ReadBytes(file);
     auto *child = new TMDIChild(mArea.get(), file);
     child->setWindowTitle(file);
     QLineEdit *gold = addGoldField(child);
-    QVERIFY(focusInActiveWindow(gold));
+    QVERIFY(FocusInActiveWindow(gold));
     QTest::keyClicks(gold, QStringLiteral("12a"));
 
-    QVERIFY(!child->SaveCharacterData(path(QStringLiteral("other.d2s"))));
-    QCOMPARE(mDialogs->Fake.Messages,
+    QVERIFY(!child->SaveCharacterData(mSandbox->Path(QStringLiteral("other.d2s"))));
+    QCOMPARE(mSandbox->Dialogs->Messages,
              (QList<RecordedMessage>{{QStringLiteral("An unknown error has occured"), SaveError}}));
     QTest::qWait(10);
-    QVERIFY(mDialogs->Fake.ErrorBoxes.isEmpty());
-    QVERIFY(!QFileInfo::exists(path(QStringLiteral("other.d2s"))));
+    QVERIFY(mSandbox->Dialogs->ErrorBoxes.isEmpty());
+    QVERIFY(!QFileInfo::exists(mSandbox->Path(QStringLiteral("other.d2s"))));
     QCOMPARE(ReadBytes(file), original);
     QCOMPARE(child->FileName, file);
     QCOMPARE(child->windowTitle(), file);
@@ -343,10 +322,10 @@ void ChildWinTest::errorWhileCommittingIsAnUnknownSaveError()
 
 void ChildWinTest::saveOfAnotherChildWindowCommitsNothing()
 {
-    const QString file = writeSample(QStringLiteral("hero.d2s"), 0, 0);
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
     auto *first = new TMDIChild(mArea.get(), file);
     QLineEdit *gold = addGoldField(first);
-    QVERIFY(focusInActiveWindow(gold));
+    QVERIFY(FocusInActiveWindow(gold));
     QTest::keyClicks(gold, QStringLiteral("500"));
     // Another child window becomes the current one, as the item editor does.
     auto *second = new TMDIChild(mArea.get());
@@ -360,7 +339,7 @@ void ChildWinTest::saveOfAnotherChildWindowCommitsNothing()
 
 void ChildWinTest::closeReleasesItemsAndDestroysTheWindow()
 {
-    const QString file = writeSample(QStringLiteral("hero.d2s"), 5, 5);
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 5, 5);
     QPointer<TMDIChild> child = new TMDIChild(mArea.get(), file);
     QCOMPARE(child->Data.Items.size(), std::size_t(5));
     mArea->subWindowList().constFirst()->close();
@@ -368,7 +347,7 @@ void ChildWinTest::closeReleasesItemsAndDestroysTheWindow()
     QVERIFY(child.isNull() || child->IsClosing());
     QTRY_VERIFY(child.isNull());
     QVERIFY(mArea->subWindowList().isEmpty());
-    QVERIFY(mDialogs->Fake.Messages.isEmpty());
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
 void ChildWinTest::editItemsOpensOneItemEditor()

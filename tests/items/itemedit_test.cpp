@@ -1,5 +1,7 @@
 #include "toolkit/characterfixture.h"
 #include "toolkit/fakedialogs.h"
+#include "toolkit/focus.h"
+#include "toolkit/sandbox.h"
 #include "toolkit/testmain.h"
 
 #include "ChildWin.h"
@@ -25,7 +27,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -189,18 +190,10 @@ private slots:
     void screenshot();
 
 private:
-    std::unique_ptr<ScopedFakeDialogs> mDialogs;
-    std::unique_ptr<QTemporaryDir> mFolder;
+    std::unique_ptr<TestSandbox> mSandbox;
     std::unique_ptr<TMainForm> mFrame;
 
-    FakeDialogs &dialogs() { return mDialogs->Fake; }
-    QString path(const QString &name) const { return mFolder->filePath(name); }
-    QString writeCharacter(const QString &name, const CharacterData &data)
-    {
-        const QString file = path(name);
-        [&] { QVERIFY(WriteBytes(file, CharacterFileBytes(data))); }();
-        return file;
-    }
+    FakeDialogs &dialogs() { return mSandbox->Dialogs.Fake; }
     TMDIChild *openCharacter(const QString &file) { return mFrame->CreateCharacterWindow(file); }
     TItemEditForm *openEditor(TMDIChild *character)
     {
@@ -210,7 +203,8 @@ private:
     // The sample character in a file, its window and its item editor.
     TItemEditForm *openSample(QString *file = nullptr, TMDIChild **window = nullptr)
     {
-        const QString name = writeCharacter(QStringLiteral("sample.d2s"), sampleCharacter());
+        const QString name =
+            mSandbox->WriteCharacter(QStringLiteral("sample.d2s"), sampleCharacter());
         TMDIChild *character = openCharacter(name);
         if (file)
             *file = name;
@@ -218,19 +212,10 @@ private:
             *window = character;
         return character ? openEditor(character) : nullptr;
     }
-    bool focusIn(QWidget *widget)
-    {
-        QWidget *window = widget->window();
-        window->activateWindow();
-        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
-            return false;
-        widget->setFocus(Qt::OtherFocusReason);
-        return QApplication::focusWidget() == widget;
-    }
     // Types text into the field and leaves it for another field of the editor.
     void typeAndLeave(QLineEdit *field, const QString &text, QWidget *next)
     {
-        QVERIFY(focusIn(field));
+        QVERIFY(FocusInActiveWindow(field));
         field->selectAll();
         QTest::keyClicks(field, text);
         next->setFocus(Qt::TabFocusReason);
@@ -238,7 +223,7 @@ private:
     }
     QString writeItemFile(const QString &name, const DiabloItem &item)
     {
-        const QString file = path(name);
+        const QString file = mSandbox->Path(name);
         [&] { QCOMPARE(WriteItemFile(file, item), std::nullopt); }();
         return file;
     }
@@ -246,9 +231,8 @@ private:
 
 void ItemEditTest::init()
 {
-    mDialogs = std::make_unique<ScopedFakeDialogs>();
-    mFolder = std::make_unique<QTemporaryDir>();
-    QVERIFY(mFolder->isValid());
+    mSandbox = std::make_unique<TestSandbox>();
+    QVERIFY(mSandbox->Folder.isValid());
     mFrame = std::make_unique<TMainForm>();
     mFrame->resize(1100, 800);
     mFrame->show();
@@ -259,8 +243,7 @@ void ItemEditTest::cleanup()
 {
     SetWriteFaultHook(nullptr);
     mFrame.reset();
-    mFolder.reset();
-    mDialogs.reset();
+    mSandbox.reset();
 }
 
 void ItemEditTest::windowDesign()
@@ -620,7 +603,7 @@ void ItemEditTest::keysMoveTheCurrentCell()
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
     clickCell(editor->StashGrid, 4, 3);
-    QVERIFY(focusIn(editor->StashGrid));
+    QVERIFY(FocusInActiveWindow(editor->StashGrid));
     QTest::keyClick(editor->StashGrid, Qt::Key_Right);
     QCOMPARE(editor->StashGrid->currentColumn(), 5);
     QCOMPARE(editor->SelectedItem(), character->Data.Items[StashItem].get());
@@ -674,7 +657,7 @@ void ItemEditTest::byteFieldsCommitOnExit()
     auto *edit = editor->findChild<QLineEdit *>(field);
     const ItemRecord before = item->RawBytes;
 
-    QVERIFY(focusIn(edit));
+    QVERIFY(FocusInActiveWindow(edit));
     edit->selectAll();
     QTest::keyClicks(edit, typed);
     // Nothing is stored while the field has the focus.
@@ -778,7 +761,7 @@ void ItemEditTest::checkBoxesTypeSizeAndDescription()
     // The user's pick of "Ring (0x119)" stores 281; setting the index from code stores nothing.
     const int ring = editor->ItemTypeComboBox->findText(QStringLiteral("Ring (0x119)"));
     QCOMPARE(ring, 281);
-    QVERIFY(focusIn(editor->ItemTypeComboBox));
+    QVERIFY(FocusInActiveWindow(editor->ItemTypeComboBox));
     editor->ItemTypeComboBox->setCurrentIndex(ring - 1);
     QCOMPARE(item->ItemType(), 4u);
     QTest::keyClick(editor->ItemTypeComboBox, Qt::Key_Down);
@@ -799,7 +782,7 @@ void ItemEditTest::checkBoxesTypeSizeAndDescription()
     QCOMPARE(editor->RowsEdit->text(), QStringLiteral("-12"));
 
     const QString longText(5000, QLatin1Char('d'));
-    QVERIFY(focusIn(editor->ItemDescriptionEdit));
+    QVERIFY(FocusInActiveWindow(editor->ItemDescriptionEdit));
     editor->ItemDescriptionEdit->setText(longText + QStringLiteral("\u00FF"));
     QVERIFY(item->Description().isEmpty());
     editor->RowsEdit->setFocus(Qt::TabFocusReason);
@@ -832,7 +815,8 @@ void ItemEditTest::frameSavesTheEditorsCharacter()
 {
     QString file;
     TMDIChild *character = nullptr;
-    const QString other = writeCharacter(QStringLiteral("other.d2s"), SampleCharacter(1, 1));
+    const QString other =
+        mSandbox->WriteCharacter(QStringLiteral("other.d2s"), SampleCharacter(1, 1));
     TItemEditForm *editor = openSample(&file, &character);
     TMDIChild *second = openCharacter(other);
     const QByteArray otherBytes = ReadBytes(other);
@@ -844,7 +828,7 @@ void ItemEditTest::frameSavesTheEditorsCharacter()
     clickCell(editor->CubeGrid, 2, 3);
     editor->IdentifiedCheckBox->click();
     // A value still being typed in the editor stays in its field.
-    QVERIFY(focusIn(editor->QuantityEdit));
+    QVERIFY(FocusInActiveWindow(editor->QuantityEdit));
     editor->QuantityEdit->selectAll();
     QTest::keyClicks(editor->QuantityEdit, QStringLiteral("77"));
     mFrame->FileSaveItem->trigger();
@@ -853,7 +837,7 @@ void ItemEditTest::frameSavesTheEditorsCharacter()
     QCOMPARE(character->Data.Items[CubeItem]->Quantity(), 5u);
     QCOMPARE(ReadBytes(other), otherBytes);
 
-    const QString copy = path(QStringLiteral("copy.d2s"));
+    const QString copy = mSandbox->Path(QStringLiteral("copy.d2s"));
     dialogs().SaveAnswers.push_back(copy);
     mFrame->FileSaveAsItem->trigger();
     QCOMPARE(ReadBytes(copy), CharacterFileBytes(character->Data));
@@ -872,7 +856,7 @@ void ItemEditTest::frameSavesTheEditorsCharacter()
 
 void ItemEditTest::editItemsOpensOneEditorAndBringsItToTheFront()
 {
-    TMDIChild *character = openCharacter(writeCharacter("a.d2s", sampleCharacter()));
+    TMDIChild *character = openCharacter(mSandbox->WriteCharacter("a.d2s", sampleCharacter()));
     TItemEditForm *editor = openEditor(character);
     QVERIFY(editor);
     QCOMPARE(mFrame->ClientArea->currentSubWindow(), ChildWindowFrame(editor));
@@ -885,7 +869,7 @@ void ItemEditTest::editItemsOpensOneEditorAndBringsItToTheFront()
 
 void ItemEditTest::closingTheEditorClearsTheCharacterWindowsReference()
 {
-    TMDIChild *character = openCharacter(writeCharacter("a.d2s", sampleCharacter()));
+    TMDIChild *character = openCharacter(mSandbox->WriteCharacter("a.d2s", sampleCharacter()));
     QPointer<TItemEditForm> editor = openEditor(character);
     CloseChildWindow(editor);
     QCOMPARE(character->ItemEditor, nullptr);
@@ -899,7 +883,7 @@ void ItemEditTest::closingTheEditorClearsTheCharacterWindowsReference()
 
 void ItemEditTest::closingTheCharacterWindowClosesTheEditorFirst()
 {
-    TMDIChild *character = openCharacter(writeCharacter("a.d2s", sampleCharacter()));
+    TMDIChild *character = openCharacter(mSandbox->WriteCharacter("a.d2s", sampleCharacter()));
     QPointer<TItemEditForm> editor = openEditor(character);
     QPointer<TMDIChild> guard(character);
     clickCell(editor->StashGrid, 5, 3);
@@ -932,7 +916,7 @@ void ItemEditTest::closingTheCharacterWindowClosesTheEditorFirst()
 
 void ItemEditTest::editorLifetimeWithItsCharacterWindow()
 {
-    const QString file = writeCharacter("a.d2s", sampleCharacter());
+    const QString file = mSandbox->WriteCharacter("a.d2s", sampleCharacter());
     for (int round = 0; round < 12; ++round) {
         TMDIChild *character = openCharacter(file);
         QPointer<TMDIChild> characterGuard(character);
@@ -983,7 +967,7 @@ void ItemEditTest::exportWritesTheItemFile()
     TItemEditForm *editor = openSample(nullptr, &character);
     DiabloItem *item = character->Data.Items[StashItem].get();
     clickCell(editor->StashGrid, 5, 3);
-    const QString target = path(QStringLiteral("plain.item"));
+    const QString target = mSandbox->Path(QStringLiteral("plain.item"));
     dialogs().SaveAnswers.push_back(target);
     QTest::mouseClick(editor->SaveButton, Qt::LeftButton);
     QCOMPARE(dialogs().SaveRequests, QList<FileDialogSpec>{editor->SaveDialog1});
@@ -1013,7 +997,7 @@ void ItemEditTest::exportOfAGemmedItemWarnsFirst()
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
     QTest::mouseClick(editor->ChestShape, Qt::LeftButton);
-    const QString target = path(QStringLiteral("gemmed.item"));
+    const QString target = mSandbox->Path(QStringLiteral("gemmed.item"));
     dialogs().SaveAnswers.push_back(target);
     int requestsWhileNotice = -1;
     dialogs().WhileMessageShown = [&](const RecordedMessage &) {
@@ -1033,7 +1017,7 @@ void ItemEditTest::exportFailuresKeepTheOldFile()
 {
     TItemEditForm *editor = openSample();
     clickCell(editor->StashGrid, 5, 3);
-    const QString target = path(QStringLiteral("old.item"));
+    const QString target = mSandbox->Path(QStringLiteral("old.item"));
     QVERIFY(WriteBytes(target, "old item file"));
 
     SetWriteFaultHook([](std::int64_t, std::int64_t) { return false; });
@@ -1045,7 +1029,7 @@ void ItemEditTest::exportFailuresKeepTheOldFile()
     QCOMPARE(ReadBytes(target), QByteArray("old item file"));
 
     dialogs().Messages.clear();
-    dialogs().SaveAnswers.push_back(path(QStringLiteral("missing/folder/x.item")));
+    dialogs().SaveAnswers.push_back(mSandbox->Path(QStringLiteral("missing/folder/x.item")));
     editor->SaveButton->click();
     QCOMPARE(dialogs().Messages,
              one(QStringLiteral("Failed to open file"), QStringLiteral("Error")));
@@ -1061,7 +1045,7 @@ void ItemEditTest::exportThenLoadIntoTheSameCell()
     item->SetDescription("Shako");
     const ItemRecord record = item->RawBytes;
     clickCell(editor->InventoryGrid, 2, 1);
-    const QString file = path(QStringLiteral("shako.item"));
+    const QString file = mSandbox->Path(QStringLiteral("shako.item"));
     dialogs().SaveAnswers.push_back(file);
     editor->SaveButton->click();
 
@@ -1149,9 +1133,9 @@ void ItemEditTest::loadFailuresChangeNothing()
     // Cancelled.
     editor->LoadButton->click();
     // Not there, or a folder.
-    dialogs().OpenAnswers.push_back(path(QStringLiteral("missing.item")));
+    dialogs().OpenAnswers.push_back(mSandbox->Path(QStringLiteral("missing.item")));
     editor->LoadButton->click();
-    dialogs().OpenAnswers.push_back(mFolder->path());
+    dialogs().OpenAnswers.push_back(mSandbox->Folder.path());
     editor->LoadButton->click();
     const RecordedMessage failed{QStringLiteral("Error opening file"),
                                  QStringLiteral("Error opening file")};
@@ -1168,7 +1152,7 @@ void ItemEditTest::shortItemFilesLoad()
     TItemEditForm *editor = openSample(nullptr, &character);
     const QByteArray full = ItemFileBytes(*placedItem(slot(2), 60));
     for (int size : {0, 27, 38}) {
-        const QString file = path(QStringLiteral("short%1.item").arg(size));
+        const QString file = mSandbox->Path(QStringLiteral("short%1.item").arg(size));
         QVERIFY(WriteBytes(file, full.left(size)));
         clickCell(editor->CubeGrid, 0, 0);
         dialogs().OpenAnswers.push_back(file);

@@ -1,4 +1,5 @@
 #include "toolkit/fakedialogs.h"
+#include "toolkit/focus.h"
 #include "toolkit/testmain.h"
 
 #include "bindings.h"
@@ -27,17 +28,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Makes the widget's window the active one and gives the widget the focus.
-bool focusInActiveWindow(QWidget *widget)
-{
-    QWidget *window = widget->window();
-    window->activateWindow();
-    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
-        return false;
-    widget->setFocus(Qt::OtherFocusReason);
-    return QApplication::focusWidget() == widget;
-}
 
 // A form with two edit fields and a button, the first field's exit counted.
 struct Form {
@@ -318,7 +308,7 @@ void ToolkitTest::applicationCatchesEscapedErrors()
 void ToolkitTest::exitFiresWhenFocusMovesInsideTheForm()
 {
     Form form;
-    QVERIFY(focusInActiveWindow(form.first));
+    QVERIFY(FocusInActiveWindow(form.first));
     form.second->setFocus(Qt::TabFocusReason);
     QCOMPARE(form.firstExits, 1);
     QCOMPARE(form.exits->ActiveControl(), form.second);
@@ -335,22 +325,22 @@ void ToolkitTest::exitWaitsWhileFocusIsInAnotherWindow()
     QWidget other;
     auto *elsewhere = new QLineEdit(&other);
     other.show();
-    QVERIFY(focusInActiveWindow(form.first));
-    QVERIFY(focusInActiveWindow(elsewhere));
+    QVERIFY(FocusInActiveWindow(form.first));
+    QVERIFY(FocusInActiveWindow(elsewhere));
     QCOMPARE(form.firstExits, 0);
     // Back to the same field: still no exit.
-    QVERIFY(focusInActiveWindow(form.first));
+    QVERIFY(FocusInActiveWindow(form.first));
     QCOMPARE(form.firstExits, 0);
-    QVERIFY(focusInActiveWindow(elsewhere));
+    QVERIFY(FocusInActiveWindow(elsewhere));
     // Back to another field of the form: the pending exit runs now.
-    QVERIFY(focusInActiveWindow(form.second));
+    QVERIFY(FocusInActiveWindow(form.second));
     QCOMPARE(form.firstExits, 1);
 }
 
 void ToolkitTest::commitRunsTheExitAndLeavesNoActiveControl()
 {
     Form form;
-    QVERIFY(focusInActiveWindow(form.first));
+    QVERIFY(FocusInActiveWindow(form.first));
     form.exits->CommitPending();
     QCOMPARE(form.firstExits, 1);
     QCOMPARE(form.exits->ActiveControl(), nullptr);
@@ -369,7 +359,7 @@ void ToolkitTest::commitPassesAnErrorOn()
     Form form;
     form.exits->OnExit(
         form.first, [] { throw HandlerError(QStringLiteral("'x' is not a valid integer value")); });
-    QVERIFY(focusInActiveWindow(form.first));
+    QVERIFY(FocusInActiveWindow(form.first));
     QVERIFY_THROWS_EXCEPTION(HandlerError, form.exits->CommitPending());
     QCOMPARE(form.exits->ActiveControl(), form.first);
     QTest::qWait(10);
@@ -382,7 +372,7 @@ void ToolkitTest::errorInExitDuringFocusMoveShowsErrorBox()
     Form form;
     form.exits->OnExit(
         form.first, [] { throw HandlerError(QStringLiteral("'x' is not a valid integer value")); });
-    QVERIFY(focusInActiveWindow(form.first));
+    QVERIFY(FocusInActiveWindow(form.first));
     form.second->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), form.second);
     QTRY_COMPARE(dialogs->ErrorBoxes.size(), 1);
@@ -398,7 +388,7 @@ void ToolkitTest::focusMovedByAnExitHandlerFiresNothing()
         form.second->setFocus(Qt::OtherFocusReason);
     });
     form.exits->OnExit(form.second, [&secondExits] { ++secondExits; });
-    QVERIFY(focusInActiveWindow(form.first));
+    QVERIFY(FocusInActiveWindow(form.first));
     form.button->setFocus(Qt::TabFocusReason);
     QCOMPARE(form.firstExits, 1);
     QCOMPARE(secondExits, 0);
@@ -414,7 +404,7 @@ void ToolkitTest::messageInExitDropsTheClickThatCausedIt()
     });
     int clicks = 0;
     connect(form.button, &QPushButton::clicked, [&clicks] { ++clicks; });
-    QVERIFY(focusInActiveWindow(form.first));
+    QVERIFY(FocusInActiveWindow(form.first));
     QTest::mouseClick(form.button, Qt::LeftButton);
     QCOMPARE(dialogs->Messages.size(), 1);
     QCOMPARE(clicks, 0);
@@ -429,7 +419,7 @@ void ToolkitTest::clickAfterQuietExitStillClicks()
     Form form;
     int clicks = 0;
     connect(form.button, &QPushButton::clicked, [&clicks] { ++clicks; });
-    QVERIFY(focusInActiveWindow(form.first));
+    QVERIFY(FocusInActiveWindow(form.first));
     QTest::mouseClick(form.button, Qt::LeftButton);
     QCOMPARE(form.firstExits, 1);
     QCOMPARE(clicks, 1);
@@ -438,7 +428,7 @@ void ToolkitTest::clickAfterQuietExitStillClicks()
 void ToolkitTest::detachedFormFiresNoExit()
 {
     Form form;
-    QVERIFY(focusInActiveWindow(form.first));
+    QVERIFY(FocusInActiveWindow(form.first));
     form.exits->Detach();
     form.second->setFocus(Qt::TabFocusReason);
     form.exits->CommitPending();
