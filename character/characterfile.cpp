@@ -21,7 +21,7 @@ void CharacterData::SetStatPresenceFlags(std::uint32_t flags)
 
 namespace {
 
-// Reads like the original stream does: a read past the end stores what was there and leaves
+// A short file is read as far as it goes: a read past the end stores what was there and leaves
 // the rest of its target as it was (zero in a new model). Only the item loop counts bytes.
 class Reader {
 public:

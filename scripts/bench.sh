@@ -8,6 +8,6 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --bench
 
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLMARK_BENCH=ON -DQUILLMARK_TESTS=OFF
-cmake --build build-bench -j"$(nproc)" --target quillmark_bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j"$(nproc)" --target quillmark_bench
 QT_QPA_PLATFORM=offscreen build-bench/bench/quillmark_bench "$@"

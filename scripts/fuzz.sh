@@ -22,14 +22,18 @@ if ! command -v clang++-14 >/dev/null; then
     echo "clang++-14 is missing: install the packages clang-14 and libclang-rt-14-dev" >&2
     exit 2
 fi
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUILLMARK_FUZZ=ON -DQUILLMARK_GUI=OFF -DQUILLMARK_TESTS=OFF >"$build.configure.log" 2>&1 ||
+cmake --preset fuzz >"$build.configure.log" 2>&1 ||
     {
         cat "$build.configure.log" >&2
         exit 1
     }
 rm -f "$build.configure.log"
-cmake --build "$build" -j"$(nproc)" --target fuzz_seed_corpus "${targets[@]}" >/dev/null
+cmake --build --preset fuzz -j"$(nproc)" --target fuzz_seed_corpus "${targets[@]}" >"$build.build.log" 2>&1 ||
+    {
+        cat "$build.build.log" >&2
+        exit 1
+    }
+rm -f "$build.build.log"
 
 rm -rf "$build/seeds" "$build/logs"
 mkdir -p "$build/logs"

@@ -13,7 +13,7 @@ packages=(
 # benchmarks).
 for group in "$@"; do
     case "$group" in
-    --tests) packages+=(xvfb xauth xdotool desktop-file-utils clang-14 libclang-rt-14-dev) ;;
+    --tests) packages+=(xvfb xauth xdotool desktop-file-utils clang-14 libclang-rt-14-dev clang-format) ;;
     --bench) packages+=(libbenchmark-dev) ;;
     *) echo "unknown group: $group" >&2; exit 2 ;;
     esac

@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)" --target quillmark
+cmake --preset default >/dev/null
+cmake --build --preset default -j"$(nproc)" --target quillmark
 exec build/app/quillmark

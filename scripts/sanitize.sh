@@ -7,10 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMARK_SANITIZE=ON
-cmake --build build-asan -j"$jobs"
-QT_QPA_PLATFORM=offscreen \
-    ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:strict_init_order=1 \
-    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
-    ctest --test-dir build-asan --output-on-failure -j"$jobs"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$jobs"
+# The preset sets the offscreen platform and the sanitizers' options.
+ctest --preset asan -j"$jobs"

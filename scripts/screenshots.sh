@@ -3,13 +3,13 @@
 # tool and the screenshot tool, writes a sample character with the program's own model
 # operations, and takes the pictures of the real windows on a display of its own (Xvfb, xcb):
 # docs/frame.png, docs/acts-and-quests.png and docs/item-editor.png.
-# The build directory is "build", or the one named in BUILD_DIR.
+# It builds in "build" (the default preset), or in the folder named in BUILD_DIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --tests
 build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset default -B "$build" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target makecharacter screenshots
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillmark-screenshots.XXXXXX")

@@ -1,38 +1,15 @@
 #include "characterfile.h"
 #include "support/faultmatrix.h"
+#include "support/randomcharacter.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <random>
-
-namespace {
-
-// A character of a good many items, so that its save takes many writes.
-void fillModel(CharacterData &m, int records)
-{
-    std::mt19937 rng(7);
-    for (auto &b : m.CharacterHeader)
-        b = static_cast<std::uint8_t>(rng());
-    m.SetStatPresenceFlags(Presence::Gold);
-    m.HasGold = true;
-    m.Gold = 1234;
-    m.ItemCount = static_cast<std::uint16_t>(records);
-    for (int i = 0; i < records; ++i) {
-        ItemRecord r;
-        for (auto &b : r)
-            b = static_cast<std::uint8_t>(rng());
-        m.Items.push_back(std::make_unique<DiabloItem>(r));
-    }
-    m.TrailingCount = 5;
-}
-
-} // namespace
 
 TEST(CharacterSaveFaults, EveryFailedSaveNamesItsStepAndKeepsTheOldFile)
 {
-    CharacterData m;
-    fillModel(m, 12000); // about 324 KB: six 64 KB pieces after the header
+    // About 324 KB: six 64 KB pieces after the header.
+    const CharacterData m = RandomCharacter(7, {12000, 5, Presence::Gold});
     const faultmatrix::Expected expected{WriteFailure::CouldNotWrite, [](std::int64_t offset) {
                                              return offset < Header::Size
                                                         ? WriteFailure::HeaderFailed

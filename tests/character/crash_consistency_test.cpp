@@ -1,4 +1,5 @@
 #include "characterfile.h"
+#include "support/randomcharacter.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,30 +27,6 @@ QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-// A large character: many item records make a save take several writes and a noticeable time.
-void fillModel(CharacterData &m, int records, int trailing, std::uint32_t seed)
-{
-    std::mt19937 rng(seed);
-    for (auto &b : m.CharacterHeader)
-        b = static_cast<std::uint8_t>(rng());
-    m.SetStatPresenceFlags(Presence::Gold | Presence::Experience);
-    m.HasGold = m.HasExperience = true;
-    m.Gold = static_cast<std::int32_t>(rng());
-    m.Experience = rng();
-    for (auto &b : m.VitalsBlock)
-        b = static_cast<std::uint8_t>(rng());
-    m.ItemCount = static_cast<std::uint16_t>(records);
-    for (int i = 0; i < records; ++i) {
-        ItemRecord r;
-        for (auto &b : r)
-            b = static_cast<std::uint8_t>(rng());
-        m.Items.push_back(std::make_unique<DiabloItem>(r));
-    }
-    m.TrailingCount = trailing;
-    for (int i = 0; i < trailing; ++i)
-        m.TrailingBytes[std::size_t(i)] = static_cast<std::uint8_t>(rng());
 }
 
 // Written by the saving child, read by the test: how far the child got.
@@ -80,10 +57,11 @@ TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewFileWhole)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("hero.d2s");
 
-    CharacterData first;
-    CharacterData second;
-    fillModel(first, 40000, 0, 1);  // a little over 1 MB
-    fillModel(second, 38000, 9, 2); // shorter, so a truncated file cannot pass for it
+    // Many item records make a save take several writes and a noticeable time.
+    constexpr std::uint32_t presence = Presence::Gold | Presence::Experience;
+    const CharacterData first = RandomCharacter(1, {40000, 0, presence}); // a little over 1 MB
+    // Shorter, so that a truncated file cannot pass for it.
+    const CharacterData second = RandomCharacter(2, {38000, 9, presence});
     const CharacterData *const models[2] = {&first, &second};
     const QByteArray versions[2] = {CharacterFileBytes(first), CharacterFileBytes(second)};
     ASSERT_EQ(WriteCharacterFile(path, first), std::nullopt);

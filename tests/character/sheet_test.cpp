@@ -2,6 +2,7 @@
 #include "characterfile.h"
 #include "conversion.h"
 #include "sheet.h"
+#include "support/randomcharacter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <random>
 
 namespace {
 
@@ -25,14 +25,7 @@ constexpr std::uint32_t AllPresenceBits = Presence::StatPoints | Presence::Skill
 // outside its window shows up.
 CharacterData noisyModel(unsigned seed = 7)
 {
-    CharacterData m;
-    std::mt19937 rng(seed);
-    for (auto &b : m.CharacterHeader)
-        b = static_cast<std::uint8_t>(rng());
-    for (auto &b : m.VitalsBlock)
-        b = static_cast<std::uint8_t>(rng());
-    m.SetStatPresenceFlags(0);
-    return m;
+    return RandomCharacter(seed);
 }
 
 void setLevel(CharacterData &m, std::uint32_t level)

@@ -1,6 +1,6 @@
-#include "toolkit/fakedialogs.h"
-#include "toolkit/focus.h"
-#include "toolkit/testmain.h"
+#include "support/fakedialogs.h"
+#include "support/focus.h"
+#include "support/testmain.h"
 
 #include "bindings.h"
 #include "childwindows.h"

@@ -3,8 +3,8 @@
 // What a window test gets afresh for each test function: the recording dialogs in place of
 // the real ones, and an empty folder for the files it writes and the windows save.
 
-#include "toolkit/characterfixture.h"
-#include "toolkit/fakedialogs.h"
+#include "support/characterfixture.h"
+#include "support/fakedialogs.h"
 
 #include "characterfile.h"
 

@@ -1,7 +1,7 @@
-#include "toolkit/characterfixture.h"
-#include "toolkit/fakedialogs.h"
-#include "toolkit/sandbox.h"
-#include "toolkit/testmain.h"
+#include "support/characterfixture.h"
+#include "support/fakedialogs.h"
+#include "support/sandbox.h"
+#include "support/testmain.h"
 
 #include "ChildWin.h"
 #include "byteorder.h"

@@ -1,8 +1,8 @@
-#include "toolkit/characterfixture.h"
-#include "toolkit/fakedialogs.h"
-#include "toolkit/focus.h"
-#include "toolkit/sandbox.h"
-#include "toolkit/testmain.h"
+#include "support/characterfixture.h"
+#include "support/fakedialogs.h"
+#include "support/focus.h"
+#include "support/sandbox.h"
+#include "support/testmain.h"
 
 #include "ChildWin.h"
 #include "Main.h"

@@ -2,9 +2,9 @@
 // Tab moves through each window's controls in the order they are read, and every edit field,
 // drop-down list and grid carries the label that stands beside it as its accessible name.
 
-#include "toolkit/fakedialogs.h"
-#include "toolkit/sandbox.h"
-#include "toolkit/testmain.h"
+#include "support/fakedialogs.h"
+#include "support/sandbox.h"
+#include "support/testmain.h"
 
 #include "ChildWin.h"
 #include "Main.h"

@@ -1,9 +1,9 @@
+#include "support/characterfixture.h"
+#include "support/fakedialogs.h"
 #include "support/faultfolders.h"
 #include "support/faultmatrix.h"
-#include "toolkit/characterfixture.h"
-#include "toolkit/fakedialogs.h"
-#include "toolkit/sandbox.h"
-#include "toolkit/testmain.h"
+#include "support/sandbox.h"
+#include "support/testmain.h"
 
 #include "ChildWin.h"
 #include "Main.h"

@@ -48,8 +48,8 @@ QAction *menuItem(QMainWindow *window, QMenu *m, const char *name, const QString
     return item;
 }
 
-// Speed buttons never take the focus, like the original's, so that a click on one leaves the
-// field being edited where it is.
+// Speed buttons never take the focus, as tool bar buttons of the design do, so that a click on one
+// leaves the field being edited where it is.
 QToolButton *speedButton(QWidget *panel, const char *name, SpeedGlyph glyph, const QString &hint,
                          bool enabled, int left)
 {
