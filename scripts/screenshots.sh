@@ -44,5 +44,6 @@ chmod 700 "$work/runtime"
 "$build/tools/makecharacter" "$work/Isolde.d2s"
 docs=$PWD/docs
 tool=$(realpath "$build/tools/screenshots")
+# The settings (the recent files) go to the work folder, not to the user's.
 (cd "$work" && DISPLAY=":$(cat display)" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
-    timeout 60 "$tool" "$docs" Isolde.d2s)
+    XDG_CONFIG_HOME="$work/config" timeout 60 "$tool" "$docs" Isolde.d2s)

@@ -29,6 +29,14 @@ public:
     {
         show(parent, QMessageBox::Critical, text, caption);
     }
+    void About(QWidget *parent, const QString &text, const QString &caption) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+        box.exec();
+    }
+    void AboutQt(QWidget *parent) override { QMessageBox::aboutQt(parent); }
 
 private:
     struct LastUse {
@@ -57,6 +65,8 @@ private:
             dialog.setDirectory(last->folder);
             dialog.selectNameFilter(last->nameFilter);
         }
+        if (!design.startFolder.isEmpty())
+            dialog.setDirectory(design.startFolder);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         const QString path = dialog.selectedFiles().constFirst();
@@ -98,6 +108,12 @@ QWidget *parentOrActive(QWidget *parent)
 
 } // namespace
 
+void DialogSeam::AboutQt(QWidget *parent)
+{
+    Message(parent, QStringLiteral("Qt %1").arg(QLatin1String(qVersion())),
+            QStringLiteral("About Qt"));
+}
+
 QStringList QtNameFilters(const QString &filter)
 {
     QStringList result;
@@ -135,6 +151,16 @@ std::optional<QString> RunSaveDialog(QWidget *parent, const FileDialogSpec &dial
 void ShowMessage(QWidget *parent, const QString &text, const QString &caption)
 {
     seam().Message(parentOrActive(parent), text, caption);
+}
+
+void ShowAbout(QWidget *parent, const QString &text, const QString &caption)
+{
+    seam().About(parentOrActive(parent), text, caption);
+}
+
+void ShowAboutQt(QWidget *parent)
+{
+    seam().AboutQt(parentOrActive(parent));
 }
 
 void ShowErrorBox(QWidget *parent, const QString &message)

@@ -24,6 +24,8 @@ struct FileDialogSpec {
     bool mustExist = false;
     // Save: ask before an existing file is replaced.
     bool overwritePrompt = false;
+    // The folder the dialog starts in; empty: where this dialog was last left in this run.
+    QString startFolder;
 
     friend bool operator==(const FileDialogSpec &, const FileDialogSpec &) = default;
 };
@@ -45,6 +47,15 @@ public:
     virtual void Message(QWidget *parent, const QString &text, const QString &caption) = 0;
     // The error box: the error icon and one OK button.
     virtual void ErrorBox(QWidget *parent, const QString &text, const QString &caption) = 0;
+    // The program's About box: the text, the caption as its title, the program's icon and one
+    // OK button. Seams that do not tell the boxes apart answer it as a message.
+    virtual void About(QWidget *parent, const QString &text, const QString &caption)
+    {
+        Message(parent, text, caption);
+    }
+    // Qt's own box about the Qt version the program runs on; by default answered as a message
+    // captioned "About Qt".
+    virtual void AboutQt(QWidget *parent);
 };
 
 // Installs the dialogs that the functions below use; nullptr restores the production
@@ -55,6 +66,8 @@ void SetDialogSeam(DialogSeam *seam);
 [[nodiscard]] std::optional<QString> RunOpenDialog(QWidget *parent, const FileDialogSpec &dialog);
 [[nodiscard]] std::optional<QString> RunSaveDialog(QWidget *parent, const FileDialogSpec &dialog);
 void ShowMessage(QWidget *parent, const QString &text, const QString &caption);
+void ShowAbout(QWidget *parent, const QString &text, const QString &caption);
+void ShowAboutQt(QWidget *parent);
 // The application's error box for an error that escaped a handler: the error's message with a
 // full stop, the application title as caption.
 void ShowErrorBox(QWidget *parent, const QString &message);

@@ -3,24 +3,36 @@
 #include "ChildWin.h"
 #include "bindings.h"
 #include "controls.h"
+#include "errors.h"
 #include "hints.h"
 #include "itemedit.h"
+#include "quillmarkversion.h"
+#include "recentfiles.h"
 #include "speedglyphs.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -48,6 +60,30 @@ QAction *menuItem(QMainWindow *window, QMenu *m, const char *name, const QString
     return item;
 }
 
+// The local files a drag carries; empty when it carries anything else.
+QStringList droppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+QString aboutText()
+{
+    return QStringLiteral("Quillmark %1\n\n"
+                          "An editor for Diablo II character save files (.d2s) in the game's "
+                          "early save format.\n\n"
+                          "Quillmark is free software under the GNU General Public License, "
+                          "version 3 or later.\n\n"
+                          "Qt %2")
+        .arg(QLatin1String(QuillmarkVersion), QLatin1String(qVersion()));
+}
+
 // Speed buttons never take the focus, as tool bar buttons of the design do, so that a click on one
 // leaves the field being edited where it is.
 QToolButton *speedButton(QWidget *panel, const char *name, SpeedGlyph glyph, const QString &hint,
@@ -73,6 +109,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Quillmark"));
     resize(516, 478);
     SetFormFont(this, QStringLiteral("MS Sans Serif"), true);
+    setAcceptDrops(true);
 
     ClientArea = new QMdiArea(this);
     setCentralWidget(ClientArea);
@@ -116,6 +153,13 @@ void TMainForm::createMenus()
                            QStringLiteral("Create a new file"), true);
     FileOpenItem = menuItem(this, File1, "FileOpenItem", QStringLiteral("&Open"),
                             QStringLiteral("Open an existing file"), true);
+    FileRecentMenu = File1->addMenu(QStringLiteral("Open &Recent"));
+    FileRecentMenu->setObjectName(QStringLiteral("FileRecentMenu"));
+    FileRecentMenu->menuAction()->setStatusTip(QStringLiteral("Open a recently used file"));
+    FileRecentClearItem = new QAction(QStringLiteral("&Clear Menu"), this);
+    FileRecentClearItem->setObjectName(QStringLiteral("FileRecentClearItem"));
+    FileRecentClearItem->setStatusTip(QStringLiteral("Clear the list of recently used files"));
+    connect(FileRecentMenu, &QMenu::aboutToShow, this, &TMainForm::listRecentFiles);
     FileCloseItem = menuItem(this, File1, "FileCloseItem", QStringLiteral("&Close"),
                              QStringLiteral("Close current file"), true);
     FileSaveItem = menuItem(this, File1, "FileSaveItem", QStringLiteral("&Save"),
@@ -152,9 +196,23 @@ void TMainForm::createMenus()
     Help1 = menu(MainMenu1, "Help1", QStringLiteral("&Help"), QStringLiteral("Help topics"));
     HelpAboutItem =
         menuItem(this, Help1, "HelpAboutItem", QStringLiteral("&About"), QString(), true);
+    HelpAboutQtItem =
+        menuItem(this, Help1, "HelpAboutQtItem", QStringLiteral("About &Qt"), QString(), true);
+
+    // The platform's own keys, which Qt shows beside the captions.
+    const std::pair<QAction *, QKeySequence::StandardKey> standardKeys[] = {
+        {FileNewItem, QKeySequence::New},       {FileOpenItem, QKeySequence::Open},
+        {FileCloseItem, QKeySequence::Close},   {FileSaveItem, QKeySequence::Save},
+        {FileSaveAsItem, QKeySequence::SaveAs}, {FileExitItem, QKeySequence::Quit},
+        {CutItem, QKeySequence::Cut},           {CopyItem, QKeySequence::Copy},
+        {PasteItem, QKeySequence::Paste}};
+    for (const auto &[item, key] : standardKeys)
+        item->setShortcuts(key);
+    HelpAboutItem->setShortcut(QKeySequence(Qt::Key_F1));
 
     BindMenuClick(FileNewItem, [this] { FileNewItemClick(); });
     BindMenuClick(FileOpenItem, [this] { FileOpenItemClick(); });
+    BindMenuClick(FileRecentClearItem, [this] { FileRecentClearItemClick(); });
     BindMenuClick(FileCloseItem, [this] { FileCloseItemClick(); });
     BindMenuClick(FileSaveItem, [this] { FileSaveItemClick(); });
     BindMenuClick(FileSaveAsItem, [this] { FileSaveAsItemClick(); });
@@ -166,6 +224,8 @@ void TMainForm::createMenus()
     BindMenuClick(WindowTileItem, [this] { WindowTileItemClick(); });
     BindMenuClick(WindowArrangeItem, [this] { WindowArrangeItemClick(); });
     BindMenuClick(WindowMinimizeItem, [this] { WindowMinimizeItemClick(); });
+    BindMenuClick(HelpAboutItem, [this] { HelpAboutItemClick(); });
+    BindMenuClick(HelpAboutQtItem, [this] { HelpAboutQtItemClick(); });
 }
 
 void TMainForm::createSpeedPanel()
@@ -195,6 +255,9 @@ void TMainForm::createSpeedPanel()
 
     BindButtonClick(OpenBtn, [this] { FileOpenItemClick(); });
     BindButtonClick(SaveBtn, [this] { FileSaveItemClick(); });
+    BindButtonClick(CutBtn, [this] { CutItemClick(); });
+    BindButtonClick(CopyBtn, [this] { CopyItemClick(); });
+    BindButtonClick(PasteBtn, [this] { PasteItemClick(); });
     BindButtonClick(ExitBtn, [this] { FileExitItemClick(); });
 }
 
@@ -208,6 +271,7 @@ void TMainForm::FormCreate()
     mActiveChildHook =
         connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenuItems);
     UpdateMenuItems();
+    listRecentFiles();
 }
 
 void TMainForm::FormDestroy()
@@ -252,7 +316,14 @@ TMDIChild *TMainForm::CreateCharacterWindow(const QString &path)
     if (child->IsClosing())
         return nullptr;
     child->setWindowTitle(path);
+    noteRecentFile(path);
     return child;
+}
+
+void TMainForm::OpenFiles(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        CreateCharacterWindow(QFileInfo(path).absoluteFilePath());
 }
 
 void TMainForm::FileNewItemClick()
@@ -262,8 +333,23 @@ void TMainForm::FileNewItemClick()
 
 void TMainForm::FileOpenItemClick()
 {
-    if (const auto path = RunOpenDialog(this, OpenDialog))
+    OpenDialog.startFolder = LoadLastFolder();
+    if (const auto path = RunOpenDialog(this, OpenDialog)) {
+        StoreLastFolder(QFileInfo(*path).absolutePath());
         CreateCharacterWindow(*path);
+    }
+}
+
+void TMainForm::FileRecentItemClick(const QString &path)
+{
+    // The failure has been shown; an entry that cannot be opened is of no more use.
+    if (!CreateCharacterWindow(path))
+        storeRecentFiles(WithoutRecentFile(LoadRecentFiles(), path));
+}
+
+void TMainForm::FileRecentClearItemClick()
+{
+    storeRecentFiles({});
 }
 
 void TMainForm::FileCloseItemClick()
@@ -287,8 +373,9 @@ TMDIChild *TMainForm::characterWindowOfActiveChild() const
 
 void TMainForm::FileSaveItemClick()
 {
-    if (TMDIChild *character = characterWindowOfActiveChild())
-        character->SaveCharacterData(QString());
+    TMDIChild *character = characterWindowOfActiveChild();
+    if (character && character->SaveCharacterData(QString()))
+        noteRecentFile(character->FileName);
 }
 
 void TMainForm::FileSaveAsItemClick()
@@ -296,8 +383,13 @@ void TMainForm::FileSaveAsItemClick()
     TMDIChild *character = characterWindowOfActiveChild();
     if (!character)
         return;
-    if (const auto path = RunSaveDialog(this, SaveDialog1))
-        character->SaveCharacterData(*path);
+    SaveDialog1.startFolder = LoadLastFolder();
+    const auto path = RunSaveDialog(this, SaveDialog1);
+    if (!path)
+        return;
+    StoreLastFolder(QFileInfo(*path).absolutePath());
+    if (character->SaveCharacterData(*path))
+        noteRecentFile(character->FileName);
 }
 
 void TMainForm::FileExitItemClick()
@@ -305,12 +397,35 @@ void TMainForm::FileExitItemClick()
     close();
 }
 
-// The Edit commands are there for the look of the menu; they have nothing to act on.
-void TMainForm::CutItemClick() {}
+QLineEdit *TMainForm::focusedTextField() const
+{
+    // The current child window's own focus, which a menu or a tool button does not move.
+    QMdiSubWindow *current = ClientArea->currentSubWindow();
+    if (!current || !current->widget())
+        return nullptr;
+    auto *field = qobject_cast<QLineEdit *>(current->widget()->focusWidget());
+    return field && field->isEnabled() ? field : nullptr;
+}
 
-void TMainForm::CopyItemClick() {}
+// QLineEdit's own commands: a read-only field is only copied from, and a paste is held to
+// the length the field lets the user type.
+void TMainForm::CutItemClick()
+{
+    if (QLineEdit *field = focusedTextField(); field && !field->isReadOnly())
+        field->cut();
+}
 
-void TMainForm::PasteItemClick() {}
+void TMainForm::CopyItemClick()
+{
+    if (QLineEdit *field = focusedTextField())
+        field->copy();
+}
+
+void TMainForm::PasteItemClick()
+{
+    if (QLineEdit *field = focusedTextField(); field && !field->isReadOnly())
+        field->paste();
+}
 
 void TMainForm::WindowCascadeItemClick()
 {
@@ -379,4 +494,82 @@ void TMainForm::listChildWindows()
         });
         mChildWindowItems.append(item);
     }
+}
+
+void TMainForm::HelpAboutItemClick()
+{
+    ShowAbout(this, aboutText(), QStringLiteral("About Quillmark"));
+}
+
+void TMainForm::HelpAboutQtItemClick()
+{
+    ShowAboutQt(this);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    FormDragOver(event);
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent *event)
+{
+    FormDragOver(event);
+}
+
+void TMainForm::dropEvent(QDropEvent *event)
+{
+    FormDragDrop(event);
+}
+
+void TMainForm::FormDragOver(QDragMoveEvent *event)
+{
+    // Only ever a copy: a file manager deletes the source of a move it was told succeeded.
+    if (droppedFiles(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void TMainForm::FormDragDrop(QDropEvent *event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // Opened once the drop is over, so that a message about a file does not keep the program
+    // the files came from waiting.
+    QTimer::singleShot(0, this,
+                       [this, files] { RunGuarded([this, &files] { OpenFiles(files); }); });
+}
+
+void TMainForm::noteRecentFile(const QString &path)
+{
+    storeRecentFiles(WithRecentFile(LoadRecentFiles(), path));
+}
+
+// The menu's entries are made when it opens; here only whether there is anything to open.
+// (Rebuilding them at once would delete the entry whose click is being handled.)
+void TMainForm::storeRecentFiles(const QStringList &files)
+{
+    StoreRecentFiles(files);
+    FileRecentMenu->menuAction()->setEnabled(!files.isEmpty());
+}
+
+void TMainForm::listRecentFiles()
+{
+    FileRecentMenu->clear();
+    const QStringList files = LoadRecentFiles();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QAction *item = FileRecentMenu->addAction(RecentFileCaption(int(i), files[i]));
+        item->setStatusTip(files[i]);
+        BindMenuClick(item, [this, path = files[i]] { FileRecentItemClick(path); });
+    }
+    FileRecentMenu->addSeparator();
+    FileRecentMenu->addAction(FileRecentClearItem);
+    FileRecentMenu->menuAction()->setEnabled(!files.isEmpty());
 }

@@ -7,6 +7,10 @@
 
 class HintTracker;
 class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QLineEdit;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -32,6 +36,10 @@ public:
     QMenu *File1 = nullptr;
     QAction *FileNewItem = nullptr;
     QAction *FileOpenItem = nullptr;
+    // "Open &Recent": the character files last opened or saved, newest first, and
+    // FileRecentClearItem.
+    QMenu *FileRecentMenu = nullptr;
+    QAction *FileRecentClearItem = nullptr;
     QAction *FileCloseItem = nullptr;
     QAction *FileSaveItem = nullptr;
     QAction *FileSaveAsItem = nullptr;
@@ -48,6 +56,7 @@ public:
     QAction *WindowMinimizeItem = nullptr;
     QMenu *Help1 = nullptr;
     QAction *HelpAboutItem = nullptr;
+    QAction *HelpAboutQtItem = nullptr;
 
     QToolBar *SpeedPanel = nullptr;
     QToolButton *OpenBtn = nullptr;
@@ -70,9 +79,14 @@ public slots:
 
     // The new character window, or nullptr when the file could not be opened.
     TMDIChild *CreateCharacterWindow(const QString &path);
+    // Opens each file as File > Open opens the one its dialog returns, captioned with its
+    // absolute path: the files of the command line and of a drop.
+    void OpenFiles(const QStringList &paths);
 
     void FileNewItemClick();
     void FileOpenItemClick();
+    void FileRecentItemClick(const QString &path);
+    void FileRecentClearItemClick();
     void FileCloseItemClick();
     void FileSaveItemClick();
     void FileSaveAsItemClick();
@@ -84,9 +98,17 @@ public slots:
     void WindowTileItemClick();
     void WindowArrangeItemClick();
     void WindowMinimizeItemClick();
+    void HelpAboutItemClick();
+    void HelpAboutQtItemClick();
+    // A drag over the frame is accepted when it carries files, to be copied from their place.
+    void FormDragOver(QDragMoveEvent *event);
+    void FormDragDrop(QDropEvent *event);
 
 protected:
     bool event(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createMenus();
@@ -95,6 +117,14 @@ private:
     [[nodiscard]] TMDIChild *characterWindowOfActiveChild() const;
     // The list of child windows at the end of the Window menu.
     void listChildWindows();
+    // The Open Recent menu from the stored list, which another run may have changed; made
+    // each time the menu opens.
+    void listRecentFiles();
+    void noteRecentFile(const QString &path);
+    void storeRecentFiles(const QStringList &files);
+    // The text field that has the focus in the current child window; Cut, Copy and Paste act
+    // on it.
+    [[nodiscard]] QLineEdit *focusedTextField() const;
 
     HintTracker *mHints = nullptr;
     QList<QAction *> mChildWindowItems;

@@ -40,6 +40,8 @@ public:
     QList<FileDialogSpec> SaveRequests;
     QList<RecordedMessage> Messages;
     QList<RecordedMessage> ErrorBoxes;
+    QList<RecordedMessage> Abouts;
+    int AboutQtBoxes = 0;
     // Runs while a message box would be up, as the user's reading time.
     std::function<void(const RecordedMessage &)> WhileMessageShown;
 
@@ -63,6 +65,11 @@ public:
     {
         ErrorBoxes.append({text, caption});
     }
+    void About(QWidget *, const QString &text, const QString &caption) override
+    {
+        Abouts.append({text, caption});
+    }
+    void AboutQt(QWidget *) override { ++AboutQtBoxes; }
 
 private:
     static std::optional<QString> next(std::deque<std::optional<QString>> &answers)

@@ -1,10 +1,12 @@
 #pragma once
 
 // What a window test gets afresh for each test function: the recording dialogs in place of
-// the real ones, and an empty folder for the files it writes and the windows save.
+// the real ones, an empty folder for the files it writes and the windows save, and empty
+// settings.
 
 #include "support/characterfixture.h"
 #include "support/fakedialogs.h"
+#include "support/settings.h"
 
 #include "characterfile.h"
 
@@ -16,6 +18,7 @@
 
 struct TestSandbox {
     ScopedFakeDialogs Dialogs;
+    ScopedSettingsFolder Settings;
     QTemporaryDir Folder;
 
     [[nodiscard]] QString Path(const QString &name) const { return Folder.filePath(name); }

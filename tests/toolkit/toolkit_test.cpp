@@ -127,7 +127,8 @@ void ToolkitTest::messagesGoThroughTheSeam()
                                 QStringLiteral("A|*.a"),
                                 QStringLiteral("a"),
                                 true,
-                                false};
+                                false,
+                                QString()};
     QCOMPARE(RunOpenDialog(nullptr, design), std::optional<QString>(QStringLiteral("/tmp/a.d2s")));
     QCOMPARE(RunSaveDialog(nullptr, design), std::nullopt);
     ShowMessage(nullptr, QStringLiteral("Failed to open file"), QStringLiteral("Error"));
@@ -212,13 +213,15 @@ void ToolkitTest::productionFileDialogsFollowTheirDesignAndRememberTheFolder()
                               QStringLiteral("Saves (*.d2s)|*.d2s|All files (*.*)|*.*"),
                               QStringLiteral("d2s"),
                               true,
-                              false};
+                              false,
+                              QString()};
     const FileDialogSpec save{QStringLiteral("SaveDialog1"),
                               QStringLiteral("Save it"),
                               QStringLiteral("Saves (*.d2s)|*.d2s"),
                               QStringLiteral("d2s"),
                               false,
-                              true};
+                              true,
+                              QString()};
 
     ModalWatchdog watchdog;
     QString seenName, seenTitle, seenSuffix, seenFolder;

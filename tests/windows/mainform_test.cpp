@@ -8,18 +8,27 @@
 #include "Main.h"
 #include "exitevents.h"
 #include "hints.h"
+#include "quillmarkversion.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -69,7 +78,8 @@ private slots:
     void frameDesign();
     void menuItems_data();
     void menuItems();
-    void menusAndNoShortcuts();
+    void menusAndDistinctShortcuts();
+    void shortcutsRunTheirCommands();
     void speedButtons_data();
     void speedButtons();
     void fileDialogDesigns();
@@ -93,7 +103,16 @@ private slots:
     void minimizeAllAndArrangeIcons();
     void windowMenuListsTheChildWindows();
     void statusLineFollowsTheHint();
-    void editCommandsDoNothing();
+    void editCommandsActOnTheFocusedField_data();
+    void editCommandsActOnTheFocusedField();
+    void editCommandsWithoutAFocusedFieldDoNothing();
+    void aboutBoxes();
+    void openFilesCaptionsWithAbsolutePaths();
+    void dropsOfFilesOpenThem_data();
+    void dropsOfFilesOpenThem();
+    void recentFilesNewestFirst();
+    void recentFileThatCannotBeOpenedIsDropped();
+    void recentFilesAndLastFolderSurviveARestart();
     void exitClosesTheFrameWithoutClosingTheWindows();
 
 private:
@@ -146,25 +165,32 @@ void MainFormTest::menuItems_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("hint");
-    const auto row = [](const char *menu, const char *name, const char *caption, const char *hint) {
+    QTest::addColumn<QList<QKeySequence>>("shortcuts");
+    const auto row = [](const char *menu, const char *name, const char *caption, const char *hint,
+                        const QList<QKeySequence> &shortcuts) {
         QTest::newRow(name) << QString::fromLatin1(menu) << QString::fromLatin1(name)
-                            << QString::fromLatin1(caption) << QString::fromLatin1(hint);
+                            << QString::fromLatin1(caption) << QString::fromLatin1(hint)
+                            << shortcuts;
     };
-    row("File1", "FileNewItem", "&New", "Create a new file");
-    row("File1", "FileOpenItem", "&Open", "Open an existing file");
-    row("File1", "FileCloseItem", "&Close", "Close current file");
-    row("File1", "FileSaveItem", "&Save", "Save current file");
-    row("File1", "FileSaveAsItem", "Save &As...", "Save current file as...");
-    row("File1", "FileExitItem", "E&xit", "Exit the application");
-    row("Edit1", "CutItem", "Cu&t", "Cut to clipboard");
-    row("Edit1", "CopyItem", "&Copy", "Copy to clipboard");
-    row("Edit1", "PasteItem", "&Paste", "Paste from clipboard");
-    row("Window1", "WindowCascadeItem", "&Cascade", "Arrange windows to overlap");
-    row("Window1", "WindowTileItem", "&Tile", "Arrange windows without overlap");
+    // The platform's standard keys, whatever they are on the platform the test runs on.
+    const auto keys = [](QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key); };
+    row("File1", "FileNewItem", "&New", "Create a new file", keys(QKeySequence::New));
+    row("File1", "FileOpenItem", "&Open", "Open an existing file", keys(QKeySequence::Open));
+    row("File1", "FileCloseItem", "&Close", "Close current file", keys(QKeySequence::Close));
+    row("File1", "FileSaveItem", "&Save", "Save current file", keys(QKeySequence::Save));
+    row("File1", "FileSaveAsItem", "Save &As...", "Save current file as...",
+        keys(QKeySequence::SaveAs));
+    row("File1", "FileExitItem", "E&xit", "Exit the application", keys(QKeySequence::Quit));
+    row("Edit1", "CutItem", "Cu&t", "Cut to clipboard", keys(QKeySequence::Cut));
+    row("Edit1", "CopyItem", "&Copy", "Copy to clipboard", keys(QKeySequence::Copy));
+    row("Edit1", "PasteItem", "&Paste", "Paste from clipboard", keys(QKeySequence::Paste));
+    row("Window1", "WindowCascadeItem", "&Cascade", "Arrange windows to overlap", {});
+    row("Window1", "WindowTileItem", "&Tile", "Arrange windows without overlap", {});
     row("Window1", "WindowArrangeItem", "&Arrange Icons",
-        "Arrange window icons at bottom of main window");
-    row("Window1", "WindowMinimizeItem", "&Minimize All", "Minimize all windows");
-    row("Help1", "HelpAboutItem", "&About", "");
+        "Arrange window icons at bottom of main window", {});
+    row("Window1", "WindowMinimizeItem", "&Minimize All", "Minimize all windows", {});
+    row("Help1", "HelpAboutItem", "&About", "", {QKeySequence(Qt::Key_F1)});
+    row("Help1", "HelpAboutQtItem", "About &Qt", "", {});
 }
 
 void MainFormTest::menuItems()
@@ -173,17 +199,18 @@ void MainFormTest::menuItems()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QString, hint);
+    QFETCH(QList<QKeySequence>, shortcuts);
     auto *item = mForm->findChild<QAction *>(name);
     QVERIFY(item);
     QCOMPARE(item->text(), caption);
     QCOMPARE(item->statusTip(), hint);
-    QVERIFY(item->shortcut().isEmpty());
+    QCOMPARE(item->shortcuts(), shortcuts);
     auto *owner = mForm->findChild<QMenu *>(menu);
     QVERIFY(owner);
     QVERIFY(owner->actions().contains(item));
 }
 
-void MainFormTest::menusAndNoShortcuts()
+void MainFormTest::menusAndDistinctShortcuts()
 {
     const QList<QAction *> bar = mForm->MainMenu1->actions();
     QCOMPARE(bar.size(), 4);
@@ -196,14 +223,42 @@ void MainFormTest::menusAndNoShortcuts()
         QCOMPARE(bar[i]->text(), captions[i]);
         QCOMPARE(bar[i]->statusTip(), hints[i]);
     }
-    // File: New, Open, Close, Save, Save As, the separator N1, Exit.
+    // File: New, Open, Open Recent, Close, Save, Save As, the separator N1, Exit.
     const QList<QAction *> file = mForm->File1->actions();
-    QCOMPARE(file.size(), 7);
-    QCOMPARE(file[5], mForm->N1);
+    QCOMPARE(file.size(), 8);
+    QCOMPARE(file[2], mForm->FileRecentMenu->menuAction());
+    QCOMPARE(mForm->FileRecentMenu->objectName(), QStringLiteral("FileRecentMenu"));
+    QCOMPARE(mForm->FileRecentMenu->title(), QStringLiteral("Open &Recent"));
+    QCOMPARE(file[6], mForm->N1);
     QVERIFY(mForm->N1->isSeparator());
     QCOMPARE(mForm->N1->objectName(), QStringLiteral("N1"));
-    for (QAction *item : mForm->findChildren<QAction *>())
-        QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));
+    QCOMPARE(mForm->Help1->actions(),
+             (QList<QAction *>{mForm->HelpAboutItem, mForm->HelpAboutQtItem}));
+    // Two commands on one key would leave Qt to run neither.
+    QHash<QKeySequence, QString> owners;
+    for (QAction *item : mForm->findChildren<QAction *>()) {
+        for (const QKeySequence &key : item->shortcuts()) {
+            QVERIFY2(!owners.contains(key),
+                     qPrintable(key.toString() + QLatin1Char(' ') + owners.value(key) +
+                                QLatin1Char(' ') + item->objectName()));
+            owners.insert(key, item->objectName());
+        }
+    }
+}
+
+void MainFormTest::shortcutsRunTheirCommands()
+{
+    QVERIFY(FocusInActiveWindow(mForm.get()));
+    QTest::keySequence(mForm.get(), QKeySequence(QKeySequence::New));
+    QCOMPARE(characterWindows(*mForm).size(), 1);
+    QVERIFY(FocusInActiveWindow(mForm.get()));
+    QTest::keySequence(mForm.get(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.size(), 1);
+    QTest::keyClick(mForm.get(), Qt::Key_F1);
+    QCOMPARE(mSandbox->Dialogs->Abouts.size(), 1);
+    QVERIFY(FocusInActiveWindow(mForm.get()));
+    QTest::keySequence(mForm.get(), QKeySequence(QKeySequence::Close));
+    QTRY_VERIFY(mForm->ClientArea->subWindowList().isEmpty());
 }
 
 void MainFormTest::speedButtons_data()
@@ -247,10 +302,10 @@ void MainFormTest::fileDialogDesigns()
     QCOMPARE(mForm->OpenDialog,
              (FileDialogSpec{QStringLiteral("OpenDialog"),
                              QStringLiteral("Select character save file to open"), filter,
-                             QStringLiteral("d2s"), true, false}));
+                             QStringLiteral("d2s"), true, false, QString()}));
     QCOMPARE(mForm->SaveDialog1,
              (FileDialogSpec{QStringLiteral("SaveDialog1"), QStringLiteral("Save character as..."),
-                             filter, QStringLiteral("d2s"), false, true}));
+                             filter, QStringLiteral("d2s"), false, true, QString()}));
     // The buttons stand in three groups: Open and Save; Cut, Copy and Paste; Exit.
     const auto left = [this](QToolButton *b) { return b->geometry().left(); };
     QCOMPARE(left(mForm->SaveBtn) - left(mForm->OpenBtn), 25);
@@ -571,18 +626,275 @@ void MainFormTest::statusLineFollowsTheHint()
     QTRY_COMPARE(mForm->StatusBar->currentMessage(), QString());
 }
 
-void MainFormTest::editCommandsDoNothing()
+void MainFormTest::editCommandsActOnTheFocusedField_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<QString>("fieldAfter");
+    // The strength field lets the user type 10 characters; it holds "1234567890" with "234"
+    // selected.
+    const auto row = [](const char *name, const char *command, const char *clipboard,
+                        const char *clipboardAfter, const char *fieldAfter) {
+        QTest::newRow(name) << QString::fromLatin1(command) << QString::fromLatin1(clipboard)
+                            << QString::fromLatin1(clipboardAfter)
+                            << QString::fromLatin1(fieldAfter);
+    };
+    row("cut", "CutItem", "x", "234", "1567890");
+    row("cut button", "CutBtn", "x", "234", "1567890");
+    row("copy", "CopyItem", "x", "234", "1234567890");
+    row("copy button", "CopyBtn", "x", "234", "1234567890");
+    row("paste", "PasteItem", "9", "9", "19567890");
+    row("paste button", "PasteBtn", "9", "9", "19567890");
+    // A paste gets only the room the typed-length limit leaves.
+    row("paste over the limit", "PasteItem", "6789", "6789", "1678567890");
+}
+
+void MainFormTest::editCommandsActOnTheFocusedField()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, clipboardAfter);
+    QFETCH(QString, fieldAfter);
+    mForm->FileNewItem->trigger();
+    TMDIChild *window = currentCharacterWindow(*mForm);
+    QLineEdit *edit = window->StrengthEdit;
+    edit->setText(QStringLiteral("1234567890"));
+    QVERIFY(FocusInActiveWindow(edit));
+    edit->setSelection(1, 3);
+    QApplication::clipboard()->setText(clipboard);
+    if (auto *item = mForm->findChild<QAction *>(command))
+        item->trigger();
+    else
+        QTest::mouseClick(mForm->findChild<QToolButton *>(command), Qt::LeftButton);
+    QCOMPARE(edit->text(), fieldAfter);
+    QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+}
+
+void MainFormTest::editCommandsWithoutAFocusedFieldDoNothing()
 {
     mForm->FileNewItem->trigger();
     TMDIChild *window = currentCharacterWindow(*mForm);
     const QByteArray before = CharacterFileBytes(window->Data);
-    mForm->CutItem->trigger();
-    mForm->CopyItem->trigger();
-    mForm->PasteItem->trigger();
+    QApplication::clipboard()->setText(QStringLiteral("Clip"));
+    // The focus on a drop-down list, then on a read-only field: nothing is cut or pasted.
+    QVERIFY(FocusInActiveWindow(window->ClassComboBox));
+    for (QAction *item : {mForm->CutItem, mForm->CopyItem, mForm->PasteItem})
+        item->trigger();
     QTest::mouseClick(mForm->CutBtn, Qt::LeftButton);
+    QTest::mouseClick(mForm->PasteBtn, Qt::LeftButton);
+    QLineEdit *name = window->CharNameEdit;
+    const QString shown = name->text();
+    name->setReadOnly(true);
+    QVERIFY(FocusInActiveWindow(name));
+    name->selectAll();
+    mForm->CutItem->trigger();
+    mForm->PasteItem->trigger();
+    QCOMPARE(name->text(), shown);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Clip"));
     QCOMPARE(CharacterFileBytes(window->Data), before);
     QCOMPARE(characterWindows(*mForm).size(), 1);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+}
+
+void MainFormTest::aboutBoxes()
+{
+    mForm->HelpAboutItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->Abouts.size(), 1);
+    const RecordedMessage about = mSandbox->Dialogs->Abouts.constFirst();
+    QCOMPARE(about.caption, QStringLiteral("About Quillmark"));
+    const QStringList paragraphs = about.text.split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphs.size(), 4);
+    QCOMPARE(paragraphs[0], QStringLiteral("Quillmark ") + QLatin1String(QuillmarkVersion));
+    QVERIFY(
+        QString::fromLatin1(QuillmarkVersion).contains(QRegularExpression("^\\d+\\.\\d+\\.\\d+$")));
+    QVERIFY(paragraphs[1].contains(QStringLiteral("Diablo II character save files")));
+    QVERIFY(
+        paragraphs[2].contains(QStringLiteral("GNU General Public License, version 3 or later")));
+    QCOMPARE(paragraphs[3], QStringLiteral("Qt ") + QLatin1String(qVersion()));
+    mForm->HelpAboutQtItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->AboutQtBoxes, 1);
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+}
+
+void MainFormTest::openFilesCaptionsWithAbsolutePaths()
+{
+    const QString first = mSandbox->WriteSample(QStringLiteral("first.d2s"), 1, 1);
+    const QString second = mSandbox->WriteSample(QStringLiteral("second one.d2s"), 2, 2);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(mSandbox->Folder.path()));
+    mForm->OpenFiles({QStringLiteral("first.d2s"), QStringLiteral("missing.d2s"),
+                      QStringLiteral("./second one.d2s")});
+    QVERIFY(QDir::setCurrent(before));
+    QStringList captions;
+    for (TMDIChild *window : characterWindows(*mForm))
+        captions.append(window->windowTitle());
+    QCOMPARE(captions, (QStringList{first, second}));
+    QCOMPARE(
+        mSandbox->Dialogs->Messages,
+        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+}
+
+void MainFormTest::dropsOfFilesOpenThem_data()
+{
+    QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::DropActions>("offered");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("windows");
+    const Qt::DropActions copyOrMove = Qt::CopyAction | Qt::MoveAction;
+    QTest::newRow("two files") << QStringList{"hero.d2s", "other.d2s"} << QString() << copyOrMove
+                               << true << 2;
+    QTest::newRow("a file and a web page") << QStringList{"hero.d2s", "https://example.org/x.d2s"}
+                                           << QString() << copyOrMove << true << 1;
+    QTest::newRow("text") << QStringList() << QStringLiteral("hero.d2s") << copyOrMove << false
+                          << 0;
+    QTest::newRow("a web page") << QStringList{"https://example.org/x.d2s"} << QString()
+                                << copyOrMove << false << 0;
+    // A drop that can only move would have the file manager delete the file.
+    QTest::newRow("move only") << QStringList{"hero.d2s"} << QString()
+                               << Qt::DropActions(Qt::MoveAction) << false << 0;
+}
+
+void MainFormTest::dropsOfFilesOpenThem()
+{
+    QFETCH(QStringList, urls);
+    QFETCH(QString, text);
+    QFETCH(Qt::DropActions, offered);
+    QFETCH(bool, accepted);
+    QFETCH(int, windows);
+    mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1);
+    mSandbox->WriteSample(QStringLiteral("other.d2s"), 1, 1);
+    QMimeData data;
+    QList<QUrl> list;
+    for (const QString &url : urls)
+        list.append(url.contains(QLatin1Char(':')) ? QUrl(url)
+                                                   : QUrl::fromLocalFile(mSandbox->Path(url)));
+    if (!list.isEmpty())
+        data.setUrls(list);
+    if (!text.isEmpty())
+        data.setText(text);
+    QVERIFY(mForm->acceptDrops());
+    const QPoint where = mForm->ClientArea->geometry().center();
+    QDragEnterEvent enter(where, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mForm.get(), &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    if (accepted)
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(QPointF(where), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mForm.get(), &drop);
+    QCOMPARE(drop.isAccepted(), accepted);
+    if (accepted)
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    QTRY_COMPARE(characterWindows(*mForm).size(), windows);
+    QTest::qWait(20);
+    QCOMPARE(characterWindows(*mForm).size(), windows);
+    if (windows > 0)
+        QCOMPARE(characterWindows(*mForm)[0]->windowTitle(),
+                 mSandbox->Path(QStringLiteral("hero.d2s")));
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+}
+
+void MainFormTest::recentFilesNewestFirst()
+{
+    QVERIFY(!mForm->FileRecentMenu->menuAction()->isEnabled());
+    // Nine files opened, the first one again, and one saved under a new name.
+    QStringList files;
+    for (int i = 1; i <= 9; ++i)
+        files.append(mSandbox->WriteSample(QStringLiteral("hero %1.d2s").arg(i), 0, 0));
+    const QString ampersand = mSandbox->WriteSample(QStringLiteral("a&b.d2s"), 0, 0);
+    for (const QString &file : files)
+        QVERIFY(open(file));
+    QVERIFY(open(ampersand));
+    QVERIFY(open(files[5]));
+    mForm->FileNewItem->trigger();
+    const QString saved = mSandbox->Path(QStringLiteral("saved.d2s"));
+    mSandbox->Dialogs->SaveAnswers.push_back(saved);
+    mForm->FileSaveAsItem->trigger();
+    QVERIFY(mForm->FileRecentMenu->menuAction()->isEnabled());
+
+    emit mForm->FileRecentMenu->aboutToShow();
+    const QList<QAction *> items = mForm->FileRecentMenu->actions();
+    const QStringList expected = {saved,    files[5], ampersand, files[8],
+                                  files[7], files[6], files[4],  files[3]};
+    QCOMPARE(items.size(), 10);
+    const QStringList names = {"saved.d2s",  "hero 6.d2s", "a&&b.d2s",   "hero 9.d2s",
+                               "hero 8.d2s", "hero 7.d2s", "hero 5.d2s", "hero 4.d2s"};
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(items[i]->text(), QStringLiteral("&%1 ").arg(i + 1) + names[i]);
+        QCOMPARE(items[i]->statusTip(), expected[i]);
+    }
+    QVERIFY(items[8]->isSeparator());
+    QCOMPARE(items[9], mForm->FileRecentClearItem);
+    QCOMPARE(items[9]->text(), QStringLiteral("&Clear Menu"));
+
+    // Choosing an entry opens that file and moves it to the front; the menu is made anew
+    // each time it opens.
+    items[3]->trigger();
+    QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), files[8]);
+    emit mForm->FileRecentMenu->aboutToShow();
+    QCOMPARE(mForm->FileRecentMenu->actions()[0]->statusTip(), files[8]);
+    QCOMPARE(mForm->FileRecentMenu->actions()[1]->statusTip(), saved);
+
+    mForm->FileRecentClearItem->trigger();
+    QVERIFY(!mForm->FileRecentMenu->menuAction()->isEnabled());
+    emit mForm->FileRecentMenu->aboutToShow();
+    QCOMPARE(mForm->FileRecentMenu->actions().size(), 2);
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+}
+
+void MainFormTest::recentFileThatCannotBeOpenedIsDropped()
+{
+    const QString kept = mSandbox->WriteSample(QStringLiteral("kept.d2s"), 0, 0);
+    const QString gone = mSandbox->WriteSample(QStringLiteral("gone.d2s"), 0, 0);
+    QVERIFY(open(kept));
+    QVERIFY(open(gone));
+    QVERIFY(QFile::remove(gone));
+    emit mForm->FileRecentMenu->aboutToShow();
+    const int windows = characterWindows(*mForm).size();
+    mForm->FileRecentMenu->actions()[0]->trigger();
+    QCOMPARE(
+        mSandbox->Dialogs->Messages,
+        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    QTRY_COMPARE(characterWindows(*mForm).size(), windows);
+    emit mForm->FileRecentMenu->aboutToShow();
+    const QList<QAction *> items = mForm->FileRecentMenu->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0]->statusTip(), kept);
+    QCOMPARE(items[0]->text(), QStringLiteral("&1 kept.d2s"));
+}
+
+void MainFormTest::recentFilesAndLastFolderSurviveARestart()
+{
+    QDir folder(mSandbox->Folder.path());
+    QVERIFY(folder.mkdir(QStringLiteral("saves")) && folder.mkdir(QStringLiteral("copies")));
+    const QString file = mSandbox->WriteSample(QStringLiteral("saves/hero.d2s"), 0, 0);
+    QCOMPARE(mForm->OpenDialog.startFolder, QString());
+    QVERIFY(open(file));
+    mForm->FileOpenItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, folder.filePath("saves"));
+    // The save dialog starts where the open dialog was left, and the other way round.
+    const QString copy = folder.filePath(QStringLiteral("copies/copy.d2s"));
+    mSandbox->Dialogs->SaveAnswers.push_back(copy);
+    mForm->FileSaveAsItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->SaveRequests.constLast().startFolder, folder.filePath("saves"));
+
+    // The next run: a new frame reads what the last one stored on the disk.
+    mForm.reset();
+    QVERIFY(QFile::exists(mSandbox->Settings.Path() + QStringLiteral("/Quillmark/Quillmark.conf")));
+    mForm = std::make_unique<TMainForm>();
+    mForm->show();
+    QVERIFY(mForm->FileRecentMenu->menuAction()->isEnabled());
+    emit mForm->FileRecentMenu->aboutToShow();
+    const QList<QAction *> items = mForm->FileRecentMenu->actions();
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items[0]->statusTip(), copy);
+    QCOMPARE(items[1]->statusTip(), file);
+    mForm->FileOpenItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, folder.filePath("copies"));
+    items[1]->trigger();
+    QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), file);
 }
 
 void MainFormTest::exitClosesTheFrameWithoutClosingTheWindows()

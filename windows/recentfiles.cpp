@@ -1,0 +1,79 @@
+#include "recentfiles.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include <utility>
+
+namespace {
+
+const QString RecentFilesKey = QStringLiteral("RecentFiles");
+const QString LastFolderKey = QStringLiteral("LastFolder");
+
+// Named outright rather than from the application object, so that every program and test that
+// links the windows reads the same settings.
+QSettings settings()
+{
+    return QSettings(QStringLiteral("Quillmark"), QStringLiteral("Quillmark"));
+}
+
+QString absolute(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
+QStringList WithRecentFile(QStringList files, const QString &path)
+{
+    files = WithoutRecentFile(std::move(files), path);
+    files.prepend(absolute(path));
+    while (files.size() > RecentFileCount)
+        files.removeLast();
+    return files;
+}
+
+QStringList WithoutRecentFile(QStringList files, const QString &path)
+{
+    const QString file = absolute(path);
+    files.removeIf([&file](const QString &entry) { return absolute(entry) == file; });
+    return files;
+}
+
+QStringList LoadRecentFiles()
+{
+    QStringList files;
+    // A hand-edited settings file may hold empty or repeated entries, or too many.
+    const QStringList stored = settings().value(RecentFilesKey).toStringList();
+    for (auto entry = stored.crbegin(); entry != stored.crend(); ++entry) {
+        if (!entry->isEmpty())
+            files = WithRecentFile(files, *entry);
+    }
+    return files;
+}
+
+void StoreRecentFiles(const QStringList &files)
+{
+    QSettings stored = settings();
+    if (files.isEmpty())
+        stored.remove(RecentFilesKey);
+    else
+        stored.setValue(RecentFilesKey, files);
+}
+
+QString LoadLastFolder()
+{
+    return settings().value(LastFolderKey).toString();
+}
+
+void StoreLastFolder(const QString &folder)
+{
+    settings().setValue(LastFolderKey, folder);
+}
+
+QString RecentFileCaption(int index, const QString &path)
+{
+    QString name = QFileInfo(path).fileName();
+    name.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return QStringLiteral("&%1 ").arg(index + 1) + name;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program keeps between runs, in the user's settings of organisation and application
+// "Quillmark" (on Linux ~/.config/Quillmark/Quillmark.conf): the character files last opened
+// or saved, and the folder the file dialogs were last left in. Nothing else is stored.
+
+inline constexpr int RecentFileCount = 8;
+
+// The list with the file in front, an earlier entry of the same file dropped, and no more than
+// RecentFileCount entries. Paths are kept absolute.
+[[nodiscard]] QStringList WithRecentFile(QStringList files, const QString &path);
+[[nodiscard]] QStringList WithoutRecentFile(QStringList files, const QString &path);
+
+// Newest first.
+[[nodiscard]] QStringList LoadRecentFiles();
+void StoreRecentFiles(const QStringList &files);
+
+// Empty until a file dialog has returned a path.
+[[nodiscard]] QString LoadLastFolder();
+void StoreLastFolder(const QString &folder);
+
+// The caption of the entry at index (from 0) of the Open Recent menu: "&1 hero.d2s", the file
+// name without its folder, any "&" in it doubled so that it shows as it is.
+[[nodiscard]] QString RecentFileCaption(int index, const QString &path);
