@@ -9,11 +9,15 @@ packages=(
     fonts-liberation2
     libgtest-dev
 )
-# Extra groups: --tests (the real-display test, the fuzzers and sanitizers), --bench (the
-# benchmarks).
+# Extra groups: --tests (the real-display test, the install test with the desktop's file type
+# tools and lintian, the fuzzers and sanitizers), --bench (the benchmarks).
 for group in "$@"; do
     case "$group" in
-    --tests) packages+=(xvfb xauth xdotool desktop-file-utils clang-14 libclang-rt-14-dev clang-format) ;;
+    --tests)
+        packages+=(xvfb xauth xdotool desktop-file-utils clang-14 libclang-rt-14-dev clang-format
+            shared-mime-info libxml2-utils xdg-utils libfile-mimeinfo-perl libglib2.0-bin
+            man-db lintian)
+        ;;
     --bench) packages+=(libbenchmark-dev) ;;
     *) echo "unknown group: $group" >&2; exit 2 ;;
     esac
