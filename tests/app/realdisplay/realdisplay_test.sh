@@ -5,8 +5,11 @@
 # saved file must equal the opened one byte for byte. On the way it checks the captions:
 # the frame's "Quillmark", the titles of the two file dialogs, and the character window's
 # caption, read from the frame's title once that window is maximized ("Quillmark - [path]"):
-# first the opened path, then the new one. Last, File > Exit (Alt+F, X) must end the program
-# with status 0.
+# first the opened path, then the new one. Then File > Exit (Alt+F, X) must end the program
+# with status 0. Last, the program starts again with two files and a missing one on its
+# command line, given relative to the working folder: the missing one is reported in an
+# "Error" box, the other two are opened (they head the recent files, absolute, newest first),
+# and the platform's Quit key (Ctrl+Q) ends the program with status 0.
 #
 #     realdisplay_test.sh QUILLMARK MAKECHARACTER
 #
@@ -239,5 +242,34 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+step "two files and a missing one on the command line"
+settings="$work/config/Quillmark/Quillmark.conf"
+rm -f "$settings"
+started=$(realpath "$program")
+(cd "$work" && QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+    exec "$started" character.d2s "./saved as.d2s" missing.d2s >"$work/program.log" 2>&1) &
+program_pid=$!
+wait_until "$Patience" "the box about missing.d2s" has_window_titled "Error"
+focus "$(window_titled "Error")"
+xdo key Return || fail "could not press Enter in the box"
+wait_until "$Patience" "closing of the box" no_window_titled "Error"
+recent_files_are() {
+    [ "$(sed -n 's/^RecentFiles=//p' "$settings" 2>/dev/null)" = "$1" ]
+}
+wait_until "$Patience" "recent files \"$saved, $opened\" in $settings" \
+    recent_files_are "$saved, $opened"
+frame=$(window_titled "Quillmark") || fail "no frame window titled \"Quillmark\""
+focus "$frame"
+xdo key ctrl+q || fail "could not press Ctrl+Q"
+deadline=$((SECONDS + Patience))
+until program_ended; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end on Ctrl+Q"
+    sleep 0.1
+done
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status after Ctrl+Q"
 
 echo "PASS"
