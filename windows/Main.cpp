@@ -270,6 +270,7 @@ void TMainForm::FormCreate()
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::UpdateMenuItems);
     mActiveChildHook =
         connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenuItems);
+    connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::releaseChildCloseKeys);
     UpdateMenuItems();
     listRecentFiles();
 }
@@ -545,6 +546,19 @@ void TMainForm::FormDragDrop(QDropEvent *event)
     // the files came from waiting.
     QTimer::singleShot(0, this,
                        [this, files] { RunGuarded([this, &files] { OpenFiles(files); }); });
+}
+
+void TMainForm::releaseChildCloseKeys()
+{
+    // Qt gives each child window's own Close the platform's Close keys, which File > Close has;
+    // two commands on one key would leave Qt to run neither. File > Close does the same.
+    const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (QMdiSubWindow *child : ClientArea->subWindowList()) {
+        for (QAction *action : child->actions()) {
+            if (action->shortcuts() == closeKeys)
+                action->setShortcuts({});
+        }
+    }
 }
 
 void TMainForm::noteRecentFile(const QString &path)

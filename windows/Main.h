@@ -121,6 +121,7 @@ private:
     // each time the menu opens.
     void listRecentFiles();
     void noteRecentFile(const QString &path);
+    void releaseChildCloseKeys();
     void storeRecentFiles(const QStringList &files);
     // The text field that has the focus in the current child window; Cut, Copy and Paste act
     // on it.

@@ -24,7 +24,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -234,16 +236,28 @@ void MainFormTest::menusAndDistinctShortcuts()
     QCOMPARE(mForm->N1->objectName(), QStringLiteral("N1"));
     QCOMPARE(mForm->Help1->actions(),
              (QList<QAction *>{mForm->HelpAboutItem, mForm->HelpAboutQtItem}));
-    // Two commands on one key would leave Qt to run neither.
+    // Two commands on one key would leave Qt to run neither: none of the frame's, nor those
+    // Qt gives the child windows (a character window and an item editor here).
+    TMDIChild *window = open(mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1));
+    QVERIFY(window);
+    window->ItemEditButton->click();
+    QCOMPARE(mForm->ClientArea->subWindowList().size(), 2);
     QHash<QKeySequence, QString> owners;
-    for (QAction *item : mForm->findChildren<QAction *>()) {
-        for (const QKeySequence &key : item->shortcuts()) {
-            QVERIFY2(!owners.contains(key),
-                     qPrintable(key.toString() + QLatin1Char(' ') + owners.value(key) +
-                                QLatin1Char(' ') + item->objectName()));
-            owners.insert(key, item->objectName());
+    QSet<QAction *> seen;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        for (QAction *item : widget->actions()) {
+            if (seen.contains(item))
+                continue;
+            seen.insert(item);
+            for (const QKeySequence &key : item->shortcuts()) {
+                QVERIFY2(!owners.contains(key),
+                         qPrintable(key.toString() + QLatin1Char(' ') + owners.value(key) +
+                                    QLatin1Char(' ') + item->text()));
+                owners.insert(key, item->text());
+            }
         }
     }
+    QVERIFY(!owners.isEmpty());
 }
 
 void MainFormTest::shortcutsRunTheirCommands()
@@ -251,14 +265,22 @@ void MainFormTest::shortcutsRunTheirCommands()
     QVERIFY(FocusInActiveWindow(mForm.get()));
     QTest::keySequence(mForm.get(), QKeySequence(QKeySequence::New));
     QCOMPARE(characterWindows(*mForm).size(), 1);
+    mForm->FileCloseItem->trigger();
+    QTRY_VERIFY(mForm->ClientArea->subWindowList().isEmpty());
     QVERIFY(FocusInActiveWindow(mForm.get()));
     QTest::keySequence(mForm.get(), QKeySequence(QKeySequence::Open));
     QCOMPARE(mSandbox->Dialogs->OpenRequests.size(), 1);
     QTest::keyClick(mForm.get(), Qt::Key_F1);
     QCOMPARE(mSandbox->Dialogs->Abouts.size(), 1);
-    QVERIFY(FocusInActiveWindow(mForm.get()));
-    QTest::keySequence(mForm.get(), QKeySequence(QKeySequence::Close));
-    QTRY_VERIFY(mForm->ClientArea->subWindowList().isEmpty());
+    // Every Close key, with the focus in a field of the child window.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
+    for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Close)) {
+        mForm->FileNewItem->trigger();
+        TMDIChild *child = currentCharacterWindow(*mForm);
+        QVERIFY(FocusInActiveWindow(child->StrengthEdit));
+        QTest::keySequence(QApplication::focusWidget(), key);
+        QTRY_VERIFY2(mForm->ClientArea->subWindowList().isEmpty(), qPrintable(key.toString()));
+    }
 }
 
 void MainFormTest::speedButtons_data()
