@@ -270,7 +270,8 @@ void TMainForm::FormCreate()
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::UpdateMenuItems);
     mActiveChildHook =
         connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenuItems);
-    connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::releaseChildCloseKeys);
+    mChildCloseKeysHook =
+        connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::releaseChildCloseKeys);
     UpdateMenuItems();
     listRecentFiles();
 }
@@ -280,6 +281,7 @@ void TMainForm::FormDestroy()
     // Nothing may update the commands or the status line of a frame that is going.
     disconnect(mActiveFormHook);
     disconnect(mActiveChildHook);
+    disconnect(mChildCloseKeysHook);
     delete mHints;
     mHints = nullptr;
 }

@@ -131,4 +131,5 @@ private:
     QList<QAction *> mChildWindowItems;
     QMetaObject::Connection mActiveFormHook;
     QMetaObject::Connection mActiveChildHook;
+    QMetaObject::Connection mChildCloseKeysHook;
 };

@@ -270,6 +270,15 @@ void ToolkitTest::productionFileDialogsFollowTheirDesignAndRememberTheFolder()
     QCOMPARE(seenName, QStringLiteral("SaveDialog1"));
     QCOMPARE(seenAccept, QFileDialog::AcceptSave);
     QVERIFY(confirmsOverwrite);
+
+    // A start folder, as the frame keeps one across runs, wins over where the dialog was left.
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    FileDialogSpec started = open;
+    started.startFolder = elsewhere.path();
+    choose.clear();
+    QCOMPARE(RunOpenDialog(nullptr, started), std::nullopt);
+    QCOMPARE(seenFolder, QFileInfo(elsewhere.path()).absoluteFilePath());
 }
 
 void ToolkitTest::guardedHandlerErrorGoesToErrorBox_data()
