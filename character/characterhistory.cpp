@@ -132,7 +132,8 @@ HistoryStep sheetStep(const SheetState &before, const SheetState &after)
     step.sheetOffset = static_cast<std::uint16_t>(from);
     step.sheetBefore.assign(before.begin() + std::ptrdiff_t(from),
                             before.begin() + std::ptrdiff_t(to));
-    step.sheetAfter.assign(after.begin() + std::ptrdiff_t(from), after.begin() + std::ptrdiff_t(to));
+    step.sheetAfter.assign(after.begin() + std::ptrdiff_t(from),
+                           after.begin() + std::ptrdiff_t(to));
     return step;
 }
 
@@ -245,9 +246,9 @@ void CharacterHistory::Observe(const ItemListEvent &event)
 void CharacterHistory::finishChanging(const CharacterData &model, std::vector<ItemStep> &steps)
 {
     for (const Changing &c : mChanging) {
-        const auto found =
-            std::find_if(model.Items.begin(), model.Items.end(),
-                         [&c](const std::unique_ptr<DiabloItem> &item) { return item.get() == c.item; });
+        const auto found = std::find_if(
+            model.Items.begin(), model.Items.end(),
+            [&c](const std::unique_ptr<DiabloItem> &item) { return item.get() == c.item; });
         if (found == model.Items.end() || (*found)->RawBytes == c.before)
             continue;
         steps.push_back({ItemStep::Kind::Changed, std::size_t(found - model.Items.begin()),
@@ -278,8 +279,7 @@ bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing)
     if (joins) {
         SheetState before = mSheet;
         const HistoryStep &top = mSteps.back();
-        std::copy(top.sheetBefore.begin(), top.sheetBefore.end(),
-                  before.begin() + top.sheetOffset);
+        std::copy(top.sheetBefore.begin(), top.sheetBefore.end(), before.begin() + top.sheetOffset);
         mSteps.pop_back();
         --mDone;
         HistoryStep joined = sheetStep(before, now);

@@ -20,8 +20,8 @@
 // items as for one with a million.
 
 // The model outside its item list as one run of bytes, in the order of the members.
-inline constexpr std::size_t SheetStateSize =
-    Header::Size + 4 + 4 + Vitals::Size + 4 + 4 + 4 + 2 + SkillCount + 2 + 2 + 4 + ItemRecordSize + 5;
+inline constexpr std::size_t SheetStateSize = Header::Size + 4 + 4 + Vitals::Size + 4 + 4 + 4 + 2 +
+                                              SkillCount + 2 + 2 + 4 + ItemRecordSize + 5;
 using SheetState = std::array<std::uint8_t, SheetStateSize>;
 
 [[nodiscard]] SheetState SheetStateOf(const CharacterData &model);

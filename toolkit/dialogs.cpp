@@ -29,6 +29,23 @@ public:
     {
         show(parent, QMessageBox::Critical, text, caption);
     }
+    SaveChangesAnswer SaveChangesQuestion(QWidget *parent, const QString &text,
+                                          const QString &caption) override
+    {
+        QMessageBox box(QMessageBox::Warning, caption, text,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveChangesAnswer::Save;
+        case QMessageBox::Discard:
+            return SaveChangesAnswer::Discard;
+        default:
+            return SaveChangesAnswer::Cancel;
+        }
+    }
 
 private:
     struct LastUse {
@@ -135,6 +152,13 @@ std::optional<QString> RunSaveDialog(QWidget *parent, const FileDialogSpec &dial
 void ShowMessage(QWidget *parent, const QString &text, const QString &caption)
 {
     seam().Message(parentOrActive(parent), text, caption);
+}
+
+SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName)
+{
+    return seam().SaveChangesQuestion(parentOrActive(parent),
+                                      QStringLiteral("Save changes to %1?").arg(fileName),
+                                      ApplicationTitle);
 }
 
 void ShowErrorBox(QWidget *parent, const QString &message)

@@ -33,6 +33,9 @@ struct FileDialogSpec {
 // trailing description without patterns is dropped.
 [[nodiscard]] QStringList QtNameFilters(const QString &filter);
 
+// The answers to the question before unsaved changes are dropped.
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 // Every modal dialog and message box of the program goes through this interface, so that
 // tests can answer them. The production implementation shows Qt's dialogs.
 class DialogSeam {
@@ -45,6 +48,10 @@ public:
     virtual void Message(QWidget *parent, const QString &text, const QString &caption) = 0;
     // The error box: the error icon and one OK button.
     virtual void ErrorBox(QWidget *parent, const QString &text, const QString &caption) = 0;
+    // The question before a modified character is closed: the text, the caption as its title,
+    // a warning icon and the buttons Save (the default), Discard and Cancel (Escape).
+    virtual SaveChangesAnswer SaveChangesQuestion(QWidget *parent, const QString &text,
+                                                  const QString &caption) = 0;
 };
 
 // Installs the dialogs that the functions below use; nullptr restores the production
@@ -55,6 +62,9 @@ void SetDialogSeam(DialogSeam *seam);
 [[nodiscard]] std::optional<QString> RunOpenDialog(QWidget *parent, const FileDialogSpec &dialog);
 [[nodiscard]] std::optional<QString> RunSaveDialog(QWidget *parent, const FileDialogSpec &dialog);
 void ShowMessage(QWidget *parent, const QString &text, const QString &caption);
+// Asks "Save changes to FILE?" under the application title; fileName is the file's name without
+// its folder.
+[[nodiscard]] SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName);
 // The application's error box for an error that escaped a handler: the error's message with a
 // full stop, the application title as caption.
 void ShowErrorBox(QWidget *parent, const QString &message);

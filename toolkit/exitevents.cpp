@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -81,8 +82,21 @@ ExitEvents::ExitEvents(QWidget *form) : QObject(form), mForm(form)
 
 void ExitEvents::OnExit(QWidget *field, std::function<void()> handler)
 {
-    if (!mHandlers.contains(field))
-        connect(field, &QObject::destroyed, this, [this, field] { mHandlers.remove(field); });
+    if (!mHandlers.contains(field)) {
+        connect(field, &QObject::destroyed, this, [this, field] {
+            mHandlers.remove(field);
+            mShownTexts.remove(field);
+        });
+        // A text set by the program (a load, a commit, a refresh) is what the field shows;
+        // the user's typing is not.
+        if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+            mShownTexts.insert(field, edit->text());
+            connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+                if (!edit->isModified())
+                    mShownTexts.insert(edit, edit->text());
+            });
+        }
+    }
     mHandlers.insert(field, std::move(handler));
 }
 
@@ -135,6 +149,13 @@ void ExitEvents::CommitPending()
     QWidget *focus = QApplication::focusWidget();
     if (focus && mForm->isAncestorOf(focus))
         focus->clearFocus();
+}
+
+bool ExitEvents::HoldsTypedText() const
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(mActive.data());
+    const auto shown = mShownTexts.constFind(mActive.data());
+    return edit && shown != mShownTexts.constEnd() && edit->text() != *shown;
 }
 
 void ExitEvents::Detach()

@@ -3,12 +3,16 @@
 #include "ChildWin.h"
 #include "bindings.h"
 #include "controls.h"
+#include "errors.h"
 #include "hints.h"
 #include "itemedit.h"
 #include "speedglyphs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -91,11 +95,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     OpenDialog.defaultExtension = QStringLiteral("d2s");
     OpenDialog.mustExist = true;
 
-    SaveDialog1.objectName = QStringLiteral("SaveDialog1");
-    SaveDialog1.title = QStringLiteral("Save character as...");
-    SaveDialog1.filter = CharacterFileFilter;
-    SaveDialog1.defaultExtension = QStringLiteral("d2s");
-    SaveDialog1.overwritePrompt = true;
+    SaveDialog1 = CharacterSaveDialog();
 
     FormCreate();
 }
@@ -128,6 +128,14 @@ void TMainForm::createMenus()
                             QStringLiteral("Exit the application"), true);
 
     Edit1 = menu(MainMenu1, "Edit1", QStringLiteral("&Edit"), QString());
+    EditUndoItem = menuItem(this, Edit1, "EditUndoItem", QStringLiteral("&Undo"),
+                            QStringLiteral("Undo the last change"), false);
+    EditUndoItem->setShortcut(QKeySequence::Undo);
+    EditRedoItem = menuItem(this, Edit1, "EditRedoItem", QStringLiteral("&Redo"),
+                            QStringLiteral("Redo the last undone change"), false);
+    EditRedoItem->setShortcut(QKeySequence::Redo);
+    N2 = Edit1->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
     CutItem = menuItem(this, Edit1, "CutItem", QStringLiteral("Cu&t"),
                        QStringLiteral("Cut to clipboard"), false);
     CopyItem = menuItem(this, Edit1, "CopyItem", QStringLiteral("&Copy"),
@@ -159,6 +167,8 @@ void TMainForm::createMenus()
     BindMenuClick(FileSaveItem, [this] { FileSaveItemClick(); });
     BindMenuClick(FileSaveAsItem, [this] { FileSaveAsItemClick(); });
     BindMenuClick(FileExitItem, [this] { FileExitItemClick(); });
+    BindMenuClick(EditUndoItem, [this] { EditUndoItemClick(); });
+    BindMenuClick(EditRedoItem, [this] { EditRedoItemClick(); });
     BindMenuClick(CutItem, [this] { CutItemClick(); });
     BindMenuClick(CopyItem, [this] { CopyItemClick(); });
     BindMenuClick(PasteItem, [this] { PasteItemClick(); });
@@ -208,6 +218,23 @@ void TMainForm::FormCreate()
     mActiveChildHook =
         connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenuItems);
     UpdateMenuItems();
+
+    // Undo and Redo follow the focused field's typing, every handler's change and the current
+    // child window.
+    mUndoFocusHook =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            disconnect(mUndoFieldHook);
+            if (auto *field = qobject_cast<QLineEdit *>(now))
+                mUndoFieldHook =
+                    connect(field, &QLineEdit::textChanged, this, &TMainForm::UpdateUndoItems);
+            UpdateUndoItems();
+        });
+    mUndoHandlerHook = connect(&HandlerEvents::Instance(), &HandlerEvents::Finished, this,
+                               &TMainForm::UpdateUndoItems);
+    connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateUndoItems);
+    // A field takes the undo keys for itself even with nothing of its own to undo; then they
+    // are the commands'.
+    qApp->installEventFilter(this);
 }
 
 void TMainForm::FormDestroy()
@@ -215,6 +242,10 @@ void TMainForm::FormDestroy()
     // Nothing may update the commands or the status line of a frame that is going.
     disconnect(mActiveFormHook);
     disconnect(mActiveChildHook);
+    disconnect(mUndoFocusHook);
+    disconnect(mUndoHandlerHook);
+    disconnect(mUndoFieldHook);
+    qApp->removeEventFilter(this);
     delete mHints;
     mHints = nullptr;
 }
@@ -287,8 +318,9 @@ TMDIChild *TMainForm::characterWindowOfActiveChild() const
 
 void TMainForm::FileSaveItemClick()
 {
+    // A character that was never saved has no path yet: Save asks for one, as Save As does.
     if (TMDIChild *character = characterWindowOfActiveChild())
-        character->SaveCharacterData(QString());
+        character->SaveOrAskForPath();
 }
 
 void TMainForm::FileSaveAsItemClick()
@@ -303,6 +335,77 @@ void TMainForm::FileSaveAsItemClick()
 void TMainForm::FileExitItemClick()
 {
     close();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    // Every modified character window in turn, each brought to the front while it is asked
+    // about. Discarded ones close with the frame, only once all have been answered.
+    for (QMdiSubWindow *child : ClientArea->subWindowList()) {
+        auto *character = qobject_cast<TMDIChild *>(child->widget());
+        if (!character || !character->IsModified())
+            continue;
+        ClientArea->setActiveSubWindow(child);
+        if (!character->ConfirmClose()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+namespace {
+
+QLineEdit *focusedField()
+{
+    return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+}
+
+} // namespace
+
+void TMainForm::EditUndoItemClick()
+{
+    if (QLineEdit *field = focusedField(); field && field->isUndoAvailable()) {
+        field->undo();
+        return;
+    }
+    if (TMDIChild *character = characterWindowOfActiveChild())
+        character->UndoStep();
+}
+
+void TMainForm::EditRedoItemClick()
+{
+    if (QLineEdit *field = focusedField(); field && field->isRedoAvailable()) {
+        field->redo();
+        return;
+    }
+    if (TMDIChild *character = characterWindowOfActiveChild())
+        character->RedoStep();
+}
+
+void TMainForm::UpdateUndoItems()
+{
+    const QLineEdit *field = focusedField();
+    TMDIChild *character = characterWindowOfActiveChild();
+    EditUndoItem->setEnabled((field && field->isUndoAvailable()) ||
+                             (character && character->CanUndoStep()));
+    EditRedoItem->setEnabled((field && field->isRedoAvailable()) ||
+                             (character && character->CanRedoStep()));
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *field = qobject_cast<QLineEdit *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo = key->matches(QKeySequence::Redo);
+        if (field && ((undo && !field->isUndoAvailable()) || (redo && !field->isRedoAvailable()))) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // The Edit commands are there for the look of the menu; they have nothing to act on.
@@ -364,6 +467,12 @@ void TMainForm::listChildWindows()
     for (qsizetype i = 0; i < children.size(); ++i) {
         QMdiSubWindow *child = children[i];
         QString caption = child->windowTitle();
+        // Qt's "[*]" placeholder, as the child's title bar shows it.
+        if (caption.endsWith(QLatin1String("[*]"))) {
+            caption.chop(3);
+            if (child->widget() && child->widget()->isWindowModified())
+                caption += QLatin1Char('*');
+        }
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         const QString number =
             i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);

@@ -38,6 +38,9 @@ public:
     QAction *N1 = nullptr;
     QAction *FileExitItem = nullptr;
     QMenu *Edit1 = nullptr;
+    QAction *EditUndoItem = nullptr;
+    QAction *EditRedoItem = nullptr;
+    QAction *N2 = nullptr;
     QAction *CutItem = nullptr;
     QAction *CopyItem = nullptr;
     QAction *PasteItem = nullptr;
@@ -77,6 +80,11 @@ public slots:
     void FileSaveItemClick();
     void FileSaveAsItemClick();
     void FileExitItemClick();
+    // Undo and redo act first on the typed text of the focused field, then on the steps of
+    // the current character window (or of the current item editor's).
+    void EditUndoItemClick();
+    void EditRedoItemClick();
+    void UpdateUndoItems();
     void CutItemClick();
     void CopyItemClick();
     void PasteItemClick();
@@ -87,6 +95,9 @@ public slots:
 
 protected:
     bool event(QEvent *event) override;
+    // Asks about every modified character window first; Cancel keeps everything open.
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createMenus();
@@ -100,4 +111,7 @@ private:
     QList<QAction *> mChildWindowItems;
     QMetaObject::Connection mActiveFormHook;
     QMetaObject::Connection mActiveChildHook;
+    QMetaObject::Connection mUndoFocusHook;
+    QMetaObject::Connection mUndoHandlerHook;
+    QMetaObject::Connection mUndoFieldHook;
 };

@@ -42,6 +42,10 @@ public:
     QList<RecordedMessage> ErrorBoxes;
     // Runs while a message box would be up, as the user's reading time.
     std::function<void(const RecordedMessage &)> WhileMessageShown;
+    // Answers for the next questions before unsaved changes are dropped; an empty queue
+    // discards, as closing did before the question was asked.
+    std::deque<SaveChangesAnswer> SaveChangesAnswers;
+    QList<RecordedMessage> SaveChangesQuestions;
 
     std::optional<QString> OpenPath(QWidget *, const FileDialogSpec &dialog) override
     {
@@ -62,6 +66,16 @@ public:
     void ErrorBox(QWidget *, const QString &text, const QString &caption) override
     {
         ErrorBoxes.append({text, caption});
+    }
+    SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &text,
+                                          const QString &caption) override
+    {
+        SaveChangesQuestions.append({text, caption});
+        if (SaveChangesAnswers.empty())
+            return SaveChangesAnswer::Discard;
+        const SaveChangesAnswer answer = SaveChangesAnswers.front();
+        SaveChangesAnswers.pop_front();
+        return answer;
     }
 
 private:

@@ -84,7 +84,7 @@ private slots:
     void saveAsAsksForAPathAndAdoptsIt();
     void cancelledSaveAsSavesNothing();
     void saveCommandsWithoutWindowDoNothing();
-    void saveOfNeverSavedCharacterReportsTheFailure();
+    void saveOfNeverSavedCharacterAsksForAPath();
     void saveCommitsTheFieldBeingEdited_data();
     void saveCommitsTheFieldBeingEdited();
     void closeClosesOnlyTheCurrentWindow();
@@ -202,8 +202,11 @@ void MainFormTest::menusAndNoShortcuts()
     QCOMPARE(file[5], mForm->N1);
     QVERIFY(mForm->N1->isSeparator());
     QCOMPARE(mForm->N1->objectName(), QStringLiteral("N1"));
-    for (QAction *item : mForm->findChildren<QAction *>())
-        QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));
+    // Of the design's items none has a shortcut; Undo and Redo have the standard ones.
+    for (QAction *item : mForm->findChildren<QAction *>()) {
+        if (item != mForm->EditUndoItem && item != mForm->EditRedoItem)
+            QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));
+    }
 }
 
 void MainFormTest::speedButtons_data()
@@ -402,21 +405,27 @@ void MainFormTest::saveCommandsWithoutWindowDoNothing()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void MainFormTest::saveOfNeverSavedCharacterReportsTheFailure()
+void MainFormTest::saveOfNeverSavedCharacterAsksForAPath()
 {
+    // Save of a character without a path runs the Save As dialog; cancelled, nothing is saved
+    // and nothing reported.
     mForm->FileNewItem->trigger();
     mForm->FileSaveItem->trigger();
-    QCOMPARE(mSandbox->Dialogs->Messages,
-             (QList<RecordedMessage>{{QStringLiteral("Could not write to the specified path"),
-                                      QStringLiteral("Error saving the character")}}));
+    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mForm->SaveDialog1});
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), QStringLiteral("JohnDoe"));
 
-    // Save As of the untouched new character writes an all-zero file.
+    // Answered, from the tool button too: the untouched new character is an all-zero file.
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
     mSandbox->Dialogs->SaveAnswers.push_back(file);
-    mForm->FileSaveAsItem->trigger();
+    QTest::mouseClick(mForm->SaveBtn, Qt::LeftButton);
     QCOMPARE(ReadBytes(file), QByteArray(645, '\0'));
     QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), file);
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+
+    // From then on Save writes to that path without asking.
+    mForm->FileSaveItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->SaveRequests.size(), 2);
 }
 
 void MainFormTest::saveCommitsTheFieldBeingEdited_data()
