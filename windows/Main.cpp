@@ -130,10 +130,10 @@ void TMainForm::createMenus()
     Edit1 = menu(MainMenu1, "Edit1", QStringLiteral("&Edit"), QString());
     EditUndoItem = menuItem(this, Edit1, "EditUndoItem", QStringLiteral("&Undo"),
                             QStringLiteral("Undo the last change"), false);
-    EditUndoItem->setShortcut(QKeySequence::Undo);
+    EditUndoItem->setShortcuts(QKeySequence::Undo);
     EditRedoItem = menuItem(this, Edit1, "EditRedoItem", QStringLiteral("&Redo"),
                             QStringLiteral("Redo the last undone change"), false);
-    EditRedoItem->setShortcut(QKeySequence::Redo);
+    EditRedoItem->setShortcuts(QKeySequence::Redo);
     N2 = Edit1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
     CutItem = menuItem(this, Edit1, "CutItem", QStringLiteral("Cu&t"),
