@@ -231,7 +231,8 @@ void TMainForm::FormCreate()
         });
     mUndoHandlerHook = connect(&HandlerEvents::Instance(), &HandlerEvents::Finished, this,
                                &TMainForm::UpdateUndoItems);
-    connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateUndoItems);
+    mUndoChildHook =
+        connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateUndoItems);
     // A field takes the undo keys for itself even with nothing of its own to undo; then they
     // are the commands'.
     qApp->installEventFilter(this);
@@ -245,6 +246,7 @@ void TMainForm::FormDestroy()
     disconnect(mUndoFocusHook);
     disconnect(mUndoHandlerHook);
     disconnect(mUndoFieldHook);
+    disconnect(mUndoChildHook);
     qApp->removeEventFilter(this);
     delete mHints;
     mHints = nullptr;

@@ -114,4 +114,5 @@ private:
     QMetaObject::Connection mUndoFocusHook;
     QMetaObject::Connection mUndoHandlerHook;
     QMetaObject::Connection mUndoFieldHook;
+    QMetaObject::Connection mUndoChildHook;
 };

@@ -129,7 +129,9 @@ const std::map<QString, ChangeFn> &changes()
              typeAndLeave(editor->QuantityEdit, QStringLiteral("77"), editor->MaxDurabilityEdit);
          }},
         {"identified",
-         [](TMDIChild *c, TestSandbox &) { editorOnFirstStashItem(c)->IdentifiedCheckBox->click(); }},
+         [](TMDIChild *c, TestSandbox &) {
+             editorOnFirstStashItem(c)->IdentifiedCheckBox->click();
+         }},
         {"socketed",
          [](TMDIChild *c, TestSandbox &) { editorOnFirstStashItem(c)->SocketedCheckBox->click(); }},
         {"base type",
@@ -467,8 +469,8 @@ void UnsavedChangesTest::closingAModifiedWindowAsks()
     } else {
         mForm->ClientArea->subWindowList().constFirst()->close();
     }
-    QCOMPARE(questions(), (QList<RecordedMessage>{{QStringLiteral("Save changes to hero.d2s?"),
-                                                   Quillmark}}));
+    QCOMPARE(questions(),
+             (QList<RecordedMessage>{{QStringLiteral("Save changes to hero.d2s?"), Quillmark}}));
     if (answer == SaveChangesAnswer::Cancel) {
         QVERIFY(child);
         QVERIFY(!child->IsClosing());
@@ -602,8 +604,7 @@ void UnsavedChangesTest::unmodifiedWindowsAndTheItemEditorCloseWithoutAQuestion(
     QPointer<TMDIChild> child = open(file);
     change(child);
     QPointer<TItemEditForm> editor = editorOnFirstStashItem(child);
-    mForm->ClientArea->setActiveSubWindow(
-        qobject_cast<QMdiSubWindow *>(editor->parentWidget()));
+    mForm->ClientArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(editor->parentWidget()));
     mForm->FileCloseItem->trigger();
     QTRY_VERIFY(editor.isNull());
     QVERIFY(child);
