@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -68,7 +69,8 @@ std::string noteName(int records)
 void addHundredEditsFigure(FigureTable &table)
 {
     const std::string name = "5. Undo memory of 100 edits at 1M records";
-    const std::string target = "< " + MiBText(HundredEditsBound);
+    const auto kib = [](double bytes) { return std::to_string(long(bytes / 1024)) + " KiB"; };
+    const std::string target = "< " + kib(HundredEditsBound);
     CharacterData &model = characterWith(Counts[1]);
     if (model.Items.size() != std::size_t(Counts[1])) {
         table.addMissing(name, target);
@@ -97,7 +99,7 @@ void addHundredEditsFigure(FigureTable &table)
         history.Record(model);
     }
     const double held = double(history.MemoryUse());
-    table.add({name, MiBText(held), target, held < HundredEditsBound});
+    table.add({name, kib(held), target, held < HundredEditsBound});
     table.addInfo("   per edit; the file", std::to_string(long(held / 100)) + " bytes; " +
                                                MiBText(double(CharacterFileBytes(model).size())));
     while (history.Undo(model)) {
