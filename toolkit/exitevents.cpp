@@ -118,6 +118,12 @@ void ExitEvents::focusMoved(QWidget *now)
         return;
     QWidget *previous = mActive;
     mActive = control;
+    // A field that nobody typed in since the program last set it shows that text, also when
+    // a commit rewrote it with the very text it held (which raises no change).
+    if (auto *edit = qobject_cast<QLineEdit *>(control); edit && !edit->isModified()) {
+        if (mShownTexts.contains(edit))
+            mShownTexts.insert(edit, edit->text());
+    }
     // A focus move made by an exit handler itself only moves the active control.
     if (mBusy)
         return;
@@ -155,7 +161,7 @@ bool ExitEvents::HoldsTypedText() const
 {
     const auto *edit = qobject_cast<const QLineEdit *>(mActive.data());
     const auto shown = mShownTexts.constFind(mActive.data());
-    return edit && shown != mShownTexts.constEnd() && edit->text() != *shown;
+    return edit && edit->isModified() && shown != mShownTexts.constEnd() && edit->text() != *shown;
 }
 
 void ExitEvents::Detach()

@@ -357,8 +357,14 @@ void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
     QCOMPARE(child->windowTitle(), file);
     QVERIFY(!child->isWindowModified());
 
-    // Typed, not yet stored: modified; typed back to what it showed: not.
+    // A commit that shows the typed text as it was typed, then saved: back in the field,
+    // nothing is pending.
+    typeAndLeave(child->GoldStashEdit, QStringLiteral("40"), child->CharNameEdit);
+    mForm->FileSaveItem->trigger();
     QVERIFY(FocusInActiveWindow(child->GoldStashEdit));
+    QVERIFY(!child->IsModified());
+
+    // Typed, not yet stored: modified; typed back to what it showed: not.
     QTest::keyClicks(child->GoldStashEdit, QStringLiteral("12"));
     QCOMPARE(child->windowTitle(), modified(file));
     QVERIFY(child->isWindowModified());
@@ -375,7 +381,7 @@ void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
     QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&1 JohnDoe"));
     typeAndLeave(child->LevelEdit, QStringLiteral("12"), child->CharNameEdit);
     QVERIFY(!child->IsModified());
-    QCOMPARE(child->History()->UndoCount(), std::size_t(2));
+    QCOMPARE(child->History()->UndoCount(), std::size_t(3));
     emit mForm->Window1->aboutToShow();
     QCOMPARE(mForm->Window1->actions().constLast()->text(), QStringLiteral("&2 ") + file);
 
