@@ -245,11 +245,15 @@ void CharacterHistory::Observe(const ItemListEvent &event)
 
 void CharacterHistory::finishChanging(const CharacterData &model, std::vector<ItemStep> &steps)
 {
+    // Every item told as changing is still in the list: one taken out was dropped from
+    // mChanging when it was told. Only a changed one is looked up for its index.
     for (const Changing &c : mChanging) {
+        if (c.item->RawBytes == c.before)
+            continue;
         const auto found = std::find_if(
             model.Items.begin(), model.Items.end(),
             [&c](const std::unique_ptr<DiabloItem> &item) { return item.get() == c.item; });
-        if (found == model.Items.end() || (*found)->RawBytes == c.before)
+        if (found == model.Items.end())
             continue;
         steps.push_back({ItemStep::Kind::Changed, std::size_t(found - model.Items.begin()),
                          recordOnly(c.before), recordOnly((*found)->RawBytes)});
