@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 
 namespace {
@@ -290,4 +291,81 @@ TEST(CharacterHistory, StepsCostWhatTheyChangedNotTheFileSize)
     const std::size_t smallMemory = hundredEdits(small);
     EXPECT_EQ(largeMemory, smallMemory);
     EXPECT_LT(largeMemory, 64u * 1024u) << "the file is " << 27'000'000 << " bytes";
+}
+
+// Random runs of changes, undos, redos and saves on a small character, against the file bytes
+// kept after every step: each undo and redo lands on the bytes of its step, and the window
+// counts as modified exactly when the bytes differ from the saved ones.
+TEST(CharacterHistory, RandomRunsLandOnTheBytesOfEveryStep)
+{
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        CharacterData m = RandomCharacter(seed, {8, int(seed % 27), Presence::Gold});
+        CharacterHistory history(m);
+        std::vector<QByteArray> states{CharacterFileBytes(m)};
+        std::size_t at = 0;
+        QByteArray saved = states[0];
+        for (int step = 0; step < 300; ++step) {
+            const auto pick = [&rng](std::size_t n) { return std::size_t(rng() % n); };
+            switch (pick(9)) {
+            case 0:
+                m.CharacterHeader[pick(Header::Size)] ^= std::uint8_t(1u << pick(8));
+                break;
+            case 1:
+                (void)CommitValue(m, SheetValue::StatPoints, QString::number(int(pick(3))));
+                break;
+            case 2:
+                if (!m.Items.empty())
+                    changeItem(m, history, pick(m.Items.size()), std::uint8_t(pick(4)));
+                break;
+            case 3:
+                if (!m.Items.empty())
+                    removeItem(m, history, pick(m.Items.size()));
+                break;
+            case 4:
+                addItem(m, history, std::uint8_t(pick(3)));
+                break;
+            case 5:
+                ASSERT_EQ(history.Undo(m), at > 0);
+                at -= at > 0 ? 1 : 0;
+                ASSERT_EQ(CharacterFileBytes(m), states[at]);
+                continue;
+            case 6:
+                ASSERT_EQ(history.Redo(m), at + 1 < states.size());
+                at += at + 1 < states.size() ? 1 : 0;
+                ASSERT_EQ(CharacterFileBytes(m), states[at]);
+                continue;
+            case 7:
+                history.MarkSaved(m);
+                saved = CharacterFileBytes(m);
+                continue;
+            case 8:
+                SetCharName(m, QString::number(pick(100)));
+                if (history.Record(m, 1)) {
+                    // A step of its own, joined with the run of typing before it, or joined
+                    // back to no change at all.
+                    const std::size_t now = history.UndoCount();
+                    ASSERT_TRUE(now + 1 >= at && now <= at + 1);
+                    states.resize(std::min(now, at) + 1);
+                    if (now > at)
+                        states.push_back(CharacterFileBytes(m));
+                    else if (now == at)
+                        states[at] = CharacterFileBytes(m);
+                    at = now;
+                    ASSERT_EQ(CharacterFileBytes(m), states[at]);
+                }
+                EXPECT_EQ(history.DiffersFromSaved(m), CharacterFileBytes(m) != saved);
+                continue;
+            }
+            history.EndTyping();
+            if (history.Record(m)) {
+                states.resize(at + 1);
+                states.push_back(CharacterFileBytes(m));
+                ++at;
+            }
+            ASSERT_EQ(history.UndoCount(), at);
+            EXPECT_EQ(history.DiffersFromSaved(m), CharacterFileBytes(m) != saved);
+        }
+    }
 }
