@@ -544,6 +544,13 @@ void UnsavedChangesTest::exitAsksForEachModifiedWindow()
         QVERIFY(!window->IsClosing());
     }
     QCOMPARE(mForm->ClientArea->subWindowList().size(), 3);
+    // The program ends by destroying the frame with its windows: nothing more is asked.
+    if (exits) {
+        mForm.reset();
+        QCOMPARE(questions(), asked);
+        for (const auto &window : windows)
+            QVERIFY(window.isNull());
+    }
 }
 
 void UnsavedChangesTest::aFailedSaveKeepsTheWindowAndStopsTheExit()
