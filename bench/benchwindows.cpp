@@ -27,6 +27,11 @@ public:
     }
     void Message(QWidget *, const QString &, const QString &) override { ++mMessages; }
     void ErrorBox(QWidget *, const QString &, const QString &) override { ++mMessages; }
+    SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &, const QString &) override
+    {
+        ++mMessages;
+        return SaveChangesAnswer::Discard;
+    }
 
     [[nodiscard]] int count() const { return mMessages; }
 

@@ -132,12 +132,14 @@ void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model)
     model = std::move(fresh);
 }
 
-QByteArray CharacterFileBytes(const CharacterData &m)
+namespace {
+
+QByteArray fileBytes(const CharacterData &m, bool withItems)
 {
     const auto trailing = std::clamp<std::int32_t>(m.TrailingCount, 0, MaxTrailingBytes);
     QByteArray out;
-    out.reserve(Header::Size + 20 + Vitals::Size + 36 + qsizetype(m.Items.size()) * ItemRecordSize +
-                trailing);
+    const qsizetype records = withItems ? qsizetype(m.Items.size()) : 0;
+    out.reserve(Header::Size + 20 + Vitals::Size + 36 + records * ItemRecordSize + trailing);
     const auto put = [&out](const std::uint8_t *p, std::size_t n) {
         out.append(reinterpret_cast<const char *>(p), qsizetype(n));
     };
@@ -164,10 +166,24 @@ QByteArray CharacterFileBytes(const CharacterData &m)
     std::uint8_t count[2];
     le::write16(count, m.ItemCount);
     put(count, 2);
-    for (const auto &item : m.Items)
-        put(item->RawBytes.data(), ItemRecordSize);
+    if (withItems) {
+        for (const auto &item : m.Items)
+            put(item->RawBytes.data(), ItemRecordSize);
+    }
     put(m.TrailingBytes.data(), std::size_t(trailing));
     return out;
+}
+
+} // namespace
+
+QByteArray CharacterFileBytes(const CharacterData &m)
+{
+    return fileBytes(m, true);
+}
+
+QByteArray CharacterBytesAroundItems(const CharacterData &m)
+{
+    return fileBytes(m, false);
 }
 
 std::optional<QString> WriteCharacterFile(const QString &path, const CharacterData &model)

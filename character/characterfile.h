@@ -95,6 +95,9 @@ void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model);
 
 // The bytes the writer puts into a file for the model as it stands.
 [[nodiscard]] QByteArray CharacterFileBytes(const CharacterData &model);
+// The same bytes without the item records: everything before the first record followed by the
+// trailing bytes. Small whatever the number of items.
+[[nodiscard]] QByteArray CharacterBytesAroundItems(const CharacterData &model);
 
 // Writes the model to path, replacing the file only once everything is on the disk.
 // Returns no value on success, otherwise one of the failure texts below; on failure the file

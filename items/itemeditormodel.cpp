@@ -128,6 +128,7 @@ ItemEditorModel::ByteEdit ItemEditorModel::editByte(const ItemField &field, std:
         return ByteEdit::NoItem;
     if (value > 255)
         return ByteEdit::TooBig;
+    changing(*mSelectedItem);
     mSelectedItem->Set(field, static_cast<std::uint32_t>(value) & 0xFF);
     return ByteEdit::Stored;
 }
@@ -167,20 +168,26 @@ void ItemEditorModel::EditDescription(const QByteArray &text)
 
 void ItemEditorModel::EditIdentified(bool set)
 {
-    if (mSelectedItem)
+    if (mSelectedItem) {
+        changing(*mSelectedItem);
         mSelectedItem->SetIdentified(set ? 1 : 0);
+    }
 }
 
 void ItemEditorModel::EditSocketed(bool set)
 {
-    if (mSelectedItem)
+    if (mSelectedItem) {
+        changing(*mSelectedItem);
         mSelectedItem->SetSocketed(set ? 1 : 0);
+    }
 }
 
 void ItemEditorModel::EditItemType(int row)
 {
-    if (mSelectedItem && row >= 0 && row < ItemBaseTypeCount)
+    if (mSelectedItem && row >= 0 && row < ItemBaseTypeCount) {
+        changing(*mSelectedItem);
         mSelectedItem->SetItemType(static_cast<std::uint32_t>(row));
+    }
 }
 
 ItemEditorModel::Refusal ItemEditorModel::ChangeRefusal() const
@@ -192,8 +199,22 @@ void ItemEditorModel::eraseFromItems(const DiabloItem *item)
 {
     const auto found = std::find_if(mItems.begin(), mItems.end(),
                                     [item](const auto &owned) { return owned.get() == item; });
-    if (found != mItems.end())
-        mItems.erase(found);
+    if (found == mItems.end())
+        return;
+    if (mObserver)
+        mObserver({ItemListEvent::Kind::Removing, std::size_t(found - mItems.begin()), **found});
+    mItems.erase(found);
+}
+
+void ItemEditorModel::changing(const DiabloItem &item) const
+{
+    if (mObserver)
+        mObserver({ItemListEvent::Kind::Changing, 0, item});
+}
+
+void ItemEditorModel::SetObserver(std::function<void(const ItemListEvent &)> observer)
+{
+    mObserver = std::move(observer);
 }
 
 DiabloItem *ItemEditorModel::LoadItemIntoSelection(std::unique_ptr<DiabloItem> item)
@@ -219,6 +240,8 @@ DiabloItem *ItemEditorModel::LoadItemIntoSelection(std::unique_ptr<DiabloItem> i
     }
     DiabloItem *added = item.get();
     mItems.push_back(std::move(item));
+    if (mObserver)
+        mObserver({ItemListEvent::Kind::Added, mItems.size() - 1, *added});
     if (selected) {
         *selected = added;
         mSelectedItem = added;

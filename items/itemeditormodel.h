@@ -5,7 +5,9 @@
 #include <QByteArray>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -79,6 +81,16 @@ struct ItemFieldEnabling {
     friend bool operator==(const ItemFieldEnabling &, const ItemFieldEnabling &) = default;
 };
 
+// A change the item editor model makes to the character's items, told to its observer: an item
+// about to change in place (its record is still as before) or about to be taken out of the list
+// at index, or one just added to the list at index.
+struct ItemListEvent {
+    enum class Kind { Changing, Removing, Added };
+    Kind kind;
+    std::size_t index; // Removing and Added only
+    const DiabloItem &item;
+};
+
 // The item editor without its window: which item lies in which cell or equipment slot, the
 // selection, and every change the editor makes to a character's items. It works directly on
 // the character's item list and count and owns none of the items; its tables refer to items
@@ -150,6 +162,11 @@ public:
     // gemmed one.
     Refusal RemoveSelectedItem();
 
+    // Told of every change of a record and of the list before or after it is made (see
+    // ItemListEvent), so that the change can be taken back. Changes of the editor-only fields
+    // (rows, columns, description) are not told: no file byte holds them.
+    void SetObserver(std::function<void(const ItemListEvent &)> observer);
+
 private:
     // The table entry of a place, or null when the place has none.
     [[nodiscard]] DiabloItem **entry(ItemLocation kind, int column, int row);
@@ -157,6 +174,7 @@ private:
     [[nodiscard]] DiabloItem **selectedEntry();
     ByteEdit editByte(const ItemField &field, std::int32_t value);
     void eraseFromItems(const DiabloItem *item);
+    void changing(const DiabloItem &item) const;
 
     std::vector<std::unique_ptr<DiabloItem>> &mItems;
     std::uint16_t &mItemCount;
@@ -169,4 +187,5 @@ private:
 
     ItemSelection mSelection;
     DiabloItem *mSelectedItem = nullptr;
+    std::function<void(const ItemListEvent &)> mObserver;
 };

@@ -37,6 +37,23 @@ public:
         box.exec();
     }
     void AboutQt(QWidget *parent) override { QMessageBox::aboutQt(parent); }
+    SaveChangesAnswer SaveChangesQuestion(QWidget *parent, const QString &text,
+                                          const QString &caption) override
+    {
+        QMessageBox box(QMessageBox::Warning, caption, text,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveChangesAnswer::Save;
+        case QMessageBox::Discard:
+            return SaveChangesAnswer::Discard;
+        default:
+            return SaveChangesAnswer::Cancel;
+        }
+    }
 
 private:
     struct LastUse {
@@ -161,6 +178,13 @@ void ShowAbout(QWidget *parent, const QString &text, const QString &caption)
 void ShowAboutQt(QWidget *parent)
 {
     seam().AboutQt(parentOrActive(parent));
+}
+
+SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName)
+{
+    return seam().SaveChangesQuestion(parentOrActive(parent),
+                                      QStringLiteral("Save changes to %1?").arg(fileName),
+                                      ApplicationTitle);
 }
 
 void ShowErrorBox(QWidget *parent, const QString &message)

@@ -35,6 +35,9 @@ struct FileDialogSpec {
 // trailing description without patterns is dropped.
 [[nodiscard]] QStringList QtNameFilters(const QString &filter);
 
+// The answers to the question before unsaved changes are dropped.
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 // Every modal dialog and message box of the program goes through this interface, so that
 // tests can answer them. The production implementation shows Qt's dialogs.
 class DialogSeam {
@@ -56,6 +59,10 @@ public:
     // Qt's own box about the Qt version the program runs on; by default answered as a message
     // captioned "About Qt".
     virtual void AboutQt(QWidget *parent);
+    // The question before a modified character is closed: the text, the caption as its title,
+    // a warning icon and the buttons Save (the default), Discard and Cancel (Escape).
+    virtual SaveChangesAnswer SaveChangesQuestion(QWidget *parent, const QString &text,
+                                                  const QString &caption) = 0;
 };
 
 // Installs the dialogs that the functions below use; nullptr restores the production
@@ -68,6 +75,9 @@ void SetDialogSeam(DialogSeam *seam);
 void ShowMessage(QWidget *parent, const QString &text, const QString &caption);
 void ShowAbout(QWidget *parent, const QString &text, const QString &caption);
 void ShowAboutQt(QWidget *parent);
+// Asks "Save changes to FILE?" under the application title; fileName is the file's name without
+// its folder.
+[[nodiscard]] SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName);
 // The application's error box for an error that escaped a handler: the error's message with a
 // full stop, the application title as caption.
 void ShowErrorBox(QWidget *parent, const QString &message);

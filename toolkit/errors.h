@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -25,6 +26,19 @@ private:
 // conversion) ends the handler there and is shown in the application's error box; the
 // program goes on. Every handler bound to a control runs through this.
 void RunGuarded(const std::function<void()> &handler);
+
+// Tells when a handler that RunGuarded ran is done, also after an error it raised; of handlers
+// run inside another handler, only the outermost one. The windows look then at what the
+// handler changed in their model, whichever handler it was.
+class HandlerEvents : public QObject {
+    Q_OBJECT
+
+public:
+    static HandlerEvents &Instance();
+
+signals:
+    void Finished();
+};
 
 // The application object. An error that still escapes a handler reaches notify(), is shown
 // in the error box and the message loop goes on. This is the last resort only: Qt itself is

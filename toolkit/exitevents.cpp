@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -81,8 +82,21 @@ ExitEvents::ExitEvents(QWidget *form) : QObject(form), mForm(form)
 
 void ExitEvents::OnExit(QWidget *field, std::function<void()> handler)
 {
-    if (!mHandlers.contains(field))
-        connect(field, &QObject::destroyed, this, [this, field] { mHandlers.remove(field); });
+    if (!mHandlers.contains(field)) {
+        connect(field, &QObject::destroyed, this, [this, field] {
+            mHandlers.remove(field);
+            mShownTexts.remove(field);
+        });
+        // A text set by the program (a load, a commit, a refresh) is what the field shows;
+        // the user's typing is not.
+        if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+            mShownTexts.insert(field, edit->text());
+            connect(edit, &QLineEdit::textChanged, this, [this, edit] {
+                if (!edit->isModified())
+                    mShownTexts.insert(edit, edit->text());
+            });
+        }
+    }
     mHandlers.insert(field, std::move(handler));
 }
 
@@ -104,6 +118,12 @@ void ExitEvents::focusMoved(QWidget *now)
         return;
     QWidget *previous = mActive;
     mActive = control;
+    // A field that nobody typed in since the program last set it shows that text, also when
+    // a commit rewrote it with the very text it held (which raises no change).
+    if (auto *edit = qobject_cast<QLineEdit *>(control); edit && !edit->isModified()) {
+        if (mShownTexts.contains(edit))
+            mShownTexts.insert(edit, edit->text());
+    }
     // A focus move made by an exit handler itself only moves the active control.
     if (mBusy)
         return;
@@ -135,6 +155,13 @@ void ExitEvents::CommitPending()
     QWidget *focus = QApplication::focusWidget();
     if (focus && mForm->isAncestorOf(focus))
         focus->clearFocus();
+}
+
+bool ExitEvents::HoldsTypedText() const
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(mActive.data());
+    const auto shown = mShownTexts.constFind(mActive.data());
+    return edit && edit->isModified() && shown != mShownTexts.constEnd() && edit->text() != *shown;
 }
 
 void ExitEvents::Detach()

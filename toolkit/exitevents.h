@@ -30,6 +30,10 @@ public:
     // The widget of the form that last had the focus, or nullptr.
     [[nodiscard]] QWidget *ActiveControl() const { return mActive; }
 
+    // Whether the active control is an edit field whose text differs from what the program
+    // last put into it: typed text that its exit has not stored yet.
+    [[nodiscard]] bool HoldsTypedText() const;
+
     // Commits what the active control holds: runs its exit handler, then leaves the form
     // with no active control and no focus. Call it only while the form has the input focus.
     // An error the handler raises is passed on to the caller, with the active control kept.
@@ -45,6 +49,7 @@ private:
     QWidget *mForm;
     QPointer<QWidget> mActive;
     QHash<QWidget *, std::function<void()>> mHandlers;
+    QHash<QWidget *, QString> mShownTexts;
     QMetaObject::Connection mFocusConnection;
     bool mBusy = false;
     bool mDetached = false;

@@ -1,17 +1,20 @@
 #include "ChildWin.h"
 
 #include "bindings.h"
+#include "characterhistory.h"
 #include "childwindows.h"
 #include "controls.h"
 #include "dialogs.h"
 #include "errors.h"
 #include "exitevents.h"
 #include "itemedit.h"
+#include "recentfiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -24,8 +27,21 @@ namespace {
 
 const QString SaveErrorCaption = QStringLiteral("Error saving the character");
 const QString UnknownSaveError = QStringLiteral("An unknown error has occured");
+// Qt shows it as "*" while the window is modified and drops it otherwise.
+const QString ModifiedPlaceholder = QStringLiteral("[*]");
 
 } // namespace
+
+FileDialogSpec CharacterSaveDialog()
+{
+    FileDialogSpec dialog;
+    dialog.objectName = QStringLiteral("SaveDialog1");
+    dialog.title = QStringLiteral("Save character as...");
+    dialog.filter = QStringLiteral("Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*");
+    dialog.defaultExtension = QStringLiteral("d2s");
+    dialog.overwritePrompt = true;
+    return dialog;
+}
 
 TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &caption)
     : QWidget(nullptr), FileName(fileName), mOwner(owner), mExits(new ExitEvents(this))
@@ -118,6 +134,8 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &path)
     FormCreate();
 }
 
+TMDIChild::~TMDIChild() = default;
+
 void TMDIChild::FormCreate()
 {
     if (!FileName.isEmpty()) {
@@ -131,7 +149,136 @@ void TMDIChild::FormCreate()
         // still opens with what was filled until then.
         RunGuarded([this] { ShowLoadedCharacter(); });
     }
+    startHistory();
     ShowChildWindow(this, mOwner);
+}
+
+void TMDIChild::startHistory()
+{
+    // What the writer would write right after the load (or for the new character) is the
+    // unmodified state.
+    mHistory = std::make_unique<CharacterHistory>(Data);
+    connect(&HandlerEvents::Instance(), &HandlerEvents::Finished, this, &TMDIChild::NoteChanges);
+    // The name stores every change; one run of typing in it is one step, ended by any move of
+    // the focus.
+    connect(CharNameEdit, &QLineEdit::textEdited, this, [this] { mTypedField = CharNameEdit; });
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (mHistory)
+            mHistory->EndTyping();
+    });
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        connect(field, &QLineEdit::textChanged, this, &TMDIChild::ShowModified);
+}
+
+void TMDIChild::NoteChanges()
+{
+    if (!mHistory || mClosing)
+        return;
+    const auto typing = reinterpret_cast<std::uintptr_t>(mTypedField.data());
+    mTypedField = nullptr;
+    mHistory->Record(Data, typing);
+    ShowModified();
+}
+
+void TMDIChild::NoteItemChange(const ItemListEvent &event)
+{
+    if (mHistory)
+        mHistory->Observe(event);
+}
+
+void TMDIChild::ShowModified()
+{
+    if (!mHistory || mClosing)
+        return;
+    const bool modified = mHistory->DiffersFromSaved(Data) || mExits->HoldsTypedText() ||
+                          (ItemEditor && ItemEditor->Exits().HoldsTypedText());
+    QString caption = windowTitle();
+    if (mMarked && caption.endsWith(ModifiedPlaceholder))
+        caption.chop(ModifiedPlaceholder.size());
+    mMarked = modified;
+    setWindowTitle(modified ? caption + ModifiedPlaceholder : caption);
+    setWindowModified(modified);
+}
+
+bool TMDIChild::IsModified()
+{
+    NoteChanges();
+    return mMarked;
+}
+
+bool TMDIChild::CanUndoStep()
+{
+    NoteChanges();
+    return mHistory && mHistory->CanUndo();
+}
+
+bool TMDIChild::CanRedoStep()
+{
+    NoteChanges();
+    return mHistory && mHistory->CanRedo();
+}
+
+void TMDIChild::UndoStep()
+{
+    NoteChanges();
+    if (!mHistory || !mHistory->Undo(Data))
+        return;
+    RefreshControls();
+    ShowModified();
+}
+
+void TMDIChild::RedoStep()
+{
+    NoteChanges();
+    if (!mHistory || !mHistory->Redo(Data))
+        return;
+    RefreshControls();
+    ShowModified();
+}
+
+void TMDIChild::RefreshControls()
+{
+    ShowCharacterIdentity();
+    UpdateSkillEdit();
+    const int quest = QuestSelectionComboBox->currentIndex();
+    UpdateActCheckBoxes();
+    if (quest > 0 && quest < QuestSelectionComboBox->count()) {
+        QuestSelectionComboBox->setCurrentIndex(quest);
+        QuestSelectionComboBoxChange();
+    }
+    ShowCharacterValues();
+    if (ItemEditor)
+        ItemEditor->RefreshItems();
+}
+
+bool TMDIChild::SaveOrAskForPath()
+{
+    if (!FileName.isEmpty())
+        return SaveCharacterData(QString());
+    FileDialogSpec dialog = CharacterSaveDialog();
+    dialog.startFolder = LoadLastFolder();
+    const auto path = RunSaveDialog(window(), dialog);
+    if (!path)
+        return false;
+    StoreLastFolder(QFileInfo(*path).absolutePath());
+    return SaveCharacterData(*path);
+}
+
+bool TMDIChild::ConfirmClose()
+{
+    if (!IsModified())
+        return true;
+    const QString name =
+        FileName.isEmpty() ? QStringLiteral("JohnDoe") : QFileInfo(FileName).fileName();
+    switch (AskSaveChanges(window(), name)) {
+    case SaveChangesAnswer::Save:
+        return SaveOrAskForPath();
+    case SaveChangesAnswer::Discard:
+        return true;
+    case SaveChangesAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void TMDIChild::ShowLoadedCharacter()
@@ -171,6 +318,8 @@ bool TMDIChild::SaveCharacterData(const QString &path)
         // returns to this window.
         if (HasInputFocus())
             mExits->CommitPending();
+        // The commit is a change of its own, apart from the save.
+        NoteChanges();
         failure = WriteCharacterFile(target, Data);
         // The character sheet refreshes its name field from the model here once the header
         // is on the disk: on success, and after WriteFailure::ErrorWriting.
@@ -181,10 +330,16 @@ bool TMDIChild::SaveCharacterData(const QString &path)
     }
     if (failure) {
         ShowMessage(window(), *failure, SaveErrorCaption);
+        NoteChanges();
         return false;
     }
     FileName = target;
+    mMarked = false;
     setWindowTitle(target);
+    NoteChanges();
+    if (mHistory)
+        mHistory->MarkSaved(Data);
+    ShowModified();
     return true;
 }
 
@@ -211,12 +366,17 @@ void TMDIChild::FormClose()
     if (ItemEditor)
         CloseChildWindow(ItemEditor);
     ItemEditor = nullptr;
+    mHistory.reset();
     Data.Items.clear();
     Data.Items.shrink_to_fit();
 }
 
 void TMDIChild::closeEvent(QCloseEvent *event)
 {
+    if (!mClosing && !ConfirmClose()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "characterfile.h"
+#include "dialogs.h"
 #include "sheet.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
+class CharacterHistory;
 class ExitEvents;
 class QCheckBox;
 class QCloseEvent;
@@ -16,6 +21,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TItemEditForm;
+struct ItemListEvent;
+
+// The Save As dialog of a character file.
+[[nodiscard]] FileDialogSpec CharacterSaveDialog();
 
 // The character window: a child window of the frame that holds one character file as its
 // data model, with the controls that show and edit it. Each region of the window has its own
@@ -29,6 +38,7 @@ public:
     // A character read from the file at path. When the file cannot be read the window says
     // so and closes itself: IsClosing() is then true and the window is never shown.
     TMDIChild(QWidget *owner, const QString &path);
+    ~TMDIChild() override;
 
     // Empty for a new character that was never saved.
     QString FileName;
@@ -129,6 +139,31 @@ public:
     [[nodiscard]] ExitEvents &Exits() const { return *mExits; }
     [[nodiscard]] bool IsClosing() const { return mClosing; }
 
+    // Unsaved changes and their undo. Every handler's change of the model is looked at once
+    // the handler is done (HandlerEvents) and becomes one step.
+    // Whether the bytes the writer would write differ from those last read or written, or a
+    // field of the window or of its item editor holds typed text that is not stored yet.
+    [[nodiscard]] bool IsModified();
+    [[nodiscard]] bool CanUndoStep();
+    [[nodiscard]] bool CanRedoStep();
+    // Take back or make again the last change, and show the model in every control again.
+    void UndoStep();
+    void RedoStep();
+    [[nodiscard]] const CharacterHistory *History() const { return mHistory.get(); }
+    // Makes one step of what the model changed since the last look, and shows whether the
+    // window is modified.
+    void NoteChanges();
+    // The "*" of a modified window in its caption, by Qt's "[*]" placeholder.
+    void ShowModified();
+    // The item editor's report of a change it makes to Items.
+    void NoteItemChange(const ItemListEvent &event);
+    // File > Save: to FileName, or, for a character that was never saved, to the path the Save
+    // As dialog gives. False when nothing was saved.
+    bool SaveOrAskForPath();
+    // Before a modified window closes: asks whether to save it, and saves on Save. False when
+    // the window must stay open (Cancel, or the save failed or was cancelled).
+    bool ConfirmClose();
+
 public slots:
     // The creation event: loads the file named by FileName, if any, and shows the window.
     void FormCreate();
@@ -174,6 +209,10 @@ private:
     TMDIChild(QWidget *owner, const QString &fileName, const QString &caption);
     // Fills the controls from the model just read, in the order the load needs.
     void ShowLoadedCharacter();
+    // Shows the model in every control again after an undo or redo, keeping the act and the
+    // quest shown, and refreshes the item editor.
+    void RefreshControls();
+    void startHistory();
     // Whether the window has the input focus: it is the frame's current child window (also
     // while the application is in the background), or, on its own, the active window.
     [[nodiscard]] bool HasInputFocus() const;
@@ -181,4 +220,9 @@ private:
     QWidget *mOwner;
     ExitEvents *mExits;
     bool mClosing = false;
+    std::unique_ptr<CharacterHistory> mHistory;
+    // The name field while the user types in it: its changes join one step.
+    QPointer<QLineEdit> mTypedField;
+    // The caption ends with the "[*]" placeholder.
+    bool mMarked = false;
 };

@@ -11,9 +11,11 @@
 #include "speedglyphs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
@@ -128,11 +130,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     OpenDialog.defaultExtension = QStringLiteral("d2s");
     OpenDialog.mustExist = true;
 
-    SaveDialog1.objectName = QStringLiteral("SaveDialog1");
-    SaveDialog1.title = QStringLiteral("Save character as...");
-    SaveDialog1.filter = CharacterFileFilter;
-    SaveDialog1.defaultExtension = QStringLiteral("d2s");
-    SaveDialog1.overwritePrompt = true;
+    SaveDialog1 = CharacterSaveDialog();
 
     FormCreate();
 }
@@ -172,6 +170,14 @@ void TMainForm::createMenus()
                             QStringLiteral("Exit the application"), true);
 
     Edit1 = menu(MainMenu1, "Edit1", QStringLiteral("&Edit"), QString());
+    EditUndoItem = menuItem(this, Edit1, "EditUndoItem", QStringLiteral("&Undo"),
+                            QStringLiteral("Undo the last change"), false);
+    EditUndoItem->setShortcuts(QKeySequence::Undo);
+    EditRedoItem = menuItem(this, Edit1, "EditRedoItem", QStringLiteral("&Redo"),
+                            QStringLiteral("Redo the last undone change"), false);
+    EditRedoItem->setShortcuts(QKeySequence::Redo);
+    N2 = Edit1->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
     CutItem = menuItem(this, Edit1, "CutItem", QStringLiteral("Cu&t"),
                        QStringLiteral("Cut to clipboard"), false);
     CopyItem = menuItem(this, Edit1, "CopyItem", QStringLiteral("&Copy"),
@@ -217,6 +223,8 @@ void TMainForm::createMenus()
     BindMenuClick(FileSaveItem, [this] { FileSaveItemClick(); });
     BindMenuClick(FileSaveAsItem, [this] { FileSaveAsItemClick(); });
     BindMenuClick(FileExitItem, [this] { FileExitItemClick(); });
+    BindMenuClick(EditUndoItem, [this] { EditUndoItemClick(); });
+    BindMenuClick(EditRedoItem, [this] { EditRedoItemClick(); });
     BindMenuClick(CutItem, [this] { CutItemClick(); });
     BindMenuClick(CopyItem, [this] { CopyItemClick(); });
     BindMenuClick(PasteItem, [this] { PasteItemClick(); });
@@ -274,6 +282,24 @@ void TMainForm::FormCreate()
         connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::releaseChildCloseKeys);
     UpdateMenuItems();
     listRecentFiles();
+
+    // Undo and Redo follow the focused field's typing, every handler's change and the current
+    // child window.
+    mUndoFocusHook =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            disconnect(mUndoFieldHook);
+            if (auto *field = qobject_cast<QLineEdit *>(now))
+                mUndoFieldHook =
+                    connect(field, &QLineEdit::textChanged, this, &TMainForm::UpdateUndoItems);
+            UpdateUndoItems();
+        });
+    mUndoHandlerHook = connect(&HandlerEvents::Instance(), &HandlerEvents::Finished, this,
+                               &TMainForm::UpdateUndoItems);
+    mUndoChildHook =
+        connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateUndoItems);
+    // A field takes the undo keys for itself even with nothing of its own to undo; then they
+    // are the commands'.
+    qApp->installEventFilter(this);
 }
 
 void TMainForm::FormDestroy()
@@ -282,6 +308,11 @@ void TMainForm::FormDestroy()
     disconnect(mActiveFormHook);
     disconnect(mActiveChildHook);
     disconnect(mChildCloseKeysHook);
+    disconnect(mUndoFocusHook);
+    disconnect(mUndoHandlerHook);
+    disconnect(mUndoFieldHook);
+    disconnect(mUndoChildHook);
+    qApp->removeEventFilter(this);
     delete mHints;
     mHints = nullptr;
 }
@@ -376,8 +407,9 @@ TMDIChild *TMainForm::characterWindowOfActiveChild() const
 
 void TMainForm::FileSaveItemClick()
 {
+    // A character that was never saved has no path yet: Save asks for one, as Save As does.
     TMDIChild *character = characterWindowOfActiveChild();
-    if (character && character->SaveCharacterData(QString()))
+    if (character && character->SaveOrAskForPath())
         noteRecentFile(character->FileName);
 }
 
@@ -408,6 +440,77 @@ QLineEdit *TMainForm::focusedTextField() const
         return nullptr;
     auto *field = qobject_cast<QLineEdit *>(current->widget()->focusWidget());
     return field && field->isEnabled() ? field : nullptr;
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    // Every modified character window in turn, each brought to the front while it is asked
+    // about. Discarded ones close with the frame, only once all have been answered.
+    for (QMdiSubWindow *child : ClientArea->subWindowList()) {
+        auto *character = qobject_cast<TMDIChild *>(child->widget());
+        if (!character || !character->IsModified())
+            continue;
+        ClientArea->setActiveSubWindow(child);
+        if (!character->ConfirmClose()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+namespace {
+
+QLineEdit *focusedField()
+{
+    return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+}
+
+} // namespace
+
+void TMainForm::EditUndoItemClick()
+{
+    if (QLineEdit *field = focusedField(); field && field->isUndoAvailable()) {
+        field->undo();
+        return;
+    }
+    if (TMDIChild *character = characterWindowOfActiveChild())
+        character->UndoStep();
+}
+
+void TMainForm::EditRedoItemClick()
+{
+    if (QLineEdit *field = focusedField(); field && field->isRedoAvailable()) {
+        field->redo();
+        return;
+    }
+    if (TMDIChild *character = characterWindowOfActiveChild())
+        character->RedoStep();
+}
+
+void TMainForm::UpdateUndoItems()
+{
+    const QLineEdit *field = focusedField();
+    TMDIChild *character = characterWindowOfActiveChild();
+    EditUndoItem->setEnabled((field && field->isUndoAvailable()) ||
+                             (character && character->CanUndoStep()));
+    EditRedoItem->setEnabled((field && field->isRedoAvailable()) ||
+                             (character && character->CanRedoStep()));
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *field = qobject_cast<QLineEdit *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool undo = key->matches(QKeySequence::Undo);
+        const bool redo = key->matches(QKeySequence::Redo);
+        if (field && ((undo && !field->isUndoAvailable()) || (redo && !field->isRedoAvailable()))) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // QLineEdit's own commands: a read-only field is only copied from, and a paste is held to
@@ -482,6 +585,12 @@ void TMainForm::listChildWindows()
     for (qsizetype i = 0; i < children.size(); ++i) {
         QMdiSubWindow *child = children[i];
         QString caption = child->windowTitle();
+        // Qt's "[*]" placeholder, as the child's title bar shows it.
+        if (caption.endsWith(QLatin1String("[*]"))) {
+            caption.chop(3);
+            if (child->widget() && child->widget()->isWindowModified())
+                caption += QLatin1Char('*');
+        }
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         const QString number =
             i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);

@@ -46,6 +46,9 @@ public:
     QAction *N1 = nullptr;
     QAction *FileExitItem = nullptr;
     QMenu *Edit1 = nullptr;
+    QAction *EditUndoItem = nullptr;
+    QAction *EditRedoItem = nullptr;
+    QAction *N2 = nullptr;
     QAction *CutItem = nullptr;
     QAction *CopyItem = nullptr;
     QAction *PasteItem = nullptr;
@@ -91,6 +94,11 @@ public slots:
     void FileSaveItemClick();
     void FileSaveAsItemClick();
     void FileExitItemClick();
+    // Undo and redo act first on the typed text of the focused field, then on the steps of
+    // the current character window (or of the current item editor's).
+    void EditUndoItemClick();
+    void EditRedoItemClick();
+    void UpdateUndoItems();
     void CutItemClick();
     void CopyItemClick();
     void PasteItemClick();
@@ -109,6 +117,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // Asks about every modified character window first; Cancel keeps everything open.
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createMenus();
@@ -132,4 +143,8 @@ private:
     QMetaObject::Connection mActiveFormHook;
     QMetaObject::Connection mActiveChildHook;
     QMetaObject::Connection mChildCloseKeysHook;
+    QMetaObject::Connection mUndoFocusHook;
+    QMetaObject::Connection mUndoHandlerHook;
+    QMetaObject::Connection mUndoFieldHook;
+    QMetaObject::Connection mUndoChildHook;
 };

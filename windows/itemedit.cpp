@@ -379,9 +379,39 @@ void TItemEditForm::FormCreate()
 {
     if (!CharacterWindow || mModel)
         return;
+    buildModel();
+    UpdateEquipShapes();
+    // Typed text in the editor's fields is unsaved too.
+    for (QLineEdit *field : findChildren<QLineEdit *>()) {
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            if (CharacterWindow)
+                CharacterWindow->ShowModified();
+        });
+    }
+}
+
+void TItemEditForm::buildModel()
+{
     mModel = std::make_unique<ItemEditorModel>(CharacterWindow->Data.Items,
                                                CharacterWindow->Data.ItemCount);
-    UpdateEquipShapes();
+    // The character window keeps every change of its items for undo.
+    mModel->SetObserver([this](const ItemListEvent &event) {
+        if (CharacterWindow)
+            CharacterWindow->NoteItemChange(event);
+    });
+}
+
+void TItemEditForm::RefreshItems()
+{
+    if (!mModel || !CharacterWindow)
+        return;
+    const ItemSelection selection = mModel->Selection();
+    buildModel();
+    if (selection.kind == ItemLocation::Equipped)
+        mModel->SelectSlot(selection.rowOrSlot);
+    else if (selection.kind != ItemLocation::None)
+        mModel->SelectCell(selection.kind, selection.column, selection.rowOrSlot);
+    ShowSelectedItem(mModel->SelectedItem());
 }
 
 void TItemEditForm::FormClose()

@@ -103,6 +103,9 @@ public slots:
     // the fields, their enabling, the slots and the grids.
     void ShowSelectedItem(DiabloItem *item);
     void UpdateEquipShapes();
+    // Builds the cell tables again from the character's items, after an undo or redo changed
+    // them, and shows the item now in the selected place.
+    void RefreshItems();
 
     void StashGridSelectCell(int column, int row);
     void InventoryGridSelectCell(int column, int row);
@@ -140,6 +143,7 @@ protected:
 
 private:
     void createControls();
+    void buildModel();
     void createEquipmentSlots();
     void createItemFields();
     void SelectEquipSlot(int slot);

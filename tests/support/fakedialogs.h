@@ -44,6 +44,10 @@ public:
     int AboutQtBoxes = 0;
     // Runs while a message box would be up, as the user's reading time.
     std::function<void(const RecordedMessage &)> WhileMessageShown;
+    // Answers for the next questions before unsaved changes are dropped; an empty queue
+    // discards, as closing did before the question was asked.
+    std::deque<SaveChangesAnswer> SaveChangesAnswers;
+    QList<RecordedMessage> SaveChangesQuestions;
 
     std::optional<QString> OpenPath(QWidget *, const FileDialogSpec &dialog) override
     {
@@ -70,6 +74,16 @@ public:
         Abouts.append({text, caption});
     }
     void AboutQt(QWidget *) override { ++AboutQtBoxes; }
+    SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &text,
+                                          const QString &caption) override
+    {
+        SaveChangesQuestions.append({text, caption});
+        if (SaveChangesAnswers.empty())
+            return SaveChangesAnswer::Discard;
+        const SaveChangesAnswer answer = SaveChangesAnswers.front();
+        SaveChangesAnswers.pop_front();
+        return answer;
+    }
 
 private:
     static std::optional<QString> next(std::deque<std::optional<QString>> &answers)

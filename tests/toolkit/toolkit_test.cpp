@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -63,10 +64,13 @@ private slots:
     void laterErrorBoxWaitsForTheEventLoop();
     void productionMessageBoxHasNoIconAndOneButton();
     void productionErrorBoxHasErrorIcon();
+    void productionSaveChangesQuestion_data();
+    void productionSaveChangesQuestion();
     void productionFileDialogsFollowTheirDesignAndRememberTheFolder();
 
     void guardedHandlerErrorGoesToErrorBox_data();
     void guardedHandlerErrorGoesToErrorBox();
+    void handlerEventsTellWhenTheOutermostHandlerIsDone();
     void applicationCatchesEscapedErrors();
 
     void exitFiresWhenFocusMovesInsideTheForm();
@@ -199,6 +203,59 @@ void ToolkitTest::productionErrorBoxHasErrorIcon()
     QCOMPARE(text, QStringLiteral("'x' is not a valid integer value."));
 }
 
+void ToolkitTest::productionSaveChangesQuestion_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<SaveChangesAnswer>("answer");
+    QTest::newRow("Save") << "Save" << SaveChangesAnswer::Save;
+    QTest::newRow("Discard") << "Discard" << SaveChangesAnswer::Discard;
+    QTest::newRow("Cancel") << "Cancel" << SaveChangesAnswer::Cancel;
+    QTest::newRow("Escape") << "Escape" << SaveChangesAnswer::Cancel;
+    QTest::newRow("Enter") << "Enter" << SaveChangesAnswer::Save;
+}
+
+void ToolkitTest::productionSaveChangesQuestion()
+{
+    QFETCH(QString, press);
+    QFETCH(SaveChangesAnswer, answer);
+    ModalWatchdog watchdog;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QAbstractButton *defaultButton = nullptr;
+    QAbstractButton *escapeButton = nullptr;
+    QAbstractButton *save = nullptr;
+    QAbstractButton *cancel = nullptr;
+    watchdog.Inspect = [&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        icon = box->icon();
+        text = box->text();
+        buttons = box->standardButtons();
+        defaultButton = box->defaultButton();
+        escapeButton = box->escapeButton();
+        save = box->button(QMessageBox::Save);
+        cancel = box->button(QMessageBox::Cancel);
+        if (press == QStringLiteral("Escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (press == QStringLiteral("Enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (press == QStringLiteral("Save"))
+            box->button(QMessageBox::Save)->click();
+        else if (press == QStringLiteral("Discard"))
+            box->button(QMessageBox::Discard)->click();
+        else
+            box->button(QMessageBox::Cancel)->click();
+    };
+    QCOMPARE(AskSaveChanges(nullptr, QStringLiteral("hero.d2s")), answer);
+    QCOMPARE(watchdog.Closed, QStringList{QStringLiteral("Quillmark")});
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(text, QStringLiteral("Save changes to hero.d2s?"));
+    QCOMPARE(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QVERIFY(save && defaultButton == save);
+    QVERIFY(cancel && escapeButton == cancel);
+}
+
 void ToolkitTest::productionFileDialogsFollowTheirDesignAndRememberTheFolder()
 {
     QTemporaryDir folder;
@@ -304,6 +361,22 @@ void ToolkitTest::guardedHandlerErrorGoesToErrorBox()
     QVERIFY(!after);
     QTRY_COMPARE(dialogs->ErrorBoxes.size(), 1);
     QCOMPARE(dialogs->ErrorBoxes[0], (RecordedMessage{shown, QStringLiteral("Quillmark")}));
+}
+
+void ToolkitTest::handlerEventsTellWhenTheOutermostHandlerIsDone()
+{
+    ScopedFakeDialogs dialogs;
+    QSignalSpy finished(&HandlerEvents::Instance(), &HandlerEvents::Finished);
+    int seenInside = -1;
+    RunGuarded([&] {
+        RunGuarded([] {});
+        seenInside = int(finished.count());
+    });
+    QCOMPARE(seenInside, 0);
+    QCOMPARE(finished.count(), 1);
+    RunGuarded([] { throw std::runtime_error("plain failure"); });
+    QCOMPARE(finished.count(), 2);
+    QTRY_COMPARE(dialogs->ErrorBoxes.size(), 1);
 }
 
 void ToolkitTest::applicationCatchesEscapedErrors()

@@ -275,7 +275,9 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
     QVERIFY(!child->SaveCharacterData(target));
     QCOMPARE(mSandbox->Dialogs->Messages, (QList<RecordedMessage>{{text, SaveError}}));
     QCOMPARE(child->FileName, file);
-    QCOMPARE(child->windowTitle(), file);
+    // The changed count is still unsaved: the caption keeps the path, marked as modified.
+    QCOMPARE(child->windowTitle(), file + QStringLiteral("[*]"));
+    QVERIFY(child->isWindowModified());
     QCOMPARE(ReadBytes(file), original);
     QVERIFY(!QFileInfo::exists(mSandbox->Path(QStringLiteral("no"))));
 }
@@ -317,7 +319,9 @@ void ChildWinTest::errorWhileCommittingIsAnUnknownSaveError()
     QVERIFY(!QFileInfo::exists(mSandbox->Path(QStringLiteral("other.d2s"))));
     QCOMPARE(ReadBytes(file), original);
     QCOMPARE(child->FileName, file);
-    QCOMPARE(child->windowTitle(), file);
+    // The rejected text is still typed in the field: the caption keeps the path, marked.
+    QCOMPARE(child->windowTitle(), file + QStringLiteral("[*]"));
+    QVERIFY(child->isWindowModified());
 }
 
 void ChildWinTest::saveOfAnotherChildWindowCommitsNothing()

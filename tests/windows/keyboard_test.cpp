@@ -197,6 +197,15 @@ void KeyboardTest::menuAccelerators()
     auto *popup = mFrame->findChild<QMenu *>(menu);
     auto *action = mFrame->findChild<QAction *>(item);
     QVERIFY(popup && action);
+    if (item == QStringLiteral("EditUndoItem") || item == QStringLiteral("EditRedoItem")) {
+        // Undo and Redo are enabled by a change to take back and one to make again.
+        for (int i = 0; i < 2; ++i) {
+            mCharacter->Data.Gold += 1;
+            mCharacter->NoteChanges();
+        }
+        mCharacter->UndoStep();
+        mFrame->UpdateUndoItems();
+    }
     QVERIFY2(action->isEnabled(), "a character window is open: every command is enabled");
     QSignalSpy triggered(action, &QAction::triggered);
 

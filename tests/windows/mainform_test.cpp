@@ -96,7 +96,7 @@ private slots:
     void saveAsAsksForAPathAndAdoptsIt();
     void cancelledSaveAsSavesNothing();
     void saveCommandsWithoutWindowDoNothing();
-    void saveOfNeverSavedCharacterReportsTheFailure();
+    void saveOfNeverSavedCharacterAsksForAPath();
     void saveCommitsTheFieldBeingEdited_data();
     void saveCommitsTheFieldBeingEdited();
     void closeClosesOnlyTheCurrentWindow();
@@ -479,21 +479,27 @@ void MainFormTest::saveCommandsWithoutWindowDoNothing()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void MainFormTest::saveOfNeverSavedCharacterReportsTheFailure()
+void MainFormTest::saveOfNeverSavedCharacterAsksForAPath()
 {
+    // Save of a character without a path runs the Save As dialog; cancelled, nothing is saved
+    // and nothing reported.
     mForm->FileNewItem->trigger();
     mForm->FileSaveItem->trigger();
-    QCOMPARE(mSandbox->Dialogs->Messages,
-             (QList<RecordedMessage>{{QStringLiteral("Could not write to the specified path"),
-                                      QStringLiteral("Error saving the character")}}));
+    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mForm->SaveDialog1});
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), QStringLiteral("JohnDoe"));
 
-    // Save As of the untouched new character writes an all-zero file.
+    // Answered, from the tool button too: the untouched new character is an all-zero file.
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
     mSandbox->Dialogs->SaveAnswers.push_back(file);
-    mForm->FileSaveAsItem->trigger();
+    QTest::mouseClick(mForm->SaveBtn, Qt::LeftButton);
     QCOMPARE(ReadBytes(file), QByteArray(645, '\0'));
     QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), file);
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+
+    // From then on Save writes to that path without asking.
+    mForm->FileSaveItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->SaveRequests.size(), 2);
 }
 
 void MainFormTest::saveCommitsTheFieldBeingEdited_data()

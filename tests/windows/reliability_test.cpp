@@ -76,6 +76,11 @@ public:
     }
     void Message(QWidget *, const QString &, const QString &) override { up(); }
     void ErrorBox(QWidget *, const QString &, const QString &) override { up(); }
+    SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &, const QString &) override
+    {
+        up();
+        return SaveChangesAnswer::Discard;
+    }
 
 private:
     void up()

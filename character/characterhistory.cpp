@@ -1,0 +1,401 @@
+#include "characterhistory.h"
+
+#include "byteorder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Walks the sheet state member by member, in one order for both directions.
+template <typename Bytes> class SheetCursor {
+public:
+    explicit SheetCursor(Bytes *bytes) : mBytes(bytes) {}
+
+    template <std::size_t N> void store(const std::array<std::uint8_t, N> &a)
+    {
+        std::memcpy(mBytes + mAt, a.data(), N);
+        mAt += N;
+    }
+    template <std::size_t N> void load(std::array<std::uint8_t, N> &a)
+    {
+        std::memcpy(a.data(), mBytes + mAt, N);
+        mAt += N;
+    }
+    void store(std::uint32_t v)
+    {
+        le::write32(mBytes + mAt, v);
+        mAt += 4;
+    }
+    std::uint32_t load32()
+    {
+        const std::uint32_t v = le::read32(mBytes + mAt);
+        mAt += 4;
+        return v;
+    }
+    void store(std::uint16_t v)
+    {
+        le::write16(mBytes + mAt, v);
+        mAt += 2;
+    }
+    std::uint16_t load16()
+    {
+        const std::uint16_t v = le::read16(mBytes + mAt);
+        mAt += 2;
+        return v;
+    }
+    void store(bool v) { mBytes[mAt++] = v ? 1 : 0; }
+    bool loadBool() { return mBytes[mAt++] != 0; }
+
+    [[nodiscard]] std::size_t at() const { return mAt; }
+
+private:
+    Bytes *mBytes;
+    std::size_t mAt = 0;
+};
+
+KeptItem keep(const DiabloItem &item)
+{
+    return {item.RawBytes, item.Rows(), item.Columns(), item.Description()};
+}
+
+KeptItem recordOnly(const ItemRecord &record)
+{
+    KeptItem kept;
+    kept.record = record;
+    return kept;
+}
+
+// The two places that change the item list's length.
+void insertItem(CharacterData &model, std::size_t index, const KeptItem &kept)
+{
+    auto item = std::make_unique<DiabloItem>(kept.record);
+    item->SetRows(kept.rows);
+    item->SetColumns(kept.columns);
+    if (!kept.description.isEmpty())
+        item->SetDescription(kept.description);
+    index = std::min(index, model.Items.size());
+    model.Items.insert(model.Items.begin() + std::ptrdiff_t(index), std::move(item));
+}
+
+void eraseItem(CharacterData &model, std::size_t index)
+{
+    if (index < model.Items.size())
+        model.Items.erase(model.Items.begin() + std::ptrdiff_t(index));
+}
+
+void setRecord(CharacterData &model, std::size_t index, const ItemRecord &record)
+{
+    if (index < model.Items.size())
+        model.Items[index]->RawBytes = record;
+}
+
+// One item's share of the digest: its record mixed with its place in the list.
+std::uint64_t digestTerm(std::size_t index, const ItemRecord &record)
+{
+    const auto mix = [](std::uint64_t x) {
+        x ^= x >> 30;
+        x *= 0xBF58476D1CE4E5B9ull;
+        x ^= x >> 27;
+        x *= 0x94D049BB133111EBull;
+        x ^= x >> 31;
+        return x;
+    };
+    std::uint64_t h = mix(std::uint64_t(index) + 0x9E3779B97F4A7C15ull);
+    for (std::size_t at = 0; at < record.size(); at += 8) {
+        std::uint64_t chunk = 0;
+        const std::size_t n = std::min<std::size_t>(8, record.size() - at);
+        for (std::size_t k = 0; k < n; ++k)
+            chunk |= std::uint64_t(record[at + k]) << (8 * k);
+        h = mix(h ^ chunk) + at;
+    }
+    return h;
+}
+
+bool isStructural(const std::vector<ItemStep> &steps)
+{
+    return std::any_of(steps.begin(), steps.end(),
+                       [](const ItemStep &s) { return s.kind != ItemStep::Kind::Changed; });
+}
+
+// The run of bytes from the first to the last that differ, before and after.
+HistoryStep sheetStep(const SheetState &before, const SheetState &after)
+{
+    HistoryStep step;
+    const auto first = std::mismatch(before.begin(), before.end(), after.begin());
+    if (first.first == before.end())
+        return step;
+    const auto last = std::mismatch(before.rbegin(), before.rend(), after.rbegin());
+    const auto from = std::size_t(first.first - before.begin());
+    const auto to = before.size() - std::size_t(last.first - before.rbegin());
+    step.sheetOffset = static_cast<std::uint16_t>(from);
+    step.sheetBefore.assign(before.begin() + std::ptrdiff_t(from),
+                            before.begin() + std::ptrdiff_t(to));
+    step.sheetAfter.assign(after.begin() + std::ptrdiff_t(from),
+                           after.begin() + std::ptrdiff_t(to));
+    return step;
+}
+
+} // namespace
+
+SheetState SheetStateOf(const CharacterData &m)
+{
+    SheetState state{};
+    SheetCursor<std::uint8_t> c(state.data());
+    c.store(m.CharacterHeader);
+    c.store(static_cast<std::uint32_t>(m.StatPoints));
+    c.store(static_cast<std::uint32_t>(m.SkillPoints));
+    c.store(m.VitalsBlock);
+    c.store(m.Experience);
+    c.store(static_cast<std::uint32_t>(m.Gold));
+    c.store(static_cast<std::uint32_t>(m.StashGold));
+    c.store(m.SkillsTag);
+    c.store(m.SkillLevels);
+    c.store(m.ItemsTag);
+    c.store(m.ItemCount);
+    c.store(static_cast<std::uint32_t>(m.TrailingCount));
+    c.store(m.TrailingBytes);
+    c.store(m.HasSkillPoints);
+    c.store(m.HasStatPoints);
+    c.store(m.HasStashGold);
+    c.store(m.HasGold);
+    c.store(m.HasExperience);
+    return state;
+}
+
+void RestoreSheetState(CharacterData &m, const SheetState &state)
+{
+    SheetCursor<const std::uint8_t> c(state.data());
+    c.load(m.CharacterHeader);
+    m.StatPoints = static_cast<std::int32_t>(c.load32());
+    m.SkillPoints = static_cast<std::int32_t>(c.load32());
+    c.load(m.VitalsBlock);
+    m.Experience = c.load32();
+    m.Gold = static_cast<std::int32_t>(c.load32());
+    m.StashGold = static_cast<std::int32_t>(c.load32());
+    c.load(m.SkillsTag);
+    c.load(m.SkillLevels);
+    c.load(m.ItemsTag);
+    m.ItemCount = c.load16();
+    m.TrailingCount = static_cast<std::int32_t>(c.load32());
+    c.load(m.TrailingBytes);
+    m.HasSkillPoints = c.loadBool();
+    m.HasStatPoints = c.loadBool();
+    m.HasStashGold = c.loadBool();
+    m.HasGold = c.loadBool();
+    m.HasExperience = c.loadBool();
+}
+
+CharacterHistory::CharacterHistory(const CharacterData &model)
+    : mSheet(SheetStateOf(model)), mDigest(digestOf(model))
+{
+    MarkSaved(model);
+}
+
+std::uint64_t CharacterHistory::digestOf(const CharacterData &model) const
+{
+    std::uint64_t digest = 0;
+    for (std::size_t i = 0; i < model.Items.size(); ++i)
+        digest += digestTerm(i, model.Items[i]->RawBytes);
+    return digest;
+}
+
+void CharacterHistory::ItemChanging(const DiabloItem &item)
+{
+    const bool known = std::any_of(mChanging.begin(), mChanging.end(),
+                                   [&item](const Changing &c) { return c.item == &item; });
+    if (!known)
+        mChanging.push_back({&item, item.RawBytes});
+}
+
+void CharacterHistory::ItemRemoving(std::size_t index, const DiabloItem &item)
+{
+    // An item changed and then taken out: its change comes first, at the index it had.
+    const auto changed = std::find_if(mChanging.begin(), mChanging.end(),
+                                      [&item](const Changing &c) { return c.item == &item; });
+    if (changed != mChanging.end()) {
+        if (changed->before != item.RawBytes)
+            mPending.push_back({ItemStep::Kind::Changed, index, recordOnly(changed->before),
+                                recordOnly(item.RawBytes)});
+        mChanging.erase(changed);
+    }
+    mPending.push_back({ItemStep::Kind::Removed, index, keep(item), {}});
+}
+
+void CharacterHistory::ItemAdded(std::size_t index, const DiabloItem &item)
+{
+    mPending.push_back({ItemStep::Kind::Added, index, {}, keep(item)});
+}
+
+void CharacterHistory::Observe(const ItemListEvent &event)
+{
+    switch (event.kind) {
+    case ItemListEvent::Kind::Changing:
+        ItemChanging(event.item);
+        break;
+    case ItemListEvent::Kind::Removing:
+        ItemRemoving(event.index, event.item);
+        break;
+    case ItemListEvent::Kind::Added:
+        ItemAdded(event.index, event.item);
+        break;
+    }
+}
+
+void CharacterHistory::finishChanging(const CharacterData &model, std::vector<ItemStep> &steps)
+{
+    // Every item told as changing is still in the list: one taken out was dropped from
+    // mChanging when it was told. Only a changed one is looked up for its index.
+    for (const Changing &c : mChanging) {
+        if (c.item->RawBytes == c.before)
+            continue;
+        const auto found = std::find_if(
+            model.Items.begin(), model.Items.end(),
+            [&c](const std::unique_ptr<DiabloItem> &item) { return item.get() == c.item; });
+        if (found == model.Items.end())
+            continue;
+        steps.push_back({ItemStep::Kind::Changed, std::size_t(found - model.Items.begin()),
+                         recordOnly(c.before), recordOnly((*found)->RawBytes)});
+    }
+    mChanging.clear();
+}
+
+bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing)
+{
+    std::vector<ItemStep> items = std::move(mPending);
+    mPending.clear();
+    finishChanging(model, items);
+    if (isStructural(items)) {
+        mDigest = digestOf(model);
+    } else {
+        for (const ItemStep &s : items)
+            mDigest += digestTerm(s.index, s.after.record) - digestTerm(s.index, s.before.record);
+    }
+
+    const SheetState now = SheetStateOf(model);
+    if (now == mSheet && items.empty())
+        return false;
+
+    const bool joins = typing != 0 && mTypingOpen && mDone > 0 && mDone == mSteps.size() &&
+                       mSteps.back().typing == typing && mSteps.back().items.empty() &&
+                       items.empty();
+    if (joins) {
+        SheetState before = mSheet;
+        const HistoryStep &top = mSteps.back();
+        std::copy(top.sheetBefore.begin(), top.sheetBefore.end(), before.begin() + top.sheetOffset);
+        mSteps.pop_back();
+        --mDone;
+        HistoryStep joined = sheetStep(before, now);
+        if (!joined.sheetBefore.empty()) {
+            joined.typing = typing;
+            mSteps.push_back(std::move(joined));
+            ++mDone;
+        }
+        mSheet = now;
+        return true;
+    }
+
+    HistoryStep step = sheetStep(mSheet, now);
+    step.items = std::move(items);
+    step.typing = typing;
+    mSteps.erase(mSteps.begin() + std::ptrdiff_t(mDone), mSteps.end());
+    mSteps.push_back(std::move(step));
+    ++mDone;
+    mTypingOpen = typing != 0;
+    mSheet = now;
+    return true;
+}
+
+void CharacterHistory::EndTyping()
+{
+    mTypingOpen = false;
+}
+
+void CharacterHistory::apply(CharacterData &model, const HistoryStep &step, bool forward)
+{
+    const auto one = [&model, forward](const ItemStep &s) {
+        switch (s.kind) {
+        case ItemStep::Kind::Changed:
+            setRecord(model, s.index, forward ? s.after.record : s.before.record);
+            break;
+        case ItemStep::Kind::Removed:
+            if (forward)
+                eraseItem(model, s.index);
+            else
+                insertItem(model, s.index, s.before);
+            break;
+        case ItemStep::Kind::Added:
+            if (forward)
+                insertItem(model, s.index, s.after);
+            else
+                eraseItem(model, s.index);
+            break;
+        }
+    };
+    if (forward)
+        std::for_each(step.items.begin(), step.items.end(), one);
+    else
+        std::for_each(step.items.rbegin(), step.items.rend(), one);
+
+    if (isStructural(step.items)) {
+        mDigest = digestOf(model);
+    } else {
+        for (const ItemStep &s : step.items) {
+            const std::uint64_t before = digestTerm(s.index, s.before.record);
+            const std::uint64_t after = digestTerm(s.index, s.after.record);
+            mDigest += forward ? after - before : before - after;
+        }
+    }
+
+    const std::vector<std::uint8_t> &bytes = forward ? step.sheetAfter : step.sheetBefore;
+    std::copy(bytes.begin(), bytes.end(), mSheet.begin() + step.sheetOffset);
+    RestoreSheetState(model, mSheet);
+}
+
+bool CharacterHistory::Undo(CharacterData &model)
+{
+    Record(model);
+    mTypingOpen = false;
+    if (!CanUndo())
+        return false;
+    --mDone;
+    apply(model, mSteps[mDone], false);
+    return true;
+}
+
+bool CharacterHistory::Redo(CharacterData &model)
+{
+    Record(model);
+    mTypingOpen = false;
+    if (!CanRedo())
+        return false;
+    apply(model, mSteps[mDone], true);
+    ++mDone;
+    return true;
+}
+
+void CharacterHistory::MarkSaved(const CharacterData &model)
+{
+    mSavedBytes = CharacterBytesAroundItems(model);
+    mSavedDigest = mDigest;
+    mSavedRecords = model.Items.size();
+}
+
+bool CharacterHistory::DiffersFromSaved(const CharacterData &model) const
+{
+    return model.Items.size() != mSavedRecords || mDigest != mSavedDigest ||
+           CharacterBytesAroundItems(model) != mSavedBytes;
+}
+
+std::size_t CharacterHistory::MemoryUse() const
+{
+    std::size_t bytes = mSteps.capacity() * sizeof(HistoryStep);
+    for (const HistoryStep &step : mSteps) {
+        bytes += step.sheetBefore.capacity() + step.sheetAfter.capacity();
+        bytes += step.items.capacity() * sizeof(ItemStep);
+        for (const ItemStep &s : step.items)
+            bytes += std::size_t(s.before.description.capacity() + s.after.description.capacity());
+    }
+    return bytes;
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "characterfile.h"
+#include "itemeditormodel.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Undo and redo of a character's changes, and whether the character differs from what was last
+// read or written.
+//
+// A step keeps only what it changed: the changed run of the model's bytes outside the item
+// list (header, optional values, vitals block, skills, count, trailing bytes, presence mirrors)
+// before and after, and for each item it changed, removed or added that item with its index.
+// It never holds a copy of the item list, so a step costs the same for a character with ten
+// items as for one with a million.
+
+// The model outside its item list as one run of bytes, in the order of the members.
+inline constexpr std::size_t SheetStateSize = Header::Size + 4 + 4 + Vitals::Size + 4 + 4 + 4 + 2 +
+                                              SkillCount + 2 + 2 + 4 + ItemRecordSize + 5;
+using SheetState = std::array<std::uint8_t, SheetStateSize>;
+
+[[nodiscard]] SheetState SheetStateOf(const CharacterData &model);
+void RestoreSheetState(CharacterData &model, const SheetState &state);
+
+// An item as a step keeps it: the record and the fields only item files carry.
+struct KeptItem {
+    ItemRecord record{};
+    std::int32_t rows = 0;
+    std::int32_t columns = 0;
+    QByteArray description;
+};
+
+// What one step did to one place of the item list.
+struct ItemStep {
+    enum class Kind { Changed, Removed, Added };
+    Kind kind = Kind::Changed;
+    std::size_t index = 0;
+    KeptItem before; // Changed (record only) and Removed
+    KeptItem after;  // Changed (record only) and Added
+};
+
+struct HistoryStep {
+    std::uint16_t sheetOffset = 0;
+    std::vector<std::uint8_t> sheetBefore;
+    std::vector<std::uint8_t> sheetAfter;
+    // In the order they were made; undo takes them back in reverse.
+    std::vector<ItemStep> items;
+    // Steps of one run of typing in one field join (see Record).
+    std::uintptr_t typing = 0;
+};
+
+class CharacterHistory {
+public:
+    // Nothing to undo; the model as it stands counts as the state last read or written.
+    explicit CharacterHistory(const CharacterData &model);
+
+    // The item editor's reports, in the order it makes its changes (ItemListEvent). The
+    // model's item list is the one passed to Record.
+    void ItemChanging(const DiabloItem &item);
+    void ItemRemoving(std::size_t index, const DiabloItem &item);
+    void ItemAdded(std::size_t index, const DiabloItem &item);
+    void Observe(const ItemListEvent &event);
+
+    // Makes one step of everything the model changed since the last Record (or Undo, Redo):
+    // true when a step was made. Nothing changed, no step, and the redo steps stay. A step made
+    // with the same non-zero typing key as the step before, with no EndTyping between, joins
+    // that step instead (one run of typing in one field); joined back to no change, it goes.
+    bool Record(const CharacterData &model, std::uintptr_t typing = 0);
+    // The next step stands on its own.
+    void EndTyping();
+
+    [[nodiscard]] bool CanUndo() const { return mDone > 0; }
+    [[nodiscard]] bool CanRedo() const { return mDone < mSteps.size(); }
+    // Both record first what changed since the last Record, then take back (or make again) one
+    // step. False when there was none.
+    bool Undo(CharacterData &model);
+    bool Redo(CharacterData &model);
+    [[nodiscard]] std::size_t UndoCount() const { return mDone; }
+    [[nodiscard]] std::size_t RedoCount() const { return mSteps.size() - mDone; }
+
+    // The model as it stands (after Record) was written to the file.
+    void MarkSaved(const CharacterData &model);
+    // Whether the bytes the writer would write for the model as of the last Record differ from
+    // those last read or written. The item records are compared by a digest of their bytes and
+    // places, kept up to date by every step.
+    [[nodiscard]] bool DiffersFromSaved(const CharacterData &model) const;
+
+    // The memory the steps take, in bytes.
+    [[nodiscard]] std::size_t MemoryUse() const;
+
+private:
+    struct Changing {
+        const DiabloItem *item;
+        ItemRecord before;
+    };
+
+    void finishChanging(const CharacterData &model, std::vector<ItemStep> &steps);
+    void apply(CharacterData &model, const HistoryStep &step, bool forward);
+    [[nodiscard]] std::uint64_t digestOf(const CharacterData &model) const;
+
+    SheetState mSheet;
+    std::vector<Changing> mChanging;
+    std::vector<ItemStep> mPending;
+    std::vector<HistoryStep> mSteps;
+    std::size_t mDone = 0;
+    bool mTypingOpen = false;
+
+    std::uint64_t mDigest = 0;
+    QByteArray mSavedBytes;
+    std::uint64_t mSavedDigest = 0;
+    std::size_t mSavedRecords = 0;
+};

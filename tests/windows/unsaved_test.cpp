@@ -1,0 +1,640 @@
+// No edit is lost: the modified marker, the question before unsaved changes are dropped, and
+// undo and redo of every kind of change, each checked by the bytes a save writes.
+
+#include "support/characterfixture.h"
+#include "support/fakedialogs.h"
+#include "support/focus.h"
+#include "support/sandbox.h"
+#include "support/testmain.h"
+
+#include "ChildWin.h"
+#include "Main.h"
+#include "characterhistory.h"
+#include "drawgrid.h"
+#include "exitevents.h"
+#include "itemedit.h"
+#include "itemfile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString Quillmark = QStringLiteral("Quillmark");
+
+std::unique_ptr<DiabloItem> placedItem(ItemLocation kind, int column, int row, std::uint8_t tag)
+{
+    ItemRecord record{};
+    record[0] = 'J';
+    record[1] = 'M';
+    record[4] = tag;
+    auto item = std::make_unique<DiabloItem>(record);
+    item->SetQuantity(tag);
+    item->SetMaxDurability(200u + tag);
+    item->SetLocation({kind, row, column, 0});
+    return item;
+}
+
+// A character with a name, a class and three items: two in the top row of the stash, one in
+// the inventory.
+CharacterData hero()
+{
+    CharacterData data;
+    const char name[] = "Hero";
+    std::copy(name, name + 4, data.CharacterHeader.begin() + Header::CharName);
+    data.CharacterHeader[Header::CharClass] = 1;
+    data.CharacterHeader[Header::Strength] = 30;
+    data.VitalsBlock[Vitals::CharLevel] = 12;
+    data.SkillLevels[3] = 4;
+    data.ItemCount = 3;
+    data.Items.push_back(placedItem(ItemLocation::Stash, 0, 0, 1));
+    data.Items.push_back(placedItem(ItemLocation::Stash, 1, 0, 2));
+    data.Items.push_back(placedItem(ItemLocation::Inventory, 0, 0, 3));
+    return data;
+}
+
+// Types the text into the field as the user does and leaves it for next, which commits it.
+void typeAndLeave(QLineEdit *field, const QString &text, QWidget *next)
+{
+    QVERIFY(FocusInActiveWindow(field));
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QVERIFY(FocusInActiveWindow(next));
+}
+
+void pick(QComboBox *box, int index)
+{
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+TItemEditForm *editorOnFirstStashItem(TMDIChild *child)
+{
+    child->ItemEditButton->click();
+    TItemEditForm *editor = child->ItemEditor;
+    editor->StashGrid->selectCell(0, 0);
+    return editor;
+}
+
+using ChangeFn = std::function<void(TMDIChild *, TestSandbox &)>;
+
+// Every kind of committed change, made through the window's controls.
+const std::map<QString, ChangeFn> &changes()
+{
+    static const std::map<QString, ChangeFn> all = {
+        {"name",
+         [](TMDIChild *c, TestSandbox &) {
+             typeAndLeave(c->CharNameEdit, QStringLiteral("Zed"), c->LevelEdit);
+         }},
+        {"difficulty", [](TMDIChild *c, TestSandbox &) { pick(c->DifficultyComboBox, 2); }},
+        {"class", [](TMDIChild *c, TestSandbox &) { pick(c->ClassComboBox, 4); }},
+        {"skill level",
+         [](TMDIChild *c, TestSandbox &) {
+             pick(c->SkillComboBox, 3);
+             typeAndLeave(c->SkillEdit, QStringLiteral("17"), c->CharNameEdit);
+         }},
+        {"numeric field",
+         [](TMDIChild *c, TestSandbox &) {
+             typeAndLeave(c->GoldPersonEdit, QStringLiteral("5000"), c->CharNameEdit);
+         }},
+        {"ten-field commit",
+         [](TMDIChild *c, TestSandbox &) {
+             typeAndLeave(c->StrengthEdit, QStringLiteral("99"), c->CharNameEdit);
+         }},
+        {"act box",
+         [](TMDIChild *c, TestSandbox &) {
+             pick(c->ActComboBox, 1);
+             c->ActEnabledCheckBox->click();
+         }},
+        {"waypoint box", [](TMDIChild *c, TestSandbox &) { c->WayPoint3CheckBox->click(); }},
+        {"quest box", [](TMDIChild *c, TestSandbox &) { c->QuestStartedCheckBox->click(); }},
+        {"COW LEVEL", [](TMDIChild *c, TestSandbox &) { c->CowButton->click(); }},
+        {"item field",
+         [](TMDIChild *c, TestSandbox &) {
+             TItemEditForm *editor = editorOnFirstStashItem(c);
+             typeAndLeave(editor->QuantityEdit, QStringLiteral("77"), editor->MaxDurabilityEdit);
+         }},
+        {"identified",
+         [](TMDIChild *c, TestSandbox &) {
+             editorOnFirstStashItem(c)->IdentifiedCheckBox->click();
+         }},
+        {"socketed",
+         [](TMDIChild *c, TestSandbox &) { editorOnFirstStashItem(c)->SocketedCheckBox->click(); }},
+        {"base type",
+         [](TMDIChild *c, TestSandbox &) {
+             pick(editorOnFirstStashItem(c)->ItemTypeComboBox, 300);
+         }},
+        {"load item over one",
+         [](TMDIChild *c, TestSandbox &sandbox) {
+             const QString path = sandbox.Path(QStringLiteral("ring.item"));
+             QVERIFY(!WriteItemFile(path, *placedItem(ItemLocation::Cube, 2, 2, 9)));
+             sandbox.Dialogs->OpenAnswers.push_back(path);
+             editorOnFirstStashItem(c)->LoadButton->click();
+         }},
+        {"load item into an empty place",
+         [](TMDIChild *c, TestSandbox &sandbox) {
+             const QString path = sandbox.Path(QStringLiteral("ring.item"));
+             QVERIFY(!WriteItemFile(path, *placedItem(ItemLocation::Cube, 2, 2, 9)));
+             sandbox.Dialogs->OpenAnswers.push_back(path);
+             TItemEditForm *editor = editorOnFirstStashItem(c);
+             editor->StashGrid->selectCell(4, 3);
+             editor->LoadButton->click();
+         }},
+        {"remove item",
+         [](TMDIChild *c, TestSandbox &) { editorOnFirstStashItem(c)->RemoveButton->click(); }},
+    };
+    return all;
+}
+
+QString modified(const QString &caption)
+{
+    return caption + QStringLiteral("[*]");
+}
+
+} // namespace
+
+class UnsavedChangesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void undoAndRedoItems();
+    void everyChangeUndoesAndRedoesByTheSavedBytes_data();
+    void everyChangeUndoesAndRedoesByTheSavedBytes();
+    void undoAcrossLoadAndRemoveKeepsTheEditorOnLiveItems();
+    void markerFollowsTheBytesAndTheTypedText();
+    void undoActsFirstOnTheTypedText();
+    void saveKeepsTheHistoryAndCommitsNoStep();
+
+    void closingAModifiedWindowAsks_data();
+    void closingAModifiedWindowAsks();
+    void exitAsksForEachModifiedWindow_data();
+    void exitAsksForEachModifiedWindow();
+    void aFailedSaveKeepsTheWindowAndStopsTheExit();
+    void aNeverSavedCharacterGetsTheSaveAsDialog();
+    void unmodifiedWindowsAndTheItemEditorCloseWithoutAQuestion();
+
+private:
+    std::unique_ptr<TestSandbox> mSandbox;
+    std::unique_ptr<TMainForm> mForm;
+
+    QString writeHero(const QString &name = QStringLiteral("hero.d2s"))
+    {
+        return mSandbox->WriteCharacter(name, hero());
+    }
+    TMDIChild *open(const QString &file)
+    {
+        mSandbox->Dialogs->OpenAnswers.push_back(file);
+        mForm->FileOpenItem->trigger();
+        QMdiSubWindow *current = mForm->ClientArea->currentSubWindow();
+        return current ? qobject_cast<TMDIChild *>(current->widget()) : nullptr;
+    }
+    void change(TMDIChild *child)
+    {
+        child->Data.Gold += 100;
+        child->Data.HasGold = true;
+        child->NoteChanges();
+    }
+    [[nodiscard]] QList<RecordedMessage> questions() const
+    {
+        return mSandbox->Dialogs->SaveChangesQuestions;
+    }
+};
+
+void UnsavedChangesTest::init()
+{
+    mSandbox = std::make_unique<TestSandbox>();
+    QVERIFY(mSandbox->Folder.isValid());
+    mForm = std::make_unique<TMainForm>();
+    mForm->resize(1000, 800);
+    mForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mForm.get()));
+}
+
+void UnsavedChangesTest::cleanup()
+{
+    mForm.reset();
+    mSandbox.reset();
+}
+
+void UnsavedChangesTest::undoAndRedoItems()
+{
+    const QList<QAction *> edit = mForm->Edit1->actions();
+    QCOMPARE(edit.size(), 6);
+    QCOMPARE(edit[0], mForm->EditUndoItem);
+    QCOMPARE(edit[1], mForm->EditRedoItem);
+    QVERIFY(edit[2]->isSeparator());
+    QCOMPARE(edit[3], mForm->CutItem);
+    QCOMPARE(mForm->EditUndoItem->objectName(), QStringLiteral("EditUndoItem"));
+    QCOMPARE(mForm->EditUndoItem->text(), QStringLiteral("&Undo"));
+    QCOMPARE(mForm->EditUndoItem->statusTip(), QStringLiteral("Undo the last change"));
+    QCOMPARE(mForm->EditUndoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+    QCOMPARE(mForm->EditRedoItem->objectName(), QStringLiteral("EditRedoItem"));
+    QCOMPARE(mForm->EditRedoItem->text(), QStringLiteral("&Redo"));
+    QCOMPARE(mForm->EditRedoItem->statusTip(), QStringLiteral("Redo the last undone change"));
+    QCOMPARE(mForm->EditRedoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
+    // Nothing to undo without a window, nor in a window just opened.
+    QVERIFY(!mForm->EditUndoItem->isEnabled());
+    QVERIFY(!mForm->EditRedoItem->isEnabled());
+    TMDIChild *child = open(writeHero());
+    QVERIFY(!mForm->EditUndoItem->isEnabled());
+    change(child);
+    mForm->UpdateUndoItems();
+    QVERIFY(mForm->EditUndoItem->isEnabled());
+    QVERIFY(!mForm->EditRedoItem->isEnabled());
+    // In another character window there is nothing to undo.
+    mForm->FileNewItem->trigger();
+    QVERIFY(!mForm->EditUndoItem->isEnabled());
+}
+
+void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const auto &[name, fn] : changes())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes()
+{
+    QFETCH(QString, change);
+    const QString file = writeHero();
+    const QByteArray original = ReadBytes(file);
+    TMDIChild *child = open(file);
+    QVERIFY(child);
+    QVERIFY(!child->IsModified());
+    QVERIFY(!mForm->EditUndoItem->isEnabled());
+
+    changes().at(change)(child, *mSandbox);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray changed = CharacterFileBytes(child->Data);
+    QVERIFY(changed != original);
+    QVERIFY(child->IsModified());
+    QCOMPARE(child->windowTitle(), modified(file));
+    QCOMPARE(child->History()->UndoCount(), std::size_t(1));
+    QVERIFY(mForm->EditUndoItem->isEnabled());
+    QVERIFY(!mForm->EditRedoItem->isEnabled());
+
+    mForm->EditUndoItem->trigger();
+    QVERIFY(!child->IsModified());
+    QCOMPARE(child->windowTitle(), file);
+    mForm->FileSaveItem->trigger();
+    QCOMPARE(ReadBytes(file), original);
+
+    QVERIFY(mForm->EditRedoItem->isEnabled());
+    mForm->EditRedoItem->trigger();
+    QVERIFY(child->IsModified());
+    mForm->FileSaveItem->trigger();
+    QCOMPARE(ReadBytes(file), changed);
+    QVERIFY(!child->IsModified());
+    QCOMPARE(child->windowTitle(), file);
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    QVERIFY(mSandbox->Dialogs->ErrorBoxes.isEmpty());
+}
+
+void UnsavedChangesTest::undoAcrossLoadAndRemoveKeepsTheEditorOnLiveItems()
+{
+    const QString file = writeHero();
+    const QByteArray original = ReadBytes(file);
+    TMDIChild *child = open(file);
+    TItemEditForm *editor = editorOnFirstStashItem(child);
+    editor->RemoveButton->click();
+    const QString path = mSandbox->Path(QStringLiteral("ring.item"));
+    QVERIFY(!WriteItemFile(path, *placedItem(ItemLocation::Cube, 0, 0, 9)));
+    mSandbox->Dialogs->OpenAnswers.push_back(path);
+    editor->StashGrid->selectCell(1, 0);
+    editor->LoadButton->click();
+    const QByteArray changed = CharacterFileBytes(child->Data);
+    QCOMPARE(child->History()->UndoCount(), std::size_t(2));
+
+    const auto live = [child](const DiabloItem *item) {
+        return std::any_of(child->Data.Items.begin(), child->Data.Items.end(),
+                           [item](const auto &owned) { return owned.get() == item; });
+    };
+    // Undo with the editor in front: the loaded item goes, the removed one comes back, and
+    // every cell the editor shows is an item of the list; the selection stays on its place.
+    mForm->EditUndoItem->trigger();
+    mForm->EditUndoItem->trigger();
+    QCOMPARE(CharacterFileBytes(child->Data), original);
+    for (const auto &[column, row] : {std::pair{0, 0}, std::pair{1, 0}}) {
+        const DiabloItem *shown = editor->Model()->CellItem(ItemLocation::Stash, column, row);
+        QVERIFY(shown && live(shown));
+    }
+    QVERIFY(live(editor->SelectedItem()));
+    QCOMPARE(editor->QuantityEdit->text(), QStringLiteral("2"));
+    QVERIFY(!editor->grab().isNull());
+
+    mForm->EditRedoItem->trigger();
+    QVERIFY(!editor->Model()->CellItem(ItemLocation::Stash, 0, 0));
+    mForm->EditRedoItem->trigger();
+    QCOMPARE(CharacterFileBytes(child->Data), changed);
+    QVERIFY(live(editor->SelectedItem()));
+    QCOMPARE(editor->QuantityEdit->text(), QStringLiteral("9"));
+    QVERIFY(!editor->grab().isNull());
+}
+
+void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
+{
+    const QString file = writeHero();
+    mForm->FileNewItem->trigger();
+    TMDIChild *child = open(file);
+    QCOMPARE(child->windowTitle(), file);
+    QVERIFY(!child->isWindowModified());
+
+    // A commit that shows the typed text as it was typed, then saved: back in the field,
+    // nothing is pending.
+    typeAndLeave(child->GoldStashEdit, QStringLiteral("40"), child->CharNameEdit);
+    mForm->FileSaveItem->trigger();
+    QVERIFY(FocusInActiveWindow(child->GoldStashEdit));
+    QVERIFY(!child->IsModified());
+
+    // Typed, not yet stored: modified; typed back to what it showed: not.
+    QTest::keyClicks(child->GoldStashEdit, QStringLiteral("12"));
+    QCOMPARE(child->windowTitle(), modified(file));
+    QVERIFY(child->isWindowModified());
+    QTest::keyClick(child->GoldStashEdit, Qt::Key_Backspace);
+    QTest::keyClick(child->GoldStashEdit, Qt::Key_Backspace);
+    QCOMPARE(child->windowTitle(), file);
+
+    // Stored, then stored back by another commit: the bytes decide, not the steps.
+    typeAndLeave(child->LevelEdit, QStringLiteral("13"), child->CharNameEdit);
+    QVERIFY(child->IsModified());
+    emit mForm->Window1->aboutToShow();
+    const QList<QAction *> items = mForm->Window1->actions();
+    QCOMPARE(items.constLast()->text(), QStringLiteral("&2 ") + file + QLatin1Char('*'));
+    QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&1 JohnDoe"));
+    typeAndLeave(child->LevelEdit, QStringLiteral("12"), child->CharNameEdit);
+    QVERIFY(!child->IsModified());
+    QCOMPARE(child->History()->UndoCount(), std::size_t(3));
+    emit mForm->Window1->aboutToShow();
+    QCOMPARE(mForm->Window1->actions().constLast()->text(), QStringLiteral("&2 ") + file);
+
+    // A typed value in the item editor modifies its character window too.
+    TItemEditForm *editor = editorOnFirstStashItem(child);
+    QVERIFY(FocusInActiveWindow(editor->QuantityEdit));
+    QTest::keyClicks(editor->QuantityEdit, QStringLiteral("5"));
+    QVERIFY(child->IsModified());
+}
+
+void UnsavedChangesTest::undoActsFirstOnTheTypedText()
+{
+    const QString file = writeHero();
+    TMDIChild *child = open(file);
+    typeAndLeave(child->GoldPersonEdit, QStringLiteral("700"), child->GoldStashEdit);
+    QCOMPARE(child->Data.Gold, 700);
+
+    // Typing in a field: Undo takes back the typed text first, then the field has nothing to
+    // undo and the key undoes the stored gold.
+    QTest::keyClicks(child->GoldStashEdit, QStringLiteral("9"));
+    QVERIFY(mForm->EditUndoItem->isEnabled());
+    QTest::keyClick(child->GoldStashEdit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(child->GoldStashEdit->text(), QStringLiteral("0"));
+    QCOMPARE(child->Data.Gold, 700);
+    QTest::keyClick(child->GoldStashEdit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(child->Data.Gold, 0);
+    QCOMPARE(child->GoldPersonEdit->text(), QStringLiteral("0"));
+    QVERIFY(!mForm->EditUndoItem->isEnabled());
+    QVERIFY(mForm->EditRedoItem->isEnabled());
+    QTest::keyClick(child->GoldStashEdit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(child->Data.Gold, 700);
+
+    // The name stores every change; one run of typing is one step.
+    QVERIFY(FocusInActiveWindow(child->CharNameEdit));
+    QTest::keyClicks(child->CharNameEdit, QStringLiteral("ine"));
+    QCOMPARE(CharName(child->Data), QStringLiteral("Heroine"));
+    QVERIFY(FocusInActiveWindow(child->LevelEdit));
+    QCOMPARE(child->History()->UndoCount(), std::size_t(2));
+    mForm->EditUndoItem->trigger();
+    QCOMPARE(CharName(child->Data), QStringLiteral("Hero"));
+    QCOMPARE(child->CharNameEdit->text(), QStringLiteral("Hero"));
+}
+
+void UnsavedChangesTest::saveKeepsTheHistoryAndCommitsNoStep()
+{
+    const QString file = writeHero();
+    TMDIChild *child = open(file);
+    typeAndLeave(child->GoldPersonEdit, QStringLiteral("700"), child->StrengthEdit);
+    typeAndLeave(child->StrengthEdit, QStringLiteral("31"), child->CharNameEdit);
+    mForm->EditUndoItem->trigger();
+    QVERIFY(FocusInActiveWindow(child->GoldPersonEdit));
+    // The save commits the focused field, which changes nothing: the redo step stays.
+    mForm->FileSaveItem->trigger();
+    QVERIFY(!child->IsModified());
+    QVERIFY(mForm->EditUndoItem->isEnabled());
+    QVERIFY(mForm->EditRedoItem->isEnabled());
+    mForm->EditUndoItem->trigger();
+    QVERIFY(child->IsModified());
+    mForm->EditRedoItem->trigger();
+    mForm->EditRedoItem->trigger();
+    QCOMPARE(child->Data.CharacterHeader[Header::Strength], 31);
+    QVERIFY(child->IsModified());
+}
+
+void UnsavedChangesTest::closingAModifiedWindowAsks_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<SaveChangesAnswer>("answer");
+    for (const char *how : {"File > Close", "close button", "Ctrl+F4"}) {
+        QTest::addRow("%s, Save", how) << how << SaveChangesAnswer::Save;
+        QTest::addRow("%s, Discard", how) << how << SaveChangesAnswer::Discard;
+        QTest::addRow("%s, Cancel", how) << how << SaveChangesAnswer::Cancel;
+    }
+}
+
+void UnsavedChangesTest::closingAModifiedWindowAsks()
+{
+    QFETCH(QString, how);
+    QFETCH(SaveChangesAnswer, answer);
+    const QString file = writeHero();
+    const QByteArray original = ReadBytes(file);
+    QPointer<TMDIChild> child = open(file);
+    change(child);
+    const QByteArray changed = CharacterFileBytes(child->Data);
+    mSandbox->Dialogs->SaveChangesAnswers.push_back(answer);
+    if (how == QStringLiteral("File > Close")) {
+        mForm->FileCloseItem->trigger();
+    } else if (how == QStringLiteral("Ctrl+F4")) {
+        QVERIFY(FocusInActiveWindow(child->LevelEdit));
+        QTest::keyClick(child->LevelEdit, Qt::Key_F4, Qt::ControlModifier);
+    } else {
+        mForm->ClientArea->subWindowList().constFirst()->close();
+    }
+    QCOMPARE(questions(),
+             (QList<RecordedMessage>{{QStringLiteral("Save changes to hero.d2s?"), Quillmark}}));
+    if (answer == SaveChangesAnswer::Cancel) {
+        QVERIFY(child);
+        QVERIFY(!child->IsClosing());
+        QCOMPARE(mForm->ClientArea->subWindowList().size(), 1);
+        QCOMPARE(ReadBytes(file), original);
+        return;
+    }
+    QTRY_VERIFY(child.isNull());
+    QCOMPARE(ReadBytes(file), answer == SaveChangesAnswer::Save ? changed : original);
+}
+
+void UnsavedChangesTest::exitAsksForEachModifiedWindow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<SaveChangesAnswer>("first");
+    QTest::addColumn<SaveChangesAnswer>("second");
+    QTest::addColumn<bool>("exits");
+    for (const char *how : {"File > Exit", "Exit button", "frame close button"}) {
+        QTest::addRow("%s, Save and Save", how)
+            << how << SaveChangesAnswer::Save << SaveChangesAnswer::Save << true;
+        QTest::addRow("%s, Discard and Save", how)
+            << how << SaveChangesAnswer::Discard << SaveChangesAnswer::Save << true;
+        QTest::addRow("%s, Discard and Cancel", how)
+            << how << SaveChangesAnswer::Discard << SaveChangesAnswer::Cancel << false;
+        QTest::addRow("%s, Cancel", how)
+            << how << SaveChangesAnswer::Cancel << SaveChangesAnswer::Save << false;
+    }
+}
+
+void UnsavedChangesTest::exitAsksForEachModifiedWindow()
+{
+    QFETCH(QString, how);
+    QFETCH(SaveChangesAnswer, first);
+    QFETCH(SaveChangesAnswer, second);
+    QFETCH(bool, exits);
+    const QString fileA = writeHero(QStringLiteral("a.d2s"));
+    const QString fileB = writeHero(QStringLiteral("b.d2s"));
+    const QString fileC = writeHero(QStringLiteral("c.d2s"));
+    const QByteArray original = ReadBytes(fileA);
+    QList<QPointer<TMDIChild>> windows{open(fileA), open(fileB), open(fileC)};
+    change(windows[0]);
+    change(windows[2]);
+    const QByteArray changed = CharacterFileBytes(windows[0]->Data);
+    mSandbox->Dialogs->SaveChangesAnswers = {first, second};
+
+    if (how == QStringLiteral("File > Exit"))
+        mForm->FileExitItem->trigger();
+    else if (how == QStringLiteral("Exit button"))
+        QTest::mouseClick(mForm->ExitBtn, Qt::LeftButton);
+    else
+        mForm->close();
+
+    // The unmodified window in the middle is not asked about.
+    QList<RecordedMessage> asked{{QStringLiteral("Save changes to a.d2s?"), Quillmark}};
+    if (first != SaveChangesAnswer::Cancel)
+        asked.append({QStringLiteral("Save changes to c.d2s?"), Quillmark});
+    QCOMPARE(questions(), asked);
+    QCOMPARE(mForm->isVisible(), !exits);
+    QCOMPARE(ReadBytes(fileA), first == SaveChangesAnswer::Save ? changed : original);
+    QCOMPARE(ReadBytes(fileB), original);
+    const bool savedC = first != SaveChangesAnswer::Cancel && second == SaveChangesAnswer::Save;
+    QCOMPARE(ReadBytes(fileC), savedC ? changed : original);
+    for (const auto &window : windows) {
+        QVERIFY(window);
+        QVERIFY(!window->IsClosing());
+    }
+    QCOMPARE(mForm->ClientArea->subWindowList().size(), 3);
+    // The program ends by destroying the frame with its windows: nothing more is asked.
+    if (exits) {
+        mForm.reset();
+        QCOMPARE(questions(), asked);
+        for (const auto &window : windows)
+            QVERIFY(window.isNull());
+    }
+}
+
+void UnsavedChangesTest::aFailedSaveKeepsTheWindowAndStopsTheExit()
+{
+    QDir(mSandbox->Folder.path()).mkdir(QStringLiteral("gone"));
+    const QString lost = writeHero(QStringLiteral("gone/lost.d2s"));
+    const QString other = writeHero(QStringLiteral("other.d2s"));
+    QPointer<TMDIChild> first = open(lost);
+    QPointer<TMDIChild> second = open(other);
+    change(first);
+    change(second);
+    QVERIFY(QDir(mSandbox->Path(QStringLiteral("gone"))).removeRecursively());
+
+    mSandbox->Dialogs->SaveChangesAnswers = {SaveChangesAnswer::Save, SaveChangesAnswer::Save};
+    mForm->FileExitItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->Messages,
+             (QList<RecordedMessage>{{QStringLiteral("Could not write to the specified path"),
+                                      QStringLiteral("Error saving the character")}}));
+    QCOMPARE(questions().size(), 1);
+    QVERIFY(mForm->isVisible());
+    QVERIFY(first && second);
+    QVERIFY(first->IsModified());
+
+    // Closing the window alone: the same.
+    mSandbox->Dialogs->SaveChangesAnswers = {SaveChangesAnswer::Save};
+    mForm->ClientArea->setActiveSubWindow(mForm->ClientArea->subWindowList().constFirst());
+    mForm->FileCloseItem->trigger();
+    QTest::qWait(10);
+    QVERIFY(first);
+    QVERIFY(!first->IsClosing());
+}
+
+void UnsavedChangesTest::aNeverSavedCharacterGetsTheSaveAsDialog()
+{
+    mForm->FileNewItem->trigger();
+    QPointer<TMDIChild> child =
+        qobject_cast<TMDIChild *>(mForm->ClientArea->currentSubWindow()->widget());
+    QVERIFY(!child->IsModified());
+    change(child);
+    QCOMPARE(child->windowTitle(), QStringLiteral("JohnDoe[*]"));
+
+    // Save, then the Save As dialog is cancelled: the window stays.
+    mSandbox->Dialogs->SaveChangesAnswers = {SaveChangesAnswer::Save, SaveChangesAnswer::Save};
+    mSandbox->Dialogs->SaveAnswers = {std::nullopt};
+    mForm->FileCloseItem->trigger();
+    QTest::qWait(10);
+    QVERIFY(child);
+    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mForm->SaveDialog1});
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+
+    const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
+    const QByteArray bytes = CharacterFileBytes(child->Data);
+    mSandbox->Dialogs->SaveAnswers = {file};
+    mForm->FileCloseItem->trigger();
+    QTRY_VERIFY(child.isNull());
+    QCOMPARE(questions(),
+             (QList<RecordedMessage>(2, {QStringLiteral("Save changes to JohnDoe?"), Quillmark})));
+    QCOMPARE(ReadBytes(file), bytes);
+}
+
+void UnsavedChangesTest::unmodifiedWindowsAndTheItemEditorCloseWithoutAQuestion()
+{
+    const QString file = writeHero();
+    QPointer<TMDIChild> child = open(file);
+    change(child);
+    QPointer<TItemEditForm> editor = editorOnFirstStashItem(child);
+    mForm->ClientArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(editor->parentWidget()));
+    mForm->FileCloseItem->trigger();
+    QTRY_VERIFY(editor.isNull());
+    QVERIFY(child);
+    QVERIFY(questions().isEmpty());
+
+    // Saved, the window is unmodified and closes without a question; so does a new one.
+    mForm->FileSaveItem->trigger();
+    mForm->FileNewItem->trigger();
+    mForm->FileCloseItem->trigger();
+    mForm->FileCloseItem->trigger();
+    QTRY_VERIFY(child.isNull());
+    QTRY_VERIFY(mForm->ClientArea->subWindowList().isEmpty());
+    QVERIFY(questions().isEmpty());
+    mForm->FileExitItem->trigger();
+    QVERIFY(!mForm->isVisible());
+    QVERIFY(questions().isEmpty());
+}
+
+QUILLMARK_TEST_MAIN(UnsavedChangesTest)
+#include "unsaved_test.moc"
