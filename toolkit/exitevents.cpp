@@ -137,6 +137,14 @@ void ExitEvents::CommitPending()
         focus->clearFocus();
 }
 
+void ExitEvents::FocusControl(QWidget *control)
+{
+    if (mDetached || !control || !mForm->isAncestorOf(control))
+        return;
+    mActive = controlFor(control);
+    control->setFocus(Qt::OtherFocusReason);
+}
+
 void ExitEvents::Detach()
 {
     mDetached = true;

@@ -8,12 +8,14 @@
 #include "speedglyphs.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -75,6 +77,10 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     SetFormFont(this, QStringLiteral("MS Sans Serif"), true);
 
     ClientArea = new QMdiArea(this);
+    // A child window that reaches past the client area can be scrolled to, in either
+    // direction.
+    ClientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ClientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(ClientArea);
 
     createMenus();
@@ -319,14 +325,39 @@ void TMainForm::WindowCascadeItemClick()
 
 void TMainForm::WindowTileItemClick()
 {
-    ClientArea->tileSubWindows();
+    // The frame's tile mode is horizontal: the child windows one under the other in their
+    // order, each as wide as the client area and an equal share of its height above the row
+    // of minimized ones. The whole client area is shared out, also where scroll bars stand
+    // now: once every child fits, they go.
+    QList<QMdiSubWindow *> tiled;
+    for (QMdiSubWindow *child : ClientArea->subWindowList()) {
+        if (!child->isMinimized())
+            tiled.append(child);
+    }
+    ClientArea->horizontalScrollBar()->setValue(0);
+    ClientArea->verticalScrollBar()->setValue(0);
+    const QRect area(QPoint(0, 0), ClientArea->maximumViewportSize());
+    const int height = arrangeIcons(area) - area.top();
+    const auto count = tiled.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        QMdiSubWindow *child = tiled[i];
+        if (child->isMaximized())
+            child->showNormal();
+        const int top = area.top() + int(height * i / count);
+        const int bottom = area.top() + int(height * (i + 1) / count);
+        child->setGeometry(area.left(), top, area.width(), bottom - top);
+    }
 }
 
 void TMainForm::WindowArrangeItemClick()
 {
+    arrangeIcons(ClientArea->viewport()->rect());
+}
+
+int TMainForm::arrangeIcons(const QRect &area)
+{
     // Qt lines minimized child windows up along the bottom when they are minimized, but does
     // not gather ones that were moved away since: left to right in rows from the bottom up.
-    const QRect area = ClientArea->viewport()->rect();
     int left = 0;
     int bottom = area.bottom() + 1;
     int rowHeight = 0;
@@ -343,6 +374,7 @@ void TMainForm::WindowArrangeItemClick()
         left += size.width();
         rowHeight = std::max(rowHeight, size.height());
     }
+    return bottom - rowHeight;
 }
 
 void TMainForm::WindowMinimizeItemClick()
@@ -350,6 +382,19 @@ void TMainForm::WindowMinimizeItemClick()
     const QList<QMdiSubWindow *> children = ClientArea->subWindowList();
     for (auto child = children.crbegin(); child != children.crend(); ++child)
         (*child)->showMinimized();
+}
+
+QString TMainForm::windowMenuCaption(const QMdiSubWindow *child)
+{
+    // Every item editor has the same caption: its entry also names its character, as the
+    // character window's file name without the folder, or "JohnDoe" before it is saved.
+    const auto *editor = qobject_cast<const TItemEditForm *>(child->widget());
+    if (!editor || !editor->CharacterWindow)
+        return child->windowTitle();
+    const QString &file = editor->CharacterWindow->FileName;
+    const QString character =
+        file.isEmpty() ? QStringLiteral("JohnDoe") : QFileInfo(file).fileName();
+    return child->windowTitle() + QStringLiteral(" \u2014 ") + character;
 }
 
 void TMainForm::listChildWindows()
@@ -363,7 +408,7 @@ void TMainForm::listChildWindows()
     QMdiSubWindow *current = ClientArea->currentSubWindow();
     for (qsizetype i = 0; i < children.size(); ++i) {
         QMdiSubWindow *child = children[i];
-        QString caption = child->windowTitle();
+        QString caption = windowMenuCaption(child);
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         const QString number =
             i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);

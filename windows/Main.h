@@ -95,6 +95,11 @@ private:
     [[nodiscard]] TMDIChild *characterWindowOfActiveChild() const;
     // The list of child windows at the end of the Window menu.
     void listChildWindows();
+    // The child window's entry in that list.
+    [[nodiscard]] static QString windowMenuCaption(const QMdiSubWindow *child);
+    // Lines the minimized child windows up along the bottom of the area; returns the top of
+    // their rows (the area's bottom edge when there are none).
+    int arrangeIcons(const QRect &area);
 
     HintTracker *mHints = nullptr;
     QList<QAction *> mChildWindowItems;
