@@ -14,18 +14,23 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -50,6 +55,78 @@ struct Form {
     }
 };
 
+// Answers the next modal file dialog step by step, one step a tick of the event loop, as a
+// user does; a step that returns false is tried again at the next tick. Closes the dialog
+// when the steps run out while it is still up.
+class FileDialogUser {
+public:
+    using Step = std::function<bool(QFileDialog *)>;
+
+    explicit FileDialogUser(std::vector<Step> steps) : mSteps(std::move(steps))
+    {
+        mTimer.setInterval(20);
+        QObject::connect(&mTimer, &QTimer::timeout, [this] { tick(); });
+        mTimer.start();
+    }
+
+    // Types the text into the file name box and presses Enter.
+    static Step Type(const QString &text)
+    {
+        return [text](QFileDialog *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return false;
+            name->setFocus();
+            name->setText(text);
+            // From the event loop, so that a box the dialog opens in answer is seen to.
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+            return true;
+        };
+    }
+
+    QStringList Folders;
+    // The titles of the boxes the dialog showed itself, such as its "file not found".
+    QStringList Boxes;
+    bool ClosedUnanswered = false;
+
+private:
+    void tick()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (modal && !dialog) {
+            Boxes.append(modal->windowTitle());
+            modal->close();
+            return;
+        }
+        if (!dialog || mBusy)
+            return;
+        mBusy = true;
+        if (mNext < mSteps.size()) {
+            if (mSteps[mNext](dialog)) {
+                ++mNext;
+                Folders.append(dialog->directory().absolutePath());
+            }
+        } else if (++mIdleTicks > 5) {
+            ClosedUnanswered = true;
+            dialog->reject();
+        }
+        mBusy = false;
+    }
+
+    std::vector<Step> mSteps;
+    std::size_t mNext = 0;
+    int mIdleTicks = 0;
+    bool mBusy = false;
+    QTimer mTimer;
+};
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
 } // namespace
 
 class ToolkitTest : public QObject {
@@ -64,6 +141,9 @@ private slots:
     void productionMessageBoxHasNoIconAndOneButton();
     void productionErrorBoxHasErrorIcon();
     void productionFileDialogsFollowTheirDesignAndRememberTheFolder();
+    void productionOpenDialogTakesTypedNamesAsTheyAre_data();
+    void productionOpenDialogTakesTypedNamesAsTheyAre();
+    void productionDialogsMatchEveryFileWithStarDotStar();
 
     void guardedHandlerErrorGoesToErrorBox_data();
     void guardedHandlerErrorGoesToErrorBox();
@@ -267,6 +347,128 @@ void ToolkitTest::productionFileDialogsFollowTheirDesignAndRememberTheFolder()
     QCOMPARE(seenName, QStringLiteral("SaveDialog1"));
     QCOMPARE(seenAccept, QFileDialog::AcceptSave);
     QVERIFY(confirmsOverwrite);
+}
+
+void ToolkitTest::productionOpenDialogTakesTypedNamesAsTheyAre_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("lastFolder");
+    QTest::newRow("a sub-folder opens, then a file in it")
+        << "d2s" << QStringList{"sub", "inner"} << "sub/inner.d2s"
+        << "sub";
+    QTest::newRow("an existing file without extension") << "d2s" << QStringList{"hero"} << "hero"
+                                                        << ".";
+    QTest::newRow("a name that does not exist gets the extension")
+        << "d2s" << QStringList{"other"} << "other.d2s"
+        << ".";
+    QTest::newRow("an item file without extension") << "item" << QStringList{"hero"} << "hero"
+                                                    << ".";
+    QTest::newRow("an item file by its name alone")
+        << "item" << QStringList{"sword"} << "sword.item"
+        << ".";
+}
+
+void ToolkitTest::productionOpenDialogTakesTypedNamesAsTheyAre()
+{
+    QFETCH(QString, extension);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, chosen);
+    QFETCH(QString, lastFolder);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir root(folder.path());
+    QVERIFY(root.mkdir(QStringLiteral("sub")));
+    for (const char *name : {"sub/inner.d2s", "hero", "hero.d2s.bak", "other.d2s", "sword.item"})
+        touch(root.filePath(QLatin1String(name)));
+    const FileDialogSpec open{
+        QStringLiteral("TypedNamesDialog") + extension,
+        QStringLiteral("Open it"),
+        QStringLiteral("Files (*.%1)|*.%1|All files (*.*)|*.*").arg(extension),
+        extension,
+        true,
+        false};
+    // The first run only sets the folder the next one starts in.
+    {
+        FileDialogUser user({FileDialogUser::Type(root.filePath(QStringLiteral("other.d2s")))});
+        QCOMPARE(RunOpenDialog(nullptr, open), std::optional<QString>(root.filePath("other.d2s")));
+    }
+    std::vector<FileDialogUser::Step> steps;
+    for (const QString &text : typed)
+        steps.push_back(FileDialogUser::Type(text));
+    FileDialogUser user(steps);
+    const std::optional<QString> path = RunOpenDialog(nullptr, open);
+    QCOMPARE(user.Boxes, QStringList());
+    QVERIFY(!user.ClosedUnanswered);
+    QCOMPARE(path.value_or(QString()), QDir::cleanPath(root.filePath(chosen)));
+    QCOMPARE(user.Folders.constLast(), QDir::cleanPath(root.filePath(lastFolder)));
+}
+
+void ToolkitTest::productionDialogsMatchEveryFileWithStarDotStar()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir root(folder.path());
+    touch(root.filePath(QStringLiteral("README")));
+    touch(root.filePath(QStringLiteral("hero.d2s")));
+    touch(root.filePath(QStringLiteral("notes.txt")));
+    const QString filter = QStringLiteral("Saves (*.d2s)|*.d2s|All files (*.*)|*.*");
+    for (const bool save : {false, true}) {
+        const FileDialogSpec spec{QStringLiteral("StarDotStar%1").arg(save),
+                                  QStringLiteral("Pick"),
+                                  filter,
+                                  QStringLiteral("d2s"),
+                                  !save,
+                                  save};
+        // Shown as designed, "All files (*.*)" offers every file, also one without a dot;
+        // the save files' type offers the save files alone.
+        const auto offered = [](QFileDialog *dialog) {
+            QStringList names;
+            auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
+            if (!list)
+                return names;
+            const QAbstractItemModel *model = list->model();
+            for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                const QModelIndex index = model->index(row, 0, list->rootIndex());
+                if (model->flags(index).testFlag(Qt::ItemIsEnabled))
+                    names.append(index.data().toString());
+            }
+            names.sort();
+            return names;
+        };
+        QList<QStringList> shown;
+        QStringList shownFilters;
+        const auto showsAfter = [&](const QString &next) {
+            return [&, next](QFileDialog *dialog) {
+                const QStringList names = offered(dialog);
+                if (!names.contains(QStringLiteral("hero.d2s")))
+                    return false;
+                shown.append(names);
+                if (next.isEmpty())
+                    dialog->reject();
+                else
+                    dialog->selectNameFilter(next);
+                return true;
+            };
+        };
+        FileDialogUser user({
+            [&](QFileDialog *dialog) {
+                dialog->setDirectory(root.path());
+                dialog->selectNameFilter(QStringLiteral("All files (*.*)"));
+                shownFilters = dialog->nameFilters();
+                return true;
+            },
+            showsAfter(QStringLiteral("Saves (*.d2s)")),
+            showsAfter(QString()),
+        });
+        if (save)
+            QCOMPARE(RunSaveDialog(nullptr, spec), std::nullopt);
+        else
+            QCOMPARE(RunOpenDialog(nullptr, spec), std::nullopt);
+        QCOMPARE(shownFilters, (QStringList{"Saves (*.d2s)", "All files (*.*)"}));
+        QCOMPARE(shown, (QList<QStringList>{{"README", "hero.d2s", "notes.txt"}, {"hero.d2s"}}));
+    }
 }
 
 void ToolkitTest::guardedHandlerErrorGoesToErrorBox_data()
