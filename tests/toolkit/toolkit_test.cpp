@@ -4,6 +4,7 @@
 
 #include "bindings.h"
 #include "childwindows.h"
+#include "controls.h"
 #include "dialogs.h"
 #include "errors.h"
 #include "exitevents.h"
@@ -174,6 +175,7 @@ private slots:
     void hintFollowsThePointer();
 
     void childWindowKeepsItsClientSize();
+    void formTextTakesThePalettesColours();
 };
 
 void ToolkitTest::nameFilters_data()
@@ -835,6 +837,34 @@ void ToolkitTest::childWindowKeepsItsClientSize()
     QVERIFY(alone.isWindow());
     QVERIFY(alone.isVisible());
     QCOMPARE(ChildWindowFrame(&alone), nullptr);
+}
+
+void ToolkitTest::formTextTakesThePalettesColours()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, Qt::white);
+    const QPalette light = QApplication::palette();
+    // The design's black on the light palette; the dark palette's own light text on it.
+    QCOMPARE(light.color(QPalette::WindowText), QColor(Qt::black));
+    for (const QPalette &palette : {light, dark}) {
+        QApplication::setPalette(palette);
+        QWidget form;
+        auto *label = new QLabel(QStringLiteral("Strength:"), &form);
+        auto *field = new QLineEdit(QStringLiteral("85"), &form);
+        auto *button = new QPushButton(QStringLiteral("Edit Items"), &form);
+        SetFormFont(&form, QStringLiteral("Arial"), false);
+        QCOMPARE(form.font().pixelSize(), 11);
+        QCOMPARE(label->palette().color(QPalette::WindowText), palette.color(QPalette::WindowText));
+        QCOMPARE(field->palette().color(QPalette::Text), palette.color(QPalette::Text));
+        QCOMPARE(button->palette().color(QPalette::ButtonText),
+                 palette.color(QPalette::ButtonText));
+    }
+    QApplication::setPalette(light);
 }
 
 QUILLMARK_TEST_MAIN(ToolkitTest)

@@ -84,9 +84,8 @@ double textContrast(const QImage &picture, const QRect &area)
         for (int x = area.left(); x <= area.right(); ++x)
             ++counts[picture.pixel(x, y)];
     }
-    const auto commonest = std::max_element(counts.begin(), counts.end(), [](auto &a, auto &b) {
-        return a.second < b.second;
-    });
+    const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                            [](auto &a, auto &b) { return a.second < b.second; });
     const QColor background = QColor::fromRgb(commonest->first);
     double best = 1.0;
     for (const auto &[rgb, count] : counts)
@@ -211,8 +210,8 @@ void RealDisplayWindowsTest::tileStacksThemTopToBottom()
     const QSize client = mFrame->ClientArea->viewport()->size();
     const QList<QMdiSubWindow *> children = mFrame->ClientArea->subWindowList();
     QCOMPARE(children[0]->geometry(), QRect(0, 0, client.width(), client.height() / 2));
-    QCOMPARE(children[1]->geometry(), QRect(0, client.height() / 2, client.width(),
-                                            client.height() - client.height() / 2));
+    QCOMPARE(children[1]->geometry(),
+             QRect(0, client.height() / 2, client.width(), client.height() - client.height() / 2));
     shoot(QStringLiteral("tiled"));
 }
 
@@ -242,8 +241,8 @@ void RealDisplayWindowsTest::textIsReadableWithADarkPalette()
             {character->findChild<QLabel *>(QStringLiteral("CharNameLabel")),
              character->CharNameEdit, character->StrengthEdit,
              character->findChild<QLabel *>(QStringLiteral("GoldPersonLabel")),
-             character->ItemCountCaption, character->ItemEditButton,
-             character->WayPoint1CheckBox, character->CowButton});
+             character->ItemCountCaption, character->ItemEditButton, character->WayPoint1CheckBox,
+             character->CowButton});
 
     character->ItemEditButtonClick();
     TItemEditForm *editor = character->ItemEditor;
