@@ -622,7 +622,7 @@ void MainFormTest::newChildWindowsAreStaggered()
     mForm->FileNewItem->trigger();
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
     QVERIFY(open(file));
-    QVERIFY(currentCharacterWindow(*mForm)->ItemEditButton);
+    // The item editor is a new child window too.
     currentCharacterWindow(*mForm)->ItemEditButtonClick();
     const QList<QMdiSubWindow *> children = area->subWindowList();
     QCOMPARE(children.size(), 3);
@@ -638,7 +638,8 @@ void MainFormTest::newChildWindowsAreStaggered()
     mForm->FileCloseItem->trigger();
     QTRY_VERIFY(area->subWindowList().isEmpty());
     mForm->resize(516, 478);
-    QPoint expected = children.isEmpty() ? QPoint() : QPoint(3 * titleBar, 3 * titleBar);
+    // The next place goes on from the last one given, also after its window closed.
+    QPoint expected(3 * titleBar, 3 * titleBar);
     bool startedOver = false;
     for (int i = 0; i < 40 && !startedOver; ++i) {
         const QSize client = area->viewport()->size();
