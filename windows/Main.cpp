@@ -320,7 +320,16 @@ void TMainForm::PasteItemClick() {}
 
 void TMainForm::WindowCascadeItemClick()
 {
+    scrollClientAreaHome();
     ClientArea->cascadeSubWindows();
+}
+
+void TMainForm::scrollClientAreaHome()
+{
+    // Qt arranges the children in the part of the client area in view and keeps the scroll
+    // position, which would leave room before the first of them: back to the top left first.
+    ClientArea->horizontalScrollBar()->setValue(0);
+    ClientArea->verticalScrollBar()->setValue(0);
 }
 
 void TMainForm::WindowTileItemClick()
@@ -334,8 +343,7 @@ void TMainForm::WindowTileItemClick()
         if (!child->isMinimized())
             tiled.append(child);
     }
-    ClientArea->horizontalScrollBar()->setValue(0);
-    ClientArea->verticalScrollBar()->setValue(0);
+    scrollClientAreaHome();
     const QRect area(QPoint(0, 0), ClientArea->maximumViewportSize());
     const int height = arrangeIcons(area) - area.top();
     const auto count = tiled.size();

@@ -100,6 +100,8 @@ private:
     // Lines the minimized child windows up along the bottom of the area; returns the top of
     // their rows (the area's bottom edge when there are none).
     int arrangeIcons(const QRect &area);
+    // Scrolls the client area back to its top left corner.
+    void scrollClientAreaHome();
 
     HintTracker *mHints = nullptr;
     QList<QAction *> mChildWindowItems;

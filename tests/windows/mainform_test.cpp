@@ -604,10 +604,16 @@ void MainFormTest::clientAreaScrollsToAChildReachingPastIt()
 
     // Cascade keeps the design size and with it the scroll bars; Tile fits the children in
     // and the bars go.
+    // Both start from the top left of the whole client area, however it was scrolled.
     mForm->FileNewItem->trigger();
     mForm->WindowCascadeItem->trigger();
     QTRY_VERIFY(across->isVisible() && down->isVisible());
+    QCOMPARE(child->pos(), QPoint(0, 0));
+    QCOMPARE(across->value(), 0);
+    QCOMPARE(down->value(), 0);
     QCOMPARE(child->widget()->size(), QSize(678, 410));
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
     mForm->WindowTileItem->trigger();
     QTRY_VERIFY(!across->isVisible() && !down->isVisible());
     for (QMdiSubWindow *tiled : area->subWindowList())
