@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 
 #include <limits>
 
@@ -104,9 +103,4 @@ void SetFormFont(QWidget *form, const QString &family, bool sansSerifHint)
     if (sansSerifHint)
         font.setStyleHint(QFont::SansSerif);
     form->setFont(font);
-    QPalette colours = form->palette();
-    colours.setColor(QPalette::WindowText, Qt::black);
-    colours.setColor(QPalette::Text, Qt::black);
-    colours.setColor(QPalette::ButtonText, Qt::black);
-    form->setPalette(colours);
 }

@@ -41,7 +41,8 @@ void LabelFor(QLabel *label, QWidget *field);
 // Sets the order in which Tab moves through the controls of a form to the order given.
 void ChainTabOrder(std::initializer_list<QWidget *> controls);
 
-// The form's design font, 11 pixels high, and black text. Without the style hint fontconfig
-// maps a family it lacks onto a face of the same widths (Arial onto Liberation Sans or Nimbus
-// Sans); a family with no such face ("MS Sans Serif") needs the hint to land on a sans face.
+// The form's design font, 11 pixels high. Its text keeps the palette's colours: the design's
+// black on a light palette, light text on a dark one. Without the style hint fontconfig maps a
+// family it lacks onto a face of the same widths (Arial onto Liberation Sans or Nimbus Sans); a
+// family with no such face ("MS Sans Serif") needs the hint to land on a sans face.
 void SetFormFont(QWidget *form, const QString &family, bool sansSerifHint);

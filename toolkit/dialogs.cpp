@@ -1,13 +1,129 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
+
+// Qt's own file dialog with the habits of the design's dialogs. An open dialog takes a typed
+// name of a file or folder that exists as it is: Enter opens the folder or chooses the file,
+// and only a name that does not exist gets the default extension (Qt adds it to every name
+// without a dot, folders and existing files included). And "*.*" matches every file, also one
+// without a dot in its name, while the file type keeps its text "(*.*)" (Qt reads the pattern
+// literally). The pieces are found by the object names Qt gives them.
+class DesignFileDialog final : public QFileDialog {
+public:
+    DesignFileDialog(QWidget *parent, const QString &title) : QFileDialog(parent, title)
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+        connect(this, &QFileDialog::filesSelected, this, [this](const QStringList &files) {
+            if (!files.isEmpty())
+                mChosen = files.constFirst();
+        });
+        // Qt sets the pattern of a picked file type only after the list tells of the pick.
+        if (auto *types = findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+            connect(types, &QComboBox::currentIndexChanged, this,
+                    &DesignFileDialog::matchEveryFileWithStarDotStar, Qt::QueuedConnection);
+        if (QLineEdit *name = nameEdit())
+            connect(name, &QLineEdit::textChanged, this, &DesignFileDialog::enableOpenForExisting);
+    }
+
+    // After the filter and the file type are set.
+    [[nodiscard]] std::optional<QString> Run()
+    {
+        matchEveryFileWithStarDotStar();
+        if (exec() != QDialog::Accepted)
+            return std::nullopt;
+        if (!mChosen && !selectedFiles().isEmpty())
+            mChosen = selectedFiles().constFirst();
+        return mChosen;
+    }
+
+    void accept() override
+    {
+        if (!openExisting())
+            QFileDialog::accept();
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        // Qt leaves its Open button disabled for such names, so Enter would not reach accept().
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && openExisting())
+            return;
+        QFileDialog::keyPressEvent(event);
+    }
+
+private:
+    [[nodiscard]] QLineEdit *nameEdit() const
+    {
+        return findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    }
+
+    // The file or folder the typed name stands for in the folder shown, when it exists and
+    // this is an open dialog.
+    [[nodiscard]] std::optional<QFileInfo> typedExisting() const
+    {
+        const QLineEdit *name = nameEdit();
+        if (acceptMode() != QFileDialog::AcceptOpen || !name || name->text().isEmpty() ||
+            name->text().contains(QLatin1Char('"')))
+            return std::nullopt;
+        const QFileInfo typed(directory().absoluteFilePath(name->text()));
+        if (!typed.exists())
+            return std::nullopt;
+        return typed;
+    }
+
+    bool openExisting()
+    {
+        const std::optional<QFileInfo> typed = typedExisting();
+        if (!typed)
+            return false;
+        if (typed->isDir()) {
+            setDirectory(typed->absoluteFilePath());
+            nameEdit()->clear();
+            return true;
+        }
+        if (fileMode() == QFileDialog::Directory)
+            return false;
+        mChosen = typed->absoluteFilePath();
+        QDialog::accept();
+        return true;
+    }
+
+    void enableOpenForExisting()
+    {
+        auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QPushButton *open = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+        if (open && typedExisting())
+            open->setEnabled(true);
+    }
+
+    void matchEveryFileWithStarDotStar()
+    {
+        auto *files = findChild<QFileSystemModel *>();
+        if (!files)
+            return;
+        QStringList patterns = files->nameFilters();
+        const qsizetype starDotStar = patterns.indexOf(QStringLiteral("*.*"));
+        if (starDotStar < 0)
+            return;
+        patterns[starDotStar] = QStringLiteral("*");
+        files->setNameFilters(patterns);
+    }
+
+    std::optional<QString> mChosen;
+};
 
 // Qt's file dialogs, each remembering the folder and the file type it was last left in, as
 // the dialogs of the program's design do between two runs.
@@ -63,10 +179,9 @@ private:
 
     std::optional<QString> run(QWidget *parent, const FileDialogSpec &design, bool save)
     {
-        QFileDialog dialog(parent, design.title);
-        dialog.setObjectName(design.objectName);
         // Qt's own dialog on every desktop, so that the settings below all apply.
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        DesignFileDialog dialog(parent, design.title);
+        dialog.setObjectName(design.objectName);
         dialog.setNameFilters(QtNameFilters(design.filter));
         dialog.setDefaultSuffix(design.defaultExtension);
         if (save) {
@@ -84,9 +199,10 @@ private:
         }
         if (!design.startFolder.isEmpty())
             dialog.setDirectory(design.startFolder);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        const std::optional<QString> chosen = dialog.Run();
+        if (!chosen)
             return std::nullopt;
-        const QString path = dialog.selectedFiles().constFirst();
+        const QString path = *chosen;
         mLastUse.insert(design.objectName,
                         {QFileInfo(path).absolutePath(), dialog.selectedNameFilter()});
         return path;

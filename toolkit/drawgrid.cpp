@@ -14,6 +14,18 @@ const QColor GridLineColour(128, 128, 128);
 
 } // namespace
 
+void DrawFocusFrame(QPainter &painter, const QRect &rect)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    const QRect line = rect.adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.drawRect(line);
+    painter.setPen(QPen(Qt::white, 0, Qt::DotLine));
+    painter.drawRect(line);
+    painter.restore();
+}
+
 DrawGrid::DrawGrid(int columns, int rows, int cellSize, QWidget *parent)
     : QFrame(parent), mColumns(columns), mRows(rows), mCellSize(cellSize)
 {
@@ -83,6 +95,8 @@ void DrawGrid::paintEvent(QPaintEvent *event)
             painter.restore();
         }
     }
+    if (hasFocus())
+        DrawFocusFrame(painter, cellRect(mCurrentColumn, mCurrentRow).adjusted(1, 1, -1, -1));
 }
 
 void DrawGrid::mousePressEvent(QMouseEvent *event)
@@ -120,6 +134,12 @@ void DrawGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End:
         column = mColumns - 1;
         break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // As a click on the current cell.
+        selectCell(column, row);
+        return;
     default:
         QFrame::keyPressEvent(event);
         return;

@@ -6,10 +6,15 @@
 
 class QPainter;
 
+// The dotted black and white frame of a control that has the keyboard focus, drawn along the
+// inside of the rectangle; it shows on any fill.
+void DrawFocusFrame(QPainter &painter, const QRect &rect);
+
 // A grid of equal square cells that its owner paints cell by cell. The grid keeps a current
-// cell, which the user moves with the mouse or the arrow keys; every move is reported with
-// cellSelected. The grid draws nothing inside a cell itself: only the lines between cells and
-// its sunken border.
+// cell, which the user moves with the mouse or the arrow keys, and selects again with Space or
+// Enter; every move and selection is reported with cellSelected. The grid draws the lines
+// between cells, its sunken border and, while it has the keyboard focus, a focus frame just
+// inside the current cell; everything else in a cell is the owner's.
 class DrawGrid : public QFrame {
     Q_OBJECT
 

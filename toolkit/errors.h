@@ -2,24 +2,29 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <stdexcept>
 
 // An error that a handler raises to end itself, such as a field's text that does not convert;
-// it carries the message the error box shows.
+// it carries the message the error box shows and, where there is one, the field whose text
+// was rejected.
 class HandlerError : public std::runtime_error {
 public:
-    explicit HandlerError(const QString &message)
-        : std::runtime_error(message.toStdString()), mMessage(message)
+    explicit HandlerError(const QString &message, QWidget *field = nullptr)
+        : std::runtime_error(message.toStdString()), mMessage(message), mField(field)
     {
     }
 
     [[nodiscard]] const QString &Message() const { return mMessage; }
+    [[nodiscard]] QWidget *Field() const { return mField; }
 
 private:
     QString mMessage;
+    QPointer<QWidget> mField;
 };
 
 // Runs one event handler. An error it raises (any std::exception, such as a failed number

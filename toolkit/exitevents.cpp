@@ -164,6 +164,14 @@ bool ExitEvents::HoldsTypedText() const
     return edit && edit->isModified() && shown != mShownTexts.constEnd() && edit->text() != *shown;
 }
 
+void ExitEvents::FocusControl(QWidget *control)
+{
+    if (mDetached || !control || !mForm->isAncestorOf(control))
+        return;
+    mActive = controlFor(control);
+    control->setFocus(Qt::OtherFocusReason);
+}
+
 void ExitEvents::Detach()
 {
     mDetached = true;

@@ -39,6 +39,10 @@ public:
     // An error the handler raises is passed on to the caller, with the active control kept.
     void CommitPending();
 
+    // Makes the control the form's active control and gives it the focus, without running
+    // the exit handler of the control that was active before.
+    void FocusControl(QWidget *control);
+
     // From now on no exit handler runs: the form is closing.
     void Detach();
 

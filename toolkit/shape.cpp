@@ -1,9 +1,13 @@
 #include "shape.h"
 
+#include "drawgrid.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 Shape::Shape(Outline outline, QWidget *parent) : QWidget(parent), mOutline(outline) {}
 
@@ -61,10 +65,31 @@ void Shape::paintEvent(QPaintEvent *)
         painter.drawEllipse(figure);
         break;
     }
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        // Inside the outline; in a circle, inside the square that fits in it.
+        QRect inside = figure.adjusted(pen + 1, pen + 1, -pen, -pen);
+        if (mOutline == Outline::Circle) {
+            const int fit = int(inside.width() / std::sqrt(2.0));
+            inside = QRect(0, 0, fit, fit);
+            inside.moveCenter(figure.center());
+        }
+        DrawFocusFrame(painter, inside);
+    }
 }
 
 void Shape::mousePressEvent(QMouseEvent *event)
 {
     emit mouseDown(event->button());
     event->accept();
+}
+
+void Shape::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space) {
+        emit mouseDown(Qt::NoButton);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

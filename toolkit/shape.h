@@ -4,7 +4,9 @@
 #include <QWidget>
 
 // A filled outline: a rectangle, a rounded rectangle or a circle centred in the widget, with a
-// black pen whose width the owner sets. A press of any mouse button is reported.
+// black pen whose width the owner sets. A press of any mouse button is reported, and so is
+// Space while the shape has the keyboard focus (with no button); a focused shape shows a focus
+// frame inside its outline.
 class Shape : public QWidget {
     Q_OBJECT
 
@@ -25,6 +27,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Outline mOutline;

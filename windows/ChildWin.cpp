@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 
 #include <exception>
@@ -312,12 +313,17 @@ bool TMDIChild::SaveCharacterData(const QString &path)
 {
     const QString target = path.isEmpty() ? FileName : path;
     std::optional<QString> failure;
+    // The field that was committed gets the focus back once the save is done, so that the
+    // next key goes on in this window.
+    QPointer<QWidget> focusAfter;
     try {
         // A value still being typed is stored before anything is written. From another window
         // (the item editor) nothing is committed: that field's exit comes when the user
         // returns to this window.
-        if (HasInputFocus())
+        if (HasInputFocus()) {
+            focusAfter = mExits->ActiveControl();
             mExits->CommitPending();
+        }
         // The commit is a change of its own, apart from the save.
         NoteChanges();
         failure = WriteCharacterFile(target, Data);
@@ -325,14 +331,23 @@ bool TMDIChild::SaveCharacterData(const QString &path)
         // is on the disk: on success, and after WriteFailure::ErrorWriting.
         if (!failure || *failure == WriteFailure::ErrorWriting)
             ShowCharName();
+    } catch (const HandlerError &error) {
+        // A text the conversion rejects stops the save before anything is written; the box
+        // says why, and the focus goes to the field that holds that text.
+        failure = error.Message() + QLatin1Char('.');
+        if (error.Field())
+            focusAfter = error.Field();
     } catch (const std::exception &) {
         failure = UnknownSaveError;
     }
     if (failure) {
         ShowMessage(window(), *failure, SaveErrorCaption);
         NoteChanges();
-        return false;
     }
+    if (focusAfter)
+        mExits->FocusControl(focusAfter);
+    if (failure)
+        return false;
     FileName = target;
     mMarked = false;
     setWindowTitle(target);

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -114,6 +115,10 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     setAcceptDrops(true);
 
     ClientArea = new QMdiArea(this);
+    // A child window that reaches past the client area can be scrolled to, in either
+    // direction.
+    ClientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ClientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(ClientArea);
 
     createMenus();
@@ -535,19 +540,52 @@ void TMainForm::PasteItemClick()
 
 void TMainForm::WindowCascadeItemClick()
 {
+    scrollClientAreaHome();
     ClientArea->cascadeSubWindows();
+}
+
+void TMainForm::scrollClientAreaHome()
+{
+    // Qt arranges the children in the part of the client area in view and keeps the scroll
+    // position, which would leave room before the first of them: back to the top left first.
+    ClientArea->horizontalScrollBar()->setValue(0);
+    ClientArea->verticalScrollBar()->setValue(0);
 }
 
 void TMainForm::WindowTileItemClick()
 {
-    ClientArea->tileSubWindows();
+    // The frame's tile mode is horizontal: the child windows one under the other in their
+    // order, each as wide as the client area and an equal share of its height above the row
+    // of minimized ones. The whole client area is shared out, also where scroll bars stand
+    // now: once every child fits, they go.
+    QList<QMdiSubWindow *> tiled;
+    for (QMdiSubWindow *child : ClientArea->subWindowList()) {
+        if (!child->isMinimized())
+            tiled.append(child);
+    }
+    scrollClientAreaHome();
+    const QRect area(QPoint(0, 0), ClientArea->maximumViewportSize());
+    const int height = arrangeIcons(area) - area.top();
+    const auto count = tiled.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        QMdiSubWindow *child = tiled[i];
+        if (child->isMaximized())
+            child->showNormal();
+        const int top = area.top() + int(height * i / count);
+        const int bottom = area.top() + int(height * (i + 1) / count);
+        child->setGeometry(area.left(), top, area.width(), bottom - top);
+    }
 }
 
 void TMainForm::WindowArrangeItemClick()
 {
+    arrangeIcons(ClientArea->viewport()->rect());
+}
+
+int TMainForm::arrangeIcons(const QRect &area)
+{
     // Qt lines minimized child windows up along the bottom when they are minimized, but does
     // not gather ones that were moved away since: left to right in rows from the bottom up.
-    const QRect area = ClientArea->viewport()->rect();
     int left = 0;
     int bottom = area.bottom() + 1;
     int rowHeight = 0;
@@ -564,6 +602,7 @@ void TMainForm::WindowArrangeItemClick()
         left += size.width();
         rowHeight = std::max(rowHeight, size.height());
     }
+    return bottom - rowHeight;
 }
 
 void TMainForm::WindowMinimizeItemClick()
@@ -571,6 +610,26 @@ void TMainForm::WindowMinimizeItemClick()
     const QList<QMdiSubWindow *> children = ClientArea->subWindowList();
     for (auto child = children.crbegin(); child != children.crend(); ++child)
         (*child)->showMinimized();
+}
+
+QString TMainForm::windowMenuCaption(const QMdiSubWindow *child)
+{
+    // Every item editor has the same caption: its entry also names its character, as the
+    // character window's file name without the folder, or "JohnDoe" before it is saved.
+    QString caption = child->windowTitle();
+    // Qt's "[*]" placeholder, as the child's title bar shows it.
+    if (caption.endsWith(QLatin1String("[*]"))) {
+        caption.chop(3);
+        if (child->widget() && child->widget()->isWindowModified())
+            caption += QLatin1Char('*');
+    }
+    const auto *editor = qobject_cast<const TItemEditForm *>(child->widget());
+    if (!editor || !editor->CharacterWindow)
+        return caption;
+    const QString &file = editor->CharacterWindow->FileName;
+    const QString character =
+        file.isEmpty() ? QStringLiteral("JohnDoe") : QFileInfo(file).fileName();
+    return caption + QStringLiteral(" \u2014 ") + character;
 }
 
 void TMainForm::listChildWindows()
@@ -584,13 +643,7 @@ void TMainForm::listChildWindows()
     QMdiSubWindow *current = ClientArea->currentSubWindow();
     for (qsizetype i = 0; i < children.size(); ++i) {
         QMdiSubWindow *child = children[i];
-        QString caption = child->windowTitle();
-        // Qt's "[*]" placeholder, as the child's title bar shows it.
-        if (caption.endsWith(QLatin1String("[*]"))) {
-            caption.chop(3);
-            if (child->widget() && child->widget()->isWindowModified())
-                caption += QLatin1Char('*');
-        }
+        QString caption = windowMenuCaption(child);
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         const QString number =
             i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);

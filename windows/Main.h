@@ -137,6 +137,13 @@ private:
     // The text field that has the focus in the current child window; Cut, Copy and Paste act
     // on it.
     [[nodiscard]] QLineEdit *focusedTextField() const;
+    // The child window's entry in that list.
+    [[nodiscard]] static QString windowMenuCaption(const QMdiSubWindow *child);
+    // Lines the minimized child windows up along the bottom of the area; returns the top of
+    // their rows (the area's bottom edge when there are none).
+    int arrangeIcons(const QRect &area);
+    // Scrolls the client area back to its top left corner.
+    void scrollClientAreaHome();
 
     HintTracker *mHints = nullptr;
     QList<QAction *> mChildWindowItems;

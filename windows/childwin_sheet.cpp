@@ -53,6 +53,25 @@ constexpr SheetField SheetFields[] = {
     {SheetValue::StashGold, &TMDIChild::GoldStashEdit},
 };
 
+// A commit runs after the focus has moved on, and the ten-field commit rewrites fields the
+// user may just have tabbed into. A field whose text stays is left alone, so that it keeps
+// the selection and the undo history that Tab gave it; one that has the focus and all of its
+// text selected gets the new text selected whole again.
+void ShowCommittedText(QLineEdit *field, const QString &shown)
+{
+    if (field->text() == shown) {
+        // It shows the stored value now, as if the program had set it: no typed text is
+        // pending in it.
+        field->setModified(false);
+        return;
+    }
+    const bool wholeSelected =
+        field->hasFocus() && field->hasSelectedText() && field->selectedText() == field->text();
+    field->setText(shown);
+    if (wholeSelected)
+        field->selectAll();
+}
+
 constexpr QLineEdit *TMDIChild::*fieldOf(SheetValue value)
 {
     for (const SheetField &f : SheetFields) {
@@ -222,10 +241,10 @@ void TMDIChild::CommitSheetField(QLineEdit *field, SheetValue value)
 {
     const CommitResult result = CommitValue(Data, value, field->text());
     if (!result.ok())
-        throw HandlerError(*result.failure);
+        throw HandlerError(*result.failure, field);
     if (result.goldCapped)
         ShowMessage(window(), GoldCapText, GoldCapCaption);
-    field->setText(result.shown);
+    ShowCommittedText(field, result.shown);
 }
 
 void TMDIChild::RefillSkillList()
@@ -305,6 +324,6 @@ void TMDIChild::SkillEditExit()
         return;
     const CommitResult result = CommitSkillLevel(Data, index, SkillEdit->text());
     if (!result.ok())
-        throw HandlerError(*result.failure);
-    SkillEdit->setText(result.shown);
+        throw HandlerError(*result.failure, SkillEdit);
+    ShowCommittedText(SkillEdit, result.shown);
 }

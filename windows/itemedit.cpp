@@ -161,11 +161,33 @@ void TItemEditForm::createControls()
 
     // Tab follows what the eye reads: the belt and cube grids down the middle column, the
     // item's fields and buttons down the right one, then the stash and the inventory across
-    // the bottom with the description and the base type under them. The equipment slots are
-    // picked with the mouse.
-    ChainTabOrder({BeltGrid, CubeGrid, CurrentDurabilityEdit, MaxDurabilityEdit, QuantityEdit,
-                   SocketedCheckBox, IdentifiedCheckBox, RowsEdit, ColumnsEdit, LoadButton,
-                   SaveButton, RemoveButton, StashGrid, InventoryGrid, ItemDescriptionEdit,
+    // the bottom. The equipment slots come after the grids, row by row as the figure shows
+    // them, then the description and the base type.
+    ChainTabOrder({BeltGrid,
+                   CubeGrid,
+                   CurrentDurabilityEdit,
+                   MaxDurabilityEdit,
+                   QuantityEdit,
+                   SocketedCheckBox,
+                   IdentifiedCheckBox,
+                   RowsEdit,
+                   ColumnsEdit,
+                   LoadButton,
+                   SaveButton,
+                   RemoveButton,
+                   StashGrid,
+                   InventoryGrid,
+                   HeadShape,
+                   AmuletShape,
+                   WeaponShape,
+                   ChestShape,
+                   ShieldShape,
+                   RingShape1,
+                   BeltShape,
+                   RingShape2,
+                   HandShape,
+                   FeetShape,
+                   ItemDescriptionEdit,
                    ItemTypeComboBox});
 }
 
@@ -265,6 +287,10 @@ void TItemEditForm::createEquipmentSlots()
         d.shape->setGeometry(d.place);
         d.shape->setBrushColor(colourOf(EditorColour::Silver));
         SetHint(d.shape, QLatin1String(d.hint), d.showHint);
+        // Tab reaches the slot and Space selects it; a click selects it without taking the
+        // focus from the field being edited.
+        d.shape->setFocusPolicy(Qt::TabFocus);
+        d.shape->setAccessibleName(QLatin1String(d.hint));
         const auto handler = d.mouseDown;
         connect(d.shape, &Shape::mouseDown, this,
                 [this, handler] { RunGuarded([&] { (this->*handler)(); }); });

@@ -4,6 +4,7 @@
 
 #include "bindings.h"
 #include "childwindows.h"
+#include "controls.h"
 #include "dialogs.h"
 #include "errors.h"
 #include "exitevents.h"
@@ -14,19 +15,24 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -51,6 +57,78 @@ struct Form {
     }
 };
 
+// Answers the next modal file dialog step by step, one step a tick of the event loop, as a
+// user does; a step that returns false is tried again at the next tick. Closes the dialog
+// when the steps run out while it is still up.
+class FileDialogUser {
+public:
+    using Step = std::function<bool(QFileDialog *)>;
+
+    explicit FileDialogUser(std::vector<Step> steps) : mSteps(std::move(steps))
+    {
+        mTimer.setInterval(20);
+        QObject::connect(&mTimer, &QTimer::timeout, [this] { tick(); });
+        mTimer.start();
+    }
+
+    // Types the text into the file name box and presses Enter.
+    static Step Type(const QString &text)
+    {
+        return [text](QFileDialog *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return false;
+            name->setFocus();
+            name->setText(text);
+            // From the event loop, so that a box the dialog opens in answer is seen to.
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+            return true;
+        };
+    }
+
+    QStringList Folders;
+    // The titles of the boxes the dialog showed itself, such as its "file not found".
+    QStringList Boxes;
+    bool ClosedUnanswered = false;
+
+private:
+    void tick()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (modal && !dialog) {
+            Boxes.append(modal->windowTitle());
+            modal->close();
+            return;
+        }
+        if (!dialog || mBusy)
+            return;
+        mBusy = true;
+        if (mNext < mSteps.size()) {
+            if (mSteps[mNext](dialog)) {
+                ++mNext;
+                Folders.append(dialog->directory().absolutePath());
+            }
+        } else if (++mIdleTicks > 5) {
+            ClosedUnanswered = true;
+            dialog->reject();
+        }
+        mBusy = false;
+    }
+
+    std::vector<Step> mSteps;
+    std::size_t mNext = 0;
+    int mIdleTicks = 0;
+    bool mBusy = false;
+    QTimer mTimer;
+};
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
 } // namespace
 
 class ToolkitTest : public QObject {
@@ -67,6 +145,9 @@ private slots:
     void productionSaveChangesQuestion_data();
     void productionSaveChangesQuestion();
     void productionFileDialogsFollowTheirDesignAndRememberTheFolder();
+    void productionOpenDialogTakesTypedNamesAsTheyAre_data();
+    void productionOpenDialogTakesTypedNamesAsTheyAre();
+    void productionDialogsMatchEveryFileWithStarDotStar();
 
     void guardedHandlerErrorGoesToErrorBox_data();
     void guardedHandlerErrorGoesToErrorBox();
@@ -98,6 +179,7 @@ private slots:
     void hintFollowsThePointer();
 
     void childWindowKeepsItsClientSize();
+    void formTextTakesThePalettesColours();
 };
 
 void ToolkitTest::nameFilters_data()
@@ -336,6 +418,130 @@ void ToolkitTest::productionFileDialogsFollowTheirDesignAndRememberTheFolder()
     choose.clear();
     QCOMPARE(RunOpenDialog(nullptr, started), std::nullopt);
     QCOMPARE(seenFolder, QFileInfo(elsewhere.path()).absoluteFilePath());
+}
+
+void ToolkitTest::productionOpenDialogTakesTypedNamesAsTheyAre_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("lastFolder");
+    QTest::newRow("a sub-folder opens, then a file in it")
+        << "d2s" << QStringList{"sub", "inner"} << "sub/inner.d2s"
+        << "sub";
+    QTest::newRow("an existing file without extension") << "d2s" << QStringList{"hero"} << "hero"
+                                                        << ".";
+    QTest::newRow("a name that does not exist gets the extension")
+        << "d2s" << QStringList{"other"} << "other.d2s"
+        << ".";
+    QTest::newRow("an item file without extension") << "item" << QStringList{"hero"} << "hero"
+                                                    << ".";
+    QTest::newRow("an item file by its name alone")
+        << "item" << QStringList{"sword"} << "sword.item"
+        << ".";
+}
+
+void ToolkitTest::productionOpenDialogTakesTypedNamesAsTheyAre()
+{
+    QFETCH(QString, extension);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, chosen);
+    QFETCH(QString, lastFolder);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir root(folder.path());
+    QVERIFY(root.mkdir(QStringLiteral("sub")));
+    for (const char *name : {"sub/inner.d2s", "hero", "hero.d2s.bak", "other.d2s", "sword.item"})
+        touch(root.filePath(QLatin1String(name)));
+    const FileDialogSpec open{
+        QStringLiteral("TypedNamesDialog") + extension,
+        QStringLiteral("Open it"),
+        QStringLiteral("Files (*.%1)|*.%1|All files (*.*)|*.*").arg(extension),
+        extension,
+        true,
+        false,
+        QString()};
+    // The first run only sets the folder the next one starts in.
+    {
+        FileDialogUser user({FileDialogUser::Type(root.filePath(QStringLiteral("other.d2s")))});
+        QCOMPARE(RunOpenDialog(nullptr, open), std::optional<QString>(root.filePath("other.d2s")));
+    }
+    std::vector<FileDialogUser::Step> steps;
+    for (const QString &text : typed)
+        steps.push_back(FileDialogUser::Type(text));
+    FileDialogUser user(steps);
+    const std::optional<QString> path = RunOpenDialog(nullptr, open);
+    QCOMPARE(user.Boxes, QStringList());
+    QVERIFY(!user.ClosedUnanswered);
+    QCOMPARE(path.value_or(QString()), QDir::cleanPath(root.filePath(chosen)));
+    QCOMPARE(user.Folders.constLast(), QDir::cleanPath(root.filePath(lastFolder)));
+}
+
+void ToolkitTest::productionDialogsMatchEveryFileWithStarDotStar()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir root(folder.path());
+    touch(root.filePath(QStringLiteral("README")));
+    touch(root.filePath(QStringLiteral("hero.d2s")));
+    touch(root.filePath(QStringLiteral("notes.txt")));
+    const QString filter = QStringLiteral("Saves (*.d2s)|*.d2s|All files (*.*)|*.*");
+    for (const bool save : {false, true}) {
+        const FileDialogSpec spec{QStringLiteral("StarDotStar%1").arg(save),
+                                  QStringLiteral("Pick"),
+                                  filter,
+                                  QStringLiteral("d2s"),
+                                  !save,
+                                  save,
+                                  QString()};
+        // Shown as designed, "All files (*.*)" offers every file, also one without a dot;
+        // the save files' type offers the save files alone.
+        const auto offered = [](QFileDialog *dialog) {
+            QStringList names;
+            auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
+            if (!list)
+                return names;
+            const QAbstractItemModel *model = list->model();
+            for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                const QModelIndex index = model->index(row, 0, list->rootIndex());
+                if (model->flags(index).testFlag(Qt::ItemIsEnabled))
+                    names.append(index.data().toString());
+            }
+            names.sort();
+            return names;
+        };
+        QList<QStringList> shown;
+        QStringList shownFilters;
+        const auto showsAfter = [&](const QString &next) {
+            return [&, next](QFileDialog *dialog) {
+                const QStringList names = offered(dialog);
+                if (!names.contains(QStringLiteral("hero.d2s")))
+                    return false;
+                shown.append(names);
+                if (next.isEmpty())
+                    dialog->reject();
+                else
+                    dialog->selectNameFilter(next);
+                return true;
+            };
+        };
+        FileDialogUser user({
+            [&](QFileDialog *dialog) {
+                dialog->setDirectory(root.path());
+                dialog->selectNameFilter(QStringLiteral("All files (*.*)"));
+                shownFilters = dialog->nameFilters();
+                return true;
+            },
+            showsAfter(QStringLiteral("Saves (*.d2s)")),
+            showsAfter(QString()),
+        });
+        if (save)
+            QCOMPARE(RunSaveDialog(nullptr, spec), std::nullopt);
+        else
+            QCOMPARE(RunOpenDialog(nullptr, spec), std::nullopt);
+        QCOMPARE(shownFilters, (QStringList{"Saves (*.d2s)", "All files (*.*)"}));
+        QCOMPARE(shown, (QList<QStringList>{{"README", "hero.d2s", "notes.txt"}, {"hero.d2s"}}));
+    }
 }
 
 void ToolkitTest::guardedHandlerErrorGoesToErrorBox_data()
@@ -718,6 +924,34 @@ void ToolkitTest::childWindowKeepsItsClientSize()
     QVERIFY(alone.isWindow());
     QVERIFY(alone.isVisible());
     QCOMPARE(ChildWindowFrame(&alone), nullptr);
+}
+
+void ToolkitTest::formTextTakesThePalettesColours()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, Qt::white);
+    const QPalette light = QApplication::palette();
+    // The design's black on the light palette; the dark palette's own light text on it.
+    QCOMPARE(light.color(QPalette::WindowText), QColor(Qt::black));
+    for (const QPalette &palette : {light, dark}) {
+        QApplication::setPalette(palette);
+        QWidget form;
+        auto *label = new QLabel(QStringLiteral("Strength:"), &form);
+        auto *field = new QLineEdit(QStringLiteral("85"), &form);
+        auto *button = new QPushButton(QStringLiteral("Edit Items"), &form);
+        SetFormFont(&form, QStringLiteral("Arial"), false);
+        QCOMPARE(form.font().pixelSize(), 11);
+        QCOMPARE(label->palette().color(QPalette::WindowText), palette.color(QPalette::WindowText));
+        QCOMPARE(field->palette().color(QPalette::Text), palette.color(QPalette::Text));
+        QCOMPARE(button->palette().color(QPalette::ButtonText),
+                 palette.color(QPalette::ButtonText));
+    }
+    QApplication::setPalette(light);
 }
 
 QUILLMARK_TEST_MAIN(ToolkitTest)

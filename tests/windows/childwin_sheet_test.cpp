@@ -87,6 +87,8 @@ private slots:
     void loadShowsEveryValueAndSavesBackUnchanged();
     void everyValueRoundTripsThroughTheWindowAndASave();
     void saveCommitsThePendingEdit();
+    void tabbedIntoFieldKeepsItsSelection_data();
+    void tabbedIntoFieldKeepsItsSelection();
     void saveCommitsAPendingGoldAmountWithTheCap();
     void rejectedTextLeavesTheModelAlone();
     void statsUpdatedStopsAtTheFirstFailure();
@@ -429,7 +431,51 @@ void ChildWinSheetTest::saveCommitsThePendingEdit()
     CharacterData saved;
     QVERIFY(ReadCharacterFile(child->FileName, saved));
     QCOMPARE(ShownText(saved, SheetValue::Strength), QStringLiteral("321"));
-    QCOMPARE(child->Exits().ActiveControl(), nullptr);
+    // The committed field has the focus again, as the window's active control.
+    QCOMPARE(child->Exits().ActiveControl(), child->StrengthEdit);
+    QCOMPARE(QApplication::focusWidget(), child->StrengthEdit);
+}
+
+void ChildWinSheetTest::tabbedIntoFieldKeepsItsSelection_data()
+{
+    QTest::addColumn<QString>("strength");
+    QTest::addColumn<QString>("energy");
+    QTest::addColumn<QString>("strengthShown");
+    QTest::newRow("both texts stay") << "85"
+                                     << "25"
+                                     << "85";
+    QTest::newRow("the left field is rewritten") << "+85"
+                                                 << "25"
+                                                 << "85";
+    QTest::newRow("the field tabbed into is rewritten") << "85"
+                                                        << "+25"
+                                                        << "85";
+}
+
+void ChildWinSheetTest::tabbedIntoFieldKeepsItsSelection()
+{
+    QFETCH(QString, strength);
+    QFETCH(QString, energy);
+    QFETCH(QString, strengthShown);
+    TMDIChild *child = open(sampleSheet());
+    QVERIFY(child);
+    child->EnergyEdit->setText(energy);
+    QVERIFY(type(child->StrengthEdit, strength));
+    // Tab commits the ten fields of the panel; the field it moves to has its text selected,
+    // so what is typed replaces it.
+    QTest::keyClick(child->StrengthEdit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child->EnergyEdit);
+    QCOMPARE(child->EnergyEdit->selectedText(), child->EnergyEdit->text());
+    QTest::keyClicks(child->EnergyEdit, QStringLiteral("30"));
+    QCOMPARE(child->EnergyEdit->text(), QStringLiteral("30"));
+    QCOMPARE(child->StrengthEdit->text(), strengthShown);
+
+    QVERIFY(child->SaveCharacterData(QString()));
+    CharacterData saved;
+    QVERIFY(ReadCharacterFile(child->FileName, saved));
+    QCOMPARE(ShownText(saved, SheetValue::Strength), strengthShown);
+    QCOMPARE(ShownText(saved, SheetValue::Energy), QStringLiteral("30"));
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
 void ChildWinSheetTest::saveCommitsAPendingGoldAmountWithTheCap()

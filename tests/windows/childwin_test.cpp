@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -76,7 +77,8 @@ private slots:
     void saveFailureKeepsNameCaptionAndFile_data();
     void saveFailureKeepsNameCaptionAndFile();
     void saveCommitsTheFieldBeingEdited();
-    void errorWhileCommittingIsAnUnknownSaveError();
+    void errorWhileCommittingStopsTheSave_data();
+    void errorWhileCommittingStopsTheSave();
     void saveOfAnotherChildWindowCommitsNothing();
     void closeReleasesItemsAndDestroysTheWindow();
     void editItemsOpensOneItemEditor();
@@ -296,24 +298,35 @@ void ChildWinTest::saveCommitsTheFieldBeingEdited()
     CharacterData saved;
     QVERIFY(ReadCharacterFile(file, saved));
     QCOMPARE(saved.Gold, 1234);
-    // The window is left with no active control.
-    QCOMPARE(child->Exits().ActiveControl(), nullptr);
-    QVERIFY(!gold->hasFocus());
+    // The committed field has the focus again, with no exit pending.
+    QCOMPARE(child->Exits().ActiveControl(), gold);
+    QVERIFY(gold->hasFocus());
 }
 
-void ChildWinTest::errorWhileCommittingIsAnUnknownSaveError()
+void ChildWinTest::errorWhileCommittingStopsTheSave_data()
 {
+    QTest::addColumn<bool>("rejectedText");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("rejected text") << true << QStringLiteral("'12a' is not a valid integer value.");
+    QTest::newRow("any other error") << false << QStringLiteral("An unknown error has occured");
+}
+
+void ChildWinTest::errorWhileCommittingStopsTheSave()
+{
+    QFETCH(bool, rejectedText);
+    QFETCH(QString, message);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
     const QByteArray original = ReadBytes(file);
     auto *child = new TMDIChild(mArea.get(), file);
     child->setWindowTitle(file);
     QLineEdit *gold = addGoldField(child);
+    if (!rejectedText)
+        child->Exits().OnExit(gold, [] { throw std::runtime_error("out of luck"); });
     QVERIFY(FocusInActiveWindow(gold));
     QTest::keyClicks(gold, QStringLiteral("12a"));
 
     QVERIFY(!child->SaveCharacterData(mSandbox->Path(QStringLiteral("other.d2s"))));
-    QCOMPARE(mSandbox->Dialogs->Messages,
-             (QList<RecordedMessage>{{QStringLiteral("An unknown error has occured"), SaveError}}));
+    QCOMPARE(mSandbox->Dialogs->Messages, (QList<RecordedMessage>{{message, SaveError}}));
     QTest::qWait(10);
     QVERIFY(mSandbox->Dialogs->ErrorBoxes.isEmpty());
     QVERIFY(!QFileInfo::exists(mSandbox->Path(QStringLiteral("other.d2s"))));

@@ -164,6 +164,9 @@ private slots:
     void aGemmedItemCannotBeSocketedOrReplaced();
     void theRightRingShapeSelectsSlotSeven();
     void keysMoveTheCurrentCell();
+    void spaceOrEnterSelectsTheCurrentCell_data();
+    void spaceOrEnterSelectsTheCurrentCell();
+    void slotsAreReachedAndSelectedByKeyboard();
     void byteFieldsCommitOnExit_data();
     void byteFieldsCommitOnExit();
     void maxDurabilityLeavesCurrentDurabilityAlone();
@@ -612,6 +615,67 @@ void ItemEditTest::keysMoveTheCurrentCell()
     QTest::keyClick(editor->StashGrid, Qt::Key_Up);
     QCOMPARE(editor->Model()->Selection().rowOrSlot, 2);
     QCOMPARE(editor->SelectedItem(), nullptr);
+}
+
+void ItemEditTest::spaceOrEnterSelectsTheCurrentCell_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void ItemEditTest::spaceOrEnterSelectsTheCurrentCell()
+{
+    QFETCH(int, key);
+    TMDIChild *character = nullptr;
+    TItemEditForm *editor = openSample(nullptr, &character);
+    clickCell(editor->StashGrid, 5, 3);
+    clickCell(editor->InventoryGrid, 0, 0);
+    QCOMPARE(editor->SelectedItem(), nullptr);
+    const QPoint frameCorner = editor->StashGrid->cellRect(5, 3).topLeft() + QPoint(1, 1);
+    // Unfocused, the current cell of a grid that does not hold the selection looks like any
+    // other; with the keyboard focus it has a focus frame, and its fill stays.
+    QCOMPARE(pixel(editor->StashGrid, frameCorner), Navy);
+    QVERIFY(FocusInActiveWindow(editor->StashGrid));
+    const QColor corner = pixel(editor->StashGrid, frameCorner);
+    QVERIFY(corner == Black || corner == QColor(Qt::white));
+    QCOMPARE(cellCentre(editor->StashGrid, 5, 3), Navy);
+
+    QTest::keyClick(editor->StashGrid, Qt::Key(key));
+    QCOMPARE(editor->Model()->Selection().kind, ItemLocation::Stash);
+    QCOMPARE(editor->SelectedItem(), character->Data.Items[StashItem].get());
+    QCOMPARE(cellCentre(editor->StashGrid, 5, 3), Yellow);
+    QCOMPARE(cellEdge(editor->StashGrid, 5, 3), Black);
+}
+
+void ItemEditTest::slotsAreReachedAndSelectedByKeyboard()
+{
+    TMDIChild *character = nullptr;
+    TItemEditForm *editor = openSample(nullptr, &character);
+    // A click selects a slot without taking the focus.
+    QVERIFY(FocusInActiveWindow(editor->QuantityEdit));
+    QTest::mouseClick(editor->HeadShape, Qt::LeftButton);
+    QCOMPARE(editor->Model()->Selection().rowOrSlot, 1);
+    QCOMPARE(QApplication::focusWidget(), editor->QuantityEdit);
+
+    // Tab from the last grid reaches the first slot, which then shows a focus frame.
+    QVERIFY(FocusInActiveWindow(editor->InventoryGrid));
+    const QImage before = editor->HeadShape->grab().toImage();
+    QTest::keyClick(editor->InventoryGrid, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), editor->HeadShape);
+    QVERIFY(editor->HeadShape->grab().toImage() != before);
+    const QPoint centre = editor->HeadShape->rect().center();
+    QCOMPARE(pixel(editor->HeadShape, centre), Yellow);
+
+    // Space selects the focused slot, as a press of the mouse does.
+    QVERIFY(FocusInActiveWindow(editor->RingShape2));
+    QTest::keyClick(editor->RingShape2, Qt::Key_Space);
+    QCOMPARE(editor->Model()->Selection().kind, ItemLocation::Equipped);
+    QCOMPARE(editor->Model()->Selection().rowOrSlot, 7);
+    QCOMPARE(editor->SelectedItem(), character->Data.Items[RingItem].get());
+    QCOMPARE(editor->RingShape2->brushColor(), Yellow);
+    QCOMPARE(editor->HeadShape->brushColor(), Navy);
 }
 
 void ItemEditTest::byteFieldsCommitOnExit_data()

@@ -50,13 +50,15 @@ const QStringList CharacterWindowTabOrder = {
     "MultiplayerDoneCheckBox"};
 
 const QStringList ItemEditorTabOrder = {
-    // the middle column, then the right one, then the bottom rows
-    "BeltGrid",           "CubeGrid",      "CurrentDurabilityEdit",
-    "MaxDurabilityEdit",  "QuantityEdit",  "SocketedCheckBox",
-    "IdentifiedCheckBox", "RowsEdit",      "ColumnsEdit",
-    "LoadButton",         "SaveButton",    "RemoveButton",
-    "StashGrid",          "InventoryGrid", "ItemDescriptionEdit",
-    "ItemTypeComboBox"};
+    // the middle column, then the right one, then the grids of the bottom row
+    "BeltGrid", "CubeGrid", "CurrentDurabilityEdit", "MaxDurabilityEdit", "QuantityEdit",
+    "SocketedCheckBox", "IdentifiedCheckBox", "RowsEdit", "ColumnsEdit", "LoadButton", "SaveButton",
+    "RemoveButton", "StashGrid", "InventoryGrid",
+    // the equipment slots row by row, as the figure shows them
+    "HeadShape", "AmuletShape", "WeaponShape", "ChestShape", "ShieldShape", "RingShape1",
+    "BeltShape", "RingShape2", "HandShape", "FeetShape",
+    // the fields below the grids
+    "ItemDescriptionEdit", "ItemTypeComboBox"};
 
 enum class Window { Character, ItemEditor };
 

@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "exitevents.h"
 #include "hints.h"
+#include "itemedit.h"
 #include "quillmarkversion.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QToolBar>
@@ -99,9 +102,17 @@ private slots:
     void saveOfNeverSavedCharacterAsksForAPath();
     void saveCommitsTheFieldBeingEdited_data();
     void saveCommitsTheFieldBeingEdited();
+    void tabAfterSaveStaysInTheSavedWindow_data();
+    void tabAfterSaveStaysInTheSavedWindow();
+    void saveStoppedByARejectedTextSaysWhy();
     void closeClosesOnlyTheCurrentWindow();
 
     void cascadeAndTile();
+    void clientAreaScrollsToAChildReachingPastIt();
+    void newChildWindowsAreStaggered();
+    void tileStacksTheChildWindows_data();
+    void tileStacksTheChildWindows();
+    void windowMenuNamesTheCharacterOfEachItemEditor();
     void minimizeAllAndArrangeIcons();
     void windowMenuListsTheChildWindows();
     void statusLineFollowsTheHint();
@@ -544,6 +555,75 @@ void MainFormTest::saveCommitsTheFieldBeingEdited()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
+void MainFormTest::tabAfterSaveStaysInTheSavedWindow_data()
+{
+    saveCommitsTheFieldBeingEdited_data();
+}
+
+void MainFormTest::tabAfterSaveStaysInTheSavedWindow()
+{
+    QFETCH(QString, command);
+    TMDIChild *other = open(mSandbox->WriteSample(QStringLiteral("other.d2s"), 0, 0));
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
+    TMDIChild *window = open(file);
+    QVERIFY(other && window);
+    QVERIFY(FocusInActiveWindow(window->StrengthEdit));
+    window->StrengthEdit->selectAll();
+    QTest::keyClicks(window->StrengthEdit, QStringLiteral("77"));
+
+    QString target = file;
+    if (command == QStringLiteral("FileSaveAsItem")) {
+        target = mSandbox->Path(QStringLiteral("as.d2s"));
+        mSandbox->Dialogs->SaveAnswers.push_back(target);
+        mForm->FileSaveAsItem->trigger();
+    } else if (command == QStringLiteral("SaveBtn")) {
+        QTest::mouseClick(mForm->SaveBtn, Qt::LeftButton);
+    } else {
+        mForm->FileSaveItem->trigger();
+    }
+    // The committed field has the focus again; Tab goes on to the next field of this window.
+    QTRY_COMPARE(QApplication::focusWidget(), window->StrengthEdit);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->EnergyEdit);
+    QCOMPARE(currentCharacterWindow(*mForm), window);
+
+    // Save As now saves this character, not the other one.
+    const QString copy = mSandbox->Path(QStringLiteral("copy.d2s"));
+    mSandbox->Dialogs->SaveAnswers.push_back(copy);
+    mForm->FileSaveAsItem->trigger();
+    CharacterData saved;
+    QVERIFY(ReadCharacterFile(copy, saved));
+    QCOMPARE(saved.CharacterHeader[Header::Strength], 77);
+    QCOMPARE(window->windowTitle(), copy);
+    QCOMPARE(other->windowTitle(), mSandbox->Path(QStringLiteral("other.d2s")));
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+}
+
+void MainFormTest::saveStoppedByARejectedTextSaysWhy()
+{
+    // A new character: the ten-field commit stores Strength and stops at the empty Energy.
+    mForm->FileNewItem->trigger();
+    TMDIChild *window = currentCharacterWindow(*mForm);
+    QVERIFY(FocusInActiveWindow(window->StrengthEdit));
+    QTest::keyClicks(window->StrengthEdit, QStringLiteral("10"));
+    const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
+    mSandbox->Dialogs->SaveAnswers.push_back(file);
+    mForm->FileSaveAsItem->trigger();
+
+    QCOMPARE(mSandbox->Dialogs->Messages,
+             (QList<RecordedMessage>{{QStringLiteral("'' is not a valid integer value."),
+                                      QStringLiteral("Error saving the character")}}));
+    QVERIFY(!QFileInfo::exists(file));
+    // The caption stays, with the marker of the Strength that was stored.
+    QCOMPARE(window->windowTitle(), QStringLiteral("JohnDoe[*]"));
+    QVERIFY(window->FileName.isEmpty());
+    QCOMPARE(window->Data.CharacterHeader[Header::Strength], 10);
+    QTRY_COMPARE(QApplication::focusWidget(), window->EnergyEdit);
+    // The rejected text is the save's message, not an error box as well.
+    QTest::qWait(10);
+    QVERIFY(mSandbox->Dialogs->ErrorBoxes.isEmpty());
+}
+
 void MainFormTest::closeClosesOnlyTheCurrentWindow()
 {
     mForm->FileNewItem->trigger();
@@ -578,6 +658,159 @@ void MainFormTest::cascadeAndTile()
     // Cascaded windows have their design size again.
     for (QMdiSubWindow *child : children)
         QCOMPARE(child->widget()->size(), QSize(678, 410));
+}
+
+void MainFormTest::clientAreaScrollsToAChildReachingPastIt()
+{
+    QMdiArea *area = mForm->ClientArea;
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QScrollBar *across = area->horizontalScrollBar();
+    QScrollBar *down = area->verticalScrollBar();
+    QVERIFY(!across->isVisible() && !down->isVisible());
+
+    // At the frame's design size a character window reaches past the right and the bottom.
+    mForm->FileNewItem->trigger();
+    QMdiSubWindow *child = area->subWindowList().constFirst();
+    QVERIFY(child->width() > area->viewport()->width());
+    QVERIFY(child->height() > area->viewport()->height());
+    QTRY_VERIFY(across->isVisible() && down->isVisible());
+    // Scrolled to the end, its bottom right corner (the acts group's) is in view.
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    const QRect inView = area->viewport()->rect();
+    QVERIFY(inView.contains(child->geometry().bottomRight()));
+    auto *window = qobject_cast<TMDIChild *>(child->widget());
+    const QRect acts(window->ActsGroupBox->mapTo(area->viewport(), QPoint(0, 0)),
+                     window->ActsGroupBox->size());
+    QVERIFY(inView.contains(acts.bottomRight()));
+
+    // Cascade keeps the design size and with it the scroll bars; Tile fits the children in
+    // and the bars go.
+    // Both start from the top left of the whole client area, however it was scrolled.
+    mForm->FileNewItem->trigger();
+    mForm->WindowCascadeItem->trigger();
+    QTRY_VERIFY(across->isVisible() && down->isVisible());
+    QCOMPARE(child->pos(), QPoint(0, 0));
+    QCOMPARE(across->value(), 0);
+    QCOMPARE(down->value(), 0);
+    QCOMPARE(child->widget()->size(), QSize(678, 410));
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    mForm->WindowTileItem->trigger();
+    QTRY_VERIFY(!across->isVisible() && !down->isVisible());
+    for (QMdiSubWindow *tiled : area->subWindowList())
+        QVERIFY(area->viewport()->rect().contains(tiled->geometry()));
+}
+
+void MainFormTest::newChildWindowsAreStaggered()
+{
+    // Three new windows, each a title bar's height down and to the right of the one before.
+    mForm->resize(1200, 900);
+    QMdiArea *area = mForm->ClientArea;
+    mForm->FileNewItem->trigger();
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
+    QVERIFY(open(file));
+    // The item editor is a new child window too.
+    currentCharacterWindow(*mForm)->ItemEditButtonClick();
+    const QList<QMdiSubWindow *> children = area->subWindowList();
+    QCOMPARE(children.size(), 3);
+    const int titleBar = children[0]->widget()->y();
+    QVERIFY(titleBar >= 15);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(children[i]->pos(), QPoint(i * titleBar, i * titleBar));
+
+    // In a small frame they start over at the top left once the next corner would lie
+    // outside the client area.
+    mForm->FileCloseItem->trigger();
+    mForm->FileCloseItem->trigger();
+    mForm->FileCloseItem->trigger();
+    QTRY_VERIFY(area->subWindowList().isEmpty());
+    mForm->resize(516, 478);
+    // The next place goes on from the last one given, also after its window closed.
+    QPoint expected(3 * titleBar, 3 * titleBar);
+    bool startedOver = false;
+    for (int i = 0; i < 40 && !startedOver; ++i) {
+        const QSize client = area->viewport()->size();
+        if (expected.x() >= client.width() || expected.y() >= client.height()) {
+            expected = QPoint(0, 0);
+            startedOver = true;
+        }
+        mForm->FileNewItem->trigger();
+        QCOMPARE(area->subWindowList().constLast()->pos(), expected);
+        expected += QPoint(titleBar, titleBar);
+    }
+    QVERIFY(startedOver);
+}
+
+void MainFormTest::tileStacksTheChildWindows_data()
+{
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<int>("minimized");
+    QTest::newRow("two") << 2 << -1;
+    QTest::newRow("three") << 3 << -1;
+    QTest::newRow("three, the second minimized") << 3 << 1;
+}
+
+void MainFormTest::tileStacksTheChildWindows()
+{
+    QFETCH(int, windows);
+    QFETCH(int, minimized);
+    // At the design size: the children reach past the client area and the scroll bars show.
+    QMdiArea *area = mForm->ClientArea;
+    for (int i = 0; i < windows; ++i)
+        mForm->FileNewItem->trigger();
+    QList<QMdiSubWindow *> children = area->subWindowList();
+    QMdiSubWindow *icon = minimized >= 0 ? children.takeAt(minimized) : nullptr;
+    if (icon)
+        icon->showMinimized();
+    mForm->WindowTileItem->trigger();
+    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+
+    const QSize client = area->viewport()->size();
+    int height = client.height();
+    if (icon) {
+        // The minimized one stays at the bottom left; the others share the height above it.
+        QCOMPARE(icon->geometry().bottomLeft(), QPoint(0, client.height() - 1));
+        QVERIFY(icon->isMinimized());
+        height = icon->y();
+    }
+    // One under the other, each the full width and an equal share of the height.
+    const auto count = int(children.size());
+    for (int i = 0; i < count; ++i) {
+        const int top = height * i / count;
+        const int bottom = height * (i + 1) / count;
+        QCOMPARE(children[i]->geometry(), QRect(0, top, client.width(), bottom - top));
+    }
+}
+
+void MainFormTest::windowMenuNamesTheCharacterOfEachItemEditor()
+{
+    const QString file = mSandbox->WriteSample(QStringLiteral("Isolde.d2s"), 0, 0);
+    TMDIChild *saved = open(file);
+    QVERIFY(saved);
+    saved->ItemEditButtonClick();
+    mForm->FileNewItem->trigger();
+    currentCharacterWindow(*mForm)->ItemEditButtonClick();
+    const QString caption = saved->ItemEditor->windowTitle();
+    QCOMPARE(caption, QStringLiteral("Warning: Item editing has a high chance of your character "
+                                     "getting hosed.  BACKUP FIRST"));
+
+    emit mForm->Window1->aboutToShow();
+    QStringList entries;
+    for (QAction *item : mForm->Window1->actions().mid(5))
+        entries.append(item->text());
+    const QString dash = QStringLiteral(" \u2014 ");
+    QCOMPARE(entries, (QStringList{QStringLiteral("&1 ") + file,
+                                   QStringLiteral("&2 ") + caption + dash + "Isolde.d2s",
+                                   QStringLiteral("&3 JohnDoe"),
+                                   QStringLiteral("&4 ") + caption + dash + "JohnDoe"}));
+    // The captions themselves stay as designed.
+    for (QMdiSubWindow *child : mForm->ClientArea->subWindowList()) {
+        if (qobject_cast<TItemEditForm *>(child->widget()))
+            QCOMPARE(child->windowTitle(), caption);
+    }
 }
 
 void MainFormTest::minimizeAllAndArrangeIcons()

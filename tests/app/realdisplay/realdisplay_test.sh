@@ -11,7 +11,12 @@
 # "Error" box, the other two are opened (they head the recent files, absolute, newest first),
 # and the platform's Quit key (Ctrl+Q) ends the program with status 0.
 #
-#     realdisplay_test.sh QUILLMARK MAKECHARACTER
+# Then, on the same display, WINDOWS_TEST (a QtTest program of the real windows) checks the
+# frame at its design size with two characters just opened (staggered, with scroll bars), after
+# Tile, and the text contrast of both kinds of child window with a dark palette. With
+# QUILLMARK_SHOTS set to a folder, it saves the pictures it measures there.
+#
+#     realdisplay_test.sh QUILLMARK MAKECHARACTER [WINDOWS_TEST]
 #
 # Exits 77 (skipped) when Xvfb or xdotool is missing. Every wait is bounded; every process
 # the test starts is ended by its own id when the test ends, however it ends.
@@ -21,8 +26,10 @@ readonly SkipStatus=77
 readonly Patience=20 # seconds for any one thing to happen
 readonly Budget=100  # seconds for the whole test
 
-program=${1:?usage: realdisplay_test.sh QUILLMARK MAKECHARACTER}
-makecharacter=${2:?usage: realdisplay_test.sh QUILLMARK MAKECHARACTER}
+usage="usage: realdisplay_test.sh QUILLMARK MAKECHARACTER [WINDOWS_TEST]"
+program=${1:?$usage}
+makecharacter=${2:?$usage}
+windows_test=${3:-}
 
 for tool in Xvfb xdotool timeout cmp; do
     if ! command -v "$tool" >/dev/null; then
@@ -271,5 +278,14 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status after Ctrl+Q"
+
+if [ -n "$windows_test" ]; then
+    step "the windows on this display"
+    QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
+        QUILLMARK_SHOTS="${QUILLMARK_SHOTS:-$work/shots}" \
+        timeout 60 "$windows_test" >"$work/windows.log" 2>&1 ||
+        fail "the windows test failed: $(grep -E '^(FAIL|   )' "$work/windows.log" || tail -20 "$work/windows.log")"
+    grep '^Totals' "$work/windows.log"
+fi
 
 echo "PASS"
