@@ -543,7 +543,17 @@ ReplaceResult rewriteInPlace(const Target &target, const ContentProducer &produc
         restore();
         return fail(ReplaceResult::Stage::WriteFailed, error);
     }
-    if (::ftruncate(fd.get(), off_t(result.written)) != 0 || ::fsync(fd.get()) != 0) {
+    if (::ftruncate(fd.get(), off_t(result.written)) != 0) {
+        error = errno;
+        restore();
+        return fail(ReplaceResult::Stage::CommitFailed, error);
+    }
+    // A write by anyone but root clears the set-user-ID bit (and set-group-ID for a writer
+    // outside the group); the owner may set it again.
+    struct stat now {};
+    if (::fstat(fd.get(), &now) == 0 && (now.st_mode & 07777) != (st.st_mode & 07777))
+        ::fchmod(fd.get(), st.st_mode & 07777);
+    if (::fsync(fd.get()) != 0) {
         error = errno;
         restore();
         return fail(ReplaceResult::Stage::CommitFailed, error);
