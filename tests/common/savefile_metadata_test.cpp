@@ -269,8 +269,9 @@ TEST(SaveKeepsTheFile, AUsersOwnFileIsReplacedAtomically)
     }
     ASSERT_EQ(::chmod(name(path).constData(), 02640), 0);
     const struct stat before = statOf(path);
-    const int stage = asOther ? otheruser::run(User, UserGroup, [&] { return stageOf(path, "new"); })
-                              : stageOf(path, "new");
+    const int stage = asOther
+                          ? otheruser::run(User, UserGroup, [&] { return stageOf(path, "new"); })
+                          : stageOf(path, "new");
     EXPECT_EQ(stage, Done);
     const struct stat after = statOf(path);
     EXPECT_NE(after.st_ino, before.st_ino);

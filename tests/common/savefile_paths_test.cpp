@@ -142,11 +142,8 @@ TEST(SaveLongNames, EveryNameTheFileSystemAllowsIsSaved)
     for (int i = 0; i < 83; ++i)
         cjk += QChar(0x4E00 + i); // three bytes each in UTF-8
     const QString names[] = {
-        QStringLiteral("x"),
-        QString(196, u'a') + ".d2s",
-        QString(244, u'b') + ".d2s",
-        cjk + ".d2s",
-        QString(251, u'c') + ".d2s",
+        QStringLiteral("x"), QString(196, u'a') + ".d2s", QString(244, u'b') + ".d2s",
+        cjk + ".d2s",        QString(251, u'c') + ".d2s",
     };
     for (const bool unnamed : {true, false}) {
         SetUnnamedTemporariesAllowed(unnamed);

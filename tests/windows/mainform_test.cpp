@@ -6,7 +6,9 @@
 
 #include "ChildWin.h"
 #include "Main.h"
+#include "byteorder.h"
 #include "exitevents.h"
+#include "filereader.h"
 #include "hints.h"
 
 #include <QAction>
@@ -79,6 +81,10 @@ private slots:
     void openReadsTheFileIntoAWindowCaptionedWithItsPath();
     void cancelledOpenCreatesNothing();
     void failedOpenLeavesNoWindow();
+    void laterFormatsAreAskedAbout_data();
+    void laterFormatsAreAskedAbout();
+    void failedReadLeavesNoWindow_data();
+    void failedReadLeavesNoWindow();
     void sameFileTwiceGivesTwoIndependentWindows();
     void saveWritesTheCurrentWindow();
     void saveAsAsksForAPathAndAdoptsIt();
@@ -330,6 +336,131 @@ void MainFormTest::failedOpenLeavesNoWindow()
         }
         return false;
     }());
+}
+
+namespace {
+
+const QString FormatCaption = QStringLiteral("Not an early-format save");
+
+QByteArray characterWithStart(std::uint32_t magic, std::uint32_t version)
+{
+    CharacterData data = SampleCharacter(3, 4);
+    le::write32(data.CharacterHeader.data() + Signature::Magic, magic);
+    le::write32(data.CharacterHeader.data() + Signature::Version, version);
+    return CharacterFileBytes(data);
+}
+
+QString laterVersionQuestion(int version)
+{
+    return QStringLiteral("This file was saved by a later version of the game (file version %1). "
+                          "Quillmark edits only the early format (file version 71): the values "
+                          "shown will be wrong, and saving will damage the file.\n\nOpen it "
+                          "anyway?")
+        .arg(version);
+}
+
+} // namespace
+
+void MainFormTest::laterFormatsAreAskedAbout_data()
+{
+    const QString noSignature = QStringLiteral(
+        "This file does not begin like a character save. Quillmark reads it by the early layout: "
+        "the values shown may be wrong, and saving may damage it.\n\nOpen it anyway?");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("question"); // empty: none is asked
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("version 71") << characterWithStart(0xAA55AA55, 71) << QString() << false;
+    QTest::newRow("version 92, yes")
+        << characterWithStart(0xAA55AA55, 92) << laterVersionQuestion(92) << true;
+    QTest::newRow("version 92, no")
+        << characterWithStart(0xAA55AA55, 92) << laterVersionQuestion(92) << false;
+    QTest::newRow("version 87, yes")
+        << characterWithStart(0xAA55AA55, 87) << laterVersionQuestion(87) << true;
+    QTest::newRow("no signature, yes") << characterWithStart(0, 0) << noSignature << true;
+    QTest::newRow("no signature, no") << characterWithStart(0, 0) << noSignature << false;
+    QTest::newRow("eight bytes, no signature") << QByteArray("12345678") << noSignature << false;
+    QTest::newRow("seven bytes") << characterWithStart(0, 92).left(7) << QString() << false;
+}
+
+// Before a window is made for a file that is no early-format save, the user is asked: No
+// leaves no window and nothing else, Yes opens it exactly as before, and a save without edits
+// gives the file back byte for byte. A file shorter than eight bytes opens without a question.
+void MainFormTest::laterFormatsAreAskedAbout()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, question);
+    QFETCH(bool, yes);
+    const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
+    QVERIFY(WriteBytes(file, bytes));
+    mSandbox->Dialogs->QuestionAnswers.push_back(yes);
+
+    TMDIChild *window = open(file);
+    const QList<RecordedMessage> asked = question.isEmpty()
+                                             ? QList<RecordedMessage>{}
+                                             : QList<RecordedMessage>{{question, FormatCaption}};
+    QCOMPARE(mSandbox->Dialogs->Questions, asked);
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    const bool opens = question.isEmpty() || yes;
+    QCOMPARE(characterWindows(*mForm).size(), opens ? 1 : 0);
+    QCOMPARE(ReadBytes(file), bytes);
+    if (!opens) {
+        QTRY_VERIFY(![] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (qobject_cast<TMDIChild *>(w))
+                    return true;
+            }
+            return false;
+        }());
+        return;
+    }
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), file);
+    mForm->FileSaveItem->trigger();
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    if (bytes.size() >= 645)
+        QCOMPARE(ReadBytes(file), bytes);
+    else
+        QCOMPARE(ReadBytes(file).left(bytes.size()), bytes);
+    // Opening it again asks again. (A short file saved is a whole one, without a signature.)
+    if (!asked.isEmpty()) {
+        open(file);
+        QCOMPARE(mSandbox->Dialogs->Questions, asked + asked);
+        QCOMPARE(characterWindows(*mForm).size(), 1);
+    }
+}
+
+void MainFormTest::failedReadLeavesNoWindow_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("failingRead"); // counted from the format check's read, 0
+    QTest::newRow("the format check's read") << characterWithStart(0xAA55AA55, 71) << 0;
+    QTest::newRow("the header") << characterWithStart(0xAA55AA55, 71) << 1;
+    QTest::newRow("the item records") << characterWithStart(0xAA55AA55, 71) << 7;
+    QTest::newRow("the read that finds the end") << characterWithStart(0xAA55AA55, 71) << 8;
+    QTest::newRow("the item records, after the question")
+        << characterWithStart(0xAA55AA55, 92) << 7;
+}
+
+// A read that fails while a file is opened (a bad sector, a dropped network share) fails the
+// open: the message, no window, and the file is not touched.
+void MainFormTest::failedReadLeavesNoWindow()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, failingRead);
+    const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
+    QVERIFY(WriteBytes(file, bytes));
+    mSandbox->Dialogs->QuestionAnswers.push_back(true);
+    int reads = 0;
+    SetReadFaultHook([&](std::int64_t, std::int64_t) { return reads++ != failingRead; });
+    TMDIChild *window = open(file);
+    SetReadFaultHook({});
+    QVERIFY(reads > failingRead);
+    QCOMPARE(window, nullptr);
+    QCOMPARE(
+        mSandbox->Dialogs->Messages,
+        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    QVERIFY(mForm->ClientArea->subWindowList().isEmpty());
+    QCOMPARE(ReadBytes(file), bytes);
 }
 
 void MainFormTest::sameFileTwiceGivesTwoIndependentWindows()
