@@ -9,11 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -28,7 +32,11 @@ void snapshotInto(const fs::path &base, const fs::path &folder,
         const std::string name = entry.path().lexically_relative(base).string();
         const fs::file_status status = fs::symlink_status(entry.path());
         if (fs::is_symlink(status)) {
-            entries[name] = "link to " + fs::read_symlink(entry.path()).string();
+            // An absolute link names the tree's own folder, which differs from tree to tree.
+            std::string text = fs::read_symlink(entry.path()).string();
+            if (text.compare(0, base.string().size(), base.string()) == 0)
+                text = "<tree>" + text.substr(base.string().size());
+            entries[name] = "link to " + text;
         } else if (fs::is_directory(status)) {
             entries[name] = "folder";
             snapshotInto(base, entry.path(), entries);
@@ -75,11 +83,39 @@ std::vector<Writer> writers()
     };
 }
 
+// The tree of links the saves go through: the real file real/data/c.d2s and links of every
+// shape to it, dangling ones, one to a missing folder and a loop. As root also a dangling link
+// of another user in a shared sticky folder, which the system follows or not by the setting
+// fs.protected_symlinks.
+bool makeLinkTree(const QDir &t)
+{
+    const auto link = [&t](const QByteArray &target, const char *at) {
+        return ::symlink(target.constData(), QFile::encodeName(t.filePath(at)).constData()) == 0;
+    };
+    bool ok = t.mkpath("real/sub") && t.mkpath("real/data") && t.mkpath("shared") &&
+              faultfolders::writeAll(t.filePath("real/data/c.d2s"), "old") &&
+              link(QFile::encodeName(t.filePath("real/data/c.d2s")), "abs.d2s") &&
+              link("real/data/c.d2s", "rel.d2s") && link("real/sub", "alias") &&
+              link("../data/c.d2s", "real/sub/c.d2s") && link("rel.d2s", "chain.d2s") &&
+              link("real/data/new.d2s", "dangling.d2s") &&
+              link("../data/fresh.d2s", "real/sub/fresh.d2s") &&
+              link("missing/folder/x.d2s", "nowhere.d2s") && link("loop2.d2s", "loop1.d2s") &&
+              link("loop1.d2s", "loop2.d2s") &&
+              ::chmod(QFile::encodeName(t.filePath("shared")).constData(), 01777) == 0 &&
+              link("../real/data/theirs.d2s", "shared/theirs.d2s");
+    if (ok && ::geteuid() == 0)
+        ok = ::lchown(QFile::encodeName(t.filePath("shared/theirs.d2s")).constData(), 4343, 4343) ==
+             0;
+    return ok;
+}
+
 } // namespace
 
 // A link is followed as the system follows it when it opens the path: a relative link from
 // the real path of its own folder, never as text against the path given. Each save reaches
-// the real file and changes nothing else in the tree: every link stays the link it was.
+// the real file and changes nothing else in the tree: every link stays the link it was. The
+// system itself is the judge: opening the same path in a tree of its own for writing, with
+// O_CREAT, gives the same tree.
 TEST(SaveThroughLinks, EachLinkShapeSavesTheRealFileAndNothingElse)
 {
     struct Case {
@@ -98,31 +134,31 @@ TEST(SaveThroughLinks, EachLinkShapeSavesTheRealFileAndNothingElse)
         {"dangling link in a linked folder", "alias/fresh.d2s", "real/data/fresh.d2s", false},
         {"dangling link to a missing folder", "nowhere.d2s", nullptr},
         {"a loop of links", "loop1.d2s", nullptr},
+        {"another user's dangling link in a sticky folder", "shared/theirs.d2s", nullptr},
     };
     for (const Writer &writer : writers()) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(writer.name) + ", " + c.shape);
             QTemporaryDir tree;
-            const QDir t(tree.path());
-            ASSERT_TRUE(t.mkpath("real/sub") && t.mkpath("real/data"));
-            ASSERT_TRUE(faultfolders::writeAll(t.filePath("real/data/c.d2s"), "old"));
-            const auto link = [&t](const char *target, const char *at) {
-                return ::symlink(target, QFile::encodeName(t.filePath(at)).constData()) == 0;
-            };
-            const QByteArray absolute = QFile::encodeName(t.filePath("real/data/c.d2s"));
-            ASSERT_TRUE(link(absolute.constData(), "abs.d2s"));
-            ASSERT_TRUE(link("real/data/c.d2s", "rel.d2s"));
-            ASSERT_TRUE(link("real/sub", "alias"));
-            ASSERT_TRUE(link("../data/c.d2s", "real/sub/c.d2s"));
-            ASSERT_TRUE(link("rel.d2s", "chain.d2s"));
-            ASSERT_TRUE(link("real/data/new.d2s", "dangling.d2s"));
-            ASSERT_TRUE(link("../data/fresh.d2s", "real/sub/fresh.d2s"));
-            ASSERT_TRUE(link("missing/folder/x.d2s", "nowhere.d2s"));
-            ASSERT_TRUE(link("loop2.d2s", "loop1.d2s"));
-            ASSERT_TRUE(link("loop1.d2s", "loop2.d2s"));
+            QTemporaryDir kernelTree;
+            ASSERT_TRUE(makeLinkTree(QDir(tree.path())));
+            ASSERT_TRUE(makeLinkTree(QDir(kernelTree.path())));
+
+            const QByteArray kernelPath = QFile::encodeName(kernelTree.filePath(c.save));
+            const int fd = ::open(kernelPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const bool kernelOpened = fd >= 0;
+            if (kernelOpened) {
+                ASSERT_EQ(::write(fd, writer.bytes.constData(), std::size_t(writer.bytes.size())),
+                          writer.bytes.size());
+                ::close(fd);
+            }
 
             auto expected = snapshot(tree.path());
-            const bool saved = writer.save(t.filePath(c.save));
+            const bool saved = writer.save(QDir(tree.path()).filePath(c.save));
+            EXPECT_EQ(saved, kernelOpened);
+            EXPECT_EQ(snapshot(tree.path()), snapshot(kernelTree.path()));
+            if (std::strcmp(c.save, "shared/theirs.d2s") == 0)
+                continue; // the setting decides; the system's tree is the judge
             EXPECT_EQ(saved, c.real != nullptr);
             if (c.real) {
                 EXPECT_EQ(expected.count(c.real), c.realExists ? 1u : 0u);
