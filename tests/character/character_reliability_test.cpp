@@ -16,8 +16,8 @@
 
 TEST(CharacterSaveFaults, EveryFailedSaveNamesItsStepAndKeepsTheOldFile)
 {
-    // About 324 KB: six 64 KB pieces after the header.
-    const CharacterData m = RandomCharacter(7, {12000, 5, Presence::Gold});
+    // About 970 KB: four buffers of writes.
+    const CharacterData m = RandomCharacter(7, {36000, 5, Presence::Gold});
     const faultmatrix::Expected expected{WriteFailure::CouldNotWrite, [](std::int64_t offset) {
                                              return offset < Header::Size
                                                         ? WriteFailure::HeaderFailed
