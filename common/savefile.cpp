@@ -207,7 +207,12 @@ std::string temporaryPrefix(const Target &target)
     std::size_t cut = std::min(target.name.size(), room);
     while (cut > 0 && cut < target.name.size() && (target.name[cut] & 0xC0) == 0x80)
         --cut;
-    return "." + target.name.substr(0, cut) + TemporaryTag;
+    std::string prefix;
+    prefix.reserve(1 + cut + TagLength);
+    prefix.push_back('.');
+    prefix.append(target.name, 0, cut);
+    prefix.append(TemporaryTag, TagLength);
+    return prefix;
 }
 
 std::string temporaryName(const std::string &prefix)
