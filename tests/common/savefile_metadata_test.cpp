@@ -97,12 +97,11 @@ bool openTo(const QString &folder, mode_t mode, uid_t owner = 0)
 
 } // namespace
 
-TEST(SaveKeepsTheFile, RootSavingAUsersFileKeepsItsOwnerGroupModeAndAttributes)
+// Root saving a user's file in `folder` (on the file system called `where`).
+void rootSavesAUsersFile(const QString &folder, const char *where)
 {
-    if (!otheruser::available())
-        GTEST_SKIP() << "needs root, to give a file to another user";
-    QTemporaryDir dir;
-    const QString path = dir.filePath("hero.d2s");
+    SCOPED_TRACE(where);
+    const QString path = folder + "/hero.d2s";
     ASSERT_TRUE(faultfolders::writeAll(path, "old"));
     ASSERT_EQ(::chown(name(path).constData(), User, OtherGroup), 0);
     ASSERT_EQ(::chmod(name(path).constData(), 02640), 0);
@@ -123,7 +122,7 @@ TEST(SaveKeepsTheFile, RootSavingAUsersFileKeepsItsOwnerGroupModeAndAttributes)
         at = attributes.erase(at);
     }
     for (const std::string &key : unsupported)
-        std::printf("[ skipped  ] this file system keeps no %s attributes\n", key.c_str());
+        std::printf("[ skipped  ] %s keeps no %s attributes\n", where, key.c_str());
     const struct stat before = statOf(path);
 
     ASSERT_EQ(stageOf(path, "new content"), Done);
@@ -136,7 +135,22 @@ TEST(SaveKeepsTheFile, RootSavingAUsersFileKeepsItsOwnerGroupModeAndAttributes)
         EXPECT_EQ(attribute(path, key.c_str()), value) << key;
     // Root may give the new file everything, so it replaced the old one in one rename.
     EXPECT_NE(after.st_ino, before.st_ino);
-    EXPECT_EQ(faultfolders::entries(dir.path()), QStringList{"hero.d2s"});
+    EXPECT_EQ(faultfolders::entries(folder), QStringList{"hero.d2s"});
+}
+
+TEST(SaveKeepsTheFile, RootSavingAUsersFileKeepsItsOwnerGroupModeAndAttributes)
+{
+    if (!otheruser::available())
+        GTEST_SKIP() << "needs root, to give a file to another user";
+    QTemporaryDir dir;
+    rootSavesAUsersFile(dir.path(), "the system's temporary folder");
+    // tmpfs keeps user attributes since Linux 6.6, ACLs where the kernel was built for them.
+    faultfolders::SmallDisk disk(1024);
+    if (!disk.mounted()) {
+        std::printf("[ skipped  ] no tmpfs could be mounted here\n");
+        return;
+    }
+    rootSavesAUsersFile(disk.path(), "tmpfs");
 }
 
 // A replace would give only the saved name the new content; in place, every name sees it, and
