@@ -26,6 +26,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 const QStringList FourteenCommands = {
@@ -88,6 +90,8 @@ private slots:
     void sameFileTwiceGivesTwoIndependentWindows();
     void saveWritesTheCurrentWindow();
     void saveAsAsksForAPathAndAdoptsIt();
+    void saveAsReachesTheRealFile_data();
+    void saveAsReachesTheRealFile();
     void cancelledSaveAsSavesNothing();
     void saveCommandsWithoutWindowDoNothing();
     void saveOfNeverSavedCharacterReportsTheFailure();
@@ -512,6 +516,66 @@ void MainFormTest::saveAsAsksForAPathAndAdoptsIt()
     mForm->FileSaveItem->trigger();
     QCOMPARE(ReadBytes(copy), CharacterFileBytes(window->Data));
     QCOMPARE(ReadBytes(file), original);
+}
+
+void MainFormTest::saveAsReachesTheRealFile_data()
+{
+    QTest::addColumn<QString>("chosen");   // the path the Save As dialog answers, in the folder
+    QTest::addColumn<QString>("real");     // the file that must get the character
+    QTest::addColumn<QStringList>("same"); // other names that must show the same bytes
+    QTest::newRow("through a linked folder and a link to ../")
+        << QStringLiteral("alias/c.d2s") << QStringLiteral("real/data/c.d2s") << QStringList();
+    QTest::newRow("a 255-byte name")
+        << QString(251, u'n') + QStringLiteral(".d2s")
+        << QString(251, u'n') + QStringLiteral(".d2s") << QStringList();
+    QTest::newRow("a file with a second name")
+        << QStringLiteral("real/data/c.d2s") << QStringLiteral("real/data/c.d2s")
+        << QStringList{QStringLiteral("second.d2s")};
+}
+
+// Save As through the window: a link is followed as the system follows it, a name as long as
+// the system allows is saved, and a file with a second name shows the new bytes under both;
+// nothing else appears.
+void MainFormTest::saveAsReachesTheRealFile()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, real);
+    QFETCH(QStringList, same);
+    const QDir folder(mSandbox->Folder.path());
+    QVERIFY(folder.mkpath(QStringLiteral("real/sub")) &&
+            folder.mkpath(QStringLiteral("real/data")));
+    QVERIFY(WriteBytes(folder.filePath(QStringLiteral("real/data/c.d2s")), "old"));
+    QVERIFY(QFile::link(QStringLiteral("real/sub"), folder.filePath(QStringLiteral("alias"))));
+    QVERIFY(QFile::link(QStringLiteral("../data/c.d2s"),
+                        folder.filePath(QStringLiteral("real/sub/c.d2s"))));
+    QVERIFY(
+        ::link(QFile::encodeName(folder.filePath(QStringLiteral("real/data/c.d2s"))).constData(),
+               QFile::encodeName(folder.filePath(QStringLiteral("second.d2s"))).constData()) == 0);
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
+    TMDIChild *window = open(file);
+    QVERIFY(window);
+    const QStringList before =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    mSandbox->Dialogs->SaveAnswers.push_back(folder.filePath(chosen));
+    mForm->FileSaveAsItem->trigger();
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    QCOMPARE(window->FileName, folder.filePath(chosen));
+    const QByteArray bytes = CharacterFileBytes(window->Data);
+    QCOMPARE(ReadBytes(folder.filePath(real)), bytes);
+    for (const QString &name : same)
+        QCOMPARE(ReadBytes(folder.filePath(name)), bytes);
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("alias"))).isSymLink());
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("real/sub/c.d2s"))).isSymLink());
+    QStringList after = before;
+    if (!after.contains(chosen) && !chosen.contains(u'/')) {
+        after.append(chosen);
+        after.sort();
+    }
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), after);
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("real/data")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("c.d2s")});
 }
 
 void MainFormTest::cancelledSaveAsSavesNothing()
