@@ -24,9 +24,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <filesystem>
 #include <memory>
-
-#include <unistd.h>
+#include <system_error>
 
 namespace {
 
@@ -548,9 +548,11 @@ void MainFormTest::saveAsReachesTheRealFile()
     QVERIFY(QFile::link(QStringLiteral("real/sub"), folder.filePath(QStringLiteral("alias"))));
     QVERIFY(QFile::link(QStringLiteral("../data/c.d2s"),
                         folder.filePath(QStringLiteral("real/sub/c.d2s"))));
-    QVERIFY(
-        ::link(QFile::encodeName(folder.filePath(QStringLiteral("real/data/c.d2s"))).constData(),
-               QFile::encodeName(folder.filePath(QStringLiteral("second.d2s"))).constData()) == 0);
+    std::error_code linked;
+    std::filesystem::create_hard_link(
+        QFile::encodeName(folder.filePath(QStringLiteral("real/data/c.d2s"))).toStdString(),
+        QFile::encodeName(folder.filePath(QStringLiteral("second.d2s"))).toStdString(), linked);
+    QVERIFY(!linked);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
     TMDIChild *window = open(file);
     QVERIFY(window);
