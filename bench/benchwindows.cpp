@@ -32,6 +32,11 @@ public:
         ++mMessages;
         return SaveChangesAnswer::Discard;
     }
+    bool YesNoQuestion(QWidget *, const QString &, const QString &) override
+    {
+        ++mMessages;
+        return false;
+    }
 
     [[nodiscard]] int count() const { return mMessages; }
 

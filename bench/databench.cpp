@@ -56,7 +56,7 @@ void OpenSaveFloor(benchmark::State &state)
         }
         const QByteArray bytes = file.readAll();
         file.close();
-        if (!ReplaceFileContents(out, bytes, Header::Size).ok()) {
+        if (!ReplaceFileContents(out, bytes).ok()) {
             state.SkipWithError("the bytes could not be written");
             break;
         }

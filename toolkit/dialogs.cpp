@@ -170,6 +170,15 @@ public:
             return SaveChangesAnswer::Cancel;
         }
     }
+    bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption) override
+    {
+        QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
+                        parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
 
 private:
     struct LastUse {
@@ -301,6 +310,11 @@ SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName)
     return seam().SaveChangesQuestion(parentOrActive(parent),
                                       QStringLiteral("Save changes to %1?").arg(fileName),
                                       ApplicationTitle);
+}
+
+bool AskYesNo(QWidget *parent, const QString &text, const QString &caption)
+{
+    return seam().YesNoQuestion(parentOrActive(parent), text, caption);
 }
 
 void ShowErrorBox(QWidget *parent, const QString &message)

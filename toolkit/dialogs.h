@@ -63,6 +63,9 @@ public:
     // a warning icon and the buttons Save (the default), Discard and Cancel (Escape).
     virtual SaveChangesAnswer SaveChangesQuestion(QWidget *parent, const QString &text,
                                                   const QString &caption) = 0;
+    // A question with the warning icon and the buttons Yes and No, No the default and the
+    // answer to Escape. True for Yes.
+    virtual bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption) = 0;
 };
 
 // Installs the dialogs that the functions below use; nullptr restores the production
@@ -78,6 +81,9 @@ void ShowAboutQt(QWidget *parent);
 // Asks "Save changes to FILE?" under the application title; fileName is the file's name without
 // its folder.
 [[nodiscard]] SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName);
+// Asks a question that may only be answered Yes by choice: No is the default and the answer
+// to Escape. True for Yes.
+[[nodiscard]] bool AskYesNo(QWidget *parent, const QString &text, const QString &caption);
 // The application's error box for an error that escaped a handler: the error's message with a
 // full stop, the application title as caption.
 void ShowErrorBox(QWidget *parent, const QString &message);

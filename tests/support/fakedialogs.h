@@ -42,6 +42,9 @@ public:
     QList<RecordedMessage> ErrorBoxes;
     QList<RecordedMessage> Abouts;
     int AboutQtBoxes = 0;
+    // Answers for the next Yes/No questions, true for Yes; an empty queue answers No.
+    std::deque<bool> QuestionAnswers;
+    QList<RecordedMessage> Questions;
     // Runs while a message box would be up, as the user's reading time.
     std::function<void(const RecordedMessage &)> WhileMessageShown;
     // Answers for the next questions before unsaved changes are dropped; an empty queue
@@ -83,6 +86,15 @@ public:
         const SaveChangesAnswer answer = SaveChangesAnswers.front();
         SaveChangesAnswers.pop_front();
         return answer;
+    }
+    bool YesNoQuestion(QWidget *, const QString &text, const QString &caption) override
+    {
+        Questions.append({text, caption});
+        if (QuestionAnswers.empty())
+            return false;
+        const bool yes = QuestionAnswers.front();
+        QuestionAnswers.pop_front();
+        return yes;
     }
 
 private:

@@ -81,6 +81,11 @@ public:
         up();
         return SaveChangesAnswer::Discard;
     }
+    bool YesNoQuestion(QWidget *, const QString &, const QString &) override
+    {
+        up();
+        return true;
+    }
 
 private:
     void up()
@@ -133,7 +138,7 @@ void ReliabilityTest::failedSavesShowTheirMessageAndKeepTheFile()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
-    const CharacterData sample = SampleCharacter(12000, 12000); // many writes per save
+    const CharacterData sample = SampleCharacter(36000, 36000); // many writes per save
     QVERIFY(WriteBytes(file, CharacterFileBytes(sample)));
     mSandbox->Dialogs->OpenAnswers.push_back(file);
     form.FileOpenItem->trigger();
@@ -163,7 +168,7 @@ void ReliabilityTest::failedSavesShowTheirMessageAndKeepTheFile()
                        ? QStringLiteral("Failed to write character header.  File may be corrupted")
                        : QStringLiteral("Error writing to file");
         }};
-    faultmatrix::Runner runner(save, CharacterFileBytes(child->Data), Header::Size, expected);
+    faultmatrix::Runner runner(save, CharacterFileBytes(child->Data), expected);
     const faultmatrix::Tally tally = runner.run();
     faultmatrix::report("character window save", tally);
     for (const std::string &p : windowProblems)
@@ -213,7 +218,7 @@ void ReliabilityTest::failedExportsShowTheirMessageAndKeepTheFile()
                                          }};
     for (const qsizetype length : {qsizetype(15), qsizetype(300 * 1024)}) {
         item->SetDescription(QByteArray(length, 'd'));
-        faultmatrix::Runner runner(save, ItemFileBytes(*item), 0, expected);
+        faultmatrix::Runner runner(save, ItemFileBytes(*item), expected);
         const faultmatrix::Tally tally = runner.run();
         faultmatrix::report(
             length > 15 ? "item editor export, long description" : "item editor export", tally);

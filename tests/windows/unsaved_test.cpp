@@ -54,6 +54,7 @@ std::unique_ptr<DiabloItem> placedItem(ItemLocation kind, int column, int row, s
 CharacterData hero()
 {
     CharacterData data;
+    MarkEarlyFormat(data);
     const char name[] = "Hero";
     std::copy(name, name + 4, data.CharacterHeader.begin() + Header::CharName);
     data.CharacterHeader[Header::CharClass] = 1;
