@@ -26,24 +26,9 @@ xvfb_pid=""
 program_pid=""
 opener_pid=""
 
-running() {
-    local state
-    [ -n "$1" ] || return 1
-    state=$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) || return 1
-    [ -n "$state" ] && [ "$state" != Z ]
-}
-
-stop() {
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill -TERM "$pid" 2>/dev/null
-    for _ in $(seq 50); do
-        running "$pid" || break
-        sleep 0.1
-    done
-    running "$pid" && kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-}
+# running PID, stop PID
+# shellcheck source=/dev/null
+. "$(dirname "$0")/../support/processes.sh"
 
 cleanup() {
     stop "$program_pid"
