@@ -36,19 +36,19 @@ ItemPosition positionFor(int index)
     return {ItemLocation::Cube, n / 3, n % 3, 0};
 }
 
-std::unique_ptr<DiabloItem> makeItem(int index)
+DiabloItem makeItem(int index)
 {
-    auto item = std::make_unique<DiabloItem>();
-    item->RawBytes[0] = 'J';
-    item->RawBytes[1] = 'M';
-    item->RawBytes[25] = 0x08; // placed by SetLocation below; byte 26 set so it is no cube item
-    item->RawBytes[26] = 0x01;
-    item->SetIdentified(index % 3 != 0);
-    item->SetItemType(static_cast<std::uint32_t>(index * 37 % 512));
-    item->SetQuantity(static_cast<std::uint32_t>(index % 40));
-    item->SetMaxDurability(static_cast<std::uint32_t>(20 + index % 200));
-    item->SetCurrentDurability(static_cast<std::uint32_t>(10 + index % 10));
-    item->SetLocation(positionFor(index));
+    DiabloItem item;
+    item.RawBytes[0] = 'J';
+    item.RawBytes[1] = 'M';
+    item.RawBytes[25] = 0x08; // placed by SetLocation below; byte 26 set so it is no cube item
+    item.RawBytes[26] = 0x01;
+    item.SetIdentified(index % 3 != 0);
+    item.SetItemType(static_cast<std::uint32_t>(index * 37 % 512));
+    item.SetQuantity(static_cast<std::uint32_t>(index % 40));
+    item.SetMaxDurability(static_cast<std::uint32_t>(20 + index % 200));
+    item.SetCurrentDurability(static_cast<std::uint32_t>(10 + index % 10));
+    item.SetLocation(positionFor(index));
     return item;
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <span>
 
 std::uint32_t CharacterData::StatPresenceFlags() const
 {
@@ -58,7 +59,7 @@ private:
     QIODevice &mIn;
 };
 
-void readStream(QIODevice &in, std::int64_t sizeHint, CharacterData &m)
+void readStream(QIODevice &in, CharacterData &m)
 {
     Reader r(in);
     r.read(m.CharacterHeader);
@@ -87,23 +88,27 @@ void readStream(QIODevice &in, std::int64_t sizeHint, CharacterData &m)
     m.ItemCount = le::read16(count);
 
     // Every whole 27-byte piece after the count is an item; what is left is trailing bytes.
-    if (sizeHint > 0)
-        m.Items.reserve(static_cast<std::size_t>(sizeHint / ItemRecordSize));
-    constexpr std::int64_t ChunkSize = 4096 * ItemRecordSize;
-    std::vector<std::uint8_t> chunk(ChunkSize);
-    std::int64_t carried = 0;
+    // The records are read straight into the item list's blocks, as many at a time as a
+    // block has room for. A piece is a whole number of records, so only the last piece, the
+    // one that comes back short, can end inside a record.
+    const std::int64_t expected =
+        in.isSequential() ? 0 : std::max<std::int64_t>(0, in.size() - in.pos()) / ItemRecordSize;
+    m.Items.reserve(std::size_t(expected));
+    constexpr std::int64_t MinimumPiece = 4096;
     for (;;) {
-        const std::int64_t n = carried + r.read(chunk.data() + carried, ChunkSize - carried);
+        const auto wanted =
+            std::max<std::int64_t>(expected - std::int64_t(m.Items.size()), MinimumPiece);
+        const std::span<std::uint8_t> room = m.Items.appendRecords(std::size_t(wanted));
+        const std::int64_t n = r.read(room.data(), std::int64_t(room.size()));
         const std::int64_t whole = n / ItemRecordSize;
-        for (std::int64_t i = 0; i < whole; ++i)
-            m.Items.push_back(std::make_unique<DiabloItem>(chunk.data() + i * ItemRecordSize));
-        carried = n - whole * ItemRecordSize;
-        std::copy_n(chunk.data() + whole * ItemRecordSize, carried, chunk.data());
-        if (n < ChunkSize)
+        const std::int64_t rest = n - whole * ItemRecordSize;
+        std::copy_n(room.data() + whole * ItemRecordSize, rest, m.TrailingBytes.data());
+        m.Items.keepRecords(std::size_t(whole));
+        if (n < std::int64_t(room.size())) {
+            m.TrailingCount = static_cast<std::int32_t>(rest);
             break;
+        }
     }
-    m.TrailingCount = static_cast<std::int32_t>(carried);
-    std::copy_n(chunk.data(), carried, m.TrailingBytes.data());
 }
 
 } // namespace
@@ -117,7 +122,7 @@ bool ReadCharacterFile(const QString &path, CharacterData &model)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     CharacterData fresh;
-    readStream(file, file.size() - Header::Size, fresh);
+    readStream(file, fresh);
     model = std::move(fresh);
     return true;
 }
@@ -128,7 +133,7 @@ void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     CharacterData fresh;
-    readStream(buffer, bytes.size() - Header::Size, fresh);
+    readStream(buffer, fresh);
     model = std::move(fresh);
 }
 
@@ -164,8 +169,8 @@ QByteArray CharacterFileBytes(const CharacterData &m)
     std::uint8_t count[2];
     le::write16(count, m.ItemCount);
     put(count, 2);
-    for (const auto &item : m.Items)
-        put(item->RawBytes.data(), ItemRecordSize);
+    m.Items.forEachRecordRun(
+        [&put](const std::uint8_t *records, std::size_t n) { put(records, n * ItemRecordSize); });
     put(m.TrailingBytes.data(), std::size_t(trailing));
     return out;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "diabloitem.h"
+#include "itemlist.h"
 
 #include <QByteArray>
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 // Every grid of the item editor has four rows; the columns depend on the container.
 inline constexpr int GridRowCount = 4;
@@ -99,7 +99,7 @@ public:
     // later one takes it; the earlier one stays in the list and cannot be selected. Items
     // whose place has no entry (location None, slot 0, a grid column past the grid's width,
     // slot 11 to 15) are shown nowhere and left alone.
-    ItemEditorModel(std::vector<std::unique_ptr<DiabloItem>> &items, std::uint16_t &itemCount);
+    ItemEditorModel(ItemList &items, std::uint16_t &itemCount);
     ItemEditorModel(const ItemEditorModel &) = delete;
     ItemEditorModel &operator=(const ItemEditorModel &) = delete;
 
@@ -158,7 +158,7 @@ private:
     ByteEdit editByte(const ItemField &field, std::int32_t value);
     void eraseFromItems(const DiabloItem *item);
 
-    std::vector<std::unique_ptr<DiabloItem>> &mItems;
+    ItemList &mItems;
     std::uint16_t &mItemCount;
 
     std::array<DiabloItem *, StashColumnCount * GridRowCount> StashCells{};

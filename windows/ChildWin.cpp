@@ -212,7 +212,6 @@ void TMDIChild::FormClose()
         CloseChildWindow(ItemEditor);
     ItemEditor = nullptr;
     Data.Items.clear();
-    Data.Items.shrink_to_fit();
 }
 
 void TMDIChild::closeEvent(QCloseEvent *event)
