@@ -26,6 +26,11 @@ public:
     // A ratio against its upper bound: "1.07x", "<= 1.50x".
     void addRatio(const std::string &name, double ratio, double bound);
     void addInfo(const std::string &name, const std::string &measured);
+    // A time above its floor against the most it may be above it: "+3.1 ms", "<= +10 ms".
+    void addExcess(const std::string &name, double seconds, double boundSeconds);
+
+    [[nodiscard]] static std::string RatioText(double ratio);
+    [[nodiscard]] static std::string BoundText(double bound);
 
     void print(std::ostream &out) const;
     // True when every figure that has a target met it.

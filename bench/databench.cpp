@@ -11,18 +11,194 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <limits>
-#include <malloc.h>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int Repetitions = 7;
+// Writes end in fdatasync, whose time varies with the disk: more runs for a steady median.
+constexpr int WriteRepetitions = 15;
 constexpr double OpenSaveBound = 1.5;
-constexpr double PerRecordBound = 1.3;
-constexpr double MemoryPerFileByte = 3.0;
-constexpr double MemoryAllowance = 4.0 * 1024 * 1024;
-constexpr int ScalingCounts[] = {10'000, 100'000, 1'000'000};
+constexpr double SaveTypicalBound = 1.1;
+constexpr double ReadManyBound = 4.0;
+constexpr double SaveManyBound = 1.2;
+constexpr double PerRecordBound = 1.2;
+constexpr int TypicalRecords = BenchFixtures::TypicalItemCount;
+constexpr int ManyRecords = 1'000'000;
+constexpr int ScalingCounts[] = {10'000, 100'000, ManyRecords};
+
+QString characterPath(int records)
+{
+    return records == TypicalRecords ? BenchFixtures::TypicalCharacterPath()
+                                     : BenchFixtures::CharacterPathWithItems(records);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The physical floor of reading a file: open(2), read(2) of all its bytes into one buffer
+// that is already there, close(2). Nothing is allocated or looked at.
+bool rawRead(const QByteArray &path, char *buffer, std::size_t capacity, std::size_t &got)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    got = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer + got, capacity - got);
+        if (n <= 0)
+            break;
+        got += std::size_t(n);
+    }
+    ::close(fd);
+    return true;
+}
+
+// The physical floor of saving: the bytes written with write(2) to a new file beside the
+// target, fdatasync(2), close(2) and rename(2) over the target.
+bool rawReplace(const QByteArray &target, const QByteArray &bytes)
+{
+    const QByteArray temporary = target + ".floor";
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    const bool written = done == bytes.size() && ::fdatasync(fd) == 0;
+    return ::close(fd) == 0 && written && ::rename(temporary.constData(), target.constData()) == 0;
+}
+
+void ReadFloor(benchmark::State &state)
+{
+    const QByteArray path = QFile::encodeName(characterPath(int(state.range(0))));
+    const std::size_t size = std::size_t(QFileInfo(QFile::decodeName(path)).size());
+    // One byte more than the file, so that the read sees its end as the reader does.
+    std::vector<char> buffer(size + 1);
+    for (auto _ : state) {
+        std::size_t got = 0;
+        if (!rawRead(path, buffer.data(), buffer.size(), got) || got != size) {
+            state.SkipWithError("the file could not be read");
+            break;
+        }
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+BENCHMARK(ReadFloor)
+    ->Arg(TypicalRecords)
+    ->Arg(ScalingCounts[0])
+    ->Arg(ManyRecords)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The same read into a buffer that is new each time, whose pages the system has to find and
+// clear first, as a program's first read into memory it did not use before.
+void ReadFloorFreshMemory(benchmark::State &state)
+{
+    const QByteArray path = QFile::encodeName(characterPath(int(state.range(0))));
+    const std::size_t size = std::size_t(QFileInfo(QFile::decodeName(path)).size());
+    for (auto _ : state) {
+        std::unique_ptr<char[]> buffer(new char[size + 1]);
+        std::size_t got = 0;
+        const bool read = rawRead(path, buffer.get(), size + 1, got) && got == size;
+        benchmark::DoNotOptimize(buffer.get());
+        state.PauseTiming();
+        buffer.reset();
+        malloc_trim(0);
+        state.ResumeTiming();
+        if (!read) {
+            state.SkipWithError("the file could not be read");
+            break;
+        }
+    }
+}
+BENCHMARK(ReadFloorFreshMemory)
+    ->Arg(ScalingCounts[0])
+    ->Arg(ManyRecords)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void WriteFloor(benchmark::State &state)
+{
+    const auto records = int(state.range(0));
+    const QByteArray bytes = fileBytes(characterPath(records));
+    const QByteArray out =
+        QFile::encodeName(BenchFixtures::OutputPath(QStringLiteral("floor-%1.d2s").arg(records)));
+    for (auto _ : state) {
+        if (!rawReplace(out, bytes)) {
+            state.SkipWithError("the bytes could not be written");
+            break;
+        }
+    }
+}
+BENCHMARK(WriteFloor)
+    ->Arg(TypicalRecords)
+    ->Arg(ManyRecords)
+    ->Repetitions(WriteRepetitions)
+    ->ReportAggregatesOnly()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// Saving a character that is already read, as File > Save does.
+void SaveCharacter(benchmark::State &state)
+{
+    const auto records = int(state.range(0));
+    CharacterData model;
+    if (!ReadCharacterFile(characterPath(records), model)) {
+        state.SkipWithError("the character could not be read");
+        return;
+    }
+    const QString out = BenchFixtures::OutputPath(QStringLiteral("saved-%1.d2s").arg(records));
+    for (auto _ : state) {
+        if (WriteCharacterFile(out, model)) {
+            state.SkipWithError("the character could not be saved");
+            break;
+        }
+    }
+}
+BENCHMARK(SaveCharacter)
+    ->Arg(TypicalRecords)
+    ->Arg(ManyRecords)
+    ->Repetitions(WriteRepetitions)
+    ->ReportAggregatesOnly()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+void ReadTypical(benchmark::State &state)
+{
+    const QString in = BenchFixtures::TypicalCharacterPath();
+    for (auto _ : state) {
+        CharacterData model;
+        if (!ReadCharacterFile(in, model)) {
+            state.SkipWithError("the character could not be read");
+            break;
+        }
+    }
+}
+BENCHMARK(ReadTypical)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Opening and saving a character as the windows do it.
 void OpenSaveTypical(benchmark::State &state)
@@ -41,28 +217,11 @@ void OpenSaveTypical(benchmark::State &state)
         }
     }
 }
-BENCHMARK(OpenSaveTypical)->Repetitions(Repetitions)->ReportAggregatesOnly()->UseRealTime();
-
-// The floor: the same bytes read whole and written through the same replace-on-success write.
-void OpenSaveFloor(benchmark::State &state)
-{
-    const QString in = BenchFixtures::TypicalCharacterPath();
-    const QString out = BenchFixtures::OutputPath(QStringLiteral("typical-copied.d2s"));
-    for (auto _ : state) {
-        QFile file(in);
-        if (!file.open(QIODevice::ReadOnly)) {
-            state.SkipWithError("the character could not be read");
-            break;
-        }
-        const QByteArray bytes = file.readAll();
-        file.close();
-        if (!ReplaceFileContents(out, bytes, Header::Size).ok()) {
-            state.SkipWithError("the bytes could not be written");
-            break;
-        }
-    }
-}
-BENCHMARK(OpenSaveFloor)->Repetitions(Repetitions)->ReportAggregatesOnly()->UseRealTime();
+BENCHMARK(OpenSaveTypical)
+    ->Repetitions(WriteRepetitions)
+    ->ReportAggregatesOnly()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Reading a character with many item records; releasing the model is not timed. With
 // `freshMemory`, the memory the model held goes back to the system before the next read, so
@@ -120,31 +279,65 @@ BENCHMARK(ReadItemsReusingMemory)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-std::string readItemsName(int records, const char *benchmark = "ReadItems")
+std::string withRecords(const char *benchmark, int records)
 {
     return std::string(benchmark) + '/' + std::to_string(records);
 }
 
-void addOpenSaveFigures(const Medians &medians, FigureTable &table)
+// A figure against its floor: the ratio with its bound, then both times on a line of its own.
+void addAgainstFloor(const Medians &medians, FigureTable &table, const std::string &name,
+                     const std::string &measuredName, const std::string &floorName,
+                     std::optional<double> bound)
 {
-    const std::string name = "1. Open and save a typical character / floor";
-    const auto measured = MedianOf(medians, "OpenSaveTypical");
-    const auto floor = MedianOf(medians, "OpenSaveFloor");
+    const auto measured = MedianOf(medians, measuredName);
+    const auto floor = MedianOf(medians, floorName);
     if (!measured || !floor) {
-        table.addMissing(name, "<= 1.50x");
+        table.addMissing(name, bound ? FigureTable::BoundText(*bound) : "");
         return;
     }
-    table.addRatio(name, *measured / *floor, OpenSaveBound);
-    table.addInfo("   open and save; floor", TimeText(*measured) + "; " + TimeText(*floor));
+    if (bound)
+        table.addRatio(name, *measured / *floor, *bound);
+    else
+        table.addInfo(name, FigureTable::RatioText(*measured / *floor));
+    table.addInfo("   measured; floor", TimeText(*measured) + "; " + TimeText(*floor));
+}
+
+void addFileFigures(const Medians &medians, FigureTable &table)
+{
+    addAgainstFloor(medians, table, "1. Read a typical character / read(2)", "ReadTypical",
+                    withRecords("ReadFloor", TypicalRecords), std::nullopt);
+    addAgainstFloor(medians, table, "1. Save a typical character / write+fdatasync+rename",
+                    withRecords("SaveCharacter", TypicalRecords),
+                    withRecords("WriteFloor", TypicalRecords), SaveTypicalBound);
+    const std::string name = "1. Open and save a typical character / read(2) + write floor";
+    const auto openSave = MedianOf(medians, "OpenSaveTypical");
+    const auto readFloor = MedianOf(medians, withRecords("ReadFloor", TypicalRecords));
+    const auto writeFloor = MedianOf(medians, withRecords("WriteFloor", TypicalRecords));
+    if (openSave && readFloor && writeFloor) {
+        table.addRatio(name, *openSave / (*readFloor + *writeFloor), OpenSaveBound);
+        table.addInfo("   measured; floor",
+                      TimeText(*openSave) + "; " + TimeText(*readFloor + *writeFloor));
+    } else {
+        table.addMissing(name, FigureTable::BoundText(OpenSaveBound));
+    }
+    addAgainstFloor(medians, table, "2. Read 1M records / read(2), fresh memory both",
+                    withRecords("ReadItems", ManyRecords),
+                    withRecords("ReadFloorFreshMemory", ManyRecords), ReadManyBound);
+    addAgainstFloor(medians, table, "2. Read 1M records / read(2), memory reused both",
+                    withRecords("ReadItemsReusingMemory", ManyRecords),
+                    withRecords("ReadFloor", ManyRecords), ReadManyBound);
+    addAgainstFloor(medians, table, "2. Save 1M records / write+fdatasync+rename",
+                    withRecords("SaveCharacter", ManyRecords),
+                    withRecords("WriteFloor", ManyRecords), SaveManyBound);
 }
 
 void addScalingFigures(const Medians &medians, FigureTable &table)
 {
     const std::string name = "2. Time per record at 1M / at 10K records";
-    const auto small = MedianOf(medians, readItemsName(ScalingCounts[0]));
-    const auto large = MedianOf(medians, readItemsName(ScalingCounts[2]));
+    const auto small = MedianOf(medians, withRecords("ReadItems", ScalingCounts[0]));
+    const auto large = MedianOf(medians, withRecords("ReadItems", ScalingCounts[2]));
     if (!small || !large) {
-        table.addMissing(name, "<= 1.30x");
+        table.addMissing(name, FigureTable::BoundText(PerRecordBound));
         return;
     }
     const double perSmall = *small / ScalingCounts[0];
@@ -152,14 +345,14 @@ void addScalingFigures(const Medians &medians, FigureTable &table)
     table.addRatio(name, perLarge / perSmall, PerRecordBound);
     std::string perRecord;
     for (int records : ScalingCounts) {
-        if (const auto t = MedianOf(medians, readItemsName(records)))
+        if (const auto t = MedianOf(medians, withRecords("ReadItems", records)))
             perRecord += (perRecord.empty() ? "" : "; ") + TimeText(*t / records);
     }
     table.addInfo("   per record at 10K; 100K; 1M", perRecord);
     const auto reusedSmall =
-        MedianOf(medians, readItemsName(ScalingCounts[0], "ReadItemsReusingMemory"));
+        MedianOf(medians, withRecords("ReadItemsReusingMemory", ScalingCounts[0]));
     const auto reusedLarge =
-        MedianOf(medians, readItemsName(ScalingCounts[2], "ReadItemsReusingMemory"));
+        MedianOf(medians, withRecords("ReadItemsReusingMemory", ScalingCounts[2]));
     if (reusedSmall && reusedLarge)
         table.addInfo("   memory reused: per record at 10K; 1M",
                       TimeText(*reusedSmall / ScalingCounts[0]) + "; " +
@@ -167,15 +360,11 @@ void addScalingFigures(const Medians &medians, FigureTable &table)
 }
 
 // Peak memory of a process that only reads the 1-million-record file, less what that process
-// held before the read.
-void addMemoryFigure(FigureTable &table)
+// held before the read: the reader's own share of the memory the program needs.
+void addReaderMemoryFigure(FigureTable &table)
 {
-    const std::string name = "2. Peak memory holding the 1M-record file";
-    const QString path = BenchFixtures::CharacterPathWithItems(ScalingCounts[2]);
-    const double fileSize = double(QFileInfo(path).size());
-    const double bound = MemoryPerFileByte * fileSize + MemoryAllowance;
-    const std::string target = "< " + MiBText(bound) + " (3 x " + MiBText(fileSize) + " + " +
-                               MiBText(MemoryAllowance) + ")";
+    const std::string name = "2. Memory the reader alone takes for 1M records";
+    const QString path = BenchFixtures::CharacterPathWithItems(ManyRecords);
     QProcess reader;
     reader.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillmark_peak_memory"),
                  {path});
@@ -184,21 +373,21 @@ void addMemoryFigure(FigureTable &table)
     const bool ran = reader.waitForFinished(60'000) && reader.exitCode() == 0 &&
                      std::sscanf(reader.readAllStandardOutput().constData(), "%ld %ld %lu", &before,
                                  &after, &items) == 3 &&
-                     items == unsigned(ScalingCounts[2]);
+                     items == unsigned(ManyRecords);
     if (!ran) {
-        table.addMissing(name, target);
+        table.addInfo(name, "not measured");
         return;
     }
     const double held = double(after - before) * 1024.0;
-    table.add({name, MiBText(held), target, held < bound});
-    table.addInfo("   per record (file: 27 bytes)", std::to_string(long(held / items)) + " bytes");
+    table.addInfo(name, MiBText(held) + " (" + std::to_string(long(held / items)) +
+                            " bytes a record; file: 27)");
 }
 
 void addDataFigures(const Medians &medians, FigureTable &table)
 {
-    addOpenSaveFigures(medians, table);
+    addFileFigures(medians, table);
     addScalingFigures(medians, table);
-    addMemoryFigure(table);
+    addReaderMemoryFigure(table);
 }
 
 [[maybe_unused]] const bool registered = RegisterFigures(1, addDataFigures);

@@ -94,10 +94,11 @@ void readStream(QIODevice &in, CharacterData &m)
     const std::int64_t expected =
         in.isSequential() ? 0 : std::max<std::int64_t>(0, in.size() - in.pos()) / ItemRecordSize;
     m.Items.reserve(std::size_t(expected));
-    constexpr std::int64_t MinimumPiece = 4096;
     for (;;) {
-        const auto wanted =
-            std::max<std::int64_t>(expected - std::int64_t(m.Items.size()), MinimumPiece);
+        // Past the records the size promised, one more asks for the trailing bytes; a file
+        // that has grown since is read on in larger pieces.
+        const auto read = std::int64_t(m.Items.size());
+        const std::int64_t wanted = read < expected ? expected - read : read == expected ? 1 : 4096;
         const std::span<std::uint8_t> room = m.Items.appendRecords(std::size_t(wanted));
         const std::int64_t n = r.read(room.data(), std::int64_t(room.size()));
         const std::int64_t whole = n / ItemRecordSize;

@@ -58,8 +58,7 @@ public:
 
     private:
         friend class ItemList;
-        const_iterator(const ItemList *list, difference_type index) : mList(list), mIndex(index)
-        {}
+        const_iterator(const ItemList *list, difference_type index) : mList(list), mIndex(index) {}
         const ItemList *mList = nullptr;
         difference_type mIndex = 0;
     };
@@ -124,7 +123,7 @@ public:
     }
 
 private:
-    static constexpr int BlockShift = 14;
+    static constexpr int BlockShift = 12;
     static constexpr std::uint32_t BlockItems = 1u << BlockShift;
     static constexpr std::uint32_t SlotMask = BlockItems - 1;
     struct Block {

@@ -105,7 +105,7 @@ TEST(ItemList, FieldsBesideTheRecordFollowTheirItem)
     EXPECT_EQ(numberOf(&taken), 2u);
     ASSERT_EQ(items.size(), 1u);
     DiabloItem *again = items.push_back(numbered(5));
-    EXPECT_EQ(again, inList); // the removed item's place is used again ...
+    EXPECT_EQ(again, inList);    // the removed item's place is used again ...
     EXPECT_EQ(again->Rows(), 0); // ... without its fields
     EXPECT_EQ(again->Columns(), 0);
     EXPECT_EQ(again->Description(), "");
