@@ -2,7 +2,6 @@
 #include "benchfixtures.h"
 
 #include "characterfile.h"
-#include "savefile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -138,15 +138,16 @@ void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model)
     model = std::move(fresh);
 }
 
-QByteArray CharacterFileBytes(const CharacterData &m)
+namespace {
+
+std::int32_t trailingLength(const CharacterData &m)
 {
-    const auto trailing = std::clamp<std::int32_t>(m.TrailingCount, 0, MaxTrailingBytes);
-    QByteArray out;
-    out.reserve(Header::Size + 20 + Vitals::Size + 36 + qsizetype(m.Items.size()) * ItemRecordSize +
-                trailing);
-    const auto put = [&out](const std::uint8_t *p, std::size_t n) {
-        out.append(reinterpret_cast<const char *>(p), qsizetype(n));
-    };
+    return std::clamp<std::int32_t>(m.TrailingCount, 0, MaxTrailingBytes);
+}
+
+// The stream layout of the model, handed to `put` in file order.
+template <class Put> void putCharacterFile(const CharacterData &m, Put &&put)
+{
     const auto put32 = [&put](std::uint32_t v) {
         std::uint8_t b[4];
         le::write32(b, v);
@@ -172,13 +173,29 @@ QByteArray CharacterFileBytes(const CharacterData &m)
     put(count, 2);
     m.Items.forEachRecordRun(
         [&put](const std::uint8_t *records, std::size_t n) { put(records, n * ItemRecordSize); });
-    put(m.TrailingBytes.data(), std::size_t(trailing));
+    put(m.TrailingBytes.data(), std::size_t(trailingLength(m)));
+}
+
+} // namespace
+
+QByteArray CharacterFileBytes(const CharacterData &m)
+{
+    QByteArray out;
+    out.reserve(Header::Size + 20 + Vitals::Size + 36 + qsizetype(m.Items.size()) * ItemRecordSize +
+                trailingLength(m));
+    putCharacterFile(m, [&out](const std::uint8_t *p, std::size_t n) {
+        out.append(reinterpret_cast<const char *>(p), qsizetype(n));
+    });
     return out;
 }
 
 std::optional<QString> WriteCharacterFile(const QString &path, const CharacterData &model)
 {
-    const ReplaceResult result = ReplaceFileContents(path, CharacterFileBytes(model), Header::Size);
+    const ReplaceResult result = ReplaceFileContents(path, [&model](ContentSink &sink) {
+        putCharacterFile(model, [&sink](const std::uint8_t *p, std::size_t n) {
+            sink.Append(p, std::int64_t(n));
+        });
+    });
     switch (result.stage) {
     case ReplaceResult::Stage::Done:
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <utility>
 
@@ -27,8 +28,6 @@ WriteFaultHook &faultHook()
     static WriteFaultHook hook;
     return hook;
 }
-
-constexpr std::int64_t ChunkSize = 64 * 1024;
 
 QString systemError(int error)
 {
@@ -136,14 +135,15 @@ private:
 };
 
 // Every write is looped and checked: a short count is not an error by itself, but no
-// progress is.
-bool writeAll(int fd, const char *data, std::int64_t length, std::int64_t offset, int &error)
+// progress is. `done` is how many of the bytes the file took.
+bool writeAll(int fd, const char *data, std::int64_t length, std::int64_t offset,
+              std::int64_t &done, int &error)
 {
+    done = 0;
     if (faultHook() && !faultHook()(offset, length)) {
         error = ENOSPC;
         return false;
     }
-    std::int64_t done = 0;
     while (done < length) {
         const ssize_t w = ::write(fd, data + done, std::size_t(length - done));
         if (w < 0 && errno == EINTR)
@@ -157,6 +157,54 @@ bool writeAll(int fd, const char *data, std::int64_t length, std::int64_t offset
     return true;
 }
 
+// The producer's pieces, gathered into one buffer that is written whenever it is full.
+class BufferedSink final : public ContentSink {
+public:
+    explicit BufferedSink(int fd) : mFd(fd), mBuffer(new char[SaveBufferSize]) {}
+
+    bool Append(const void *data, std::int64_t length) override
+    {
+        const auto *bytes = static_cast<const char *>(data);
+        while (length > 0 && mError == 0) {
+            const std::int64_t n = std::min(length, SaveBufferSize - mFilled);
+            std::memcpy(mBuffer.get() + mFilled, bytes, std::size_t(n));
+            mFilled += n;
+            bytes += n;
+            length -= n;
+            if (mFilled == SaveBufferSize)
+                flush();
+        }
+        return mError == 0;
+    }
+
+    // Writes what the buffer still holds; the error number or 0.
+    int finish()
+    {
+        if (mError == 0 && mFilled > 0)
+            flush();
+        return mError;
+    }
+
+    [[nodiscard]] std::int64_t written() const { return mWritten; }
+
+private:
+    void flush()
+    {
+        std::int64_t done = 0;
+        if (!writeAll(mFd, mBuffer.get(), mFilled, mWritten, done, mError))
+            mWritten += done;
+        else
+            mWritten += mFilled;
+        mFilled = 0;
+    }
+
+    int mFd;
+    std::unique_ptr<char[]> mBuffer;
+    std::int64_t mFilled = 0;
+    std::int64_t mWritten = 0;
+    int mError = 0;
+};
+
 } // namespace
 
 void SetWriteFaultHook(WriteFaultHook hook)
@@ -164,8 +212,7 @@ void SetWriteFaultHook(WriteFaultHook hook)
     faultHook() = std::move(hook);
 }
 
-ReplaceResult ReplaceFileContents(const QString &path, const QByteArray &content,
-                                  std::int64_t firstPiece)
+ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &produce)
 {
     ReplaceResult result;
     const auto fail = [&result](ReplaceResult::Stage stage, const QString &error) {
@@ -196,29 +243,21 @@ ReplaceResult ReplaceFileContents(const QString &path, const QByteArray &content
     if (exists && ::fchmod(temporary.fd(), old.st_mode & 0777) != 0)
         return fail(ReplaceResult::Stage::OpenFailed, systemError(errno));
 
-    const std::int64_t total = content.size();
-    std::int64_t offset = 0;
-    const auto piece = [&](std::int64_t length) {
-        int error = 0;
-        if (!writeAll(temporary.fd(), content.constData() + offset, length, offset, error)) {
-            result.stage = ReplaceResult::Stage::WriteFailed;
-            result.written = offset;
-            result.systemError = systemError(error);
-            return false;
-        }
-        offset += length;
-        return true;
-    };
-    if (firstPiece > 0 && !piece(std::min(firstPiece, total)))
-        return result;
-    while (offset < total) {
-        if (!piece(std::min(ChunkSize, total - offset)))
-            return result;
-    }
-    result.written = offset;
+    BufferedSink sink(temporary.fd());
+    produce(sink);
+    const int writeError = sink.finish();
+    result.written = sink.written();
+    if (writeError != 0)
+        return fail(ReplaceResult::Stage::WriteFailed, systemError(writeError));
     if (::fdatasync(temporary.fd()) != 0)
         return fail(ReplaceResult::Stage::CommitFailed, systemError(errno));
     if (const int error = temporary.replace(target))
         return fail(ReplaceResult::Stage::CommitFailed, systemError(error));
     return result;
+}
+
+ReplaceResult ReplaceFileContents(const QString &path, const QByteArray &content)
+{
+    return ReplaceFileContents(
+        path, [&content](ContentSink &sink) { sink.Append(content.constData(), content.size()); });
 }

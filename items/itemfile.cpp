@@ -28,16 +28,30 @@ std::int32_t readAvailable32(const QByteArray &bytes, qsizetype offset)
 
 } // namespace
 
-QByteArray ItemFileBytes(const DiabloItem &item)
+namespace {
+
+// The item file of item, handed to `put` in file order.
+template <class Put> void putItemFile(const DiabloItem &item, Put &&put)
 {
     const QByteArray description = item.Description();
-    QByteArray out(ItemFile::FixedSize, '\0');
-    auto *p = reinterpret_cast<std::uint8_t *>(out.data());
-    std::copy(item.RawBytes.begin(), item.RawBytes.end(), p + ItemFile::Record);
-    le::write32(p + ItemFile::Rows, static_cast<std::uint32_t>(item.Rows()));
-    le::write32(p + ItemFile::Columns, static_cast<std::uint32_t>(item.Columns()));
-    le::write32(p + ItemFile::DescriptionLength, static_cast<std::uint32_t>(description.size()));
-    out += description;
+    std::uint8_t fixed[ItemFile::FixedSize] = {};
+    std::copy(item.RawBytes.begin(), item.RawBytes.end(), fixed + ItemFile::Record);
+    le::write32(fixed + ItemFile::Rows, static_cast<std::uint32_t>(item.Rows()));
+    le::write32(fixed + ItemFile::Columns, static_cast<std::uint32_t>(item.Columns()));
+    le::write32(fixed + ItemFile::DescriptionLength,
+                static_cast<std::uint32_t>(description.size()));
+    put(fixed, std::int64_t(ItemFile::FixedSize));
+    put(description.constData(), std::int64_t(description.size()));
+}
+
+} // namespace
+
+QByteArray ItemFileBytes(const DiabloItem &item)
+{
+    QByteArray out;
+    putItemFile(item, [&out](const void *p, std::int64_t n) {
+        out.append(static_cast<const char *>(p), qsizetype(n));
+    });
     return out;
 }
 
@@ -85,7 +99,9 @@ std::unique_ptr<DiabloItem> ReadItemFile(const QString &path)
 
 std::optional<QString> WriteItemFile(const QString &path, const DiabloItem &item)
 {
-    const ReplaceResult result = ReplaceFileContents(path, ItemFileBytes(item));
+    const ReplaceResult result = ReplaceFileContents(path, [&item](ContentSink &sink) {
+        putItemFile(item, [&sink](const void *p, std::int64_t n) { sink.Append(p, n); });
+    });
     switch (result.stage) {
     case ReplaceResult::Stage::Done:
         return std::nullopt;

@@ -16,7 +16,7 @@ TEST(CharacterSaveFaults, EveryFailedSaveNamesItsStepAndKeepsTheOldFile)
                                                         : WriteFailure::ErrorWriting;
                                          }};
     faultmatrix::Runner runner([&m](const QString &path) { return WriteCharacterFile(path, m); },
-                               CharacterFileBytes(m), Header::Size, expected);
+                               CharacterFileBytes(m), expected);
     const faultmatrix::Tally tally = runner.run();
     faultmatrix::report("character save", tally);
     EXPECT_TRUE(tally.problems.empty());

@@ -214,7 +214,7 @@ TEST_F(CharacterFileTest, WriteFailuresNameTheirStepAndKeepTheOldFile)
     const QByteArray old = buildFile(0, 4, 5, 9);
     writeAll(path("keep.d2s"), old);
     CharacterData m;
-    ReadCharacterBytes(buildFile(Presence::Gold, 3000, 0, 10), m); // several chunks
+    ReadCharacterBytes(buildFile(Presence::Gold, 12000, 0, 10), m); // several buffers
 
     EXPECT_EQ(WriteCharacterFile(path("no/such/folder/x.d2s"), m), WriteFailure::CouldNotWrite);
     EXPECT_EQ(WriteCharacterFile(dir.path(), m), WriteFailure::CouldNotWrite);
@@ -224,9 +224,9 @@ TEST_F(CharacterFileTest, WriteFailuresNameTheirStepAndKeepTheOldFile)
         std::int64_t failAt;
         const QString &expected;
     };
+    // The first buffer holds the header: when it fails, the header failed.
     const Fault faults[] = {{0, WriteFailure::HeaderFailed},
-                            {581, WriteFailure::ErrorWriting},
-                            {581 + 64 * 1024, WriteFailure::ErrorWriting}};
+                            {SaveBufferSize, WriteFailure::ErrorWriting}};
     for (const Fault &f : faults) {
         SetWriteFaultHook([&](std::int64_t offset, std::int64_t) { return offset < f.failAt; });
         EXPECT_EQ(WriteCharacterFile(path("keep.d2s"), m), f.expected) << f.failAt;

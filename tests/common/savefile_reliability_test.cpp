@@ -54,24 +54,18 @@ QStringList visibleEntries(const QString &folder)
 TEST(ReplaceFileContentsFaults, EveryFailureKeepsTheOldFileAndLeavesNothingBehind)
 {
     const QByteArray content = bigContent();
-    constexpr std::int64_t First = 100;
     const faultmatrix::Expected expected{
-        QStringLiteral("open failed"), [](std::int64_t offset) {
-            // The piece that failed began at or before it.
-            const std::int64_t piece =
-                offset < First ? 0
-                               : First + (offset - First) / faultmatrix::Chunk * faultmatrix::Chunk;
-            return QStringLiteral("write failed at %1").arg(piece);
-        }};
+        QStringLiteral("open failed"),
+        [](std::int64_t offset) { return QStringLiteral("write failed at %1").arg(offset); }};
     faultmatrix::Runner runner(
         [&content](const QString &path) -> std::optional<QString> {
-            const ReplaceResult r = ReplaceFileContents(path, content, First);
+            const ReplaceResult r = ReplaceFileContents(path, content);
             if (r.ok())
                 return std::nullopt;
             EXPECT_FALSE(r.systemError.isEmpty());
             return stageText(r);
         },
-        content, First, expected);
+        content, expected);
     const faultmatrix::Tally tally = runner.run();
     faultmatrix::report("replace-on-success write", tally);
     EXPECT_TRUE(tally.problems.empty());
@@ -92,10 +86,10 @@ TEST(ReplaceFileContentsFaults, WhileASaveWritesTheFolderShowsOnlyTheOldFile)
         EXPECT_EQ(faultfolders::readAll(target), "old");
         return true;
     });
-    const ReplaceResult r = ReplaceFileContents(target, bigContent(), 581);
+    const ReplaceResult r = ReplaceFileContents(target, bigContent());
     SetWriteFaultHook({});
     ASSERT_TRUE(r.ok());
-    EXPECT_GT(pieces, 3);
+    EXPECT_GT(pieces, 1);
     EXPECT_EQ(faultfolders::entries(dir.path()), QStringList{"hero.d2s"});
     EXPECT_EQ(faultfolders::readAll(target), bigContent());
 }
@@ -135,7 +129,7 @@ bool killSaveAtSystemCall(const QString &target, const QByteArray &content, int 
     if (child == 0) {
         ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         ::raise(SIGSTOP);
-        _exit(ReplaceFileContents(target, content, 581).ok() ? 0 : 1);
+        _exit(ReplaceFileContents(target, content).ok() ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

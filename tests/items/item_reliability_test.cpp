@@ -21,7 +21,7 @@ void exportFaults(const DiabloItem &item, const char *what)
     const faultmatrix::Expected expected{ItemFileFailure::OpenFailed,
                                          [](std::int64_t) { return ItemFileFailure::WriteFailed; }};
     faultmatrix::Runner runner([&item](const QString &path) { return WriteItemFile(path, item); },
-                               ItemFileBytes(item), 0, expected);
+                               ItemFileBytes(item), expected);
     const faultmatrix::Tally tally = runner.run();
     faultmatrix::report(what, tally);
     EXPECT_TRUE(tally.problems.empty());

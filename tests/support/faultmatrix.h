@@ -35,7 +35,8 @@ using Save = std::function<std::optional<QString>(const QString &path)>;
 
 struct Expected {
     QString openFailed; // the folder or the path cannot take a file
-    // The text for a write that fails at this offset of the new content.
+    // The text for a write that fails once the file has taken this many bytes of the new
+    // content.
     std::function<QString(std::int64_t offset)> writeFailed;
 };
 
@@ -47,13 +48,12 @@ struct Tally {
 };
 
 constexpr std::int64_t Page = 4096;
-constexpr std::int64_t Chunk = 64 * 1024; // the pieces ReplaceFileContents writes
+constexpr std::int64_t Chunk = SaveBufferSize; // the pieces ReplaceFileContents writes
 
 class Runner {
 public:
-    Runner(Save save, QByteArray content, std::int64_t firstPiece, Expected expected)
-        : mSave(std::move(save)), mContent(std::move(content)), mFirstPiece(firstPiece),
-          mExpected(std::move(expected))
+    Runner(Save save, QByteArray content, Expected expected)
+        : mSave(std::move(save)), mContent(std::move(content)), mExpected(std::move(expected))
     {
     }
 
@@ -192,8 +192,7 @@ private:
     void failingWrites()
     {
         std::vector<std::int64_t> pieces;
-        for (std::int64_t at = 0; at < mContent.size();
-             at += (at == 0 && mFirstPiece > 0) ? mFirstPiece : Chunk)
+        for (std::int64_t at = 0; at < mContent.size(); at += Chunk)
             pieces.push_back(at);
         QTemporaryDir dir;
         const QString target = dir.filePath("file");
@@ -211,7 +210,6 @@ private:
 
     Save mSave;
     QByteArray mContent;
-    std::int64_t mFirstPiece;
     Expected mExpected;
     Tally mTally;
 };

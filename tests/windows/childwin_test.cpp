@@ -258,7 +258,9 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
 {
     QFETCH(QString, fault);
     QFETCH(QString, text);
-    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
+    // A failure after the header needs a file of more than one buffer of writes.
+    const int records = fault == QStringLiteral("items") ? 12000 : 2;
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, records);
     const QByteArray original = ReadBytes(file);
     auto *child = new TMDIChild(mArea.get(), file);
     child->setWindowTitle(file);
@@ -270,7 +272,7 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
     else if (fault == QStringLiteral("header"))
         SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset != 0; });
     else
-        SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset < Header::Size; });
+        SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset == 0; });
 
     QVERIFY(!child->SaveCharacterData(target));
     QCOMPARE(mSandbox->Dialogs->Messages, (QList<RecordedMessage>{{text, SaveError}}));

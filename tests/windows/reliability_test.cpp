@@ -158,7 +158,7 @@ void ReliabilityTest::failedSavesShowTheirMessageAndKeepTheFile()
                        ? QStringLiteral("Failed to write character header.  File may be corrupted")
                        : QStringLiteral("Error writing to file");
         }};
-    faultmatrix::Runner runner(save, CharacterFileBytes(child->Data), Header::Size, expected);
+    faultmatrix::Runner runner(save, CharacterFileBytes(child->Data), expected);
     const faultmatrix::Tally tally = runner.run();
     faultmatrix::report("character window save", tally);
     for (const std::string &p : windowProblems)
@@ -208,7 +208,7 @@ void ReliabilityTest::failedExportsShowTheirMessageAndKeepTheFile()
                                          }};
     for (const qsizetype length : {qsizetype(15), qsizetype(300 * 1024)}) {
         item->SetDescription(QByteArray(length, 'd'));
-        faultmatrix::Runner runner(save, ItemFileBytes(*item), 0, expected);
+        faultmatrix::Runner runner(save, ItemFileBytes(*item), expected);
         const faultmatrix::Tally tally = runner.run();
         faultmatrix::report(
             length > 15 ? "item editor export, long description" : "item editor export", tally);
