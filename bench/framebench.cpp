@@ -1,3 +1,4 @@
+#include "barewindows.h"
 #include "benchfigures.h"
 #include "benchfixtures.h"
 #include "benchwindows.h"
@@ -5,18 +6,15 @@
 #include "ChildWin.h"
 #include "Main.h"
 #include "childwindows.h"
-#include "speedglyphs.h"
 
 #include <QElapsedTimer>
-#include <QMenu>
-#include <QMenuBar>
-#include <QStatusBar>
-#include <QToolBar>
+#include <QJsonObject>
+#include <QMainWindow>
+#include <QMdiArea>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <vector>
 
 using BenchWindows::FirstPaint;
 
@@ -24,75 +22,17 @@ namespace {
 
 constexpr int Repetitions = 7;
 constexpr double StartUpBound = 1.3;
+constexpr double ChildExcessBound = 10e-3;
 
-struct MenuItemTemplate {
-    QString caption;
-    QString hint;
-    bool enabled;
-    bool separator;
-};
-
-struct MenuTemplate {
-    QString caption;
-    QString hint;
-    std::vector<MenuItemTemplate> items;
-};
-
-// The frame's menus as it builds them, so that the bare window carries exactly the same.
-const std::vector<MenuTemplate> &frameMenus()
+// The frame as it builds itself, described once before anything is timed, so that the bare
+// window carries exactly the same menus.
+const QJsonObject &frameDescription()
 {
-    static const std::vector<MenuTemplate> menus = [] {
-        std::vector<MenuTemplate> taken;
+    static const QJsonObject description = [] {
         const TMainForm frame;
-        for (const QAction *menuAction : frame.MainMenu1->actions()) {
-            MenuTemplate menu{menuAction->text(), menuAction->statusTip(), {}};
-            for (const QAction *item : menuAction->menu()->actions())
-                menu.items.push_back(
-                    {item->text(), item->statusTip(), item->isEnabled(), item->isSeparator()});
-            taken.push_back(std::move(menu));
-        }
-        return taken;
+        return BareWindows::DescribeFrame(frame);
     }();
-    return menus;
-}
-
-struct SpeedButtonTemplate {
-    SpeedGlyph glyph;
-    const char *hint;
-    bool enabled;
-};
-
-constexpr SpeedButtonTemplate SpeedButtons[] = {
-    {SpeedGlyph::Open, "Open", true},    {SpeedGlyph::Save, "Save", false},
-    {SpeedGlyph::Cut, "Cut", false},     {SpeedGlyph::Copy, "Copy", false},
-    {SpeedGlyph::Paste, "Paste", false}, {SpeedGlyph::Exit, "Exit", true},
-};
-
-// A plain QMainWindow with the frame's menus, six tool buttons with the same glyphs, and a
-// status bar: what any frame of this shape costs.
-std::unique_ptr<QMainWindow> bareFrame()
-{
-    auto window = std::make_unique<QMainWindow>();
-    window->resize(516, 478);
-    for (const MenuTemplate &m : frameMenus()) {
-        QMenu *menu = window->menuBar()->addMenu(m.caption);
-        menu->menuAction()->setStatusTip(m.hint);
-        for (const MenuItemTemplate &item : m.items) {
-            if (item.separator) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction *action = menu->addAction(item.caption);
-            action->setStatusTip(item.hint);
-            action->setEnabled(item.enabled);
-        }
-    }
-    QToolBar *tools = window->addToolBar(QString());
-    for (const SpeedButtonTemplate &button : SpeedButtons)
-        tools->addAction(SpeedGlyphIcon(button.glyph), QLatin1String(button.hint))
-            ->setEnabled(button.enabled);
-    window->setStatusBar(new QStatusBar);
-    return window;
+    return description;
 }
 
 bool isCharacterWindow(const QObject *watched)
@@ -133,12 +73,11 @@ BENCHMARK(FrameStartUp)
 
 void BareFrameStartUp(benchmark::State &state)
 {
-    // The menus are taken from a frame once, before anything is timed.
-    if (frameMenus().empty()) {
-        state.SkipWithError("the frame has no menus");
+    if (frameDescription().isEmpty()) {
+        state.SkipWithError("the frame could not be described");
         return;
     }
-    timeFirstPaint(state, bareFrame);
+    timeFirstPaint(state, [] { return BareWindows::BuildFrame(frameDescription()); });
 }
 BENCHMARK(BareFrameStartUp)
     ->Repetitions(Repetitions)
@@ -181,22 +120,82 @@ BENCHMARK(OpenCharacterWindow)
     ->MinWarmUpTime(0.2)
     ->Unit(benchmark::kMicrosecond);
 
-void addStartUpFigures(const Medians &medians, FigureTable &table)
+// A character window on the typical character, described once.
+const QJsonObject &formDescription()
 {
-    const std::string name = "4. Frame start-up to first paint / bare QMainWindow";
-    const auto frame = MedianOf(medians, "FrameStartUp");
-    const auto bare = MedianOf(medians, "BareFrameStartUp");
-    if (!frame || !bare) {
-        table.addMissing(name, "<= 1.30x");
+    static const QJsonObject description = [] {
+        TMainForm frame;
+        if (!BenchWindows::ShowUntilPainted(&frame))
+            return QJsonObject();
+        TMDIChild *child = frame.CreateCharacterWindow(BenchFixtures::TypicalCharacterPath());
+        FirstPaint paint(BenchWindows::WidgetOrInside(child));
+        if (!child || !paint.wait())
+            return QJsonObject();
+        QJsonObject described = BareWindows::DescribeForm(*child);
+        CloseChildWindow(child);
+        BenchWindows::FlushDeletions();
+        return described;
+    }();
+    return description;
+}
+
+// The floor of OpenCharacterWindow: a plain form with the same controls, built and shown in
+// the same frame until its first paint.
+void OpenBareForm(benchmark::State &state)
+{
+    const QJsonObject &description = formDescription();
+    TMainForm frame;
+    if (description.isEmpty() || !BenchWindows::ShowUntilPainted(&frame)) {
+        state.SkipWithError("the form could not be described");
         return;
     }
-    table.addRatio(name, *frame / *bare, StartUpBound);
-    table.addInfo("   frame; bare QMainWindow", TimeText(*frame) + "; " + TimeText(*bare));
-    if (const auto child = MedianOf(medians, "OpenCharacterWindow"))
-        table.addInfo("4. Open a typical character window; frame",
-                      TimeText(*child) + "; " + TimeText(*frame));
-    else
-        table.addInfo("4. Open a typical character window", "not measured");
+    for (auto _ : state) {
+        QWidget *form = nullptr;
+        FirstPaint paint([&form](const QObject *watched) {
+            const auto *w = qobject_cast<const QWidget *>(watched);
+            return form && w && (w == form || form->isAncestorOf(w));
+        });
+        QElapsedTimer clock;
+        clock.start();
+        form = BareWindows::BuildForm(description);
+        ShowChildWindow(form, frame.ClientArea);
+        const bool painted = paint.wait();
+        state.SetIterationTime(double(clock.nsecsElapsed()) * 1e-9);
+        CloseChildWindow(form);
+        BenchWindows::FlushDeletions();
+        if (!painted) {
+            state.SkipWithError("the form was never painted");
+            break;
+        }
+    }
+}
+BENCHMARK(OpenBareForm)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly()
+    ->UseManualTime()
+    ->MinWarmUpTime(0.2)
+    ->Unit(benchmark::kMicrosecond);
+
+void addStartUpFigures(const Medians &medians, FigureTable &table)
+{
+    const std::string name = "4. Frame start-up to first paint / bare Qt frame, in process";
+    const auto frame = MedianOf(medians, "FrameStartUp");
+    const auto bare = MedianOf(medians, "BareFrameStartUp");
+    if (frame && bare) {
+        table.addRatio(name, *frame / *bare, StartUpBound);
+        table.addInfo("   frame; bare frame", TimeText(*frame) + "; " + TimeText(*bare));
+    } else {
+        table.addMissing(name, FigureTable::BoundText(StartUpBound));
+    }
+    const std::string child = "4. Typical character window - bare form, in process";
+    const auto window = MedianOf(medians, "OpenCharacterWindow");
+    const auto form = MedianOf(medians, "OpenBareForm");
+    if (window && form) {
+        table.addExcess(child, *window - *form, ChildExcessBound);
+        table.addInfo("   window; bare form", TimeText(*window) + "; " + TimeText(*form));
+    } else {
+        table.addMissing(child, "<= +" + TimeText(ChildExcessBound));
+    }
 }
 
 [[maybe_unused]] const bool registered = RegisterFigures(4, addStartUpFigures);

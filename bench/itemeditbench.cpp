@@ -7,10 +7,14 @@
 #include "childwindows.h"
 #include "drawgrid.h"
 #include "itemedit.h"
+#include "itemeditormodel.h"
 
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
 
 using BenchWindows::FirstPaint;
 
@@ -95,6 +99,65 @@ BENCHMARK(OpenItemEditor)
     ->MinWarmUpTime(0.2)
     ->Unit(benchmark::kMillisecond);
 
+// The floor's second part: the cell tables built from an array of the same items, the least
+// an editor does that shows every item where it lies.
+void EditorTablesFloor(benchmark::State &state)
+{
+    const auto records = static_cast<int>(state.range(0));
+    const QByteArray bytes = BenchFixtures::CharacterBytesWithItems(records);
+    const auto *first = reinterpret_cast<const std::uint8_t *>(bytes.constData()) + bytes.size() -
+                        BenchFixtures::TypicalTrailingCount - qsizetype(records) * ItemRecordSize;
+    std::vector<DiabloItem> items;
+    items.reserve(std::size_t(records));
+    for (int i = 0; i < records; ++i)
+        items.emplace_back(first + std::ptrdiff_t(i) * ItemRecordSize);
+    for (auto _ : state) {
+        std::array<DiabloItem *, StashColumnCount * GridRowCount> stash{};
+        std::array<DiabloItem *, InventoryColumnCount * GridRowCount> inventory{};
+        std::array<DiabloItem *, BeltColumnCount * GridRowCount> belt{};
+        std::array<DiabloItem *, CubeColumnCount * GridRowCount> cube{};
+        std::array<DiabloItem *, EquipSlotCount + 1> equipped{};
+        for (DiabloItem &item : items) {
+            const ItemPosition pos = item.DecodeLocation();
+            DiabloItem **grid = nullptr;
+            switch (pos.location) {
+            case ItemLocation::Stash:
+                grid = stash.data();
+                break;
+            case ItemLocation::Inventory:
+                grid = inventory.data();
+                break;
+            case ItemLocation::Belt:
+                grid = belt.data();
+                break;
+            case ItemLocation::Cube:
+                grid = cube.data();
+                break;
+            case ItemLocation::Equipped:
+                if (pos.slot <= EquipSlotCount)
+                    equipped[std::size_t(pos.slot)] = &item;
+                continue;
+            case ItemLocation::None:
+                continue;
+            }
+            const int columns = GridColumnCount(pos.location);
+            if (pos.column < columns && pos.row < GridRowCount)
+                grid[pos.row * columns + pos.column] = &item;
+        }
+        benchmark::DoNotOptimize(stash.data());
+        benchmark::DoNotOptimize(inventory.data());
+        benchmark::DoNotOptimize(belt.data());
+        benchmark::DoNotOptimize(cube.data());
+        benchmark::DoNotOptimize(equipped.data());
+    }
+}
+BENCHMARK(EditorTablesFloor)
+    ->Arg(ManyItems)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 // Runs `step` on the stash grid of an open editor, cell after cell, timing each step until
 // the grid has been painted again.
 template <typename Step> void timeStashGrid(benchmark::State &state, Step step)
@@ -171,17 +234,18 @@ void addIndependenceFigure(const Medians &medians, FigureTable &table, const cha
 
 void addItemEditorFigures(const Medians &medians, FigureTable &table)
 {
-    const std::string name = "3. Open the item editor on 1M items / read the file";
+    const std::string name = "3. Open the item editor on 1M items / read(2) + tables from an array";
     const auto open = MedianOf(medians, withItems("OpenItemEditor", ManyItems));
-    const auto read = MedianOf(medians, withItems("ReadItems", ManyItems));
-    if (!open || !read) {
-        table.addMissing(name, "<= 2.00x");
+    const auto read = MedianOf(medians, withItems("ReadFloor", ManyItems));
+    const auto tables = MedianOf(medians, withItems("EditorTablesFloor", ManyItems));
+    if (!open || !read || !tables) {
+        table.addMissing(name, FigureTable::BoundText(OpenEditorBound));
     } else {
-        table.addRatio(name, *open / *read, OpenEditorBound);
-        std::string times = TimeText(*open) + "; " + TimeText(*read);
+        table.addRatio(name, *open / (*read + *tables), OpenEditorBound);
+        std::string times = TimeText(*open) + "; " + TimeText(*read) + " + " + TimeText(*tables);
         if (const auto few = MedianOf(medians, withItems("OpenItemEditor", FewItems)))
             times += "; " + TimeText(*few);
-        table.addInfo("   open at 1M; read 1M; open at 60", times);
+        table.addInfo("   open at 1M; floor; open at 60", times);
     }
     addIndependenceFigure(medians, table, "SelectStashCell",
                           "3. Select a cell and repaint, 1M items / 60 items");
