@@ -4,14 +4,17 @@
 #include "characterfile.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +41,11 @@ QString characterPath(int records)
 {
     return records == TypicalRecords ? BenchFixtures::TypicalCharacterPath()
                                      : BenchFixtures::CharacterPathWithItems(records);
+}
+
+std::string withRecords(const char *benchmark, int records)
+{
+    return std::string(benchmark) + '/' + std::to_string(records);
 }
 
 QByteArray fileBytes(const QString &path)
@@ -136,29 +144,32 @@ BENCHMARK(ReadFloorFreshMemory)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
-void WriteFloor(benchmark::State &state)
-{
-    const auto records = int(state.range(0));
-    const QByteArray bytes = fileBytes(characterPath(records));
-    const QByteArray out =
-        QFile::encodeName(BenchFixtures::OutputPath(QStringLiteral("floor-%1.d2s").arg(records)));
-    for (auto _ : state) {
-        if (!rawReplace(out, bytes)) {
-            state.SkipWithError("the bytes could not be written");
-            break;
-        }
-    }
-}
-BENCHMARK(WriteFloor)
-    ->Arg(TypicalRecords)
-    ->Arg(ManyRecords)
-    ->Repetitions(WriteRepetitions)
-    ->ReportAggregatesOnly()
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
+// The times of each pair of one save and one floor write, by benchmark name: fdatasync takes
+// as long as the disk makes it, and other programs' writes change that from moment to moment,
+// so a save is set against the floor write next to it, not against one from another run.
+struct SavePairs {
+    std::vector<double> save;
+    std::vector<double> floor;
+    std::vector<double> ratio;
+};
 
-// Saving a character that is already read, as File > Save does.
-void SaveCharacter(benchmark::State &state)
+std::map<std::string, SavePairs> &savePairs()
+{
+    static std::map<std::string, SavePairs> pairs;
+    return pairs;
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Saving a character that is already read, as File > Save does, in turn with the floor: the
+// same bytes written to the same folder with write(2), fdatasync(2) and rename(2). The time of
+// the benchmark is that of the save.
+void SaveAgainstFloor(benchmark::State &state)
 {
     const auto records = int(state.range(0));
     CharacterData model;
@@ -166,20 +177,39 @@ void SaveCharacter(benchmark::State &state)
         state.SkipWithError("the character could not be read");
         return;
     }
+    const QByteArray bytes = fileBytes(characterPath(records));
     const QString out = BenchFixtures::OutputPath(QStringLiteral("saved-%1.d2s").arg(records));
+    const QByteArray floorOut =
+        QFile::encodeName(BenchFixtures::OutputPath(QStringLiteral("floor-%1.d2s").arg(records)));
+    SavePairs &pairs = savePairs()[withRecords("SaveAgainstFloor", records)];
+    bool floorFirst = false;
     for (auto _ : state) {
-        if (WriteCharacterFile(out, model)) {
-            state.SkipWithError("the character could not be saved");
+        double times[2] = {};
+        bool ok = true;
+        floorFirst = !floorFirst;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool floor = (turn == 0) == floorFirst;
+            QElapsedTimer clock;
+            clock.start();
+            ok = ok && (floor ? rawReplace(floorOut, bytes) : !WriteCharacterFile(out, model));
+            times[floor ? 1 : 0] = double(clock.nsecsElapsed()) * 1e-9;
+        }
+        if (!ok) {
+            state.SkipWithError("the bytes could not be written");
             break;
         }
+        state.SetIterationTime(times[0]);
+        pairs.save.push_back(times[0]);
+        pairs.floor.push_back(times[1]);
+        pairs.ratio.push_back(times[0] / times[1]);
     }
 }
-BENCHMARK(SaveCharacter)
+BENCHMARK(SaveAgainstFloor)
     ->Arg(TypicalRecords)
     ->Arg(ManyRecords)
     ->Repetitions(WriteRepetitions)
     ->ReportAggregatesOnly()
-    ->UseRealTime()
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 void ReadTypical(benchmark::State &state)
@@ -278,11 +308,6 @@ BENCHMARK(ReadItemsReusingMemory)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-std::string withRecords(const char *benchmark, int records)
-{
-    return std::string(benchmark) + '/' + std::to_string(records);
-}
-
 // A figure against its floor: the ratio with its bound, then both times on a line of its own.
 void addAgainstFloor(const Medians &medians, FigureTable &table, const std::string &name,
                      const std::string &measuredName, const std::string &floorName,
@@ -291,7 +316,10 @@ void addAgainstFloor(const Medians &medians, FigureTable &table, const std::stri
     const auto measured = MedianOf(medians, measuredName);
     const auto floor = MedianOf(medians, floorName);
     if (!measured || !floor) {
-        table.addMissing(name, bound ? FigureTable::BoundText(*bound) : "");
+        if (bound)
+            table.addMissing(name, FigureTable::BoundText(*bound));
+        else
+            table.addInfo(name, "not measured");
         return;
     }
     if (bound)
@@ -301,17 +329,33 @@ void addAgainstFloor(const Medians &medians, FigureTable &table, const std::stri
     table.addInfo("   measured; floor", TimeText(*measured) + "; " + TimeText(*floor));
 }
 
+// The median of the ratios of each save to the floor write beside it.
+void addSaveFigure(FigureTable &table, int records, const std::string &name, double bound)
+{
+    const auto found = savePairs().find(withRecords("SaveAgainstFloor", records));
+    if (found == savePairs().end() || found->second.ratio.empty()) {
+        table.addMissing(name, FigureTable::BoundText(bound));
+        return;
+    }
+    const SavePairs &pairs = found->second;
+    table.addRatio(name, medianOf(pairs.ratio), bound);
+    table.addInfo("   measured; floor (" + std::to_string(pairs.ratio.size()) + " pairs)",
+                  TimeText(medianOf(pairs.save)) + "; " + TimeText(medianOf(pairs.floor)));
+}
+
 void addFileFigures(const Medians &medians, FigureTable &table)
 {
     addAgainstFloor(medians, table, "1. Read a typical character / read(2)", "ReadTypical",
                     withRecords("ReadFloor", TypicalRecords), std::nullopt);
-    addAgainstFloor(medians, table, "1. Save a typical character / write+fdatasync+rename",
-                    withRecords("SaveCharacter", TypicalRecords),
-                    withRecords("WriteFloor", TypicalRecords), SaveTypicalBound);
+    addSaveFigure(table, TypicalRecords, "1. Save a typical character / write+fdatasync+rename",
+                  SaveTypicalBound);
     const std::string name = "1. Open and save a typical character / read(2) + write floor";
     const auto openSave = MedianOf(medians, "OpenSaveTypical");
     const auto readFloor = MedianOf(medians, withRecords("ReadFloor", TypicalRecords));
-    const auto writeFloor = MedianOf(medians, withRecords("WriteFloor", TypicalRecords));
+    const auto found = savePairs().find(withRecords("SaveAgainstFloor", TypicalRecords));
+    const auto writeFloor = found == savePairs().end() || found->second.floor.empty()
+                                ? std::nullopt
+                                : std::optional(medianOf(found->second.floor));
     if (openSave && readFloor && writeFloor) {
         table.addRatio(name, *openSave / (*readFloor + *writeFloor), OpenSaveBound);
         table.addInfo("   measured; floor",
@@ -325,9 +369,7 @@ void addFileFigures(const Medians &medians, FigureTable &table)
     addAgainstFloor(medians, table, "2. Read 1M records / read(2), memory reused both",
                     withRecords("ReadItemsReusingMemory", ManyRecords),
                     withRecords("ReadFloor", ManyRecords), ReadManyBound);
-    addAgainstFloor(medians, table, "2. Save 1M records / write+fdatasync+rename",
-                    withRecords("SaveCharacter", ManyRecords),
-                    withRecords("WriteFloor", ManyRecords), SaveManyBound);
+    addSaveFigure(table, ManyRecords, "2. Save 1M records / write+fdatasync+rename", SaveManyBound);
 }
 
 void addScalingFigures(const Medians &medians, FigureTable &table)

@@ -72,9 +72,8 @@ const std::optional<Descriptions> &descriptions()
             return std::nullopt;
         Descriptions d{BenchFixtures::OutputPath(QStringLiteral("frame.json")),
                        BenchFixtures::OutputPath(QStringLiteral("form.json"))};
-        const bool ok =
-            BareWindows::WriteDescription(d.frame, BareWindows::DescribeFrame(frame)) &&
-            BareWindows::WriteDescription(d.form, BareWindows::DescribeForm(*child));
+        const bool ok = BareWindows::WriteDescription(d.frame, BareWindows::DescribeFrame(frame)) &&
+                        BareWindows::WriteDescription(d.form, BareWindows::DescribeForm(*child));
         CloseChildWindow(child);
         BenchWindows::FlushDeletions();
         return ok ? std::optional(d) : std::nullopt;
@@ -117,7 +116,8 @@ void keep(const std::string &prefix, const Events &events)
     int window = 0;
     for (const auto &[name, value] : events) {
         if (name == "window")
-            samples()[prefix + ".window" + std::to_string(++window)].push_back(double(value) * 1e-9);
+            samples()[prefix + ".window" + std::to_string(++window)].push_back(double(value) *
+                                                                               1e-9);
         else if (name.rfind("rss", 0) == 0 || name == "save_peak")
             samples()[prefix + '.' + name].push_back(double(value) * 1024.0);
         else
@@ -182,8 +182,8 @@ void SessionBareMany(benchmark::State &state)
 
 void SessionProgram(benchmark::State &state)
 {
-    timeSessions(state, "program", {QStringLiteral("program"), QStringLiteral("--open"), typicalPath()},
-                 {"painted"});
+    timeSessions(state, "program",
+                 {QStringLiteral("program"), QStringLiteral("--open"), typicalPath()}, {"painted"});
 }
 
 void SessionProgramMany(benchmark::State &state)
@@ -217,7 +217,8 @@ void addSessionFigures(const Medians &, FigureTable &table)
     const std::string startUp = "4. Program start-up to painted frame / bare Qt frame, processes";
     if (bareFrame && programFrame) {
         table.addRatio(startUp, *programFrame / *bareFrame, StartUpBound);
-        table.addInfo("   program; bare frame", TimeText(*programFrame) + "; " + TimeText(*bareFrame));
+        table.addInfo("   program; bare frame",
+                      TimeText(*programFrame) + "; " + TimeText(*bareFrame));
     } else {
         table.addMissing(startUp, FigureTable::BoundText(StartUpBound));
     }
@@ -254,8 +255,7 @@ void addSessionFigures(const Medians &, FigureTable &table)
     // window of a session and as a later one.
     const char *const kinds[][2] = {{"window1", "fonts cold"}, {"window2", "fonts warm"}};
     for (const auto &kind : kinds) {
-        const std::string name =
-            std::string("4. Typical character window - bare form, ") + kind[1];
+        const std::string name = std::string("4. Typical character window - bare form, ") + kind[1];
         const auto window = median(std::string("program.") + kind[0]);
         const auto bareForm = median(std::string("bare.") + kind[0]);
         if (!window || !bareForm) {

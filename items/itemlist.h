@@ -88,6 +88,10 @@ public:
     }
     // Puts the item before the one at `index` (at the end for size()).
     DiabloItem *insert(std::size_t index, DiabloItem item);
+    DiabloItem *insert(const_iterator position, DiabloItem item)
+    {
+        return insert(std::size_t(position.mIndex), std::move(item));
+    }
     // Removing destroys the item; `take` hands it back instead, as a new object.
     void erase(std::size_t index);
     const_iterator erase(const_iterator position);

@@ -67,6 +67,11 @@ TEST(ItemList, ItemsKeepTheirAddressesWhileOthersComeAndGo)
         addresses.insert(addresses.begin() + n, items.insert(n, numbered(Count + n)));
         expected.insert(expected.begin() + n, Count + n);
     }
+    addresses.insert(addresses.begin() + 3, items.insert(items.begin() + 3, numbered(Count + 3)));
+    expected.insert(expected.begin() + 3, Count + 3);
+    items.erase(items.begin() + 4);
+    addresses.erase(addresses.begin() + 4);
+    expected.erase(expected.begin() + 4);
     ASSERT_EQ(items.size(), expected.size());
     for (std::size_t i = 0; i < items.size(); ++i)
         ASSERT_EQ(items[i], addresses[i]) << i;
