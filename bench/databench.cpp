@@ -108,7 +108,6 @@ void ReadFloor(benchmark::State &state)
 }
 BENCHMARK(ReadFloor)
     ->Arg(TypicalRecords)
-    ->Arg(ScalingCounts[0])
     ->Arg(ManyRecords)
     ->Repetitions(Repetitions)
     ->ReportAggregatesOnly()
@@ -137,7 +136,6 @@ void ReadFloorFreshMemory(benchmark::State &state)
     }
 }
 BENCHMARK(ReadFloorFreshMemory)
-    ->Arg(ScalingCounts[0])
     ->Arg(ManyRecords)
     ->Repetitions(Repetitions)
     ->ReportAggregatesOnly()

@@ -134,17 +134,18 @@ private:
         alignas(DiabloItem) std::byte bytes[BlockItems * sizeof(DiabloItem)];
     };
 
-    [[nodiscard]] DiabloItem *at(std::uint32_t slot) const
-    {
-        return std::launder(reinterpret_cast<DiabloItem *>(mBlocks[slot >> BlockShift]->bytes) +
-                            (slot & SlotMask));
-    }
     [[nodiscard]] void *storage(std::uint32_t slot) const
     {
         return mBlocks[slot >> BlockShift]->bytes + (slot & SlotMask) * sizeof(DiabloItem);
     }
+    // The item that lives in the slot.
+    [[nodiscard]] DiabloItem *at(std::uint32_t slot) const
+    {
+        return std::launder(static_cast<DiabloItem *>(storage(slot)));
+    }
     // A slot for a new item: one an item left, or the next that was never used.
     [[nodiscard]] std::uint32_t newSlot();
+    // Adds a block when every slot of the last one has been used.
     void growFresh();
 
     std::vector<std::unique_ptr<Block>> mBlocks;
