@@ -92,6 +92,30 @@ std::optional<double> MedianOf(const Medians &medians, const std::string &name)
     return found->second;
 }
 
+std::vector<double> &Samples(const std::string &name)
+{
+    static std::map<std::string, std::vector<double>> samples;
+    return samples[name];
+}
+
+std::optional<double> SampleMedian(const std::string &name)
+{
+    std::vector<double> values = Samples(name);
+    if (values.empty())
+        return std::nullopt;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void KeepPair(const std::string &name, double measured, double floor)
+{
+    Samples(name + ".measured").push_back(measured);
+    Samples(name + ".floor").push_back(floor);
+    Samples(name + ".ratio").push_back(measured / floor);
+    Samples(name + ".excess").push_back(measured - floor);
+}
+
 std::string TimeText(double seconds)
 {
     if (seconds < 0) {

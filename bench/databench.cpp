@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -142,31 +141,35 @@ BENCHMARK(ReadFloorFreshMemory)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
-// The times of each pair of one save and one floor write, by benchmark name: fdatasync takes
-// as long as the disk makes it, and other programs' writes change that from moment to moment,
-// so a save is set against the floor write next to it, not against one from another run.
-struct SavePairs {
-    std::vector<double> save;
-    std::vector<double> floor;
-    std::vector<double> ratio;
-};
-
-std::map<std::string, SavePairs> &savePairs()
+// Runs `measured` and `floor` in turn, each iteration in the other order, and keeps every
+// pair under `name`; the benchmark's own time is that of `measured`.
+template <typename Measured, typename Floor>
+void timePairs(benchmark::State &state, const std::string &name, Measured measured, Floor floor)
 {
-    static std::map<std::string, SavePairs> pairs;
-    return pairs;
+    bool floorFirst = false;
+    for (auto _ : state) {
+        double times[2] = {}; // measured, floor
+        bool ok = true;
+        floorFirst = !floorFirst;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool isFloor = (turn == 0) == floorFirst;
+            QElapsedTimer clock;
+            clock.start();
+            ok = ok && (isFloor ? floor() : measured());
+            times[isFloor ? 1 : 0] = double(clock.nsecsElapsed()) * 1e-9;
+        }
+        if (!ok) {
+            state.SkipWithError("the character could not be read or written");
+            break;
+        }
+        state.SetIterationTime(times[0]);
+        KeepPair(name, times[0], times[1]);
+    }
 }
 
-double medianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// Saving a character that is already read, as File > Save does, in turn with the floor: the
-// same bytes written to the same folder with write(2), fdatasync(2) and rename(2). The time of
-// the benchmark is that of the save.
+// Saving a character that is already read, as File > Save does, in turn with its floor. A
+// save ends in fdatasync, which takes as long as the disk makes it, and other programs' writes
+// change that from moment to moment: so each save is set against the floor write beside it.
 void SaveAgainstFloor(benchmark::State &state)
 {
     const auto records = int(state.range(0));
@@ -179,32 +182,43 @@ void SaveAgainstFloor(benchmark::State &state)
     const QString out = BenchFixtures::OutputPath(QStringLiteral("saved-%1.d2s").arg(records));
     const QByteArray floorOut =
         QFile::encodeName(BenchFixtures::OutputPath(QStringLiteral("floor-%1.d2s").arg(records)));
-    SavePairs &pairs = savePairs()[withRecords("SaveAgainstFloor", records)];
-    bool floorFirst = false;
-    for (auto _ : state) {
-        double times[2] = {};
-        bool ok = true;
-        floorFirst = !floorFirst;
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool floor = (turn == 0) == floorFirst;
-            QElapsedTimer clock;
-            clock.start();
-            ok = ok && (floor ? rawReplace(floorOut, bytes) : !WriteCharacterFile(out, model));
-            times[floor ? 1 : 0] = double(clock.nsecsElapsed()) * 1e-9;
-        }
-        if (!ok) {
-            state.SkipWithError("the bytes could not be written");
-            break;
-        }
-        state.SetIterationTime(times[0]);
-        pairs.save.push_back(times[0]);
-        pairs.floor.push_back(times[1]);
-        pairs.ratio.push_back(times[0] / times[1]);
-    }
+    timePairs(
+        state, withRecords("SaveAgainstFloor", records),
+        [&] { return !WriteCharacterFile(out, model); },
+        [&] { return rawReplace(floorOut, bytes); });
 }
 BENCHMARK(SaveAgainstFloor)
     ->Arg(TypicalRecords)
     ->Arg(ManyRecords)
+    ->Repetitions(WriteRepetitions)
+    ->ReportAggregatesOnly()
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// Opening and saving the typical character as the windows do it, in turn with read(2) of the
+// file into one buffer and the floor write of the same bytes.
+void OpenSaveAgainstFloor(benchmark::State &state)
+{
+    const QString in = BenchFixtures::TypicalCharacterPath();
+    const QByteArray inName = QFile::encodeName(in);
+    const QString out = BenchFixtures::OutputPath(QStringLiteral("typical-saved.d2s"));
+    const QByteArray floorOut =
+        QFile::encodeName(BenchFixtures::OutputPath(QStringLiteral("typical-copied.d2s")));
+    const QByteArray bytes = fileBytes(in);
+    std::vector<char> buffer(std::size_t(bytes.size()) + 1);
+    timePairs(
+        state, "OpenSaveAgainstFloor",
+        [&] {
+            CharacterData model;
+            return ReadCharacterFile(in, model) && !WriteCharacterFile(out, model);
+        },
+        [&] {
+            std::size_t got = 0;
+            return rawRead(inName, buffer.data(), buffer.size(), got) &&
+                   rawReplace(floorOut, QByteArray::fromRawData(buffer.data(), qsizetype(got)));
+        });
+}
+BENCHMARK(OpenSaveAgainstFloor)
     ->Repetitions(WriteRepetitions)
     ->ReportAggregatesOnly()
     ->UseManualTime()
@@ -223,29 +237,6 @@ void ReadTypical(benchmark::State &state)
 }
 BENCHMARK(ReadTypical)
     ->Repetitions(Repetitions)
-    ->ReportAggregatesOnly()
-    ->UseRealTime()
-    ->Unit(benchmark::kMicrosecond);
-
-// Opening and saving a character as the windows do it.
-void OpenSaveTypical(benchmark::State &state)
-{
-    const QString in = BenchFixtures::TypicalCharacterPath();
-    const QString out = BenchFixtures::OutputPath(QStringLiteral("typical-saved.d2s"));
-    for (auto _ : state) {
-        CharacterData model;
-        if (!ReadCharacterFile(in, model)) {
-            state.SkipWithError("the character could not be read");
-            break;
-        }
-        if (WriteCharacterFile(out, model)) {
-            state.SkipWithError("the character could not be saved");
-            break;
-        }
-    }
-}
-BENCHMARK(OpenSaveTypical)
-    ->Repetitions(WriteRepetitions)
     ->ReportAggregatesOnly()
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
@@ -327,47 +318,38 @@ void addAgainstFloor(const Medians &medians, FigureTable &table, const std::stri
     table.addInfo("   measured; floor", TimeText(*measured) + "; " + TimeText(*floor));
 }
 
-// The median of the ratios of each save to the floor write beside it.
-void addSaveFigure(FigureTable &table, int records, const std::string &name, double bound)
+// The median of the ratios of each pair of a figure and its floor.
+void addPairFigure(FigureTable &table, const std::string &pairs, const std::string &name,
+                   double bound)
 {
-    const auto found = savePairs().find(withRecords("SaveAgainstFloor", records));
-    if (found == savePairs().end() || found->second.ratio.empty()) {
+    const auto ratio = SampleMedian(pairs + ".ratio");
+    if (!ratio) {
         table.addMissing(name, FigureTable::BoundText(bound));
         return;
     }
-    const SavePairs &pairs = found->second;
-    table.addRatio(name, medianOf(pairs.ratio), bound);
-    table.addInfo("   measured; floor (" + std::to_string(pairs.ratio.size()) + " pairs)",
-                  TimeText(medianOf(pairs.save)) + "; " + TimeText(medianOf(pairs.floor)));
+    table.addRatio(name, *ratio, bound);
+    table.addInfo("   measured; floor (" + std::to_string(Samples(pairs + ".ratio").size()) +
+                      " pairs)",
+                  TimeText(*SampleMedian(pairs + ".measured")) + "; " +
+                      TimeText(*SampleMedian(pairs + ".floor")));
 }
 
 void addFileFigures(const Medians &medians, FigureTable &table)
 {
     addAgainstFloor(medians, table, "1. Read a typical character / read(2)", "ReadTypical",
                     withRecords("ReadFloor", TypicalRecords), std::nullopt);
-    addSaveFigure(table, TypicalRecords, "1. Save a typical character / write+fdatasync+rename",
-                  SaveTypicalBound);
-    const std::string name = "1. Open and save a typical character / read(2) + write floor";
-    const auto openSave = MedianOf(medians, "OpenSaveTypical");
-    const auto readFloor = MedianOf(medians, withRecords("ReadFloor", TypicalRecords));
-    const auto found = savePairs().find(withRecords("SaveAgainstFloor", TypicalRecords));
-    const auto writeFloor = found == savePairs().end() || found->second.floor.empty()
-                                ? std::nullopt
-                                : std::optional(medianOf(found->second.floor));
-    if (openSave && readFloor && writeFloor) {
-        table.addRatio(name, *openSave / (*readFloor + *writeFloor), OpenSaveBound);
-        table.addInfo("   measured; floor",
-                      TimeText(*openSave) + "; " + TimeText(*readFloor + *writeFloor));
-    } else {
-        table.addMissing(name, FigureTable::BoundText(OpenSaveBound));
-    }
+    addPairFigure(table, withRecords("SaveAgainstFloor", TypicalRecords),
+                  "1. Save a typical character / write+fdatasync+rename", SaveTypicalBound);
+    addPairFigure(table, "OpenSaveAgainstFloor",
+                  "1. Open and save a typical character / read(2) + write floor", OpenSaveBound);
     addAgainstFloor(medians, table, "2. Read 1M records / read(2), fresh memory both",
                     withRecords("ReadItems", ManyRecords),
                     withRecords("ReadFloorFreshMemory", ManyRecords), ReadManyBound);
     addAgainstFloor(medians, table, "2. Read 1M records / read(2), memory reused both",
                     withRecords("ReadItemsReusingMemory", ManyRecords),
                     withRecords("ReadFloor", ManyRecords), ReadManyBound);
-    addSaveFigure(table, ManyRecords, "2. Save 1M records / write+fdatasync+rename", SaveManyBound);
+    addPairFigure(table, withRecords("SaveAgainstFloor", ManyRecords),
+                  "2. Save 1M records / write+fdatasync+rename", SaveManyBound);
 }
 
 void addScalingFigures(const Medians &medians, FigureTable &table)

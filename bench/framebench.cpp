@@ -35,85 +35,49 @@ const QJsonObject &frameDescription()
     return description;
 }
 
-bool isCharacterWindow(const QObject *watched)
+// Creating and showing a frame until its first paint, in seconds (negative when it is never
+// painted); destroying it is not timed.
+template <typename Make> double timeFirstPaint(Make make)
 {
-    return qobject_cast<const TMDIChild *>(watched) != nullptr;
+    FirstPaint paint(BenchWindows::IsTopLevelWindow);
+    QElapsedTimer clock;
+    clock.start();
+    auto window = make();
+    window->show();
+    const bool painted = paint.wait();
+    const double seconds = double(clock.nsecsElapsed()) * 1e-9;
+    window.reset();
+    BenchWindows::FlushDeletions();
+    return painted ? seconds : -1;
 }
 
-// Creating and showing a frame until its first paint; destroying it is not timed.
-template <typename Make> void timeFirstPaint(benchmark::State &state, Make make)
-{
-    for (auto _ : state) {
-        FirstPaint paint(BenchWindows::IsTopLevelWindow);
-        QElapsedTimer clock;
-        clock.start();
-        auto window = make();
-        window->show();
-        const bool painted = paint.wait();
-        state.SetIterationTime(double(clock.nsecsElapsed()) * 1e-9);
-        window.reset();
-        BenchWindows::FlushDeletions();
-        if (!painted) {
-            state.SkipWithError("the window was never painted");
-            break;
-        }
-    }
-}
-
+// The frame and a bare frame with the same menus, in turn, each iteration in the other order;
+// the benchmark's time is the frame's.
 void FrameStartUp(benchmark::State &state)
-{
-    timeFirstPaint(state, [] { return std::make_unique<TMainForm>(); });
-}
-BENCHMARK(FrameStartUp)
-    ->Repetitions(Repetitions)
-    ->ReportAggregatesOnly()
-    ->UseManualTime()
-    ->MinWarmUpTime(0.2)
-    ->Unit(benchmark::kMicrosecond);
-
-void BareFrameStartUp(benchmark::State &state)
 {
     if (frameDescription().isEmpty()) {
         state.SkipWithError("the frame could not be described");
         return;
     }
-    timeFirstPaint(state, [] { return BareWindows::BuildFrame(frameDescription()); });
-}
-BENCHMARK(BareFrameStartUp)
-    ->Repetitions(Repetitions)
-    ->ReportAggregatesOnly()
-    ->UseManualTime()
-    ->MinWarmUpTime(0.2)
-    ->Unit(benchmark::kMicrosecond);
-
-// Opening the typical character in a frame that is already up: create, load, fill every
-// control and show, until the window's first paint. Closing it is not timed.
-void OpenCharacterWindow(benchmark::State &state)
-{
-    const QString path = BenchFixtures::TypicalCharacterPath();
-    TMainForm frame;
-    if (!BenchWindows::ShowUntilPainted(&frame)) {
-        state.SkipWithError("the frame was never painted");
-        return;
-    }
-    const int messages = BenchWindows::MessagesShown();
+    bool bareFirst = false;
     for (auto _ : state) {
-        FirstPaint paint(isCharacterWindow);
-        QElapsedTimer clock;
-        clock.start();
-        TMDIChild *child = frame.CreateCharacterWindow(path);
-        const bool painted = child && paint.wait();
-        state.SetIterationTime(double(clock.nsecsElapsed()) * 1e-9);
-        if (child)
-            CloseChildWindow(child);
-        BenchWindows::FlushDeletions();
-        if (!painted || BenchWindows::MessagesShown() != messages) {
-            state.SkipWithError("the character window did not open cleanly");
+        bareFirst = !bareFirst;
+        double frame = 0, bare = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == bareFirst)
+                bare = timeFirstPaint([] { return BareWindows::BuildFrame(frameDescription()); });
+            else
+                frame = timeFirstPaint([] { return std::make_unique<TMainForm>(); });
+        }
+        if (frame < 0 || bare < 0) {
+            state.SkipWithError("a window was never painted");
             break;
         }
+        state.SetIterationTime(frame);
+        KeepPair("FrameStartUp", frame, bare);
     }
 }
-BENCHMARK(OpenCharacterWindow)
+BENCHMARK(FrameStartUp)
     ->Repetitions(Repetitions)
     ->ReportAggregatesOnly()
     ->UseManualTime()
@@ -139,60 +103,87 @@ const QJsonObject &formDescription()
     return description;
 }
 
-// The floor of OpenCharacterWindow: a plain form with the same controls, built and shown in
-// the same frame until its first paint.
-void OpenBareForm(benchmark::State &state)
+// Shows a child window in the frame until its first paint and closes it again; the time to
+// the paint in seconds, negative when it is never painted.
+template <typename Open> double timeChildWindow(Open open)
 {
+    QWidget *form = nullptr;
+    FirstPaint paint([&form](const QObject *watched) {
+        const auto *w = qobject_cast<const QWidget *>(watched);
+        return form && w && (w == form || form->isAncestorOf(w));
+    });
+    QElapsedTimer clock;
+    clock.start();
+    form = open();
+    const bool painted = form && paint.wait();
+    const double seconds = double(clock.nsecsElapsed()) * 1e-9;
+    if (form)
+        CloseChildWindow(form);
+    BenchWindows::FlushDeletions();
+    return painted ? seconds : -1;
+}
+
+// Opening the typical character in a frame that is already up (create, load, fill every
+// control and show, until the window's first paint), in turn with its floor: a plain form
+// with the same controls, built and shown in the same frame. Closing is not timed.
+void OpenCharacterWindow(benchmark::State &state)
+{
+    const QString path = BenchFixtures::TypicalCharacterPath();
     const QJsonObject &description = formDescription();
     TMainForm frame;
     if (description.isEmpty() || !BenchWindows::ShowUntilPainted(&frame)) {
-        state.SkipWithError("the form could not be described");
+        state.SkipWithError("the frame was never painted");
         return;
     }
+    const int messages = BenchWindows::MessagesShown();
+    bool bareFirst = false;
     for (auto _ : state) {
-        QWidget *form = nullptr;
-        FirstPaint paint([&form](const QObject *watched) {
-            const auto *w = qobject_cast<const QWidget *>(watched);
-            return form && w && (w == form || form->isAncestorOf(w));
-        });
-        QElapsedTimer clock;
-        clock.start();
-        form = BareWindows::BuildForm(description);
-        ShowChildWindow(form, frame.ClientArea);
-        const bool painted = paint.wait();
-        state.SetIterationTime(double(clock.nsecsElapsed()) * 1e-9);
-        CloseChildWindow(form);
-        BenchWindows::FlushDeletions();
-        if (!painted) {
-            state.SkipWithError("the form was never painted");
+        bareFirst = !bareFirst;
+        double window = 0, bare = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == bareFirst) {
+                bare = timeChildWindow([&] {
+                    QWidget *form = BareWindows::BuildForm(description);
+                    ShowChildWindow(form, frame.ClientArea);
+                    return form;
+                });
+            } else {
+                window = timeChildWindow(
+                    [&]() -> QWidget * { return frame.CreateCharacterWindow(path); });
+            }
+        }
+        if (window < 0 || bare < 0 || BenchWindows::MessagesShown() != messages) {
+            state.SkipWithError("a window did not open cleanly");
             break;
         }
+        state.SetIterationTime(window);
+        KeepPair("OpenCharacterWindow", window, bare);
     }
 }
-BENCHMARK(OpenBareForm)
+BENCHMARK(OpenCharacterWindow)
     ->Repetitions(Repetitions)
     ->ReportAggregatesOnly()
     ->UseManualTime()
     ->MinWarmUpTime(0.2)
     ->Unit(benchmark::kMicrosecond);
 
-void addStartUpFigures(const Medians &medians, FigureTable &table)
+void addStartUpFigures(const Medians &, FigureTable &table)
 {
     const std::string name = "4. Frame start-up to first paint / bare Qt frame, in process";
-    const auto frame = MedianOf(medians, "FrameStartUp");
-    const auto bare = MedianOf(medians, "BareFrameStartUp");
-    if (frame && bare) {
-        table.addRatio(name, *frame / *bare, StartUpBound);
-        table.addInfo("   frame; bare frame", TimeText(*frame) + "; " + TimeText(*bare));
+    if (const auto ratio = SampleMedian("FrameStartUp.ratio")) {
+        table.addRatio(name, *ratio, StartUpBound);
+        table.addInfo("   frame; bare frame", TimeText(*SampleMedian("FrameStartUp.measured")) +
+                                                  "; " +
+                                                  TimeText(*SampleMedian("FrameStartUp.floor")));
     } else {
         table.addMissing(name, FigureTable::BoundText(StartUpBound));
     }
     const std::string child = "4. Typical character window - bare form, in process";
-    const auto window = MedianOf(medians, "OpenCharacterWindow");
-    const auto form = MedianOf(medians, "OpenBareForm");
-    if (window && form) {
-        table.addExcess(child, *window - *form, ChildExcessBound);
-        table.addInfo("   window; bare form", TimeText(*window) + "; " + TimeText(*form));
+    if (const auto excess = SampleMedian("OpenCharacterWindow.excess")) {
+        table.addExcess(child, *excess, ChildExcessBound);
+        table.addInfo("   window; bare form",
+                      TimeText(*SampleMedian("OpenCharacterWindow.measured")) + "; " +
+                          TimeText(*SampleMedian("OpenCharacterWindow.floor")));
     } else {
         table.addMissing(child, "<= +" + TimeText(ChildExcessBound));
     }

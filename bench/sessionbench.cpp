@@ -18,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -33,25 +32,6 @@ constexpr double OpenManyBound = 2.0;
 constexpr double ChildExcessBound = 10e-3;
 constexpr double HoldingPerFileByte = 1.6;
 constexpr double SaveAllowance = 1024.0 * 1024.0;
-
-using Samples = std::map<std::string, std::vector<double>>;
-
-Samples &samples()
-{
-    static Samples all;
-    return all;
-}
-
-std::optional<double> median(const std::string &name)
-{
-    const auto found = samples().find(name);
-    if (found == samples().end() || found->second.empty())
-        return std::nullopt;
-    std::vector<double> values = found->second;
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 struct Descriptions {
     QString frame;
@@ -116,33 +96,20 @@ void keep(const std::string &prefix, const Events &events)
     int window = 0;
     for (const auto &[name, value] : events) {
         if (name == "window")
-            samples()[prefix + ".window" + std::to_string(++window)].push_back(double(value) *
-                                                                               1e-9);
+            Samples(prefix + ".window" + std::to_string(++window)).push_back(double(value) * 1e-9);
         else if (name.rfind("rss", 0) == 0 || name == "save_peak")
-            samples()[prefix + '.' + name].push_back(double(value) * 1024.0);
+            Samples(prefix + '.' + name).push_back(double(value) * 1024.0);
         else
-            samples()[prefix + '.' + name].push_back(double(value) * 1e-9);
+            Samples(prefix + '.' + name).push_back(double(value) * 1e-9);
     }
 }
 
-// One session per iteration; its time is that of the event `timed` (seconds).
-void timeSessions(benchmark::State &state, const std::string &prefix, const QStringList &arguments,
-                  const std::vector<std::string> &timed)
+double seconds(const Events &events, const std::string &name, int which = 0)
 {
-    for (auto _ : state) {
-        const auto events = runSession(arguments);
-        if (!events) {
-            state.SkipWithError("the session failed");
-            break;
-        }
-        keep(prefix, *events);
-        double seconds = 0;
-        for (const std::string &name : timed) {
-            const auto found = events->find(name);
-            seconds += found == events->end() ? 0 : double(found->second) * 1e-9;
-        }
-        state.SetIterationTime(seconds);
-    }
+    auto found = events.lower_bound(name);
+    for (int i = 0; i < which && found != events.end(); ++i)
+        ++found;
+    return found == events.end() || found->first != name ? 0 : double(found->second) * 1e-9;
 }
 
 QString typicalPath()
@@ -155,44 +122,77 @@ QString manyPath()
     return BenchFixtures::CharacterPathWithItems(ManyRecords);
 }
 
-void SessionBare(benchmark::State &state)
+// Runs a session of the program and one of its floor in turn, each iteration in the other
+// order, keeps both under their prefixes and hands both to `pair`. The benchmark's time is
+// the program's start-up to its painted frame.
+template <typename Pair>
+void timeSessionPairs(benchmark::State &state, const std::string &programPrefix,
+                      const QStringList &programArguments, const std::string &barePrefix,
+                      const QStringList &bareArguments, Pair pair)
+{
+    bool bareFirst = false;
+    for (auto _ : state) {
+        bareFirst = !bareFirst;
+        std::optional<Events> program, bare;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == bareFirst)
+                bare = runSession(bareArguments);
+            else
+                program = runSession(programArguments);
+        }
+        if (!program || !bare) {
+            state.SkipWithError("a session failed");
+            break;
+        }
+        keep(programPrefix, *program);
+        keep(barePrefix, *bare);
+        pair(*program, *bare);
+        state.SetIterationTime(seconds(*program, "painted"));
+    }
+}
+
+// The typical character: the program's start-up and its first and second character window,
+// against the bare frame, a read(2) of the file and the bare form shown twice.
+void SessionTypical(benchmark::State &state)
 {
     const auto &d = descriptions();
     if (!d) {
         state.SkipWithError("the windows could not be described");
         return;
     }
-    timeSessions(state, "bare",
-                 {QStringLiteral("bare"), d->frame, QStringLiteral("--read"), typicalPath(),
-                  QStringLiteral("--form"), d->form},
-                 {"painted"});
+    timeSessionPairs(
+        state, "program", {QStringLiteral("program"), QStringLiteral("--open"), typicalPath()},
+        "bare",
+        {QStringLiteral("bare"), d->frame, QStringLiteral("--read"), typicalPath(),
+         QStringLiteral("--form"), d->form},
+        [](const Events &program, const Events &bare) {
+            KeepPair("session.startUp", seconds(program, "painted"), seconds(bare, "painted"));
+            KeepPair("session.openTypical",
+                     seconds(program, "painted") + seconds(program, "window"),
+                     seconds(bare, "painted") + seconds(bare, "read"));
+            KeepPair("session.window1", seconds(program, "window"), seconds(bare, "window"));
+            KeepPair("session.window2", seconds(program, "window", 1), seconds(bare, "window", 1));
+        });
 }
 
-void SessionBareMany(benchmark::State &state)
+// The 1-million-record file: opened to its painted window and saved, against the bare frame
+// and a read(2) of the file.
+void SessionMany(benchmark::State &state)
 {
     const auto &d = descriptions();
     if (!d) {
         state.SkipWithError("the windows could not be described");
         return;
     }
-    timeSessions(state, "bareMany",
-                 {QStringLiteral("bare"), d->frame, QStringLiteral("--read"), manyPath()},
-                 {"painted", "read"});
-}
-
-void SessionProgram(benchmark::State &state)
-{
-    timeSessions(state, "program",
-                 {QStringLiteral("program"), QStringLiteral("--open"), typicalPath()}, {"painted"});
-}
-
-void SessionProgramMany(benchmark::State &state)
-{
-    timeSessions(state, "programMany",
-                 {QStringLiteral("program"), QStringLiteral("--open"), manyPath(),
-                  QStringLiteral("--save"),
-                  BenchFixtures::OutputPath(QStringLiteral("session-saved.d2s"))},
-                 {"painted"});
+    timeSessionPairs(
+        state, "programMany",
+        {QStringLiteral("program"), QStringLiteral("--open"), manyPath(), QStringLiteral("--save"),
+         BenchFixtures::OutputPath(QStringLiteral("session-saved.d2s"))},
+        "bareMany", {QStringLiteral("bare"), d->frame, QStringLiteral("--read"), manyPath()},
+        [](const Events &program, const Events &bare) {
+            KeepPair("session.openMany", seconds(program, "painted") + seconds(program, "window"),
+                     seconds(bare, "painted") + seconds(bare, "read"));
+        });
 }
 
 #define SESSION_BENCHMARK(name)                                                                    \
@@ -203,67 +203,56 @@ void SessionProgramMany(benchmark::State &state)
         ->UseManualTime()                                                                          \
         ->Unit(benchmark::kMillisecond)
 
-SESSION_BENCHMARK(SessionBare);
-SESSION_BENCHMARK(SessionBareMany);
-SESSION_BENCHMARK(SessionProgram);
-SESSION_BENCHMARK(SessionProgramMany);
+SESSION_BENCHMARK(SessionTypical);
+SESSION_BENCHMARK(SessionMany);
+
+void addPair(FigureTable &table, const std::string &pairs, const std::string &name,
+             std::optional<double> bound, const char *measuredAndFloor)
+{
+    const auto ratio = SampleMedian(pairs + ".ratio");
+    if (!ratio) {
+        if (bound)
+            table.addMissing(name, FigureTable::BoundText(*bound));
+        else
+            table.addInfo(name, "not measured");
+        return;
+    }
+    if (bound)
+        table.addRatio(name, *ratio, *bound);
+    else
+        table.addInfo(name, FigureTable::RatioText(*ratio));
+    table.addInfo(std::string("   ") + measuredAndFloor,
+                  TimeText(*SampleMedian(pairs + ".measured")) + "; " +
+                      TimeText(*SampleMedian(pairs + ".floor")));
+}
 
 // The first window of a session opens the file with fonts not yet loaded; the second is a
 // later one. The time to the painted window counts from the start of the process.
 void addSessionFigures(const Medians &, FigureTable &table)
 {
-    const auto bareFrame = median("bare.painted");
-    const auto programFrame = median("program.painted");
-    const std::string startUp = "4. Program start-up to painted frame / bare Qt frame, processes";
-    if (bareFrame && programFrame) {
-        table.addRatio(startUp, *programFrame / *bareFrame, StartUpBound);
-        table.addInfo("   program; bare frame",
-                      TimeText(*programFrame) + "; " + TimeText(*bareFrame));
-    } else {
-        table.addMissing(startUp, FigureTable::BoundText(StartUpBound));
-    }
-
-    // Opening a file in a new session, to its painted window, against the bare frame and a
-    // read(2) of the same bytes.
-    const auto typicalOpen = median("program.painted");
-    const auto typicalWindow = median("program.window1");
-    const auto typicalRead = median("bare.read");
-    const std::string typical = "4. Open a typical character, new session / bare frame + read(2)";
-    if (typicalOpen && typicalWindow && bareFrame && typicalRead) {
-        const double open = *typicalOpen + *typicalWindow;
-        const double floor = *bareFrame + *typicalRead;
-        table.addInfo(typical, FigureTable::RatioText(open / floor));
-        table.addInfo("   measured; floor", TimeText(open) + "; " + TimeText(floor));
-    } else {
-        table.addInfo(typical, "not measured");
-    }
-    const auto manyFrame = median("programMany.painted");
-    const auto manyWindow = median("programMany.window1");
-    const auto manyBare = median("bareMany.painted");
-    const auto manyRead = median("bareMany.read");
-    const std::string many = "4. Open 1M records, new session / bare frame + read(2)";
-    if (manyFrame && manyWindow && manyBare && manyRead) {
-        const double open = *manyFrame + *manyWindow;
-        const double floor = *manyBare + *manyRead;
-        table.addRatio(many, open / floor, OpenManyBound);
-        table.addInfo("   measured; floor", TimeText(open) + "; " + TimeText(floor));
-    } else {
-        table.addMissing(many, FigureTable::BoundText(OpenManyBound));
-    }
-
+    addPair(table, "session.startUp",
+            "4. Program start-up to painted frame / bare Qt frame, processes", StartUpBound,
+            "program; bare frame");
+    addPair(table, "session.openTypical",
+            "4. Open a typical character, new session / bare frame + read(2)", std::nullopt,
+            "measured; floor");
+    addPair(table, "session.openMany", "4. Open 1M records, new session / bare frame + read(2)",
+            OpenManyBound, "measured; floor");
     // The character window against a bare form with the same controls, both as the first
     // window of a session and as a later one.
-    const char *const kinds[][2] = {{"window1", "fonts cold"}, {"window2", "fonts warm"}};
+    const char *const kinds[][2] = {{"session.window1", "fonts cold"},
+                                    {"session.window2", "fonts warm"}};
     for (const auto &kind : kinds) {
         const std::string name = std::string("4. Typical character window - bare form, ") + kind[1];
-        const auto window = median(std::string("program.") + kind[0]);
-        const auto bareForm = median(std::string("bare.") + kind[0]);
-        if (!window || !bareForm) {
+        const auto excess = SampleMedian(std::string(kind[0]) + ".excess");
+        if (!excess) {
             table.addMissing(name, "<= +" + TimeText(ChildExcessBound));
             continue;
         }
-        table.addExcess(name, *window - *bareForm, ChildExcessBound);
-        table.addInfo("   window; bare form", TimeText(*window) + "; " + TimeText(*bareForm));
+        table.addExcess(name, *excess, ChildExcessBound);
+        table.addInfo("   window; bare form",
+                      TimeText(*SampleMedian(std::string(kind[0]) + ".measured")) + "; " +
+                          TimeText(*SampleMedian(std::string(kind[0]) + ".floor")));
     }
 }
 
@@ -272,9 +261,9 @@ void addSessionFigures(const Medians &, FigureTable &table)
 void addMemoryFigures(const Medians &, FigureTable &table)
 {
     const double fileSize = double(QFileInfo(manyPath()).size());
-    const auto frame = median("programMany.rss_frame");
-    const auto window = median("programMany.rss_window");
-    const auto peak = median("programMany.save_peak");
+    const auto frame = SampleMedian("programMany.rss_frame");
+    const auto window = SampleMedian("programMany.rss_window");
+    const auto peak = SampleMedian("programMany.save_peak");
     const std::string holding = "2. Memory of a window holding 1M records / file size";
     if (!frame || !window) {
         table.addMissing(holding, FigureTable::BoundText(HoldingPerFileByte));
