@@ -3,6 +3,19 @@
 #include <algorithm>
 #include <numeric>
 
+namespace {
+
+// Makes room for `extra` more slots, growing by at least half each time, so that adding items
+// one by one costs amortised constant time.
+void roomFor(std::vector<std::uint32_t> &list, std::size_t extra)
+{
+    const std::size_t needed = list.size() + extra;
+    if (needed > list.capacity())
+        list.reserve(std::max({needed, list.capacity() + list.capacity() / 2, std::size_t(16)}));
+}
+
+} // namespace
+
 ItemList::ItemList(ItemList &&other) noexcept
     : mBlocks(std::move(other.mBlocks)), mOrder(std::move(other.mOrder)),
       mFree(std::move(other.mFree)), mUsed(std::exchange(other.mUsed, 0)),
@@ -50,7 +63,7 @@ std::uint32_t ItemList::newSlot()
 
 DiabloItem *ItemList::insert(std::size_t index, DiabloItem item)
 {
-    mOrder.reserve(mOrder.size() + 1);
+    roomFor(mOrder, 1);
     const std::uint32_t slot = newSlot();
     // Moving an item only copies bytes and hands on its entry among the extras; nothing in
     // it can fail once the slot and the place in the order are there.
@@ -62,7 +75,7 @@ DiabloItem *ItemList::insert(std::size_t index, DiabloItem item)
 void ItemList::erase(std::size_t index)
 {
     const std::uint32_t slot = mOrder[index];
-    mFree.reserve(mFree.size() + 1);
+    roomFor(mFree, 1);
     mOrder.erase(mOrder.begin() + std::ptrdiff_t(index));
     at(slot)->~DiabloItem();
     mFree.push_back(slot);
@@ -112,7 +125,7 @@ std::span<std::uint8_t> ItemList::appendRecords(std::size_t count)
     growFresh();
     const std::uint32_t room = BlockItems - (mUsed & SlotMask);
     const auto made = std::uint32_t(std::clamp<std::size_t>(count, 1, room));
-    mOrder.reserve(mOrder.size() + made);
+    roomFor(mOrder, made);
     for (std::uint32_t i = 0; i < made; ++i)
         ::new (storage(mUsed + i)) DiabloItem(DiabloItem::InPlace{});
     mPending = made;
