@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <map>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace BenchFixtures {
 
 namespace {
@@ -148,6 +151,22 @@ QString CharacterPathWithItems(int records)
 QString OutputPath(const QString &name)
 {
     return folder().filePath(name);
+}
+
+bool RawRead(const QByteArray &path, char *buffer, std::size_t capacity, std::size_t &got)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    got = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer + got, capacity - got);
+        if (n <= 0)
+            break;
+        got += std::size_t(n);
+    }
+    ::close(fd);
+    return true;
 }
 
 } // namespace BenchFixtures

@@ -53,24 +53,6 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The physical floor of reading a file: open(2), read(2) of all its bytes into one buffer
-// that is already there, close(2). Nothing is allocated or looked at.
-bool rawRead(const QByteArray &path, char *buffer, std::size_t capacity, std::size_t &got)
-{
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    got = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer + got, capacity - got);
-        if (n <= 0)
-            break;
-        got += std::size_t(n);
-    }
-    ::close(fd);
-    return true;
-}
-
 // The physical floor of saving: the bytes written with write(2) to a new file beside the
 // target, fdatasync(2), close(2) and rename(2) over the target.
 bool rawReplace(const QByteArray &target, const QByteArray &bytes)
@@ -98,7 +80,7 @@ void ReadFloor(benchmark::State &state)
     std::vector<char> buffer(size + 1);
     for (auto _ : state) {
         std::size_t got = 0;
-        if (!rawRead(path, buffer.data(), buffer.size(), got) || got != size) {
+        if (!BenchFixtures::RawRead(path, buffer.data(), buffer.size(), got) || got != size) {
             state.SkipWithError("the file could not be read");
             break;
         }
@@ -122,7 +104,7 @@ void ReadFloorFreshMemory(benchmark::State &state)
     for (auto _ : state) {
         std::unique_ptr<char[]> buffer(new char[size + 1]);
         std::size_t got = 0;
-        const bool read = rawRead(path, buffer.get(), size + 1, got) && got == size;
+        const bool read = BenchFixtures::RawRead(path, buffer.get(), size + 1, got) && got == size;
         benchmark::DoNotOptimize(buffer.get());
         state.PauseTiming();
         buffer.reset();
@@ -214,7 +196,7 @@ void OpenSaveAgainstFloor(benchmark::State &state)
         },
         [&] {
             std::size_t got = 0;
-            return rawRead(inName, buffer.data(), buffer.size(), got) &&
+            return BenchFixtures::RawRead(inName, buffer.data(), buffer.size(), got) &&
                    rawReplace(floorOut, QByteArray::fromRawData(buffer.data(), qsizetype(got)));
         });
 }

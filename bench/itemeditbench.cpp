@@ -10,6 +10,8 @@
 #include "itemeditormodel.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +27,11 @@ constexpr double OpenEditorBound = 2.0;
 constexpr double IndependentBound = 1.3;
 constexpr int ManyItems = 1'000'000;
 constexpr int FewItems = BenchFixtures::TypicalItemCount;
+
+std::string withItems(const char *benchmark, int records)
+{
+    return std::string(benchmark) + '/' + std::to_string(records);
+}
 
 bool isItemEditor(const QObject *watched)
 {
@@ -68,56 +75,46 @@ private:
     TMDIChild *mCharacter = nullptr;
 };
 
-// Opening the item editor from the character window: create, build the cell tables and
-// show, until its first paint. Closing it is not timed.
-void OpenItemEditor(benchmark::State &state)
-{
-    const CharacterInFrame frame(static_cast<int>(state.range(0)));
-    if (!frame.character()) {
-        state.SkipWithError("the character window did not open");
-        return;
+// The floor of opening the item editor: read(2) of the character file into one buffer, and
+// the cell tables built from an array of the same items, the least an editor does that shows
+// every item where it lies.
+class EditorFloor {
+public:
+    explicit EditorFloor(int records)
+        : mPath(QFile::encodeName(BenchFixtures::CharacterPathWithItems(records))),
+          mBuffer(std::size_t(QFileInfo(QFile::decodeName(mPath)).size()) + 1)
+    {
+        const QByteArray bytes = BenchFixtures::CharacterBytesWithItems(records);
+        const auto *first = reinterpret_cast<const std::uint8_t *>(bytes.constData()) +
+                            bytes.size() - BenchFixtures::TypicalTrailingCount -
+                            qsizetype(records) * ItemRecordSize;
+        mItems.reserve(std::size_t(records));
+        for (int i = 0; i < records; ++i)
+            mItems.emplace_back(first + std::ptrdiff_t(i) * ItemRecordSize);
     }
-    for (auto _ : state) {
+
+    // Both parts, in seconds; negative when the file cannot be read.
+    double run()
+    {
         QElapsedTimer clock;
         clock.start();
-        TItemEditForm *editor = frame.openEditor();
-        state.SetIterationTime(double(clock.nsecsElapsed()) * 1e-9);
-        if (!editor) {
-            state.SkipWithError("the item editor was never painted");
-            break;
-        }
-        CloseChildWindow(editor);
-        BenchWindows::FlushDeletions();
+        std::size_t got = 0;
+        if (!BenchFixtures::RawRead(mPath, mBuffer.data(), mBuffer.size(), got))
+            return -1;
+        benchmark::DoNotOptimize(mBuffer.data());
+        buildTables();
+        return double(clock.nsecsElapsed()) * 1e-9;
     }
-}
-BENCHMARK(OpenItemEditor)
-    ->Arg(FewItems)
-    ->Arg(ManyItems)
-    ->Repetitions(Repetitions)
-    ->ReportAggregatesOnly()
-    ->UseManualTime()
-    ->MinWarmUpTime(0.2)
-    ->Unit(benchmark::kMillisecond);
 
-// The floor's second part: the cell tables built from an array of the same items, the least
-// an editor does that shows every item where it lies.
-void EditorTablesFloor(benchmark::State &state)
-{
-    const auto records = static_cast<int>(state.range(0));
-    const QByteArray bytes = BenchFixtures::CharacterBytesWithItems(records);
-    const auto *first = reinterpret_cast<const std::uint8_t *>(bytes.constData()) + bytes.size() -
-                        BenchFixtures::TypicalTrailingCount - qsizetype(records) * ItemRecordSize;
-    std::vector<DiabloItem> items;
-    items.reserve(std::size_t(records));
-    for (int i = 0; i < records; ++i)
-        items.emplace_back(first + std::ptrdiff_t(i) * ItemRecordSize);
-    for (auto _ : state) {
+private:
+    void buildTables()
+    {
         std::array<DiabloItem *, StashColumnCount * GridRowCount> stash{};
         std::array<DiabloItem *, InventoryColumnCount * GridRowCount> inventory{};
         std::array<DiabloItem *, BeltColumnCount * GridRowCount> belt{};
         std::array<DiabloItem *, CubeColumnCount * GridRowCount> cube{};
         std::array<DiabloItem *, EquipSlotCount + 1> equipped{};
-        for (DiabloItem &item : items) {
+        for (DiabloItem &item : mItems) {
             const ItemPosition pos = item.DecodeLocation();
             DiabloItem **grid = nullptr;
             switch (pos.location) {
@@ -150,12 +147,58 @@ void EditorTablesFloor(benchmark::State &state)
         benchmark::DoNotOptimize(cube.data());
         benchmark::DoNotOptimize(equipped.data());
     }
+
+    QByteArray mPath;
+    std::vector<char> mBuffer;
+    std::vector<DiabloItem> mItems;
+};
+
+// Opening the item editor from the character window: create, build the cell tables and
+// show, until its first paint. Closing it is not timed.
+void OpenItemEditor(benchmark::State &state)
+{
+    const auto records = static_cast<int>(state.range(0));
+    const CharacterInFrame frame(records);
+    if (!frame.character()) {
+        state.SkipWithError("the character window did not open");
+        return;
+    }
+    EditorFloor floor(records);
+    bool floorFirst = false;
+    for (auto _ : state) {
+        floorFirst = !floorFirst;
+        double open = 0, floorTime = 0;
+        bool ok = true;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == floorFirst) {
+                floorTime = floor.run();
+                ok = ok && floorTime >= 0;
+                continue;
+            }
+            QElapsedTimer clock;
+            clock.start();
+            TItemEditForm *editor = frame.openEditor();
+            open = double(clock.nsecsElapsed()) * 1e-9;
+            ok = ok && editor;
+            if (editor)
+                CloseChildWindow(editor);
+            BenchWindows::FlushDeletions();
+        }
+        if (!ok) {
+            state.SkipWithError("the item editor was never painted");
+            break;
+        }
+        state.SetIterationTime(open);
+        KeepPair(withItems("OpenItemEditor", records), open, floorTime);
+    }
 }
-BENCHMARK(EditorTablesFloor)
+BENCHMARK(OpenItemEditor)
+    ->Arg(FewItems)
     ->Arg(ManyItems)
     ->Repetitions(Repetitions)
     ->ReportAggregatesOnly()
-    ->UseRealTime()
+    ->UseManualTime()
+    ->MinWarmUpTime(0.2)
     ->Unit(benchmark::kMillisecond);
 
 // Runs `step` on the stash grid of an open editor, cell after cell, timing each step until
@@ -214,11 +257,6 @@ BENCHMARK(RepaintStashGrid)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-std::string withItems(const char *benchmark, int records)
-{
-    return std::string(benchmark) + '/' + std::to_string(records);
-}
-
 void addIndependenceFigure(const Medians &medians, FigureTable &table, const char *benchmark,
                            const std::string &name)
 {
@@ -235,17 +273,16 @@ void addIndependenceFigure(const Medians &medians, FigureTable &table, const cha
 void addItemEditorFigures(const Medians &medians, FigureTable &table)
 {
     const std::string name = "3. Open the item editor on 1M items / read(2) + tables from an array";
-    const auto open = MedianOf(medians, withItems("OpenItemEditor", ManyItems));
-    const auto read = MedianOf(medians, withItems("ReadFloor", ManyItems));
-    const auto tables = MedianOf(medians, withItems("EditorTablesFloor", ManyItems));
-    if (!open || !read || !tables) {
-        table.addMissing(name, FigureTable::BoundText(OpenEditorBound));
-    } else {
-        table.addRatio(name, *open / (*read + *tables), OpenEditorBound);
-        std::string times = TimeText(*open) + "; " + TimeText(*read) + " + " + TimeText(*tables);
+    const std::string pairs = withItems("OpenItemEditor", ManyItems);
+    if (const auto ratio = SampleMedian(pairs + ".ratio")) {
+        table.addRatio(name, *ratio, OpenEditorBound);
+        std::string times = TimeText(*SampleMedian(pairs + ".measured")) + "; " +
+                            TimeText(*SampleMedian(pairs + ".floor"));
         if (const auto few = MedianOf(medians, withItems("OpenItemEditor", FewItems)))
             times += "; " + TimeText(*few);
         table.addInfo("   open at 1M; floor; open at 60", times);
+    } else {
+        table.addMissing(name, FigureTable::BoundText(OpenEditorBound));
     }
     addIndependenceFigure(medians, table, "SelectStashCell",
                           "3. Select a cell and repaint, 1M items / 60 items");
