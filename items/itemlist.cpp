@@ -125,7 +125,6 @@ std::span<std::uint8_t> ItemList::appendRecords(std::size_t count)
     growFresh();
     const std::uint32_t room = BlockItems - (mUsed & SlotMask);
     const auto made = std::uint32_t(std::clamp<std::size_t>(count, 1, room));
-    roomFor(mOrder, made);
     for (std::uint32_t i = 0; i < made; ++i)
         ::new (storage(mUsed + i)) DiabloItem(DiabloItem::InPlace{});
     mPending = made;
@@ -135,6 +134,9 @@ std::span<std::uint8_t> ItemList::appendRecords(std::size_t count)
 void ItemList::keepRecords(std::size_t kept)
 {
     const auto keep = std::uint32_t(std::min<std::size_t>(kept, mPending));
+    // Only what is kept needs room: the reader's last, short piece keeps nothing, and an order
+    // reserved for exactly the records of a file is not grown for it.
+    roomFor(mOrder, keep);
     for (std::uint32_t i = keep; i < mPending; ++i)
         at(mUsed + i)->~DiabloItem();
     const std::size_t first = mOrder.size();
