@@ -29,7 +29,26 @@ void FigureTable::addMissing(const std::string &name, const std::string &target)
 
 void FigureTable::addRatio(const std::string &name, double ratio, double bound)
 {
-    add({name, format("%.2fx", ratio), format("<= %.2fx", bound), ratio <= bound});
+    add({name, RatioText(ratio), BoundText(bound), ratio <= bound});
+}
+
+void FigureTable::addExcess(const std::string &name, double seconds, double boundSeconds)
+{
+    std::string measured = seconds < 0 ? std::string() : std::string(1, '+');
+    measured += TimeText(seconds);
+    std::string target = "<= +";
+    target += TimeText(boundSeconds);
+    add({name, measured, target, seconds <= boundSeconds});
+}
+
+std::string FigureTable::RatioText(double ratio)
+{
+    return format("%.2fx", ratio);
+}
+
+std::string FigureTable::BoundText(double bound)
+{
+    return format("<= %.2fx", bound);
 }
 
 void FigureTable::addInfo(const std::string &name, const std::string &measured)
@@ -73,8 +92,37 @@ std::optional<double> MedianOf(const Medians &medians, const std::string &name)
     return found->second;
 }
 
+std::vector<double> &Samples(const std::string &name)
+{
+    static std::map<std::string, std::vector<double>> samples;
+    return samples[name];
+}
+
+std::optional<double> SampleMedian(const std::string &name)
+{
+    std::vector<double> values = Samples(name);
+    if (values.empty())
+        return std::nullopt;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+void KeepPair(const std::string &name, double measured, double floor)
+{
+    Samples(name + ".measured").push_back(measured);
+    Samples(name + ".floor").push_back(floor);
+    Samples(name + ".ratio").push_back(measured / floor);
+    Samples(name + ".excess").push_back(measured - floor);
+}
+
 std::string TimeText(double seconds)
 {
+    if (seconds < 0) {
+        std::string text(1, '-');
+        text += TimeText(-seconds);
+        return text;
+    }
     if (seconds >= 1.0)
         return format("%.3g s", seconds);
     if (seconds >= 1e-3)

@@ -26,6 +26,11 @@ public:
     // A ratio against its upper bound: "1.07x", "<= 1.50x".
     void addRatio(const std::string &name, double ratio, double bound);
     void addInfo(const std::string &name, const std::string &measured);
+    // A time above its floor against the most it may be above it: "+3.1 ms", "<= +10 ms".
+    void addExcess(const std::string &name, double seconds, double boundSeconds);
+
+    [[nodiscard]] static std::string RatioText(double ratio);
+    [[nodiscard]] static std::string BoundText(double bound);
 
     void print(std::ostream &out) const;
     // True when every figure that has a target met it.
@@ -36,6 +41,15 @@ private:
 };
 
 [[nodiscard]] std::optional<double> MedianOf(const Medians &medians, const std::string &name);
+
+// Values that benchmarks keep beside their own times, by name: a figure and its floor timed in
+// turn, one pair at a time, so that a change in the machine's speed while they run (other
+// programs, the disk's queue) hits both alike and the figure is taken pair by pair.
+[[nodiscard]] std::vector<double> &Samples(const std::string &name);
+[[nodiscard]] std::optional<double> SampleMedian(const std::string &name);
+// Keeps one pair under `name`: "name.measured", "name.floor", "name.ratio" and "name.excess"
+// (measured less floor).
+void KeepPair(const std::string &name, double measured, double floor);
 // "0.412 ms", "38.2 us": a time in the unit that keeps three significant digits readable.
 [[nodiscard]] std::string TimeText(double seconds);
 [[nodiscard]] std::string MiBText(double bytes);

@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <map>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace BenchFixtures {
 
 namespace {
@@ -36,19 +39,19 @@ ItemPosition positionFor(int index)
     return {ItemLocation::Cube, n / 3, n % 3, 0};
 }
 
-std::unique_ptr<DiabloItem> makeItem(int index)
+DiabloItem makeItem(int index)
 {
-    auto item = std::make_unique<DiabloItem>();
-    item->RawBytes[0] = 'J';
-    item->RawBytes[1] = 'M';
-    item->RawBytes[25] = 0x08; // placed by SetLocation below; byte 26 set so it is no cube item
-    item->RawBytes[26] = 0x01;
-    item->SetIdentified(index % 3 != 0);
-    item->SetItemType(static_cast<std::uint32_t>(index * 37 % 512));
-    item->SetQuantity(static_cast<std::uint32_t>(index % 40));
-    item->SetMaxDurability(static_cast<std::uint32_t>(20 + index % 200));
-    item->SetCurrentDurability(static_cast<std::uint32_t>(10 + index % 10));
-    item->SetLocation(positionFor(index));
+    DiabloItem item;
+    item.RawBytes[0] = 'J';
+    item.RawBytes[1] = 'M';
+    item.RawBytes[25] = 0x08; // placed by SetLocation below; byte 26 set so it is no cube item
+    item.RawBytes[26] = 0x01;
+    item.SetIdentified(index % 3 != 0);
+    item.SetItemType(static_cast<std::uint32_t>(index * 37 % 512));
+    item.SetQuantity(static_cast<std::uint32_t>(index % 40));
+    item.SetMaxDurability(static_cast<std::uint32_t>(20 + index % 200));
+    item.SetCurrentDurability(static_cast<std::uint32_t>(10 + index % 10));
+    item.SetLocation(positionFor(index));
     return item;
 }
 
@@ -148,6 +151,22 @@ QString CharacterPathWithItems(int records)
 QString OutputPath(const QString &name)
 {
     return folder().filePath(name);
+}
+
+bool RawRead(const QByteArray &path, char *buffer, std::size_t capacity, std::size_t &got)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    got = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer + got, capacity - got);
+        if (n <= 0)
+            break;
+        got += std::size_t(n);
+    }
+    ::close(fd);
+    return true;
 }
 
 } // namespace BenchFixtures

@@ -1,3 +1,4 @@
+#include "barewindows.h"
 #include "benchfigures.h"
 #include "benchfixtures.h"
 #include "benchwindows.h"
@@ -5,18 +6,15 @@
 #include "ChildWin.h"
 #include "Main.h"
 #include "childwindows.h"
-#include "speedglyphs.h"
 
 #include <QElapsedTimer>
-#include <QMenu>
-#include <QMenuBar>
-#include <QStatusBar>
-#include <QToolBar>
+#include <QJsonObject>
+#include <QMainWindow>
+#include <QMdiArea>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <vector>
 
 using BenchWindows::FirstPaint;
 
@@ -24,105 +22,60 @@ namespace {
 
 constexpr int Repetitions = 7;
 constexpr double StartUpBound = 1.3;
+constexpr double ChildExcessBound = 10e-3;
 
-struct MenuItemTemplate {
-    QString caption;
-    QString hint;
-    bool enabled;
-    bool separator;
-};
-
-struct MenuTemplate {
-    QString caption;
-    QString hint;
-    std::vector<MenuItemTemplate> items;
-};
-
-// The frame's menus as it builds them, so that the bare window carries exactly the same.
-const std::vector<MenuTemplate> &frameMenus()
+// The frame as it builds itself, described once before anything is timed, so that the bare
+// window carries exactly the same menus.
+const QJsonObject &frameDescription()
 {
-    static const std::vector<MenuTemplate> menus = [] {
-        std::vector<MenuTemplate> taken;
+    static const QJsonObject description = [] {
         const TMainForm frame;
-        for (const QAction *menuAction : frame.MainMenu1->actions()) {
-            MenuTemplate menu{menuAction->text(), menuAction->statusTip(), {}};
-            for (const QAction *item : menuAction->menu()->actions())
-                menu.items.push_back(
-                    {item->text(), item->statusTip(), item->isEnabled(), item->isSeparator()});
-            taken.push_back(std::move(menu));
-        }
-        return taken;
+        return BareWindows::DescribeFrame(frame);
     }();
-    return menus;
+    return description;
 }
 
-struct SpeedButtonTemplate {
-    SpeedGlyph glyph;
-    const char *hint;
-    bool enabled;
-};
-
-constexpr SpeedButtonTemplate SpeedButtons[] = {
-    {SpeedGlyph::Open, "Open", true},    {SpeedGlyph::Save, "Save", false},
-    {SpeedGlyph::Cut, "Cut", false},     {SpeedGlyph::Copy, "Copy", false},
-    {SpeedGlyph::Paste, "Paste", false}, {SpeedGlyph::Exit, "Exit", true},
-};
-
-// A plain QMainWindow with the frame's menus, six tool buttons with the same glyphs, and a
-// status bar: what any frame of this shape costs.
-std::unique_ptr<QMainWindow> bareFrame()
+// Creating and showing a frame until its first paint, in seconds (negative when it is never
+// painted); destroying it is not timed.
+template <typename Make> double timeFirstPaint(Make make)
 {
-    auto window = std::make_unique<QMainWindow>();
-    window->resize(516, 478);
-    for (const MenuTemplate &m : frameMenus()) {
-        QMenu *menu = window->menuBar()->addMenu(m.caption);
-        menu->menuAction()->setStatusTip(m.hint);
-        for (const MenuItemTemplate &item : m.items) {
-            if (item.separator) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction *action = menu->addAction(item.caption);
-            action->setStatusTip(item.hint);
-            action->setEnabled(item.enabled);
-        }
-    }
-    QToolBar *tools = window->addToolBar(QString());
-    for (const SpeedButtonTemplate &button : SpeedButtons)
-        tools->addAction(SpeedGlyphIcon(button.glyph), QLatin1String(button.hint))
-            ->setEnabled(button.enabled);
-    window->setStatusBar(new QStatusBar);
-    return window;
+    FirstPaint paint(BenchWindows::IsTopLevelWindow);
+    QElapsedTimer clock;
+    clock.start();
+    auto window = make();
+    window->show();
+    const bool painted = paint.wait();
+    const double seconds = double(clock.nsecsElapsed()) * 1e-9;
+    window.reset();
+    BenchWindows::FlushDeletions();
+    return painted ? seconds : -1;
 }
 
-bool isCharacterWindow(const QObject *watched)
-{
-    return qobject_cast<const TMDIChild *>(watched) != nullptr;
-}
-
-// Creating and showing a frame until its first paint; destroying it is not timed.
-template <typename Make> void timeFirstPaint(benchmark::State &state, Make make)
-{
-    for (auto _ : state) {
-        FirstPaint paint(BenchWindows::IsTopLevelWindow);
-        QElapsedTimer clock;
-        clock.start();
-        auto window = make();
-        window->show();
-        const bool painted = paint.wait();
-        state.SetIterationTime(double(clock.nsecsElapsed()) * 1e-9);
-        window.reset();
-        BenchWindows::FlushDeletions();
-        if (!painted) {
-            state.SkipWithError("the window was never painted");
-            break;
-        }
-    }
-}
-
+// The frame and a bare frame with the same menus, in turn, each iteration in the other order;
+// the benchmark's time is the frame's.
 void FrameStartUp(benchmark::State &state)
 {
-    timeFirstPaint(state, [] { return std::make_unique<TMainForm>(); });
+    if (frameDescription().isEmpty()) {
+        state.SkipWithError("the frame could not be described");
+        return;
+    }
+    bool bareFirst = false;
+    for (auto _ : state) {
+        bareFirst = !bareFirst;
+        double frame = 0, bare = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == bareFirst)
+                bare = timeFirstPaint([] { return BareWindows::BuildFrame(frameDescription()); });
+            else
+                frame = timeFirstPaint([] { return std::make_unique<TMainForm>(); });
+        }
+        if (frame < 0 || bare < 0) {
+            state.SkipWithError("a window was never painted");
+            break;
+        }
+        state.SetIterationTime(frame);
+        KeepPair("FrameStartUp", frame, bare);
+    }
 }
 BENCHMARK(FrameStartUp)
     ->Repetitions(Repetitions)
@@ -131,47 +84,80 @@ BENCHMARK(FrameStartUp)
     ->MinWarmUpTime(0.2)
     ->Unit(benchmark::kMicrosecond);
 
-void BareFrameStartUp(benchmark::State &state)
+// A character window on the typical character, described once.
+const QJsonObject &formDescription()
 {
-    // The menus are taken from a frame once, before anything is timed.
-    if (frameMenus().empty()) {
-        state.SkipWithError("the frame has no menus");
-        return;
-    }
-    timeFirstPaint(state, bareFrame);
+    static const QJsonObject description = [] {
+        TMainForm frame;
+        if (!BenchWindows::ShowUntilPainted(&frame))
+            return QJsonObject();
+        TMDIChild *child = frame.CreateCharacterWindow(BenchFixtures::TypicalCharacterPath());
+        FirstPaint paint(BenchWindows::WidgetOrInside(child));
+        if (!child || !paint.wait())
+            return QJsonObject();
+        QJsonObject described = BareWindows::DescribeForm(*child);
+        CloseChildWindow(child);
+        BenchWindows::FlushDeletions();
+        return described;
+    }();
+    return description;
 }
-BENCHMARK(BareFrameStartUp)
-    ->Repetitions(Repetitions)
-    ->ReportAggregatesOnly()
-    ->UseManualTime()
-    ->MinWarmUpTime(0.2)
-    ->Unit(benchmark::kMicrosecond);
 
-// Opening the typical character in a frame that is already up: create, load, fill every
-// control and show, until the window's first paint. Closing it is not timed.
+// Shows a child window in the frame until its first paint and closes it again; the time to
+// the paint in seconds, negative when it is never painted.
+template <typename Open> double timeChildWindow(Open open)
+{
+    QWidget *form = nullptr;
+    FirstPaint paint([&form](const QObject *watched) {
+        const auto *w = qobject_cast<const QWidget *>(watched);
+        return form && w && (w == form || form->isAncestorOf(w));
+    });
+    QElapsedTimer clock;
+    clock.start();
+    form = open();
+    const bool painted = form && paint.wait();
+    const double seconds = double(clock.nsecsElapsed()) * 1e-9;
+    if (form)
+        CloseChildWindow(form);
+    BenchWindows::FlushDeletions();
+    return painted ? seconds : -1;
+}
+
+// Opening the typical character in a frame that is already up (create, load, fill every
+// control and show, until the window's first paint), in turn with its floor: a plain form
+// with the same controls, built and shown in the same frame. Closing is not timed.
 void OpenCharacterWindow(benchmark::State &state)
 {
     const QString path = BenchFixtures::TypicalCharacterPath();
+    const QJsonObject &description = formDescription();
     TMainForm frame;
-    if (!BenchWindows::ShowUntilPainted(&frame)) {
+    if (description.isEmpty() || !BenchWindows::ShowUntilPainted(&frame)) {
         state.SkipWithError("the frame was never painted");
         return;
     }
     const int messages = BenchWindows::MessagesShown();
+    bool bareFirst = false;
     for (auto _ : state) {
-        FirstPaint paint(isCharacterWindow);
-        QElapsedTimer clock;
-        clock.start();
-        TMDIChild *child = frame.CreateCharacterWindow(path);
-        const bool painted = child && paint.wait();
-        state.SetIterationTime(double(clock.nsecsElapsed()) * 1e-9);
-        if (child)
-            CloseChildWindow(child);
-        BenchWindows::FlushDeletions();
-        if (!painted || BenchWindows::MessagesShown() != messages) {
-            state.SkipWithError("the character window did not open cleanly");
+        bareFirst = !bareFirst;
+        double window = 0, bare = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == bareFirst) {
+                bare = timeChildWindow([&] {
+                    QWidget *form = BareWindows::BuildForm(description);
+                    ShowChildWindow(form, frame.ClientArea);
+                    return form;
+                });
+            } else {
+                window = timeChildWindow(
+                    [&]() -> QWidget * { return frame.CreateCharacterWindow(path); });
+            }
+        }
+        if (window < 0 || bare < 0 || BenchWindows::MessagesShown() != messages) {
+            state.SkipWithError("a window did not open cleanly");
             break;
         }
+        state.SetIterationTime(window);
+        KeepPair("OpenCharacterWindow", window, bare);
     }
 }
 BENCHMARK(OpenCharacterWindow)
@@ -181,22 +167,26 @@ BENCHMARK(OpenCharacterWindow)
     ->MinWarmUpTime(0.2)
     ->Unit(benchmark::kMicrosecond);
 
-void addStartUpFigures(const Medians &medians, FigureTable &table)
+void addStartUpFigures(const Medians &, FigureTable &table)
 {
-    const std::string name = "4. Frame start-up to first paint / bare QMainWindow";
-    const auto frame = MedianOf(medians, "FrameStartUp");
-    const auto bare = MedianOf(medians, "BareFrameStartUp");
-    if (!frame || !bare) {
-        table.addMissing(name, "<= 1.30x");
-        return;
+    const std::string name = "4. Frame start-up to first paint / bare Qt frame, in process";
+    if (const auto ratio = SampleMedian("FrameStartUp.ratio")) {
+        table.addRatio(name, *ratio, StartUpBound);
+        table.addInfo("   frame; bare frame", TimeText(*SampleMedian("FrameStartUp.measured")) +
+                                                  "; " +
+                                                  TimeText(*SampleMedian("FrameStartUp.floor")));
+    } else {
+        table.addMissing(name, FigureTable::BoundText(StartUpBound));
     }
-    table.addRatio(name, *frame / *bare, StartUpBound);
-    table.addInfo("   frame; bare QMainWindow", TimeText(*frame) + "; " + TimeText(*bare));
-    if (const auto child = MedianOf(medians, "OpenCharacterWindow"))
-        table.addInfo("4. Open a typical character window; frame",
-                      TimeText(*child) + "; " + TimeText(*frame));
-    else
-        table.addInfo("4. Open a typical character window", "not measured");
+    const std::string child = "4. Typical character window - bare form, in process";
+    if (const auto excess = SampleMedian("OpenCharacterWindow.excess")) {
+        table.addExcess(child, *excess, ChildExcessBound);
+        table.addInfo("   window; bare form",
+                      TimeText(*SampleMedian("OpenCharacterWindow.measured")) + "; " +
+                          TimeText(*SampleMedian("OpenCharacterWindow.floor")));
+    } else {
+        table.addMissing(child, "<= +" + TimeText(ChildExcessBound));
+    }
 }
 
 [[maybe_unused]] const bool registered = RegisterFigures(4, addStartUpFigures);

@@ -92,7 +92,7 @@ void addHundredEditsFigure(FigureTable &table)
             model.Items.erase(model.Items.begin() + std::ptrdiff_t(index));
             break;
         case 3:
-            model.Items.push_back(std::make_unique<DiabloItem>(ItemRecord{'J', 'M'}));
+            model.Items.emplace_back(ItemRecord{'J', 'M'});
             history.ItemAdded(model.Items.size() - 1, *model.Items.back());
             break;
         }

@@ -7,10 +7,16 @@
 #include "childwindows.h"
 #include "drawgrid.h"
 #include "itemedit.h"
+#include "itemeditormodel.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
 
 using BenchWindows::FirstPaint;
 
@@ -21,6 +27,11 @@ constexpr double OpenEditorBound = 2.0;
 constexpr double IndependentBound = 1.3;
 constexpr int ManyItems = 1'000'000;
 constexpr int FewItems = BenchFixtures::TypicalItemCount;
+
+std::string withItems(const char *benchmark, int records)
+{
+    return std::string(benchmark) + '/' + std::to_string(records);
+}
 
 bool isItemEditor(const QObject *watched)
 {
@@ -64,26 +75,121 @@ private:
     TMDIChild *mCharacter = nullptr;
 };
 
+// The floor of opening the item editor: read(2) of the character file into one buffer, and
+// the cell tables built from an array of the same items, the least an editor does that shows
+// every item where it lies.
+class EditorFloor {
+public:
+    explicit EditorFloor(int records)
+        : mPath(QFile::encodeName(BenchFixtures::CharacterPathWithItems(records))),
+          mBuffer(std::size_t(QFileInfo(QFile::decodeName(mPath)).size()) + 1)
+    {
+        const QByteArray bytes = BenchFixtures::CharacterBytesWithItems(records);
+        const auto *first = reinterpret_cast<const std::uint8_t *>(bytes.constData()) +
+                            bytes.size() - BenchFixtures::TypicalTrailingCount -
+                            qsizetype(records) * ItemRecordSize;
+        mItems.reserve(std::size_t(records));
+        for (int i = 0; i < records; ++i)
+            mItems.emplace_back(first + std::ptrdiff_t(i) * ItemRecordSize);
+    }
+
+    // Both parts, in seconds; negative when the file cannot be read.
+    double run()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        std::size_t got = 0;
+        if (!BenchFixtures::RawRead(mPath, mBuffer.data(), mBuffer.size(), got))
+            return -1;
+        benchmark::DoNotOptimize(mBuffer.data());
+        buildTables();
+        return double(clock.nsecsElapsed()) * 1e-9;
+    }
+
+private:
+    void buildTables()
+    {
+        std::array<DiabloItem *, StashColumnCount * GridRowCount> stash{};
+        std::array<DiabloItem *, InventoryColumnCount * GridRowCount> inventory{};
+        std::array<DiabloItem *, BeltColumnCount * GridRowCount> belt{};
+        std::array<DiabloItem *, CubeColumnCount * GridRowCount> cube{};
+        std::array<DiabloItem *, EquipSlotCount + 1> equipped{};
+        for (DiabloItem &item : mItems) {
+            const ItemPosition pos = item.DecodeLocation();
+            DiabloItem **grid = nullptr;
+            switch (pos.location) {
+            case ItemLocation::Stash:
+                grid = stash.data();
+                break;
+            case ItemLocation::Inventory:
+                grid = inventory.data();
+                break;
+            case ItemLocation::Belt:
+                grid = belt.data();
+                break;
+            case ItemLocation::Cube:
+                grid = cube.data();
+                break;
+            case ItemLocation::Equipped:
+                if (pos.slot <= EquipSlotCount)
+                    equipped[std::size_t(pos.slot)] = &item;
+                continue;
+            case ItemLocation::None:
+                continue;
+            }
+            const int columns = GridColumnCount(pos.location);
+            if (pos.column < columns && pos.row < GridRowCount)
+                grid[pos.row * columns + pos.column] = &item;
+        }
+        benchmark::DoNotOptimize(stash.data());
+        benchmark::DoNotOptimize(inventory.data());
+        benchmark::DoNotOptimize(belt.data());
+        benchmark::DoNotOptimize(cube.data());
+        benchmark::DoNotOptimize(equipped.data());
+    }
+
+    QByteArray mPath;
+    std::vector<char> mBuffer;
+    std::vector<DiabloItem> mItems;
+};
+
 // Opening the item editor from the character window: create, build the cell tables and
 // show, until its first paint. Closing it is not timed.
 void OpenItemEditor(benchmark::State &state)
 {
-    const CharacterInFrame frame(static_cast<int>(state.range(0)));
+    const auto records = static_cast<int>(state.range(0));
+    const CharacterInFrame frame(records);
     if (!frame.character()) {
         state.SkipWithError("the character window did not open");
         return;
     }
+    EditorFloor floor(records);
+    bool floorFirst = false;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        TItemEditForm *editor = frame.openEditor();
-        state.SetIterationTime(double(clock.nsecsElapsed()) * 1e-9);
-        if (!editor) {
+        floorFirst = !floorFirst;
+        double open = 0, floorTime = 0;
+        bool ok = true;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == floorFirst) {
+                floorTime = floor.run();
+                ok = ok && floorTime >= 0;
+                continue;
+            }
+            QElapsedTimer clock;
+            clock.start();
+            TItemEditForm *editor = frame.openEditor();
+            open = double(clock.nsecsElapsed()) * 1e-9;
+            ok = ok && editor;
+            if (editor)
+                CloseChildWindow(editor);
+            BenchWindows::FlushDeletions();
+        }
+        if (!ok) {
             state.SkipWithError("the item editor was never painted");
             break;
         }
-        CloseChildWindow(editor);
-        BenchWindows::FlushDeletions();
+        state.SetIterationTime(open);
+        KeepPair(withItems("OpenItemEditor", records), open, floorTime);
     }
 }
 BENCHMARK(OpenItemEditor)
@@ -151,11 +257,6 @@ BENCHMARK(RepaintStashGrid)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-std::string withItems(const char *benchmark, int records)
-{
-    return std::string(benchmark) + '/' + std::to_string(records);
-}
-
 void addIndependenceFigure(const Medians &medians, FigureTable &table, const char *benchmark,
                            const std::string &name)
 {
@@ -171,17 +272,17 @@ void addIndependenceFigure(const Medians &medians, FigureTable &table, const cha
 
 void addItemEditorFigures(const Medians &medians, FigureTable &table)
 {
-    const std::string name = "3. Open the item editor on 1M items / read the file";
-    const auto open = MedianOf(medians, withItems("OpenItemEditor", ManyItems));
-    const auto read = MedianOf(medians, withItems("ReadItems", ManyItems));
-    if (!open || !read) {
-        table.addMissing(name, "<= 2.00x");
-    } else {
-        table.addRatio(name, *open / *read, OpenEditorBound);
-        std::string times = TimeText(*open) + "; " + TimeText(*read);
+    const std::string name = "3. Open the item editor on 1M items / read(2) + tables from an array";
+    const std::string pairs = withItems("OpenItemEditor", ManyItems);
+    if (const auto ratio = SampleMedian(pairs + ".ratio")) {
+        table.addRatio(name, *ratio, OpenEditorBound);
+        std::string times = TimeText(*SampleMedian(pairs + ".measured")) + "; " +
+                            TimeText(*SampleMedian(pairs + ".floor"));
         if (const auto few = MedianOf(medians, withItems("OpenItemEditor", FewItems)))
             times += "; " + TimeText(*few);
-        table.addInfo("   open at 1M; read 1M; open at 60", times);
+        table.addInfo("   open at 1M; floor; open at 60", times);
+    } else {
+        table.addMissing(name, FigureTable::BoundText(OpenEditorBound));
     }
     addIndependenceFigure(medians, table, "SelectStashCell",
                           "3. Select a cell and repaint, 1M items / 60 items");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 
 std::uint32_t CharacterData::StatPresenceFlags() const
 {
@@ -38,8 +39,12 @@ public:
             return 0;
         const std::int64_t n = mIn(target, length);
         mFailed = n < 0;
+        mConsumed += std::max<std::int64_t>(n, 0);
         return std::max<std::int64_t>(n, 0);
     }
+
+    // The bytes read so far.
+    [[nodiscard]] std::int64_t consumed() const { return mConsumed; }
 
     template <std::size_t N> void read(std::array<std::uint8_t, N> &target)
     {
@@ -58,11 +63,13 @@ private:
     }
 
     ByteSource mIn;
+    std::int64_t mConsumed = 0;
     bool mFailed = false;
 };
 
-// False when a read failed; the model then holds part of the file and must be dropped.
-bool readStream(ByteSource in, std::int64_t sizeHint, CharacterData &m)
+// False when a read failed; the model then holds part of the file and must be dropped. The
+// size the source promised (0 when unknown) sizes the item list once.
+bool readStream(ByteSource in, std::int64_t size, CharacterData &m)
 {
     Reader r(std::move(in));
     r.read(m.CharacterHeader);
@@ -93,25 +100,31 @@ bool readStream(ByteSource in, std::int64_t sizeHint, CharacterData &m)
         return false;
 
     // Every whole 27-byte piece after the count is an item; what is left is trailing bytes.
-    if (sizeHint > 0)
-        m.Items.reserve(static_cast<std::size_t>(sizeHint / ItemRecordSize));
-    constexpr std::int64_t ChunkSize = 4096 * ItemRecordSize;
-    std::vector<std::uint8_t> chunk(ChunkSize);
-    std::int64_t carried = 0;
+    // The records are read straight into the item list's blocks, as many at a time as a
+    // block has room for. A piece is a whole number of records, so only the last piece, the
+    // one that comes back short, can end inside a record.
+    const std::int64_t expected = std::max<std::int64_t>(0, size - r.consumed()) / ItemRecordSize;
+    m.Items.reserve(std::size_t(expected));
     for (;;) {
-        const std::int64_t n = carried + r.read(chunk.data() + carried, ChunkSize - carried);
-        if (r.failed())
+        // Past the records the size promised, one more asks for the trailing bytes; a file
+        // that has grown since is read on in larger pieces.
+        const auto read = std::int64_t(m.Items.size());
+        const std::int64_t wanted = read < expected ? expected - read : read == expected ? 1 : 4096;
+        const std::span<std::uint8_t> room = m.Items.appendRecords(std::size_t(wanted));
+        const std::int64_t n = r.read(room.data(), std::int64_t(room.size()));
+        if (r.failed()) {
+            m.Items.keepRecords(0);
             return false;
+        }
         const std::int64_t whole = n / ItemRecordSize;
-        for (std::int64_t i = 0; i < whole; ++i)
-            m.Items.push_back(std::make_unique<DiabloItem>(chunk.data() + i * ItemRecordSize));
-        carried = n - whole * ItemRecordSize;
-        std::copy_n(chunk.data() + whole * ItemRecordSize, carried, chunk.data());
-        if (n < ChunkSize)
+        const std::int64_t rest = n - whole * ItemRecordSize;
+        std::copy_n(room.data() + whole * ItemRecordSize, rest, m.TrailingBytes.data());
+        m.Items.keepRecords(std::size_t(whole));
+        if (n < std::int64_t(room.size())) {
+            m.TrailingCount = static_cast<std::int32_t>(rest);
             break;
+        }
     }
-    m.TrailingCount = static_cast<std::int32_t>(carried);
-    std::copy_n(chunk.data(), carried, m.TrailingBytes.data());
     return true;
 }
 
@@ -125,7 +138,7 @@ bool ReadCharacterFile(const QString &path, CharacterData &model)
     CharacterData fresh;
     if (!readStream([&file](std::uint8_t *target,
                             std::int64_t length) { return file.read(target, length); },
-                    file.size() - Header::Size, fresh))
+                    file.size(), fresh))
         return false;
     model = std::move(fresh);
     RemoveSaveLeftovers(path);
@@ -143,7 +156,7 @@ void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model)
             at += n;
             return std::int64_t(n);
         },
-        bytes.size() - Header::Size, fresh);
+        bytes.size(), fresh);
     model = std::move(fresh);
 }
 
@@ -201,8 +214,9 @@ template <class Put> void putCharacterFile(const CharacterData &m, bool withItem
     le::write16(count, m.ItemCount);
     put(count, 2);
     if (withItems) {
-        for (const auto &item : m.Items)
-            put(item->RawBytes.data(), ItemRecordSize);
+        m.Items.forEachRecordRun([&put](const std::uint8_t *records, std::size_t n) {
+            put(records, n * ItemRecordSize);
+        });
     }
     put(m.TrailingBytes.data(), std::size_t(trailingLength(m)));
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "diabloitem.h"
+#include "itemlist.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <vector>
 
 // The byte windows of the 581-byte header that the editor interprets. Every other byte is
 // carried unchanged.
@@ -78,8 +77,8 @@ struct CharacterData {
     bool HasStashGold = false;
     bool HasGold = false;
     bool HasExperience = false;
-    // Owned, in file order. Others refer to the items by pointer, so an item never moves.
-    std::vector<std::unique_ptr<DiabloItem>> Items;
+    // Owned, in file order. Others refer to the items by address, so an item never moves.
+    ItemList Items;
 
     [[nodiscard]] std::uint32_t StatPresenceFlags() const;
     void SetStatPresenceFlags(std::uint32_t flags);

@@ -70,19 +70,19 @@ KeptItem recordOnly(const ItemRecord &record)
 // The two places that change the item list's length.
 void insertItem(CharacterData &model, std::size_t index, const KeptItem &kept)
 {
-    auto item = std::make_unique<DiabloItem>(kept.record);
+    index = std::min(index, model.Items.size());
+    // The editor-only fields are kept by the item's address: set them once it is in place.
+    DiabloItem *item = model.Items.insert(index, DiabloItem(kept.record));
     item->SetRows(kept.rows);
     item->SetColumns(kept.columns);
     if (!kept.description.isEmpty())
         item->SetDescription(kept.description);
-    index = std::min(index, model.Items.size());
-    model.Items.insert(model.Items.begin() + std::ptrdiff_t(index), std::move(item));
 }
 
 void eraseItem(CharacterData &model, std::size_t index)
 {
     if (index < model.Items.size())
-        model.Items.erase(model.Items.begin() + std::ptrdiff_t(index));
+        model.Items.erase(index);
 }
 
 void setRecord(CharacterData &model, std::size_t index, const ItemRecord &record)
@@ -250,13 +250,11 @@ void CharacterHistory::finishChanging(const CharacterData &model, std::vector<It
     for (const Changing &c : mChanging) {
         if (c.item->RawBytes == c.before)
             continue;
-        const auto found = std::find_if(
-            model.Items.begin(), model.Items.end(),
-            [&c](const std::unique_ptr<DiabloItem> &item) { return item.get() == c.item; });
-        if (found == model.Items.end())
+        const std::ptrdiff_t index = model.Items.indexOf(c.item);
+        if (index < 0)
             continue;
-        steps.push_back({ItemStep::Kind::Changed, std::size_t(found - model.Items.begin()),
-                         recordOnly(c.before), recordOnly((*found)->RawBytes)});
+        steps.push_back({ItemStep::Kind::Changed, std::size_t(index), recordOnly(c.before),
+                         recordOnly(c.item->RawBytes)});
     }
     mChanging.clear();
 }

@@ -72,7 +72,7 @@ void characterSeeds(Corpus &c, std::mt19937 &rng)
         m.Experience = 123456;
         m.ItemCount = static_cast<std::uint16_t>(s.items);
         for (int i = 0; i < s.items; ++i)
-            m.Items.push_back(std::make_unique<DiabloItem>(randomRecord(rng)));
+            m.Items.emplace_back(randomRecord(rng));
         m.TrailingCount = s.trailing;
         c.add(CharacterFileBytes(m));
     }

@@ -2,24 +2,161 @@
 
 #include "byteorder.h"
 
+#include <atomic>
 #include <bit>
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+// The three fields that only item files carry, for the few items that have any of them.
+struct Extras {
+    std::int32_t rows = 0;
+    std::int32_t columns = 0;
+    QByteArray description;
+
+    [[nodiscard]] bool isDefault() const
+    {
+        return rows == 0 && columns == 0 && description.isEmpty();
+    }
+};
+
+// The extras of every item that has any, by the item's address. An item without extras has
+// no entry, so that an item costs nothing here until one of them is set; while no item has
+// any, no item needs a look-up or the lock.
+class ExtrasTable {
+public:
+    [[nodiscard]] bool empty() const { return mCount.load(std::memory_order_relaxed) == 0; }
+
+    [[nodiscard]] Extras find(const DiabloItem *item) const
+    {
+        if (empty())
+            return {};
+        const std::lock_guard lock(mMutex);
+        const auto found = mTable.find(item);
+        return found == mTable.end() ? Extras{} : found->second;
+    }
+
+    template <typename Change> void change(const DiabloItem *item, Change change)
+    {
+        const std::lock_guard lock(mMutex);
+        auto found = mTable.try_emplace(item).first;
+        change(found->second);
+        if (found->second.isDefault())
+            mTable.erase(found);
+        mCount.store(mTable.size(), std::memory_order_relaxed);
+    }
+
+    // `to` takes the extras of `from` (none when `from` has none); `from` keeps its own
+    // unless `move`.
+    void copy(const DiabloItem *from, const DiabloItem *to, bool move)
+    {
+        if (empty())
+            return;
+        const std::lock_guard lock(mMutex);
+        const auto found = mTable.find(from);
+        if (found == mTable.end()) {
+            mTable.erase(to);
+        } else if (move) {
+            Extras taken = std::move(found->second);
+            mTable.erase(found);
+            mTable.insert_or_assign(to, std::move(taken));
+        } else {
+            Extras copied = found->second;
+            mTable.insert_or_assign(to, std::move(copied));
+        }
+        mCount.store(mTable.size(), std::memory_order_relaxed);
+    }
+
+    void erase(const DiabloItem *item)
+    {
+        if (empty())
+            return;
+        const std::lock_guard lock(mMutex);
+        mTable.erase(item);
+        mCount.store(mTable.size(), std::memory_order_relaxed);
+    }
+
+private:
+    mutable std::mutex mMutex;
+    std::unordered_map<const DiabloItem *, Extras> mTable;
+    std::atomic<std::size_t> mCount = 0;
+};
+
+ExtrasTable &extras()
+{
+    static ExtrasTable table;
+    return table;
+}
+
+} // namespace
 
 DiabloItem::DiabloItem(const std::uint8_t *record)
 {
     std::copy(record, record + ItemRecordSize, RawBytes.begin());
 }
 
+DiabloItem::DiabloItem(const DiabloItem &other) : RawBytes(other.RawBytes)
+{
+    extras().copy(&other, this, false);
+}
+
+DiabloItem::DiabloItem(DiabloItem &&other) noexcept : RawBytes(other.RawBytes)
+{
+    extras().copy(&other, this, true);
+}
+
+DiabloItem &DiabloItem::operator=(const DiabloItem &other)
+{
+    if (this != &other) {
+        RawBytes = other.RawBytes;
+        extras().copy(&other, this, false);
+    }
+    return *this;
+}
+
+DiabloItem &DiabloItem::operator=(DiabloItem &&other) noexcept
+{
+    if (this != &other) {
+        RawBytes = other.RawBytes;
+        extras().copy(&other, this, true);
+    }
+    return *this;
+}
+
+DiabloItem::~DiabloItem()
+{
+    extras().erase(this);
+}
+
+std::int32_t DiabloItem::Rows() const
+{
+    return extras().find(this).rows;
+}
+
+void DiabloItem::SetRows(std::int32_t rows)
+{
+    extras().change(this, [rows](Extras &e) { e.rows = rows; });
+}
+
+std::int32_t DiabloItem::Columns() const
+{
+    return extras().find(this).columns;
+}
+
+void DiabloItem::SetColumns(std::int32_t columns)
+{
+    extras().change(this, [columns](Extras &e) { e.columns = columns; });
+}
+
 QByteArray DiabloItem::Description() const
 {
-    return mDescription ? *mDescription : QByteArray();
+    return extras().find(this).description;
 }
 
 void DiabloItem::SetDescription(const QByteArray &text)
 {
-    if (text.isEmpty())
-        mDescription.reset();
-    else
-        mDescription = std::make_unique<QByteArray>(text);
+    extras().change(this, [&text](Extras &e) { e.description = text; });
 }
 
 std::uint32_t DiabloItem::Get(const ItemField &field) const

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 inline constexpr int ItemRecordSize = 27;
 using ItemRecord = std::array<std::uint8_t, ItemRecordSize>;
@@ -54,21 +53,32 @@ inline constexpr ItemField BeltColumn{15, false, 0x06};
 inline constexpr ItemField BeltRow{15, false, 0x18};
 } // namespace ItemFields
 
+class ItemList;
+
 // The in-memory form of one item: the 27-byte record exactly as it lies in the character
 // file, plus three fields that only item files carry. Every bit that no field names is kept.
+//
+// A character may hold a great many items and nearly none has any of those three fields, so
+// they are kept apart, by the item's address: an item is its 27 bytes and nothing else, and
+// items side by side in memory lie there as their records lie in the file.
 class DiabloItem {
 public:
-    DiabloItem() = default;
+    DiabloItem() : RawBytes{} {}
     explicit DiabloItem(const std::uint8_t *record);
     explicit DiabloItem(const ItemRecord &record) : DiabloItem(record.data()) {}
+    DiabloItem(const DiabloItem &other);
+    DiabloItem(DiabloItem &&other) noexcept;
+    DiabloItem &operator=(const DiabloItem &other);
+    DiabloItem &operator=(DiabloItem &&other) noexcept;
+    ~DiabloItem();
 
-    ItemRecord RawBytes{};
+    ItemRecord RawBytes;
 
-    [[nodiscard]] std::int32_t Rows() const { return mRows; }
-    void SetRows(std::int32_t rows) { mRows = rows; }
-    [[nodiscard]] std::int32_t Columns() const { return mColumns; }
-    void SetColumns(std::int32_t columns) { mColumns = columns; }
-    // 8-bit text; most items have none, so it is only allocated when set.
+    [[nodiscard]] std::int32_t Rows() const;
+    void SetRows(std::int32_t rows);
+    [[nodiscard]] std::int32_t Columns() const;
+    void SetColumns(std::int32_t columns);
+    // 8-bit text; empty by default.
     [[nodiscard]] QByteArray Description() const;
     void SetDescription(const QByteArray &text);
 
@@ -116,12 +126,14 @@ public:
     [[nodiscard]] QString RawDataText() const;
 
 private:
-    std::int32_t mRows = 0;
-    std::int32_t mColumns = 0;
-    // Kept behind a pointer so that an item without a description costs 8 bytes for it:
-    // a character may hold a great many items and nearly none has one.
-    std::unique_ptr<QByteArray> mDescription;
+    friend class ItemList;
+    // For the item list's readers: the item takes the bytes that its storage is about to be
+    // given, and none are written here.
+    struct InPlace {};
+    explicit DiabloItem(InPlace) {}
 };
+
+static_assert(sizeof(DiabloItem) == ItemRecordSize && alignof(DiabloItem) == 1);
 
 // Bits that say where an item lies, per byte of the record (0 where none).
 [[nodiscard]] std::uint8_t LocationBitsMask(int byteIndex);

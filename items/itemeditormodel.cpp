@@ -2,19 +2,16 @@
 
 #include "itembasetypes.h"
 
-#include <algorithm>
-
-ItemEditorModel::ItemEditorModel(std::vector<std::unique_ptr<DiabloItem>> &items,
-                                 std::uint16_t &itemCount)
+ItemEditorModel::ItemEditorModel(ItemList &items, std::uint16_t &itemCount)
     : mItems(items), mItemCount(itemCount)
 {
-    for (const auto &item : mItems) {
+    for (DiabloItem *item : mItems) {
         const ItemPosition pos = item->DecodeLocation();
         const bool equipped = pos.location == ItemLocation::Equipped;
         DiabloItem **place =
             entry(pos.location, equipped ? 0 : pos.column, equipped ? pos.slot : pos.row);
         if (place)
-            *place = item.get();
+            *place = item;
     }
 }
 
@@ -197,13 +194,12 @@ ItemEditorModel::Refusal ItemEditorModel::ChangeRefusal() const
 
 void ItemEditorModel::eraseFromItems(const DiabloItem *item)
 {
-    const auto found = std::find_if(mItems.begin(), mItems.end(),
-                                    [item](const auto &owned) { return owned.get() == item; });
-    if (found == mItems.end())
+    const std::ptrdiff_t index = mItems.indexOf(item);
+    if (index < 0)
         return;
     if (mObserver)
-        mObserver({ItemListEvent::Kind::Removing, std::size_t(found - mItems.begin()), **found});
-    mItems.erase(found);
+        mObserver({ItemListEvent::Kind::Removing, std::size_t(index), *mItems[std::size_t(index)]});
+    mItems.erase(std::size_t(index));
 }
 
 void ItemEditorModel::changing(const DiabloItem &item) const
@@ -238,8 +234,7 @@ DiabloItem *ItemEditorModel::LoadItemIntoSelection(std::unique_ptr<DiabloItem> i
     } else {
         mItemCount = static_cast<std::uint16_t>(mItemCount + 1);
     }
-    DiabloItem *added = item.get();
-    mItems.push_back(std::move(item));
+    DiabloItem *added = mItems.push_back(std::move(*item));
     if (mObserver)
         mObserver({ItemListEvent::Kind::Added, mItems.size() - 1, *added});
     if (selected) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diabloitem.h"
+#include "itemlist.h"
 
 #include <QByteArray>
 
@@ -9,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 // Every grid of the item editor has four rows; the columns depend on the container.
 inline constexpr int GridRowCount = 4;
@@ -111,7 +111,7 @@ public:
     // later one takes it; the earlier one stays in the list and cannot be selected. Items
     // whose place has no entry (location None, slot 0, a grid column past the grid's width,
     // slot 11 to 15) are shown nowhere and left alone.
-    ItemEditorModel(std::vector<std::unique_ptr<DiabloItem>> &items, std::uint16_t &itemCount);
+    ItemEditorModel(ItemList &items, std::uint16_t &itemCount);
     ItemEditorModel(const ItemEditorModel &) = delete;
     ItemEditorModel &operator=(const ItemEditorModel &) = delete;
 
@@ -176,7 +176,7 @@ private:
     void eraseFromItems(const DiabloItem *item);
     void changing(const DiabloItem &item) const;
 
-    std::vector<std::unique_ptr<DiabloItem>> &mItems;
+    ItemList &mItems;
     std::uint16_t &mItemCount;
 
     std::array<DiabloItem *, StashColumnCount * GridRowCount> StashCells{};

@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -44,20 +43,20 @@ struct SampleItem {
     bool socketed = false;
 };
 
-std::unique_ptr<DiabloItem> makeItem(const SampleItem &sample)
+DiabloItem makeItem(const SampleItem &sample)
 {
     ItemRecord record{};
     record[0] = 'J';
     record[1] = 'M';
-    auto item = std::make_unique<DiabloItem>(record);
-    item->SetIdentified(1);
-    item->SetSocketed(sample.socketed ? 1 : 0);
-    item->SetItemType(baseType(sample.type));
-    item->SetQuantity(sample.quantity);
-    item->SetCurrentDurability(sample.durability);
-    item->SetMaxDurability(sample.maxDurability);
-    item->SetLocation(sample.place);
-    require(item->DecodeLocation() == sample.place);
+    DiabloItem item(record);
+    item.SetIdentified(1);
+    item.SetSocketed(sample.socketed ? 1 : 0);
+    item.SetItemType(baseType(sample.type));
+    item.SetQuantity(sample.quantity);
+    item.SetCurrentDurability(sample.durability);
+    item.SetMaxDurability(sample.maxDurability);
+    item.SetLocation(sample.place);
+    require(item.DecodeLocation() == sample.place);
     return item;
 }
 

@@ -415,7 +415,6 @@ void TMDIChild::FormClose()
     ItemEditor = nullptr;
     mHistory.reset();
     Data.Items.clear();
-    Data.Items.shrink_to_fit();
 }
 
 void TMDIChild::closeEvent(QCloseEvent *event)

@@ -88,7 +88,7 @@ TEST(CharacterReadFaults, AReadThatFailsAnywhereFailsTheOpen)
             SetReadFaultHook([&](std::int64_t, std::int64_t) { return call++ != n; });
             CharacterData m;
             m.Gold = 123;
-            m.Items.push_back(std::make_unique<DiabloItem>(ItemRecord{}));
+            m.Items.emplace_back(ItemRecord{});
             EXPECT_FALSE(ReadCharacterFile(path, m));
             SetReadFaultHook({});
             EXPECT_EQ(m.Gold, 123);

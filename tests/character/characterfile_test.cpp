@@ -77,6 +77,7 @@ TEST_F(CharacterFileTest, FilesAreWrittenBackByteForByte)
         {"other bits set too", 0xFFFFFFFF, 5, 3},
         {"three records and ten bytes", Presence::Experience, 3, 10},
         {"longest trailing tail", all, 1, 26},
+        {"records over several blocks of the item list", all, 40'000, 13},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,7 +191,7 @@ TEST_F(CharacterFileTest, UnreadablePathsLeaveTheModelAsItWas)
 {
     CharacterData m;
     m.Gold = 123;
-    m.Items.push_back(std::make_unique<DiabloItem>(ItemRecord{}));
+    m.Items.emplace_back(ItemRecord{});
     EXPECT_FALSE(ReadCharacterFile(path("missing.d2s"), m));
     EXPECT_FALSE(ReadCharacterFile(dir.path(), m));
     EXPECT_FALSE(ReadCharacterFile(QString(), m));

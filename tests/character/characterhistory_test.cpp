@@ -27,7 +27,7 @@ void changeItem(CharacterData &m, CharacterHistory &h, std::size_t index, std::u
 void removeItem(CharacterData &m, CharacterHistory &h, std::size_t index)
 {
     h.ItemRemoving(index, *m.Items[index]);
-    m.Items.erase(m.Items.begin() + std::ptrdiff_t(index));
+    m.Items.erase(index);
     m.ItemCount = static_cast<std::uint16_t>(m.ItemCount - 1);
 }
 
@@ -37,10 +37,9 @@ void addItem(CharacterData &m, CharacterHistory &h, std::uint8_t tag)
     record[0] = 'J';
     record[1] = 'M';
     record[2] = tag;
-    auto item = std::make_unique<DiabloItem>(record);
+    DiabloItem *item = m.Items.push_back(DiabloItem(record));
     item->SetRows(2);
     item->SetDescription("from a file");
-    m.Items.push_back(std::move(item));
     h.ItemAdded(m.Items.size() - 1, *m.Items.back());
 }
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-using ItemList = std::vector<std::unique_ptr<DiabloItem>>;
-
 // A record with recognisable bits everywhere, placed with the item's own location writer.
 std::unique_ptr<DiabloItem> itemAt(const ItemPosition &pos, std::uint8_t tag = 0)
 {
@@ -45,9 +43,8 @@ struct Character {
 
     DiabloItem *add(std::unique_ptr<DiabloItem> item)
     {
-        items.push_back(std::move(item));
         ++count;
-        return items.back().get();
+        return items.push_back(std::move(*item));
     }
 };
 
@@ -97,7 +94,7 @@ TEST(ItemEditorModel, TheLaterOfTwoItemsInOneCellTakesIt)
     EXPECT_EQ(model.CellItem(ItemLocation::Inventory, 4, 1), second);
     EXPECT_EQ(model.SelectCell(ItemLocation::Inventory, 4, 1), second);
     ASSERT_EQ(c.items.size(), 2u);
-    EXPECT_EQ(c.items[0].get(), first);
+    EXPECT_EQ(c.items[0], first);
 }
 
 TEST(ItemEditorModel, PlacesWithoutAnEntryShowNothingAndStayInTheList)
@@ -121,7 +118,7 @@ TEST(ItemEditorModel, PlacesWithoutAnEntryShowNothingAndStayInTheList)
                 EXPECT_EQ(model.CellItem(kind, column, row), nullptr);
     for (int number = 1; number <= EquipSlotCount; ++number)
         EXPECT_EQ(model.EquippedItem(number), nullptr);
-    EXPECT_EQ(model.EquippedItem(0), c.items[3].get()); // slot 0 has an entry no shape shows
+    EXPECT_EQ(model.EquippedItem(0), c.items[3]); // slot 0 has an entry no shape shows
     EXPECT_EQ(model.EquippedItem(11), nullptr);
     EXPECT_EQ(model.CellItem(ItemLocation::Stash, 6, 0), nullptr);
     EXPECT_EQ(model.CellItem(ItemLocation::Inventory, 31, 3), nullptr);
@@ -340,12 +337,12 @@ TEST(ItemEditorModel, LoadingIntoAnOccupiedCellReplacesItsItem)
     loaded->RawBytes[6] |= 0x60;
     loaded->SetRows(2);
     loaded->SetDescription("d");
-    DiabloItem *fresh = loaded.get();
-    EXPECT_EQ(model.LoadItemIntoSelection(std::move(loaded)), fresh);
+    DiabloItem *fresh = model.LoadItemIntoSelection(std::move(loaded));
+    ASSERT_NE(fresh, nullptr);
 
     EXPECT_EQ(c.count, 3);
     ASSERT_EQ(c.items.size(), 3u);
-    EXPECT_EQ(c.items.back().get(), fresh);
+    EXPECT_EQ(c.items.back(), fresh);
     EXPECT_EQ(model.SelectedItem(), fresh);
     EXPECT_EQ(model.CellItem(ItemLocation::Inventory, 3, 2), fresh);
     EXPECT_EQ(fresh->DecodeLocation(), grid(ItemLocation::Inventory, 3, 2));
@@ -380,7 +377,7 @@ TEST(ItemEditorModel, LoadingIntoAnEmptyPlaceAddsAnItem)
         ASSERT_NE(fresh, nullptr);
         EXPECT_EQ(c.count, 2);
         ASSERT_EQ(c.items.size(), 2u);
-        EXPECT_EQ(c.items.back().get(), fresh);
+        EXPECT_EQ(c.items.back(), fresh);
         EXPECT_EQ(fresh->DecodeLocation(), k.place);
         EXPECT_EQ(model.SelectedEntry(), fresh);
     }
@@ -417,7 +414,7 @@ TEST(ItemEditorModel, LoadingBeforeAnySelectionKeepsTheSavedLocation)
     EXPECT_EQ(model.CellItem(ItemLocation::Inventory, 7, 3), nullptr);
     EXPECT_EQ(model.SelectedItem(), nullptr);
     const ItemEditorModel reopened(c.items, c.count);
-    EXPECT_EQ(reopened.CellItem(ItemLocation::Inventory, 7, 3), c.items.back().get());
+    EXPECT_EQ(reopened.CellItem(ItemLocation::Inventory, 7, 3), c.items.back());
 }
 
 TEST(ItemEditorModel, TheCountWrapsInSixteenBits)
@@ -444,7 +441,7 @@ TEST(ItemEditorModel, RemovingTwiceRemovesOneItem)
     EXPECT_EQ(model.RemoveSelectedItem(), ItemEditorModel::Refusal::None);
     EXPECT_EQ(c.count, 1);
     ASSERT_EQ(c.items.size(), 1u);
-    EXPECT_EQ(c.items[0].get(), keep);
+    EXPECT_EQ(c.items[0], keep);
     EXPECT_EQ(model.SelectedItem(), nullptr);
     EXPECT_EQ(model.CellItem(ItemLocation::Stash, 1, 0), nullptr);
     EXPECT_EQ(model.FieldEnabling(), (ItemFieldEnabling{false, false, true}));

@@ -34,7 +34,7 @@ inline CharacterData SampleCharacter(std::uint16_t itemCount, int records)
         record[0] = 'J';
         record[1] = 'M';
         record[2] = static_cast<std::uint8_t>(i);
-        data.Items.push_back(std::make_unique<DiabloItem>(record));
+        data.Items.emplace_back(record);
     }
     data.TrailingCount = 3;
     data.TrailingBytes[0] = 0xAB;

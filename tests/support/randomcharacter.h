@@ -40,7 +40,7 @@ inline CharacterData RandomCharacter(std::uint32_t seed, RandomCharacterShape sh
         ItemRecord r;
         for (auto &b : r)
             b = static_cast<std::uint8_t>(rng());
-        m.Items.push_back(std::make_unique<DiabloItem>(r));
+        m.Items.emplace_back(r);
     }
     m.TrailingCount = shape.trailing;
     for (int i = 0; i < shape.trailing; ++i)

@@ -103,18 +103,18 @@ CharacterData sampleCharacter()
     MarkEarlyFormat(data);
     data.CharacterHeader[Header::CharName] = 'Q';
     data.ItemCount = SampleCount;
-    data.Items.push_back(placedItem(cell(ItemLocation::Stash, 5, 3), 1));
-    data.Items.push_back(placedItem(cell(ItemLocation::Inventory, 2, 1), 2));
-    data.Items.push_back(placedItem(cell(ItemLocation::Inventory, 2, 1), 3));
-    data.Items.push_back(placedItem(cell(ItemLocation::Belt, 1, 0), 4));
-    data.Items.push_back(placedItem(cell(ItemLocation::Cube, 2, 3), 5));
-    data.Items.push_back(placedItem(slot(1), 6));
-    data.Items.push_back(placedItem(slot(7), 7));
-    data.Items.push_back(placedItem(slot(3), 8));
+    data.Items.push_back(*placedItem(cell(ItemLocation::Stash, 5, 3), 1));
+    data.Items.push_back(*placedItem(cell(ItemLocation::Inventory, 2, 1), 2));
+    data.Items.push_back(*placedItem(cell(ItemLocation::Inventory, 2, 1), 3));
+    data.Items.push_back(*placedItem(cell(ItemLocation::Belt, 1, 0), 4));
+    data.Items.push_back(*placedItem(cell(ItemLocation::Cube, 2, 3), 5));
+    data.Items.push_back(*placedItem(slot(1), 6));
+    data.Items.push_back(*placedItem(slot(7), 7));
+    data.Items.push_back(*placedItem(slot(3), 8));
     data.Items.back()->SetGemBits(2);
-    data.Items.push_back(placedItem(cell(ItemLocation::Inventory, 12, 0), 9));
-    data.Items.push_back(placedItem(slot(12), 10));
-    data.Items.push_back(placedItem(cell(ItemLocation::Belt, 0, 0), 11));
+    data.Items.push_back(*placedItem(cell(ItemLocation::Inventory, 12, 0), 9));
+    data.Items.push_back(*placedItem(slot(12), 10));
+    data.Items.push_back(*placedItem(cell(ItemLocation::Belt, 0, 0), 11));
     data.Items.back()->RawBytes[10] |= 0x01;
     data.Items.back()->SetDescription("nowhere");
     return data;
@@ -471,13 +471,13 @@ void ItemEditTest::itemsShowInEveryContainer()
     QVERIFY(editor);
     const ItemEditorModel *model = editor->Model();
     const auto &items = character->Data.Items;
-    QCOMPARE(model->CellItem(ItemLocation::Stash, 5, 3), items[StashItem].get());
-    QCOMPARE(model->CellItem(ItemLocation::Inventory, 2, 1), items[InventoryItem].get());
-    QCOMPARE(model->CellItem(ItemLocation::Belt, 1, 0), items[BeltItem].get());
-    QCOMPARE(model->CellItem(ItemLocation::Cube, 2, 3), items[CubeItem].get());
-    QCOMPARE(model->EquippedItem(1), items[HeadItem].get());
-    QCOMPARE(model->EquippedItem(7), items[RingItem].get());
-    QCOMPARE(model->EquippedItem(3), items[GemmedChest].get());
+    QCOMPARE(model->CellItem(ItemLocation::Stash, 5, 3), items[StashItem]);
+    QCOMPARE(model->CellItem(ItemLocation::Inventory, 2, 1), items[InventoryItem]);
+    QCOMPARE(model->CellItem(ItemLocation::Belt, 1, 0), items[BeltItem]);
+    QCOMPARE(model->CellItem(ItemLocation::Cube, 2, 3), items[CubeItem]);
+    QCOMPARE(model->EquippedItem(1), items[HeadItem]);
+    QCOMPARE(model->EquippedItem(7), items[RingItem]);
+    QCOMPARE(model->EquippedItem(3), items[GemmedChest]);
 
     QCOMPARE(cellCentre(editor->StashGrid, 5, 3), Navy);
     QCOMPARE(cellCentre(editor->StashGrid, 4, 3), Silver);
@@ -502,7 +502,7 @@ void ItemEditTest::selectingACellShowsItsItem()
 {
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    DiabloItem *item = character->Data.Items[InventoryItem].get();
+    DiabloItem *item = character->Data.Items[InventoryItem];
     item->SetIdentified(1);
     item->SetRows(2);
     item->SetColumns(1);
@@ -541,7 +541,7 @@ void ItemEditTest::selectingACellShowsItsItem()
 
     // Clicking the current cell again selects it again.
     QTest::mouseClick(editor->HeadShape, Qt::LeftButton);
-    QCOMPARE(editor->SelectedItem(), character->Data.Items[HeadItem].get());
+    QCOMPARE(editor->SelectedItem(), character->Data.Items[HeadItem]);
     clickCell(editor->StashGrid, 0, 0);
     QCOMPARE(editor->Model()->Selection().kind, ItemLocation::Stash);
     QCOMPARE(editor->SelectedItem(), nullptr);
@@ -612,7 +612,7 @@ void ItemEditTest::keysMoveTheCurrentCell()
     QVERIFY(FocusInActiveWindow(editor->StashGrid));
     QTest::keyClick(editor->StashGrid, Qt::Key_Right);
     QCOMPARE(editor->StashGrid->currentColumn(), 5);
-    QCOMPARE(editor->SelectedItem(), character->Data.Items[StashItem].get());
+    QCOMPARE(editor->SelectedItem(), character->Data.Items[StashItem]);
     QTest::keyClick(editor->StashGrid, Qt::Key_Right); // the last column: no move
     QCOMPARE(editor->StashGrid->currentColumn(), 5);
     QTest::keyClick(editor->StashGrid, Qt::Key_Up);
@@ -647,7 +647,7 @@ void ItemEditTest::spaceOrEnterSelectsTheCurrentCell()
 
     QTest::keyClick(editor->StashGrid, Qt::Key(key));
     QCOMPARE(editor->Model()->Selection().kind, ItemLocation::Stash);
-    QCOMPARE(editor->SelectedItem(), character->Data.Items[StashItem].get());
+    QCOMPARE(editor->SelectedItem(), character->Data.Items[StashItem]);
     QCOMPARE(cellCentre(editor->StashGrid, 5, 3), Yellow);
     QCOMPARE(cellEdge(editor->StashGrid, 5, 3), Black);
 }
@@ -676,7 +676,7 @@ void ItemEditTest::slotsAreReachedAndSelectedByKeyboard()
     QTest::keyClick(editor->RingShape2, Qt::Key_Space);
     QCOMPARE(editor->Model()->Selection().kind, ItemLocation::Equipped);
     QCOMPARE(editor->Model()->Selection().rowOrSlot, 7);
-    QCOMPARE(editor->SelectedItem(), character->Data.Items[RingItem].get());
+    QCOMPARE(editor->SelectedItem(), character->Data.Items[RingItem]);
     QCOMPARE(editor->RingShape2->brushColor(), Yellow);
     QCOMPARE(editor->HeadShape->brushColor(), Navy);
 }
@@ -719,7 +719,7 @@ void ItemEditTest::byteFieldsCommitOnExit()
     QFETCH(int, stored);
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    DiabloItem *item = character->Data.Items[InventoryItem].get();
+    DiabloItem *item = character->Data.Items[InventoryItem];
     clickCell(editor->InventoryGrid, 2, 1);
     auto *edit = editor->findChild<QLineEdit *>(field);
     const ItemRecord before = item->RawBytes;
@@ -757,7 +757,7 @@ void ItemEditTest::maxDurabilityLeavesCurrentDurabilityAlone()
     TItemEditForm *editor = openSample(nullptr, &character);
     QTest::mouseClick(editor->HeadShape, Qt::LeftButton);
     typeAndLeave(editor->MaxDurabilityEdit, QStringLiteral("200"), editor->QuantityEdit);
-    DiabloItem *head = character->Data.Items[HeadItem].get();
+    DiabloItem *head = character->Data.Items[HeadItem];
     QCOMPARE(head->MaxDurability(), 200u);
     QCOMPARE(head->CurrentDurability(), 106u);
     QCOMPARE(editor->MaxDurabilityEdit->text(), QStringLiteral("200"));
@@ -768,7 +768,7 @@ void ItemEditTest::aTextThatIsNoNumberIsAnError()
 {
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    DiabloItem *item = character->Data.Items[CubeItem].get();
+    DiabloItem *item = character->Data.Items[CubeItem];
     clickCell(editor->CubeGrid, 2, 3);
     const ItemRecord before = item->RawBytes;
     for (QLineEdit *edit : {editor->QuantityEdit, editor->RowsEdit}) {
@@ -813,7 +813,7 @@ void ItemEditTest::checkBoxesTypeSizeAndDescription()
 {
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    DiabloItem *item = character->Data.Items[BeltItem].get();
+    DiabloItem *item = character->Data.Items[BeltItem];
     clickCell(editor->BeltGrid, 1, 0);
 
     QTest::mouseClick(editor->IdentifiedCheckBox, Qt::LeftButton, {},
@@ -945,7 +945,7 @@ void ItemEditTest::closingTheEditorClearsTheCharacterWindowsReference()
     // A new click opens a new editor with the tables built again.
     TItemEditForm *again = openEditor(character);
     QVERIFY(again);
-    QCOMPARE(again->Model()->EquippedItem(7), character->Data.Items[RingItem].get());
+    QCOMPARE(again->Model()->EquippedItem(7), character->Data.Items[RingItem]);
 }
 
 void ItemEditTest::closingTheCharacterWindowClosesTheEditorFirst()
@@ -1032,7 +1032,7 @@ void ItemEditTest::exportWritesTheItemFile()
 {
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    DiabloItem *item = character->Data.Items[StashItem].get();
+    DiabloItem *item = character->Data.Items[StashItem];
     clickCell(editor->StashGrid, 5, 3);
     const QString target = mSandbox->Path(QStringLiteral("plain.item"));
     dialogs().SaveAnswers.push_back(target);
@@ -1106,7 +1106,7 @@ void ItemEditTest::exportThenLoadIntoTheSameCell()
 {
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    DiabloItem *item = character->Data.Items[InventoryItem].get();
+    DiabloItem *item = character->Data.Items[InventoryItem];
     item->SetRows(2);
     item->SetColumns(1);
     item->SetDescription("Shako");
@@ -1123,7 +1123,7 @@ void ItemEditTest::exportThenLoadIntoTheSameCell()
     auto &items = character->Data.Items;
     QCOMPARE(character->Data.ItemCount, std::uint16_t(SampleCount));
     QCOMPARE(items.size(), std::size_t(SampleCount));
-    DiabloItem *loaded = items.back().get();
+    DiabloItem *loaded = items.back();
     QCOMPARE(editor->SelectedItem(), loaded);
     QCOMPARE(loaded->RawBytes, record);
     QCOMPARE(loaded->Rows(), 2);
@@ -1153,7 +1153,7 @@ void ItemEditTest::loadIntoEmptyCellAndSlot()
     QCOMPARE(items.size(), std::size_t(SampleCount + 1));
     QCOMPARE(items.back()->DecodeLocation(), cell(ItemLocation::Belt, 3, 2));
     QVERIFY(!items.back()->IsGemmed());
-    QCOMPARE(editor->SelectedItem(), items.back().get());
+    QCOMPARE(editor->SelectedItem(), items.back());
     QCOMPARE(editor->QuantityEdit->text(), QStringLiteral("40"));
     QCOMPARE(cellCentre(editor->BeltGrid, 3, 2), Yellow);
 
@@ -1169,8 +1169,8 @@ void ItemEditTest::loadIntoEmptyCellAndSlot()
     // Opening the editor again shows them where they were put.
     CloseChildWindow(editor);
     TItemEditForm *again = openEditor(character);
-    QCOMPARE(again->Model()->CellItem(ItemLocation::Belt, 3, 2), items[SampleCount].get());
-    QCOMPARE(again->Model()->EquippedItem(9), items[SampleCount + 1].get());
+    QCOMPARE(again->Model()->CellItem(ItemLocation::Belt, 3, 2), items[SampleCount]);
+    QCOMPARE(again->Model()->EquippedItem(9), items[SampleCount + 1]);
 }
 
 void ItemEditTest::loadBeforeAnySelection()
@@ -1270,7 +1270,7 @@ void ItemEditTest::removeTwiceRemovesOneItem()
 {
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    DiabloItem *ring = character->Data.Items[RingItem].get();
+    DiabloItem *ring = character->Data.Items[RingItem];
     QTest::mouseClick(editor->RingShape2, Qt::LeftButton);
     QCOMPARE(editor->SelectedItem(), ring);
     QTest::mouseClick(editor->RemoveButton, Qt::LeftButton);
@@ -1278,7 +1278,7 @@ void ItemEditTest::removeTwiceRemovesOneItem()
     QCOMPARE(character->Data.ItemCount, std::uint16_t(SampleCount - 1));
     QCOMPARE(character->Data.Items.size(), std::size_t(SampleCount - 1));
     for (const auto &item : character->Data.Items)
-        QVERIFY(item.get() != ring);
+        QVERIFY(item != ring);
     QCOMPARE(editor->SelectedItem(), nullptr);
     QVERIFY(!editor->RemoveButton->isEnabled());
     QVERIFY(editor->LoadButton->isEnabled());
@@ -1301,7 +1301,7 @@ void ItemEditTest::gemmedItemsAreRefused()
     QVERIFY(dialogs().OpenRequests.isEmpty());
     QCOMPARE(character->Data.ItemCount, std::uint16_t(SampleCount));
     QCOMPARE(character->Data.Items.size(), std::size_t(SampleCount));
-    QCOMPARE(editor->SelectedItem(), character->Data.Items[GemmedChest].get());
+    QCOMPARE(editor->SelectedItem(), character->Data.Items[GemmedChest]);
 }
 
 void ItemEditTest::itemChangesAreSavedWithTheCharacter()

@@ -563,7 +563,7 @@ void MainFormTest::sameFileTwiceGivesTwoIndependentWindows()
     QVERIFY(first && second && first != second);
     second->Data.ItemCount = 42;
     QCOMPARE(first->Data.ItemCount, 1);
-    QVERIFY(first->Data.Items[0].get() != second->Data.Items[0].get());
+    QVERIFY(first->Data.Items[0] != second->Data.Items[0]);
 }
 
 void MainFormTest::saveWritesTheCurrentWindow()

@@ -246,7 +246,7 @@ void ReliabilityTest::windowsCloseInAnyOrder()
         item.RawBytes[6] &= 0x9F; // not gemmed, so that it can be moved and removed
         const auto kind = static_cast<ItemLocation>(1 + rng() % 5);
         item.SetLocation({kind, int(rng() % 4), int(rng() % 10), int(1 + rng() % 10)});
-        spread.Items.push_back(std::make_unique<DiabloItem>(item.RawBytes));
+        spread.Items.emplace_back(item.RawBytes);
     }
     QVERIFY(WriteBytes(large, CharacterFileBytes(spread)));
     const QString itemFile = mSandbox->Path(QStringLiteral("one.item"));

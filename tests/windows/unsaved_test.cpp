@@ -36,16 +36,16 @@ namespace {
 
 const QString Quillmark = QStringLiteral("Quillmark");
 
-std::unique_ptr<DiabloItem> placedItem(ItemLocation kind, int column, int row, std::uint8_t tag)
+DiabloItem placedItem(ItemLocation kind, int column, int row, std::uint8_t tag)
 {
     ItemRecord record{};
     record[0] = 'J';
     record[1] = 'M';
     record[4] = tag;
-    auto item = std::make_unique<DiabloItem>(record);
-    item->SetQuantity(tag);
-    item->SetMaxDurability(200u + tag);
-    item->SetLocation({kind, row, column, 0});
+    DiabloItem item(record);
+    item.SetQuantity(tag);
+    item.SetMaxDurability(200u + tag);
+    item.SetLocation({kind, row, column, 0});
     return item;
 }
 
@@ -142,14 +142,14 @@ const std::map<QString, ChangeFn> &changes()
         {"load item over one",
          [](TMDIChild *c, TestSandbox &sandbox) {
              const QString path = sandbox.Path(QStringLiteral("ring.item"));
-             QVERIFY(!WriteItemFile(path, *placedItem(ItemLocation::Cube, 2, 2, 9)));
+             QVERIFY(!WriteItemFile(path, placedItem(ItemLocation::Cube, 2, 2, 9)));
              sandbox.Dialogs->OpenAnswers.push_back(path);
              editorOnFirstStashItem(c)->LoadButton->click();
          }},
         {"load item into an empty place",
          [](TMDIChild *c, TestSandbox &sandbox) {
              const QString path = sandbox.Path(QStringLiteral("ring.item"));
-             QVERIFY(!WriteItemFile(path, *placedItem(ItemLocation::Cube, 2, 2, 9)));
+             QVERIFY(!WriteItemFile(path, placedItem(ItemLocation::Cube, 2, 2, 9)));
              sandbox.Dialogs->OpenAnswers.push_back(path);
              TItemEditForm *editor = editorOnFirstStashItem(c);
              editor->StashGrid->selectCell(4, 3);
@@ -317,7 +317,7 @@ void UnsavedChangesTest::undoAcrossLoadAndRemoveKeepsTheEditorOnLiveItems()
     TItemEditForm *editor = editorOnFirstStashItem(child);
     editor->RemoveButton->click();
     const QString path = mSandbox->Path(QStringLiteral("ring.item"));
-    QVERIFY(!WriteItemFile(path, *placedItem(ItemLocation::Cube, 0, 0, 9)));
+    QVERIFY(!WriteItemFile(path, placedItem(ItemLocation::Cube, 0, 0, 9)));
     mSandbox->Dialogs->OpenAnswers.push_back(path);
     editor->StashGrid->selectCell(1, 0);
     editor->LoadButton->click();
@@ -325,8 +325,7 @@ void UnsavedChangesTest::undoAcrossLoadAndRemoveKeepsTheEditorOnLiveItems()
     QCOMPARE(child->History()->UndoCount(), std::size_t(2));
 
     const auto live = [child](const DiabloItem *item) {
-        return std::any_of(child->Data.Items.begin(), child->Data.Items.end(),
-                           [item](const auto &owned) { return owned.get() == item; });
+        return child->Data.Items.indexOf(item) >= 0;
     };
     // Undo with the editor in front: the loaded item goes, the removed one comes back, and
     // every cell the editor shows is an item of the list; the selection stays on its place.

@@ -1,0 +1,193 @@
+// One session of the program, or of the bare windows that are its floor, as a process of its
+// own, so that start-up, the first use of the fonts and the memory are those of a real start.
+//
+//   quillmark_bench_session program [--open FILE [--save FILE]]
+//       starts as the program does, shows the frame, opens FILE in a character window, saves
+//       it to the second FILE, and opens FILE again in a second window;
+//   quillmark_bench_session bare FRAME.json [--form FORM.json] [--read FILE]
+//       shows the bare frame, reads FILE with read(2), and shows the bare form twice.
+//
+// It prints one line per event: "painted NS" (the steady clock when the frame was first
+// painted, comparable with the parent's clock), "window NS" (a child window, from its
+// creation to its first paint), "read NS", and the resident memory in KiB: "rss_frame" with
+// the frame painted, "rss_window" with the first window open, and "save_peak", the highest
+// while it was saved.
+
+#include "barewindows.h"
+#include "benchwindows.h"
+
+#include "ChildWin.h"
+#include "Main.h"
+#include "appicon.h"
+#include "childwindows.h"
+#include "dialogs.h"
+#include "errors.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long long nanoseconds(Clock::duration d)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
+}
+
+void report(const char *name, long long value)
+{
+    std::printf("%s %lld\n", name, value);
+    std::fflush(stdout);
+}
+
+long statusKiB(const char *field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(std::strlen(field)));
+    }
+    return -1;
+}
+
+// From here on, the peak resident memory starts again from what is resident now.
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+bool isCharacterWindow(const QObject *watched)
+{
+    return qobject_cast<const TMDIChild *>(watched) != nullptr;
+}
+
+QString argumentAfter(const QStringList &arguments, const QString &option)
+{
+    const auto at = arguments.indexOf(option);
+    return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
+}
+
+// Times a child window from its creation to its first paint.
+template <typename Open> bool timeWindow(Open open, std::function<bool(const QObject *)> matches)
+{
+    BenchWindows::FirstPaint paint(std::move(matches));
+    const auto start = Clock::now();
+    if (!open())
+        return false;
+    if (!paint.wait())
+        return false;
+    report("window", nanoseconds(Clock::now() - start));
+    return true;
+}
+
+int program(int argc, char **argv)
+{
+    GuardedApplication application(argc, argv);
+    application.setApplicationName(ApplicationTitle);
+    application.setDesktopFileName(QStringLiteral("quillmark"));
+    application.setWindowIcon(ApplicationIcon());
+    BenchWindows::InstallQuietDialogs();
+    TMainForm frame;
+    if (!BenchWindows::ShowUntilPainted(&frame))
+        return 1;
+    report("painted", nanoseconds(Clock::now().time_since_epoch()));
+    report("rss_frame", statusKiB("VmRSS:"));
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString open = argumentAfter(arguments, QStringLiteral("--open"));
+    if (open.isEmpty())
+        return 0;
+    TMDIChild *first = nullptr;
+    if (!timeWindow([&] { return (first = frame.CreateCharacterWindow(open)) != nullptr; },
+                    isCharacterWindow))
+        return 1;
+    report("rss_window", statusKiB("VmRSS:"));
+    const QString save = argumentAfter(arguments, QStringLiteral("--save"));
+    if (!save.isEmpty()) {
+        resetPeakMemory();
+        if (!first->SaveCharacterData(save))
+            return 1;
+        report("save_peak", statusKiB("VmHWM:"));
+    }
+    if (!timeWindow([&] { return frame.CreateCharacterWindow(open) != nullptr; },
+                    isCharacterWindow))
+        return 1;
+    return BenchWindows::MessagesShown() == 0 ? 0 : 1;
+}
+
+int bare(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    QMdiArea *area = nullptr;
+    auto frame = BareWindows::BuildFrame(BareWindows::ReadDescription(arguments.value(2)), &area);
+    if (!BenchWindows::ShowUntilPainted(frame.get()))
+        return 1;
+    report("painted", nanoseconds(Clock::now().time_since_epoch()));
+    const QString read = argumentAfter(arguments, QStringLiteral("--read"));
+    if (!read.isEmpty()) {
+        const auto start = Clock::now();
+        const int fd = ::open(QFile::encodeName(read).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return 1;
+        // One byte more than the file, so that the read sees its end; not cleared first.
+        const std::size_t capacity = std::size_t(QFile(read).size()) + 1;
+        const std::unique_ptr<char[]> buffer(new char[capacity]);
+        std::size_t got = 0;
+        for (ssize_t n; (n = ::read(fd, buffer.get() + got, capacity - got)) > 0;)
+            got += std::size_t(n);
+        ::close(fd);
+        report("read", nanoseconds(Clock::now() - start));
+    }
+    const QString form = argumentAfter(arguments, QStringLiteral("--form"));
+    if (!form.isEmpty()) {
+        const QJsonObject description = BareWindows::ReadDescription(form);
+        for (int i = 0; i < 2; ++i) {
+            QWidget *shown = nullptr;
+            const bool painted = timeWindow(
+                [&] {
+                    shown = BareWindows::BuildForm(description);
+                    ShowChildWindow(shown, area);
+                    return true;
+                },
+                [&shown](const QObject *watched) {
+                    const auto *w = qobject_cast<const QWidget *>(watched);
+                    return shown && w && (w == shown || shown->isAncestorOf(w));
+                });
+            if (!painted)
+                return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "program")
+        return program(argc, argv);
+    if (mode == "bare" && argc > 2)
+        return bare(argc, argv);
+    std::fprintf(stderr,
+                 "usage: %s program [--open FILE [--save FILE]]\n"
+                 "       %s bare FRAME.json [--form FORM.json] [--read FILE]\n",
+                 argv[0], argv[0]);
+    return 2;
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "diabloitem.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <new>
+#include <span>
+#include <utility>
+#include <vector>
+
+// The items of one character, in file order, owned by the list. An item keeps its address
+// from the moment it enters the list until it leaves it, since the item editor's tables point
+// at items. The items are made in blocks, not with an allocation each: a character may hold
+// a million records, and the records of a file that is read lie side by side in a block
+// exactly as they lie in the file.
+class ItemList {
+public:
+    // Goes over the items in list order; each step gives the item's address.
+    class const_iterator {
+    public:
+        using iterator_concept = std::random_access_iterator_tag;
+        using iterator_category = std::input_iterator_tag;
+        using value_type = DiabloItem *;
+        using difference_type = std::ptrdiff_t;
+        using reference = DiabloItem *;
+
+        const_iterator() = default;
+        DiabloItem *operator*() const { return (*mList)[mIndex]; }
+        DiabloItem *operator[](difference_type n) const { return (*mList)[mIndex + n]; }
+        const_iterator &operator++() { return *this += 1; }
+        const_iterator operator++(int) { return std::exchange(*this, *this + 1); }
+        const_iterator &operator--() { return *this -= 1; }
+        const_iterator operator--(int) { return std::exchange(*this, *this - 1); }
+        const_iterator &operator+=(difference_type n)
+        {
+            mIndex += n;
+            return *this;
+        }
+        const_iterator &operator-=(difference_type n) { return *this += -n; }
+        friend const_iterator operator+(const_iterator i, difference_type n) { return i += n; }
+        friend const_iterator operator+(difference_type n, const_iterator i) { return i += n; }
+        friend const_iterator operator-(const_iterator i, difference_type n) { return i -= n; }
+        friend difference_type operator-(const const_iterator &a, const const_iterator &b)
+        {
+            return a.mIndex - b.mIndex;
+        }
+        friend bool operator==(const const_iterator &a, const const_iterator &b)
+        {
+            return a.mIndex == b.mIndex;
+        }
+        friend auto operator<=>(const const_iterator &a, const const_iterator &b)
+        {
+            return a.mIndex <=> b.mIndex;
+        }
+
+    private:
+        friend class ItemList;
+        const_iterator(const ItemList *list, difference_type index) : mList(list), mIndex(index) {}
+        const ItemList *mList = nullptr;
+        difference_type mIndex = 0;
+    };
+    using iterator = const_iterator;
+    using size_type = std::size_t;
+
+    ItemList() = default;
+    ItemList(ItemList &&other) noexcept;
+    ItemList &operator=(ItemList &&other) noexcept;
+    ItemList(const ItemList &) = delete;
+    ItemList &operator=(const ItemList &) = delete;
+    ~ItemList();
+
+    [[nodiscard]] std::size_t size() const { return mOrder.size(); }
+    [[nodiscard]] bool empty() const { return mOrder.empty(); }
+    [[nodiscard]] DiabloItem *operator[](std::size_t index) const { return at(mOrder[index]); }
+    [[nodiscard]] DiabloItem *front() const { return (*this)[0]; }
+    [[nodiscard]] DiabloItem *back() const { return (*this)[size() - 1]; }
+    [[nodiscard]] const_iterator begin() const { return {this, 0}; }
+    [[nodiscard]] const_iterator end() const { return {this, std::ptrdiff_t(size())}; }
+
+    // Adding returns the new item's address, which it keeps while it is in the list.
+    DiabloItem *push_back(DiabloItem item) { return insert(size(), std::move(item)); }
+    template <typename... Args> DiabloItem *emplace_back(Args &&...args)
+    {
+        return insert(size(), DiabloItem(std::forward<Args>(args)...));
+    }
+    // Puts the item before the one at `index` (at the end for size()).
+    DiabloItem *insert(std::size_t index, DiabloItem item);
+    DiabloItem *insert(const_iterator position, DiabloItem item)
+    {
+        return insert(std::size_t(position.mIndex), std::move(item));
+    }
+    // Removing destroys the item; `take` hands it back instead, as a new object.
+    void erase(std::size_t index);
+    const_iterator erase(const_iterator position);
+    [[nodiscard]] DiabloItem take(std::size_t index);
+    // The item's place in the list, or -1 when it is none of the list's items.
+    [[nodiscard]] std::ptrdiff_t indexOf(const DiabloItem *item) const;
+    // Destroys every item and gives all the list's memory back.
+    void clear();
+    // Room for `count` items in all, so that adding them allocates nothing more for the order.
+    void reserve(std::size_t count);
+
+    // For readers that put records straight into place: makes up to `count` (at least one)
+    // new items at the end, side by side in memory, and returns the bytes of their records,
+    // 27 to an item, for the caller to write; `keepRecords` then keeps the first `kept` of them
+    // with the bytes written there and drops the rest. Nothing else may touch the list between
+    // the two calls.
+    [[nodiscard]] std::span<std::uint8_t> appendRecords(std::size_t count);
+    void keepRecords(std::size_t kept);
+
+    // Calls `run(bytes, count)` for the records of all items in list order, a run of items at
+    // a time that lie side by side in memory, so that a writer can take them in large pieces.
+    template <typename Run> void forEachRecordRun(Run run) const
+    {
+        std::size_t i = 0;
+        while (i < mOrder.size()) {
+            std::size_t n = 1;
+            while (i + n < mOrder.size() && mOrder[i + n] == mOrder[i] + n &&
+                   (mOrder[i + n] & SlotMask) != 0)
+                ++n;
+            run(at(mOrder[i])->RawBytes.data(), n);
+            i += n;
+        }
+    }
+
+private:
+    static constexpr int BlockShift = 12;
+    static constexpr std::uint32_t BlockItems = 1u << BlockShift;
+    static constexpr std::uint32_t SlotMask = BlockItems - 1;
+    struct Block {
+        alignas(DiabloItem) std::byte bytes[BlockItems * sizeof(DiabloItem)];
+    };
+
+    [[nodiscard]] void *storage(std::uint32_t slot) const
+    {
+        return mBlocks[slot >> BlockShift]->bytes + (slot & SlotMask) * sizeof(DiabloItem);
+    }
+    // The item that lives in the slot.
+    [[nodiscard]] DiabloItem *at(std::uint32_t slot) const
+    {
+        return std::launder(static_cast<DiabloItem *>(storage(slot)));
+    }
+    // A slot for a new item: one an item left, or the next that was never used.
+    [[nodiscard]] std::uint32_t newSlot();
+    // Adds a block when every slot of the last one has been used.
+    void growFresh();
+
+    std::vector<std::unique_ptr<Block>> mBlocks;
+    // The slot of each item in list order; a slot names block (high bits) and place in it.
+    std::vector<std::uint32_t> mOrder;
+    // Slots whose items were removed, for reuse.
+    std::vector<std::uint32_t> mFree;
+    // Slots from 0 to mUsed have been handed out at some time; the rest were never used.
+    std::uint32_t mUsed = 0;
+    // Items made by appendRecords and not yet kept or dropped.
+    std::uint32_t mPending = 0;
+};
