@@ -54,7 +54,8 @@ QByteArray fileBytes(const QString &path)
 }
 
 // The physical floor of saving: the bytes written with write(2) to a new file beside the
-// target, fdatasync(2), close(2) and rename(2) over the target.
+// target, fdatasync(2), close(2), rename(2) over the target, and fsync(2) of the folder, without
+// which a save that was reported could be lost in a power cut.
 bool rawReplace(const QByteArray &target, const QByteArray &bytes)
 {
     const QByteArray temporary = target + ".floor";
@@ -69,7 +70,14 @@ bool rawReplace(const QByteArray &target, const QByteArray &bytes)
         done += n;
     }
     const bool written = done == bytes.size() && ::fdatasync(fd) == 0;
-    return ::close(fd) == 0 && written && ::rename(temporary.constData(), target.constData()) == 0;
+    if (::close(fd) != 0 || !written || ::rename(temporary.constData(), target.constData()) != 0)
+        return false;
+    const QByteArray folder = QFileInfo(QFile::decodeName(target)).absolutePath().toLocal8Bit();
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    const bool synced = ::fsync(dir) == 0;
+    return ::close(dir) == 0 && synced;
 }
 
 void ReadFloor(benchmark::State &state)
@@ -321,7 +329,8 @@ void addFileFigures(const Medians &medians, FigureTable &table)
     addAgainstFloor(medians, table, "1. Read a typical character / read(2)", "ReadTypical",
                     withRecords("ReadFloor", TypicalRecords), std::nullopt);
     addPairFigure(table, withRecords("SaveAgainstFloor", TypicalRecords),
-                  "1. Save a typical character / write+fdatasync+rename", SaveTypicalBound);
+                  "1. Save a typical character / write+fdatasync+rename+fsync folder",
+                  SaveTypicalBound);
     addPairFigure(table, "OpenSaveAgainstFloor",
                   "1. Open and save a typical character / read(2) + write floor", OpenSaveBound);
     addAgainstFloor(medians, table, "2. Read 1M records / read(2), fresh memory both",
@@ -331,7 +340,7 @@ void addFileFigures(const Medians &medians, FigureTable &table)
                     withRecords("ReadItemsReusingMemory", ManyRecords),
                     withRecords("ReadFloor", ManyRecords), ReadManyBound);
     addPairFigure(table, withRecords("SaveAgainstFloor", ManyRecords),
-                  "2. Save 1M records / write+fdatasync+rename", SaveManyBound);
+                  "2. Save 1M records / write+fdatasync+rename+fsync folder", SaveManyBound);
 }
 
 void addScalingFigures(const Medians &medians, FigureTable &table)
