@@ -10,11 +10,13 @@ packages=(
     libgtest-dev
 )
 # Extra groups: --tests (the real-display test, the fuzzers and sanitizers), --bench (the
-# benchmarks).
+# benchmarks), --windows (the Windows build, its installer and its tests under Wine).
 for group in "$@"; do
     case "$group" in
     --tests) packages+=(xvfb xauth xdotool desktop-file-utils clang-14 libclang-rt-14-dev clang-format) ;;
     --bench) packages+=(libbenchmark-dev) ;;
+    --windows) packages+=(g++-mingw-w64-x86-64-posix ninja-build wine64 nsis zip unzip xvfb xauth
+                          xdotool imagemagick fonts-liberation2) ;;
     *) echo "unknown group: $group" >&2; exit 2 ;;
     esac
 done

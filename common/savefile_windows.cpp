@@ -1,0 +1,287 @@
+#include "savefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+
+#include <windows.h>
+
+// Windows has no unnamed temporaries: the new content goes to a named temporary in the
+// target's folder, is flushed to the disk (FlushFileBuffers), and then replaces the target in
+// one step. ReplaceFileW keeps what the old file had besides its bytes: attributes, security,
+// creation time, alternate streams. A new file takes its name with MoveFileExW, written
+// through. Every failure removes the temporary; only a save killed before the replace leaves
+// one behind. Paths go to the system as wide characters, in their long form.
+
+namespace {
+
+WriteFaultHook &faultHook()
+{
+    static WriteFaultHook hook;
+    return hook;
+}
+
+QString systemError(DWORD error)
+{
+    wchar_t *text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    QString message = length > 0 ? QString::fromWCharArray(text, int(length)).trimmed()
+                                 : QStringLiteral("Error %1").arg(error);
+    ::LocalFree(text);
+    return message;
+}
+
+// "\\?\C:\folder\name" or "\\?\UNC\server\share\name": no MAX_PATH limit, no reinterpretation
+// of the name by the system (trailing dots and blanks stay).
+std::wstring systemPath(const QString &absolute)
+{
+    QString native = QDir::toNativeSeparators(QDir::cleanPath(absolute));
+    if (native.startsWith(QLatin1String("\\\\?\\")))
+        return native.toStdWString();
+    if (native.startsWith(QLatin1String("\\\\")))
+        native = QStringLiteral("\\\\?\\UNC\\") + native.mid(2);
+    else
+        native = QStringLiteral("\\\\?\\") + native;
+    return native.toStdWString();
+}
+
+// A link stays a link: the file it points to is the one replaced.
+QString resolveLinks(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymbolicLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymbolicLink() ? path : info.absoluteFilePath();
+}
+
+// A short name whatever the target's length, so that it fits wherever the target's fits.
+QString temporaryName(const QFileInfo &target)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 rng(std::random_device{}());
+    QString suffix(8, u'x');
+    for (QChar &c : suffix)
+        c = QLatin1Char(letters[rng() % (sizeof letters - 1)]);
+    return target.absolutePath() + QStringLiteral("/~quillmark-") + suffix + QStringLiteral(".tmp");
+}
+
+class Temporary {
+public:
+    ~Temporary()
+    {
+        close();
+        if (!mPath.empty())
+            ::DeleteFileW(mPath.c_str());
+    }
+
+    // The error code when no temporary could be made.
+    DWORD open(const QFileInfo &target)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::wstring path = systemPath(temporaryName(target));
+            mHandle = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (mHandle != INVALID_HANDLE_VALUE) {
+                mPath = path;
+                return ERROR_SUCCESS;
+            }
+            const DWORD error = ::GetLastError();
+            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+                return error;
+        }
+        return ERROR_FILE_EXISTS;
+    }
+
+    [[nodiscard]] HANDLE handle() const { return mHandle; }
+
+    // Puts the written content in the target's place in one step; the error code or 0.
+    // `kept` are the old file's attributes that the new one takes over.
+    DWORD replace(const std::wstring &target, bool exists, DWORD kept)
+    {
+        close();
+        if (kept != 0 && !::SetFileAttributesW(mPath.c_str(), kept))
+            return ::GetLastError();
+        if (exists) {
+            if (::ReplaceFileW(target.c_str(), mPath.c_str(), nullptr,
+                               REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+                mPath.clear();
+                return ERROR_SUCCESS;
+            }
+            const DWORD error = ::GetLastError();
+            // The old file went away meanwhile: the content takes its name as a new file.
+            if (error != ERROR_FILE_NOT_FOUND)
+                return error;
+        }
+        if (!::MoveFileExW(mPath.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return ::GetLastError();
+        mPath.clear();
+        return ERROR_SUCCESS;
+    }
+
+private:
+    void close()
+    {
+        if (mHandle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(std::exchange(mHandle, INVALID_HANDLE_VALUE));
+    }
+
+    HANDLE mHandle = INVALID_HANDLE_VALUE;
+    std::wstring mPath; // set while the temporary exists
+};
+
+// Every write is looped and checked: a short count is not an error by itself, but no
+// progress is. `done` is how many of the bytes the file took.
+bool writeAll(HANDLE file, const char *data, std::int64_t length, std::int64_t offset,
+              std::int64_t &done, DWORD &error)
+{
+    done = 0;
+    if (faultHook() && !faultHook()(offset, length)) {
+        error = ERROR_DISK_FULL;
+        return false;
+    }
+    while (done < length) {
+        const DWORD piece = DWORD(std::min<std::int64_t>(length - done, 1 << 30));
+        DWORD w = 0;
+        if (!::WriteFile(file, data + done, piece, &w, nullptr)) {
+            error = ::GetLastError();
+            return false;
+        }
+        if (w == 0) {
+            error = ERROR_DISK_FULL;
+            return false;
+        }
+        done += w;
+    }
+    return true;
+}
+
+// The producer's pieces, gathered into one buffer that is written whenever it is full.
+class BufferedSink final : public ContentSink {
+public:
+    explicit BufferedSink(HANDLE file) : mFile(file), mBuffer(new char[SaveBufferSize]) {}
+
+    bool Append(const void *data, std::int64_t length) override
+    {
+        const auto *bytes = static_cast<const char *>(data);
+        while (length > 0 && mError == ERROR_SUCCESS) {
+            const std::int64_t n = std::min(length, SaveBufferSize - mFilled);
+            std::memcpy(mBuffer.get() + mFilled, bytes, std::size_t(n));
+            mFilled += n;
+            bytes += n;
+            length -= n;
+            if (mFilled == SaveBufferSize)
+                flush();
+        }
+        return mError == ERROR_SUCCESS;
+    }
+
+    // Writes what the buffer still holds; the error code or 0.
+    DWORD finish()
+    {
+        if (mError == ERROR_SUCCESS && mFilled > 0)
+            flush();
+        return mError;
+    }
+
+    [[nodiscard]] std::int64_t written() const { return mWritten; }
+
+private:
+    void flush()
+    {
+        std::int64_t done = 0;
+        if (!writeAll(mFile, mBuffer.get(), mFilled, mWritten, done, mError))
+            mWritten += done;
+        else
+            mWritten += mFilled;
+        mFilled = 0;
+    }
+
+    HANDLE mFile;
+    std::unique_ptr<char[]> mBuffer;
+    std::int64_t mFilled = 0;
+    std::int64_t mWritten = 0;
+    DWORD mError = ERROR_SUCCESS;
+};
+
+// Whether the existing target may be replaced: a plain file on a disk, not read-only, that
+// this user may write and delete and that no program holds open against writers (the game
+// keeps its current character so). The error code or 0.
+DWORD checkReplaceable(const std::wstring &target)
+{
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        return ERROR_ACCESS_DENIED;
+    HANDLE file = ::CreateFileW(target.c_str(), GENERIC_WRITE | DELETE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return ::GetLastError();
+    const DWORD type = ::GetFileType(file);
+    ::CloseHandle(file);
+    return type == FILE_TYPE_DISK ? ERROR_SUCCESS : ERROR_INVALID_FUNCTION;
+}
+
+} // namespace
+
+void SetWriteFaultHook(WriteFaultHook hook)
+{
+    faultHook() = std::move(hook);
+}
+
+ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &produce)
+{
+    ReplaceResult result;
+    const auto fail = [&result](ReplaceResult::Stage stage, const QString &error) {
+        result.stage = stage;
+        result.systemError = error;
+        return result;
+    };
+    if (path.isEmpty())
+        return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("No file name"));
+    const QFileInfo target(resolveLinks(path));
+    const std::wstring targetPath = systemPath(target.absoluteFilePath());
+    const DWORD attributes = ::GetFileAttributesW(targetPath.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Is a directory"));
+    if (exists) {
+        if (const DWORD error = checkReplaceable(targetPath))
+            return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
+    }
+
+    Temporary temporary;
+    if (const DWORD error = temporary.open(target))
+        return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
+
+    BufferedSink sink(temporary.handle());
+    produce(sink);
+    const DWORD writeError = sink.finish();
+    result.written = sink.written();
+    if (writeError != ERROR_SUCCESS)
+        return fail(ReplaceResult::Stage::WriteFailed, systemError(writeError));
+    if (!::FlushFileBuffers(temporary.handle()))
+        return fail(ReplaceResult::Stage::CommitFailed, systemError(::GetLastError()));
+    // Not every ReplaceFileW carries the attributes over (Wine's does not).
+    const DWORD kept =
+        exists ? attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                               FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED)
+               : 0;
+    if (const DWORD error = temporary.replace(targetPath, exists, kept))
+        return fail(ReplaceResult::Stage::CommitFailed, systemError(error));
+    return result;
+}
+
+ReplaceResult ReplaceFileContents(const QString &path, const QByteArray &content)
+{
+    return ReplaceFileContents(
+        path, [&content](ContentSink &sink) { sink.Append(content.constData(), content.size()); });
+}
