@@ -37,6 +37,8 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -window root "$build/installed-failure.png" 2>/dev/null &&
+        echo "the screen: $build/installed-failure.png" >&2
     [ -s "$work/program.log" ] && { echo "---- program output" >&2; cat "$work/program.log" >&2; }
     exit 1
 }
@@ -121,17 +123,19 @@ file_menu() {
 
 step "File > Open"
 file_menu o
-answer_dialog "Open Character File" "Z:${opened//\//\\}"
-wait_until "character window" has_window "Quillmark - \[Z:.*\]\|Quillmark"
+answer_dialog "Select character save file to open" "Z:${opened//\//\\}"
+# The character window is no window of its own for X; Save As below fails without it.
 sleep 2
-import -window root "$build/installed.png" || fail "no screenshot"
 
 step "File > Save As"
 file_menu a
-answer_dialog "Save Character File As" "C:\\users\\Public\\$saved_name"
+answer_dialog "Save character as..." "C:\\users\\Public\\$saved_name"
 saved=$(on_c "users/Public/$saved_name")
 wait_until "saved file" test -s "$saved"
 cmp "$opened" "$saved" || fail "the saved file differs from the opened one"
+# The character window now shows the new name in its caption.
+sleep 1
+import -window root "$build/installed.png" || fail "no screenshot"
 
 step "File > Exit"
 file_menu x
