@@ -2,9 +2,11 @@
 # The Windows installer as a Windows user meets it, under Wine on a display of its own (Xvfb):
 # a silent install (/S) into a new Wine prefix puts the program into C:\Program Files with
 # its Start menu entry, its uninstaller and the .d2s file type; the installed program starts
-# with the windows platform, opens a character through File > Open and its dialog, saves it
-# with File > Save As to a new name, and the saved file equals the opened one byte for byte;
-# a screenshot of it is kept; the silent uninstall then removes all of it again.
+# with the windows platform and opens a character given on its command line (started through
+# the .d2s file type, as a double-click starts it; through File > Open and its dialog where
+# the program takes no file on its command line), saves it with File > Save As to a new name,
+# and the saved file equals the opened one byte for byte; a screenshot of it is kept; the
+# silent uninstall then removes all of it again.
 #
 #     windows_install_test.sh SETUP BUILD QT
 #
@@ -15,6 +17,7 @@ set -uo pipefail
 
 readonly Patience=60 # seconds for any one thing to happen
 
+repo=$(cd "$(dirname "$0")/../.." && pwd)
 setup=${1:?usage: windows_install_test.sh SETUP BUILD QT}
 build=${2:?usage: windows_install_test.sh SETUP BUILD QT}
 qt=${3:?usage: windows_install_test.sh SETUP BUILD QT}
@@ -85,17 +88,27 @@ command=$(reg_value 'HKLM\Software\Classes\Quillmark.d2s\shell\open\command')
 step "a character"
 opened=$work/character.d2s
 saved_name='saved as.d2s'
-bash "$(dirname "$0")/../support/winerun.sh" "$WINEPREFIX" \
+bash "$repo/tests/support/winerun.sh" "$WINEPREFIX" \
     "$qt/bin:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)"):$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")" \
     "$qt/plugins" /usr/share/fonts "$build/tools/makecharacter.exe" "Z:${opened//\//\\}" ||
     fail "makecharacter.exe could not write the character"
 [ -s "$opened" ] || fail "no character written"
 
-step "the installed program, windows platform"
-# Without the freetype engine Wine draws no text in line edits.
-(cd "$installed" && exec "$wine" 'C:\Program Files\Quillmark\quillmark.exe' \
-    -platform windows:fontengine=freetype) >"$work/program.log" 2>&1 &
-program_pid=$!
+# The windows platform; without the freetype engine Wine draws no text in line edits. (Wine
+# turns WINEQT_* into QT_* for the program.)
+export WINEQT_QPA_PLATFORM=windows:fontengine=freetype
+by_command_line=no
+grep -q QCommandLineParser "$repo/app/main.cpp" && by_command_line=yes
+if [ "$by_command_line" = yes ]; then
+    step "the installed program, started as a double-click on the character starts it"
+    # start runs the open command of the file's type: quillmark.exe "the file".
+    "$wine" start /unix "$opened" >"$work/program.log" 2>&1 || fail "start could not open $opened"
+else
+    step "the installed program"
+    (cd "$installed" && exec "$wine" 'C:\Program Files\Quillmark\quillmark.exe') \
+        >"$work/program.log" 2>&1 &
+    program_pid=$!
+fi
 xdo() { timeout 10 xdotool "$@"; }
 window_titled() { xdo search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 has_window() { [ -n "$(window_titled "$1")" ]; }
@@ -121,9 +134,12 @@ file_menu() {
     xdo key "$1"
 }
 
-step "File > Open"
-file_menu o
-answer_dialog "Select character save file to open" "Z:${opened//\//\\}"
+if [ "$by_command_line" = no ]; then
+    # This program takes no file on its command line: its own File > Open opens the character.
+    step "File > Open"
+    file_menu o
+    answer_dialog "Select character save file to open" "Z:${opened//\//\\}"
+fi
 # The character window is no window of its own for X; Save As below fails without it.
 sleep 2
 
@@ -139,7 +155,8 @@ import -window root "$build/installed.png" || fail "no screenshot"
 
 step "File > Exit"
 file_menu x
-wait_until "end of the program" bash -c "! kill -0 $program_pid 2>/dev/null"
+wait_until "end of the program" no_window Quillmark
+"$wineserver" -w
 program_pid=""
 
 step "silent uninstall"
