@@ -56,8 +56,8 @@ CharacterData typicalCharacter(int records)
 {
     CharacterData m;
     auto *h = m.CharacterHeader.data();
-    h[0] = 0x55;
-    h[1] = 0xAA;
+    le::write32(h + Signature::Magic, Signature::MagicValue);
+    le::write32(h + Signature::Version, Signature::EarlyVersion);
     const char name[] = "Benchmarker";
     std::copy(name, name + sizeof name, h + Header::CharName);
     h[Header::ProgressByte] = 0x08;

@@ -27,6 +27,11 @@ public:
     }
     void Message(QWidget *, const QString &, const QString &) override { ++mMessages; }
     void ErrorBox(QWidget *, const QString &, const QString &) override { ++mMessages; }
+    bool YesNoQuestion(QWidget *, const QString &, const QString &) override
+    {
+        ++mMessages;
+        return false;
+    }
 
     [[nodiscard]] int count() const { return mMessages; }
 

@@ -1,13 +1,11 @@
 #include "characterfile.h"
 
 #include "byteorder.h"
+#include "filereader.h"
 #include "savefile.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
+#include <functional>
 
 std::uint32_t CharacterData::StatPresenceFlags() const
 {
@@ -21,22 +19,26 @@ void CharacterData::SetStatPresenceFlags(std::uint32_t flags)
 
 namespace {
 
+// Where the reader takes its bytes from: up to `length` bytes into target, fewer only at the
+// end; -1 when a read failed.
+using ByteSource = std::function<std::int64_t(std::uint8_t *target, std::int64_t length)>;
+
 // A short file is read as far as it goes: a read past the end stores what was there and leaves
-// the rest of its target as it was (zero in a new model). Only the item loop counts bytes.
+// the rest of its target as it was (zero in a new model). Only the item loop counts bytes. A
+// read that fails is no end: it fails the whole read.
 class Reader {
 public:
-    explicit Reader(QIODevice &in) : mIn(in) {}
+    explicit Reader(ByteSource in) : mIn(std::move(in)) {}
+
+    [[nodiscard]] bool failed() const { return mFailed; }
 
     std::int64_t read(std::uint8_t *target, std::int64_t length)
     {
-        std::int64_t done = 0;
-        while (done < length) {
-            const qint64 n = mIn.read(reinterpret_cast<char *>(target) + done, length - done);
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        return done;
+        if (mFailed)
+            return 0;
+        const std::int64_t n = mIn(target, length);
+        mFailed = n < 0;
+        return std::max<std::int64_t>(n, 0);
     }
 
     template <std::size_t N> void read(std::array<std::uint8_t, N> &target)
@@ -55,12 +57,14 @@ private:
         return le::read32(bytes);
     }
 
-    QIODevice &mIn;
+    ByteSource mIn;
+    bool mFailed = false;
 };
 
-void readStream(QIODevice &in, std::int64_t sizeHint, CharacterData &m)
+// False when a read failed; the model then holds part of the file and must be dropped.
+bool readStream(ByteSource in, std::int64_t sizeHint, CharacterData &m)
 {
-    Reader r(in);
+    Reader r(std::move(in));
     r.read(m.CharacterHeader);
     const std::uint32_t flags = m.StatPresenceFlags();
     m.HasSkillPoints = flags & Presence::SkillPoints;
@@ -85,6 +89,8 @@ void readStream(QIODevice &in, std::int64_t sizeHint, CharacterData &m)
     std::uint8_t count[2] = {};
     r.read(count, 2);
     m.ItemCount = le::read16(count);
+    if (r.failed())
+        return false;
 
     // Every whole 27-byte piece after the count is an item; what is left is trailing bytes.
     if (sizeHint > 0)
@@ -94,6 +100,8 @@ void readStream(QIODevice &in, std::int64_t sizeHint, CharacterData &m)
     std::int64_t carried = 0;
     for (;;) {
         const std::int64_t n = carried + r.read(chunk.data() + carried, ChunkSize - carried);
+        if (r.failed())
+            return false;
         const std::int64_t whole = n / ItemRecordSize;
         for (std::int64_t i = 0; i < whole; ++i)
             m.Items.push_back(std::make_unique<DiabloItem>(chunk.data() + i * ItemRecordSize));
@@ -104,32 +112,58 @@ void readStream(QIODevice &in, std::int64_t sizeHint, CharacterData &m)
     }
     m.TrailingCount = static_cast<std::int32_t>(carried);
     std::copy_n(chunk.data(), carried, m.TrailingBytes.data());
+    return true;
 }
 
 } // namespace
 
 bool ReadCharacterFile(const QString &path, CharacterData &model)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > MaxCharacterFileSize)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    FileReader file(path, MaxCharacterFileSize);
+    if (!file.isOpen())
         return false;
     CharacterData fresh;
-    readStream(file, file.size() - Header::Size, fresh);
+    if (!readStream([&file](std::uint8_t *target,
+                            std::int64_t length) { return file.read(target, length); },
+                    file.size() - Header::Size, fresh))
+        return false;
     model = std::move(fresh);
+    RemoveSaveLeftovers(path);
     return true;
 }
 
 void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
+    qsizetype at = 0;
     CharacterData fresh;
-    readStream(buffer, bytes.size() - Header::Size, fresh);
+    readStream(
+        [&bytes, &at](std::uint8_t *target, std::int64_t length) {
+            const qsizetype n = std::min<qsizetype>(qsizetype(length), bytes.size() - at);
+            std::copy_n(bytes.constData() + at, n, reinterpret_cast<char *>(target));
+            at += n;
+            return std::int64_t(n);
+        },
+        bytes.size() - Header::Size, fresh);
     model = std::move(fresh);
+}
+
+SaveFormat CharacterFileFormat(const QString &path)
+{
+    FileReader file(path, MaxCharacterFileSize);
+    if (!file.isOpen())
+        return {SaveFormat::Kind::Unreadable};
+    std::uint8_t start[8] = {};
+    const std::int64_t n = file.read(start, sizeof start);
+    if (n < 0)
+        return {SaveFormat::Kind::Unreadable};
+    if (n < std::int64_t(sizeof start))
+        return {SaveFormat::Kind::Short};
+    const std::uint32_t version = le::read32(start + Signature::Version);
+    if (le::read32(start + Signature::Magic) != Signature::MagicValue)
+        return {SaveFormat::Kind::NoSignature};
+    if (version != Signature::EarlyVersion)
+        return {SaveFormat::Kind::LaterVersion, version};
+    return {SaveFormat::Kind::Early, version};
 }
 
 namespace {

@@ -86,12 +86,39 @@ struct CharacterData {
 };
 
 // Reads the file at path into model. Returns false, leaving model as it was, when the path
-// cannot be opened for reading, is not a regular file, or is larger than
-// MaxCharacterFileSize. A file shorter than the fixed blocks is not an error: what is
-// missing stays zero.
+// cannot be opened for reading, is not a regular file, is larger than MaxCharacterFileSize,
+// or a read fails (a bad sector is no end of the file). A file shorter than the fixed blocks
+// is not an error: what is missing stays zero.
 [[nodiscard]] bool ReadCharacterFile(const QString &path, CharacterData &model);
 // The same layout from bytes already in memory.
 void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model);
+
+// Save files of every version of the game begin with a signature and the file version; the
+// early format that this program edits is version 71 (the game's versions 1.00 to 1.06), later
+// formats have larger numbers (87, 89, 92, 96 and more). Neither is checked by the reader.
+namespace Signature {
+inline constexpr int Magic = 0;                         // 32-bit
+inline constexpr int Version = 4;                       // 32-bit
+inline constexpr std::uint32_t MagicValue = 0xAA55AA55; // the bytes 55 AA 55 AA
+inline constexpr std::uint32_t EarlyVersion = 71;
+} // namespace Signature
+
+// What the first eight bytes of a file say about its format.
+struct SaveFormat {
+    enum class Kind {
+        Unreadable,   // it cannot be opened or read, as ReadCharacterFile would fail
+        Short,        // fewer than eight bytes: nothing to tell
+        Early,        // the signature and version 71
+        LaterVersion, // the signature and another version
+        NoSignature,  // eight bytes or more, not beginning with the signature
+    };
+    Kind kind = Kind::Unreadable;
+    std::uint32_t version = 0; // the version read, with the signature
+
+    friend bool operator==(const SaveFormat &, const SaveFormat &) = default;
+};
+
+[[nodiscard]] SaveFormat CharacterFileFormat(const QString &path);
 
 // The bytes the writer puts into a file for the model as it stands.
 [[nodiscard]] QByteArray CharacterFileBytes(const CharacterData &model);

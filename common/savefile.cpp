@@ -1,25 +1,34 @@
 #include "savefile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
-// The temporary is written without a name where the file system allows it (O_TMPFILE), so a
-// save that is killed while writing leaves nothing behind. It needs a name only for the
-// instant between linking it into the folder and renaming it over the target; that name is
-// hidden (it starts with a dot), unlike QSaveFile's "name.XXXXXX", which a kill at that
-// instant leaves visible beside the file. Without O_TMPFILE the temporary is a hidden named
-// file from the start and is removed on every failure.
+// Linux. The temporary is written without a name where the file system allows it
+// (O_TMPFILE), so a save that is killed while writing leaves nothing behind. It needs a name
+// for the instant between linking it into the folder and renaming it over the target; that
+// name is hidden: a dot, the file's name (cut to fit the folder's name limit), ".qm-" and six
+// letters or digits. Without O_TMPFILE (vfat, NFS, NTFS through FUSE) the temporary has that
+// name from the start. A temporary is locked (flock) from the moment it exists until it is
+// gone or renamed, so that a hidden temporary nobody holds locked is one a killed save left:
+// the next save or open of the same file removes it, and never one that a running save is
+// writing.
 
 namespace {
 
@@ -29,121 +38,207 @@ WriteFaultHook &faultHook()
     return hook;
 }
 
+bool &unnamedAllowed()
+{
+    static bool allowed = true;
+    return allowed;
+}
+
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// A link stays a link: the file it points to is the one replaced.
-QString resolveLinks(const QString &path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.filePath();
-}
-
-QByteArray hiddenTemporaryName(const QFileInfo &target)
-{
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static std::mt19937 rng(std::random_device{}());
-    QByteArray suffix(6, 'x');
-    for (char &c : suffix)
-        c = letters[rng() % (sizeof letters - 1)];
-    return QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QLatin1Char('.')) +
-           suffix;
-}
-
-class Temporary {
+// Closes a descriptor when it goes.
+class Descriptor {
 public:
-    ~Temporary()
+    explicit Descriptor(int fd = -1) : mFd(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    [[nodiscard]] int get() const { return mFd; }
+    [[nodiscard]] bool valid() const { return mFd >= 0; }
+    void reset(int fd = -1)
     {
         if (mFd >= 0)
             ::close(mFd);
-        if (!mName.isEmpty())
-            ::unlink(mName.constData());
+        mFd = fd;
     }
-
-    // The error number when no temporary could be made.
-    int open(const QFileInfo &target, mode_t mode)
-    {
-#ifdef O_TMPFILE
-        mFd = ::open(QFile::encodeName(target.absolutePath()).constData(),
-                     O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-        if (mFd >= 0)
-            return 0;
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            return errno;
-#endif
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray name = hiddenTemporaryName(target);
-            mFd = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
-            if (mFd >= 0) {
-                mName = name;
-                return 0;
-            }
-            if (errno != EEXIST)
-                return errno;
-        }
-        return EEXIST;
-    }
-
-    [[nodiscard]] int fd() const
-    {
-        return mFd;
-    }
-
-    // Puts the written content in the target's place in one rename; the error number or 0.
-    int replace(const QFileInfo &target)
-    {
-        const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
-        if (mName.isEmpty()) {
-            const QByteArray self = "/proc/self/fd/" + QByteArray::number(mFd);
-            // A new file can take the name at once.
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, targetName.constData(),
-                         AT_SYMLINK_FOLLOW) == 0)
-                return closeFile();
-            if (errno != EEXIST)
-                return errno;
-            for (int attempt = 0; mName.isEmpty(); ++attempt) {
-                const QByteArray name = hiddenTemporaryName(target);
-                if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
-                             AT_SYMLINK_FOLLOW) == 0)
-                    mName = name;
-                else if (errno != EEXIST || attempt == 100)
-                    return errno;
-            }
-        }
-        if (const int error = closeFile())
-            return error;
-        if (::rename(mName.constData(), targetName.constData()) != 0)
-            return errno;
-        mName.clear();
-        return 0;
-    }
-
-private:
-    int closeFile()
+    // Closes now; the error number or 0 (a late write error can show up here).
+    int close()
     {
         const int result = ::close(std::exchange(mFd, -1));
         return result == 0 ? 0 : errno;
     }
 
-    int mFd = -1;
-    QByteArray mName; // set while the temporary has a name in the folder
+private:
+    int mFd;
 };
+
+// The path the system has behind an open descriptor: the real path, links resolved.
+std::optional<std::string> pathOf(int fd)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    std::string buffer(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(self.c_str(), buffer.data(), buffer.size());
+    if (n <= 0 || std::size_t(n) >= buffer.size())
+        return std::nullopt;
+    buffer.resize(std::size_t(n));
+    return buffer;
+}
+
+// The real path of a path that exists, as the system resolves it when it opens it (links to
+// folders and protected links included). 0 or the error number.
+int realPath(const std::string &path, int flags, std::string &real)
+{
+    Descriptor fd(::open(path.c_str(), O_PATH | O_CLOEXEC | flags));
+    if (!fd.valid())
+        return errno;
+    const auto resolved = pathOf(fd.get());
+    if (!resolved)
+        return ENAMETOOLONG;
+    real = *resolved;
+    return 0;
+}
+
+std::string join(const std::string &folder, const std::string &name)
+{
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// The file a path names, found as the system finds it: its real folder and its name there.
+struct Target {
+    std::string folder;
+    std::string name;
+    bool exists = false;
+    struct stat status {};
+
+    [[nodiscard]] std::string path() const { return join(folder, name); }
+};
+
+// Follows the path to the file it names. A link is read relative to the real path of its own
+// folder, never as text against the path given; a dangling link leads to the file it would
+// create. 0 or the error number.
+int resolveTarget(std::string path, Target &target)
+{
+    for (int links = 0; links <= 40; ++links) {
+        const std::size_t slash = path.find_last_of('/');
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        if (name.empty() || name == "." || name == "..")
+            return EISDIR;
+        std::string folder =
+            slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+        if (const int error = realPath(folder, O_DIRECTORY, folder))
+            return error;
+        const std::string here = join(folder, name);
+        std::string real;
+        if (realPath(here, 0, real) == 0) {
+            // The file exists: the system has resolved every link to it.
+            const std::size_t last = real.find_last_of('/');
+            target.folder = last == 0 ? "/" : real.substr(0, last);
+            target.name = real.substr(last + 1);
+            if (::stat(real.c_str(), &target.status) != 0)
+                return errno;
+            target.exists = true;
+            return 0;
+        }
+        struct stat link {};
+        if (::lstat(here.c_str(), &link) != 0) {
+            if (errno != ENOENT)
+                return errno;
+            target.folder = folder;
+            target.name = name;
+            target.exists = false;
+            return 0;
+        }
+        if (!S_ISLNK(link.st_mode))
+            return EACCES;
+        // A dangling link: on to what it names, from its own folder.
+        std::string text(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(here.c_str(), text.data(), text.size());
+        if (n <= 0 || std::size_t(n) >= text.size())
+            return n < 0 ? errno : ENAMETOOLONG;
+        text.resize(std::size_t(n));
+        path = text.front() == '/' ? text : join(folder, text);
+    }
+    return ELOOP;
+}
+
+constexpr char TemporaryTag[] = ".qm-";
+constexpr std::size_t TagLength = sizeof TemporaryTag - 1;
+constexpr std::size_t SuffixLength = 6;
+
+bool isSuffixLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// ".name.qm-": the start of every temporary of the file, cut so that the whole name fits the
+// folder's limit whatever the file's name is (at a character boundary of UTF-8 names).
+std::string temporaryPrefix(const Target &target)
+{
+    long limit = ::pathconf(target.folder.c_str(), _PC_NAME_MAX);
+    if (limit <= 0 || limit > NAME_MAX)
+        limit = NAME_MAX;
+    constexpr std::size_t fixed = 1 + TagLength + SuffixLength;
+    const std::size_t room = std::size_t(limit) > fixed ? std::size_t(limit) - fixed : 0;
+    std::size_t cut = std::min(target.name.size(), room);
+    while (cut > 0 && cut < target.name.size() && (target.name[cut] & 0xC0) == 0x80)
+        --cut;
+    return "." + target.name.substr(0, cut) + TemporaryTag;
+}
+
+std::string temporaryName(const std::string &prefix)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::mt19937 rng(std::random_device{}());
+    std::string name = prefix;
+    for (std::size_t i = 0; i < SuffixLength; ++i)
+        name += letters[rng() % (sizeof letters - 1)];
+    return name;
+}
+
+// Removes every temporary of the target that no running save holds locked.
+void removeLeftovers(int folder, const std::string &prefix)
+{
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return;
+    DIR *entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return;
+    }
+    std::vector<std::string> candidates;
+    while (const dirent *entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (name.size() == prefix.size() + SuffixLength &&
+            name.compare(0, prefix.size(), prefix) == 0 &&
+            std::all_of(name.begin() + std::ptrdiff_t(prefix.size()), name.end(), isSuffixLetter))
+            candidates.push_back(name);
+    }
+    ::closedir(entries);
+    for (const std::string &name : candidates) {
+        Descriptor fd(
+            ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat locked {};
+        struct stat named {};
+        if (!fd.valid() || ::fstat(fd.get(), &locked) != 0 || !S_ISREG(locked.st_mode) ||
+            ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        // Still the file that was locked, not one that took its name since.
+        if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == locked.st_dev && named.st_ino == locked.st_ino)
+            ::unlinkat(folder, name.c_str(), 0);
+    }
+}
 
 // Every write is looped and checked: a short count is not an error by itself, but no
 // progress is. `done` is how many of the bytes the file took.
-bool writeAll(int fd, const char *data, std::int64_t length, std::int64_t offset,
-              std::int64_t &done, int &error)
+bool writeAll(int fd, const char *data, std::int64_t length, std::int64_t &done, int &error)
 {
     done = 0;
-    if (faultHook() && !faultHook()(offset, length)) {
-        error = ENOSPC;
-        return false;
-    }
     while (done < length) {
         const ssize_t w = ::write(fd, data + done, std::size_t(length - done));
         if (w < 0 && errno == EINTR)
@@ -191,10 +286,11 @@ private:
     void flush()
     {
         std::int64_t done = 0;
-        if (!writeAll(mFd, mBuffer.get(), mFilled, mWritten, done, mError))
-            mWritten += done;
+        if (faultHook() && !faultHook()(mWritten, mFilled))
+            mError = ENOSPC;
         else
-            mWritten += mFilled;
+            writeAll(mFd, mBuffer.get(), mFilled, done, mError);
+        mWritten += done;
         mFilled = 0;
     }
 
@@ -205,11 +301,287 @@ private:
     int mError = 0;
 };
 
+// The producer's content through a sink on fd; 0 or the error number.
+int produceInto(int fd, const ContentProducer &produce, ReplaceResult &result)
+{
+    BufferedSink sink(fd);
+    produce(sink);
+    const int error = sink.finish();
+    result.written = sink.written();
+    return error;
+}
+
+// A temporary beside the target, locked while it lives, removed when it goes unless it has
+// taken the target's place.
+class Temporary {
+public:
+    explicit Temporary(int folder, std::string prefix) : mFolder(folder), mPrefix(std::move(prefix))
+    {
+    }
+    ~Temporary()
+    {
+        if (!mName.empty())
+            ::unlinkat(mFolder, mName.c_str(), 0);
+    }
+    Temporary(const Temporary &) = delete;
+    Temporary &operator=(const Temporary &) = delete;
+
+    // The error number when no temporary could be made.
+    int open(mode_t mode)
+    {
+        if (unnamedAllowed()) {
+            mFd.reset(::openat(mFolder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
+            if (mFd.valid()) {
+                ::flock(mFd.get(), LOCK_EX | LOCK_NB);
+                return 0;
+            }
+            if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+                return errno;
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string name = temporaryName(mPrefix);
+            mFd.reset(::openat(mFolder, name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, mode));
+            if (!mFd.valid()) {
+                if (errno != EEXIST)
+                    return errno;
+                continue;
+            }
+            // Between the create and the lock another save may have taken it for a
+            // leftover: then it is locked by that save or already gone, and a new name is
+            // tried.
+            struct stat st {};
+            const bool locked = ::flock(mFd.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+            if (locked && ::fstat(mFd.get(), &st) == 0 && st.st_nlink > 0) {
+                mName = name;
+                return 0;
+            }
+            mFd.reset();
+        }
+        return EEXIST;
+    }
+
+    [[nodiscard]] int fd() const { return mFd.get(); }
+
+    // Puts the written content in the target's place in one rename; 0 or the error number.
+    int replace(const std::string &targetName)
+    {
+        if (mName.empty()) {
+            const std::string self = "/proc/self/fd/" + std::to_string(mFd.get());
+            // A new file can take the name at once.
+            if (::linkat(AT_FDCWD, self.c_str(), mFolder, targetName.c_str(), AT_SYMLINK_FOLLOW) ==
+                0)
+                return mFd.close();
+            if (errno != EEXIST)
+                return errno;
+            for (int attempt = 0; mName.empty(); ++attempt) {
+                const std::string name = temporaryName(mPrefix);
+                if (::linkat(AT_FDCWD, self.c_str(), mFolder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                    mName = name;
+                else if (errno != EEXIST || attempt == 100)
+                    return errno;
+            }
+        }
+        // The lock goes with the close, after the rename: until then nobody removes it.
+        if (::renameat(mFolder, mName.c_str(), mFolder, targetName.c_str()) != 0)
+            return errno;
+        mName.clear();
+        return mFd.close();
+    }
+
+private:
+    int mFolder;
+    std::string mPrefix;
+    Descriptor mFd;
+    std::string mName; // set while the temporary has a name in the folder
+};
+
+// The names of the extended attributes of a path (not followed) or a descriptor; nothing
+// when they cannot be listed. A file system without them has none.
+std::optional<std::vector<std::string>> attributeNames(const char *path, int fd)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const ssize_t size = path ? ::llistxattr(path, nullptr, 0) : ::flistxattr(fd, nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP ? std::optional(std::vector<std::string>{}) : std::nullopt;
+        std::string list(std::size_t(size), '\0');
+        const ssize_t n = path ? ::llistxattr(path, list.data(), list.size())
+                               : ::flistxattr(fd, list.data(), list.size());
+        if (n < 0 && errno == ERANGE)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        std::vector<std::string> names;
+        for (std::size_t at = 0; at < std::size_t(n);) {
+            const std::string name = list.c_str() + at;
+            at += name.size() + 1;
+            if (!name.empty())
+                names.push_back(name);
+        }
+        return names;
+    }
+    return std::nullopt;
+}
+
+// The old file's extended attributes, and no others, on the temporary.
+bool copyAttributes(const std::string &old, int temporary)
+{
+    const auto names = attributeNames(old.c_str(), -1);
+    const auto given = attributeNames(nullptr, temporary);
+    if (!names || !given)
+        return false;
+    for (const std::string &name : *given) {
+        if (std::find(names->begin(), names->end(), name) == names->end() &&
+            ::fremovexattr(temporary, name.c_str()) != 0)
+            return false;
+    }
+    for (const std::string &name : *names) {
+        const ssize_t size = ::lgetxattr(old.c_str(), name.c_str(), nullptr, 0);
+        if (size < 0)
+            return false;
+        std::string value(std::size_t(size), '\0');
+        const ssize_t n = ::lgetxattr(old.c_str(), name.c_str(), value.data(), value.size());
+        if (n < 0)
+            return false;
+        value.resize(std::size_t(n));
+        // One the system gave the new file already (a security label) need not be set.
+        std::string present(value.size() + 1, '\0');
+        const ssize_t had = ::fgetxattr(temporary, name.c_str(), present.data(), present.size());
+        if (had == n && present.compare(0, std::size_t(n), value) == 0)
+            continue;
+        if (::fsetxattr(temporary, name.c_str(), value.data(), value.size(), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Gives the temporary everything the old file is besides its bytes and its inode. False when
+// the user may not give some of it (another user's file, a group he is not in, an attribute
+// only the system sets): then replacing would change the file, and it is written in place.
+bool takeOver(const Target &old, int temporary)
+{
+    const struct stat &was = old.status;
+    // The owner first: a change of owner clears the set-ID bits, which the mode puts back.
+    if (::fchown(temporary, was.st_uid, was.st_gid) != 0)
+        return false;
+    if (!copyAttributes(old.path(), temporary))
+        return false;
+    if (::fchmod(temporary, was.st_mode & 07777) != 0)
+        return false;
+    struct stat now {};
+    return ::fstat(temporary, &now) == 0 && now.st_uid == was.st_uid && now.st_gid == was.st_gid &&
+           (now.st_mode & 07777) == (was.st_mode & 07777);
+}
+
+// 0 or the error number; a file that ends early is EIO.
+int readAt(int fd, char *data, std::int64_t length, std::int64_t offset)
+{
+    std::int64_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd, data + done, std::size_t(length - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        done += n;
+    }
+    return 0;
+}
+
+bool writeAt(int fd, const char *data, std::int64_t length, std::int64_t offset)
+{
+    std::int64_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::pwrite(fd, data + done, std::size_t(length - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// The same inode gets the new bytes: every name of the file sees them, and the owner, group,
+// mode and attributes stay as they are. Opened without O_CREAT, so that a file the user may
+// write is written wherever it is (with fs.protected_regular, an O_CREAT open of another
+// user's file in a sticky folder is refused). Not atomic: on a failure the old bytes, read
+// beforehand, are written back and the old length is set again.
+ReplaceResult rewriteInPlace(const Target &target, const ContentProducer &produce)
+{
+    ReplaceResult result;
+    const auto fail = [&result](ReplaceResult::Stage stage, int error) {
+        result.stage = stage;
+        result.systemError = systemError(error);
+        return result;
+    };
+    Descriptor fd(::open(target.path().c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid())
+        return fail(ReplaceResult::Stage::OpenFailed, errno);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        return fail(ReplaceResult::Stage::OpenFailed, errno);
+    if (!S_ISREG(st.st_mode) || st.st_ino != target.status.st_ino)
+        return fail(ReplaceResult::Stage::OpenFailed, EACCES);
+    // Without the old bytes in hand a failure could not be undone.
+    std::string old(std::size_t(st.st_size), '\0');
+    if (const int error = readAt(fd.get(), old.data(), st.st_size, 0))
+        return fail(ReplaceResult::Stage::OpenFailed, error);
+
+    const auto restore = [&] {
+        if (writeAt(fd.get(), old.data(), std::int64_t(old.size()), 0) &&
+            ::ftruncate(fd.get(), off_t(old.size())) == 0)
+            ::fsync(fd.get());
+    };
+    int error = 0;
+    try {
+        error = produceInto(fd.get(), produce, result);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    if (error) {
+        restore();
+        return fail(ReplaceResult::Stage::WriteFailed, error);
+    }
+    if (::ftruncate(fd.get(), off_t(result.written)) != 0 || ::fsync(fd.get()) != 0) {
+        error = errno;
+        restore();
+        return fail(ReplaceResult::Stage::CommitFailed, error);
+    }
+    if ((error = fd.close()))
+        return fail(ReplaceResult::Stage::CommitFailed, error);
+    return result;
+}
+
+// Flushes the folder's entries, so that a rename that was reported survives a power cut.
+// File systems that cannot flush a folder say EINVAL; they have nothing to flush.
+int syncFolder(int folder)
+{
+    if (::fsync(folder) == 0 || errno == EINVAL || errno == EROFS)
+        return 0;
+    return errno;
+}
+
 } // namespace
 
 void SetWriteFaultHook(WriteFaultHook hook)
 {
     faultHook() = std::move(hook);
+}
+
+void SetUnnamedTemporariesAllowed(bool allowed)
+{
+    unnamedAllowed() = allowed;
+}
+
+void RemoveSaveLeftovers(const QString &path)
+{
+    Target target;
+    if (path.isEmpty() || resolveTarget(QFile::encodeName(path).toStdString(), target) != 0)
+        return;
+    const Descriptor folder(::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid())
+        removeLeftovers(folder.get(), temporaryPrefix(target));
 }
 
 ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &produce)
@@ -222,36 +594,47 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     };
     if (path.isEmpty())
         return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("No file name"));
-    const QFileInfo target(resolveLinks(path));
-    if (target.isDir())
-        return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Is a directory"));
-
-    // The new file keeps the old one's permissions; a file the user may not write to is not
-    // replaced behind his back.
-    struct stat old {};
-    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
-    const bool exists = ::stat(targetName.constData(), &old) == 0;
-    if (exists && ::access(targetName.constData(), W_OK) != 0)
-        return fail(ReplaceResult::Stage::OpenFailed, systemError(errno));
-    // A device or a pipe in the file's place would be replaced by a plain file.
-    if (exists && !S_ISREG(old.st_mode))
-        return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Not a regular file"));
-
-    Temporary temporary;
-    if (const int error = temporary.open(target, exists ? 0600 : 0666))
+    Target target;
+    if (const int error = resolveTarget(QFile::encodeName(path).toStdString(), target))
         return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
-    if (exists && ::fchmod(temporary.fd(), old.st_mode & 0777) != 0)
-        return fail(ReplaceResult::Stage::OpenFailed, systemError(errno));
+    const struct stat &old = target.status;
+    if (target.exists) {
+        if (S_ISDIR(old.st_mode))
+            return fail(ReplaceResult::Stage::OpenFailed, systemError(EISDIR));
+        // A device or a pipe in the file's place would be replaced by a plain file.
+        if (!S_ISREG(old.st_mode))
+            return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Not a regular file"));
+        // A file the user may not write to is not replaced behind his back.
+        if (::access(target.path().c_str(), W_OK) != 0)
+            return fail(ReplaceResult::Stage::OpenFailed, systemError(errno));
+        // A replace would give only this name the new content.
+        if (old.st_nlink > 1)
+            return rewriteInPlace(target, produce);
+    }
 
-    BufferedSink sink(temporary.fd());
-    produce(sink);
-    const int writeError = sink.finish();
-    result.written = sink.written();
-    if (writeError != 0)
-        return fail(ReplaceResult::Stage::WriteFailed, systemError(writeError));
-    if (::fdatasync(temporary.fd()) != 0)
+    const Descriptor folder(::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid())
+        return fail(ReplaceResult::Stage::OpenFailed, systemError(errno));
+    const std::string prefix = temporaryPrefix(target);
+    removeLeftovers(folder.get(), prefix);
+
+    Temporary temporary(folder.get(), prefix);
+    if (const int error = temporary.open(target.exists ? 0600 : 0666)) {
+        // A folder the user may not write can still hold a file he may.
+        if (target.exists && (error == EACCES || error == EPERM))
+            return rewriteInPlace(target, produce);
+        return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
+    }
+    if (target.exists && !takeOver(target, temporary.fd()))
+        return rewriteInPlace(target, produce);
+
+    if (const int error = produceInto(temporary.fd(), produce, result))
+        return fail(ReplaceResult::Stage::WriteFailed, systemError(error));
+    if (::fsync(temporary.fd()) != 0)
         return fail(ReplaceResult::Stage::CommitFailed, systemError(errno));
-    if (const int error = temporary.replace(target))
+    if (const int error = temporary.replace(target.name))
+        return fail(ReplaceResult::Stage::CommitFailed, systemError(error));
+    if (const int error = syncFolder(folder.get()))
         return fail(ReplaceResult::Stage::CommitFailed, systemError(error));
     return result;
 }

@@ -6,10 +6,22 @@
 #include <cstdint>
 #include <functional>
 
-// Replace-on-success writing: the new content goes to an unnamed temporary file in the
-// target's folder, every write is checked, the data is flushed to the disk, and only then
-// does one rename replace the target. On any failure the file already there is untouched
-// and no temporary is left behind.
+// Saving a file without hurting the one already there.
+//
+// The path is followed as the system follows it: through linked folders and links to links,
+// to the file it names (or, for a dangling link, the file it would create). That file is
+// saved in one of two ways:
+// - Replaced, atomically: the new content goes to a temporary in the file's folder, every
+//   write is checked, the data is flushed to the disk, and one rename puts it in the file's
+//   place; the folder is flushed after it. The new file gets the old one's owner, group,
+//   mode bits and extended attributes (ACLs among them). On any failure, and after a kill
+//   at any instant, the folder holds the old file or the new one, whole; a temporary that a
+//   killed save left is removed by the next save or open of the same file.
+// - Rewritten in place, when replacing would lose something: the file has a second name (a
+//   hard link), its folder may not be written, or the new file could not be given the old
+//   one's owner, group, mode or attributes (another user's file that the user may write).
+//   The file is opened without being created, the new bytes are written and flushed, and
+//   the length is set. This is not atomic: on a failure the old bytes are written back.
 //
 // The content is never held whole: a producer hands it over in pieces of any size, and the
 // pieces reach the file through one buffer of SaveBufferSize bytes, written whenever it is
@@ -17,11 +29,11 @@
 struct ReplaceResult {
     enum class Stage {
         Done, // the target now holds the new content
-        // No temporary could be made beside the target (missing folder, no rights), or the
-        // target is a directory, a file the user may not write, or no regular file at all.
+        // The file cannot be saved: a missing folder, no rights to write the file (or, for a
+        // new file, its folder), a directory or no regular file at all in its place.
         OpenFailed,
         WriteFailed,
-        CommitFailed, // flush or rename failed
+        CommitFailed, // flushing, setting the length or the rename failed
     };
     Stage stage = Stage::Done;
     // Bytes of the content that the file had taken when a write failed; all of them on
@@ -54,8 +66,16 @@ using ContentProducer = std::function<void(ContentSink &)>;
 // The same for content that is already in memory.
 [[nodiscard]] ReplaceResult ReplaceFileContents(const QString &path, const QByteArray &content);
 
+// Removes what a killed save of the file at path left beside it. Saves do this themselves;
+// readers call it when they open a file, so that a leftover goes at the next open too.
+void RemoveSaveLeftovers(const QString &path);
+
 // Test seam: when set, called before each write of the buffer with the offset of those bytes
 // in the content and their length; returning false makes that write fail as a full disk
 // would.
 using WriteFaultHook = std::function<bool(std::int64_t offset, std::int64_t length)>;
 void SetWriteFaultHook(WriteFaultHook hook);
+
+// Test seam: with false, saves make their temporary as on a file system that cannot make a
+// file without a name (it has a hidden name from the start).
+void SetUnnamedTemporariesAllowed(bool allowed);

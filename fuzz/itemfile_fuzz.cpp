@@ -98,6 +98,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray in(reinterpret_cast<const char *>(data), qsizetype(size));
     const std::unique_ptr<DiabloItem> item = ItemFromFileBytes(in);
+    // Fewer bytes than one record hold no item, in memory and on the disk alike.
+    if (in.size() < ItemRecordSize) {
+        FUZZ_CHECK(item == nullptr);
+        writeScratch(in);
+        FUZZ_CHECK(ReadItemFile(QFile::decodeName(scratch().file)) == nullptr);
+        return 0;
+    }
     FUZZ_CHECK(item != nullptr);
     checkItem(in, *item);
 

@@ -1,10 +1,8 @@
 #include "itemfile.h"
 
 #include "byteorder.h"
+#include "filereader.h"
 #include "savefile.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -25,10 +23,6 @@ std::int32_t readAvailable32(const QByteArray &bytes, qsizetype offset)
     copyAvailable(bytes, offset, word, 4);
     return static_cast<std::int32_t>(le::read32(word));
 }
-
-} // namespace
-
-namespace {
 
 // The item file of item, handed to `put` in file order.
 template <class Put> void putItemFile(const DiabloItem &item, Put &&put)
@@ -57,6 +51,8 @@ QByteArray ItemFileBytes(const DiabloItem &item)
 
 std::unique_ptr<DiabloItem> ItemFromFileBytes(const QByteArray &bytes)
 {
+    if (bytes.size() < ItemRecordSize)
+        return nullptr;
     ItemRecord record{};
     copyAvailable(bytes, ItemFile::Record, record.data(), ItemRecordSize);
     auto item = std::make_unique<DiabloItem>(record);
@@ -81,20 +77,29 @@ std::unique_ptr<DiabloItem> ItemFromFileBytes(const QByteArray &bytes)
 
 std::unique_ptr<DiabloItem> ReadItemFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > MaxItemFileSize)
+    FileReader file(path, MaxItemFileSize);
+    if (!file.isOpen())
         return nullptr;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes(ItemFile::FixedSize, '\0');
+    const std::int64_t fixed = file.read(bytes.data(), ItemFile::FixedSize);
+    if (fixed < 0)
         return nullptr;
-    QByteArray bytes = file.read(ItemFile::FixedSize);
-    if (bytes.size() == ItemFile::FixedSize) {
+    bytes.truncate(qsizetype(fixed));
+    if (fixed == ItemFile::FixedSize) {
         const auto *p = reinterpret_cast<const std::uint8_t *>(bytes.constData());
         const std::uint32_t length = le::read32(p + ItemFile::DescriptionLength);
-        const std::int64_t available = std::max<std::int64_t>(file.size() - file.pos(), 0);
-        bytes += file.read(std::min<std::int64_t>(length, available));
+        const std::int64_t available = std::max<std::int64_t>(file.size() - fixed, 0);
+        QByteArray text(qsizetype(std::min<std::int64_t>(length, available)), '\0');
+        const std::int64_t n = file.read(text.data(), text.size());
+        if (n < 0)
+            return nullptr;
+        text.truncate(qsizetype(n));
+        bytes += text;
     }
-    return ItemFromFileBytes(bytes);
+    std::unique_ptr<DiabloItem> item = ItemFromFileBytes(bytes);
+    if (item)
+        RemoveSaveLeftovers(path);
+    return item;
 }
 
 std::optional<QString> WriteItemFile(const QString &path, const DiabloItem &item)

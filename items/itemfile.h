@@ -25,15 +25,16 @@ inline constexpr std::int64_t MaxItemFileSize = 16 * 1024 * 1024;
 // The bytes of the item file for item.
 [[nodiscard]] QByteArray ItemFileBytes(const DiabloItem &item);
 
-// The item an item file's bytes describe, the record exactly as stored (gem bits included).
-// The format carries no check, so short and inconsistent files are read as far as they go:
-// bytes missing at the end count as zero, a length N that runs past the end takes only the
-// bytes that are there, and a zero byte ends the description.
+// The item an item file's bytes describe, the record exactly as stored (gem bits included);
+// null for fewer bytes than one item record, which hold no item. The format carries no
+// check, so other short and inconsistent files are read as far as they go: bytes missing at
+// the end count as zero, a length N that runs past the end takes only the bytes that are
+// there, and a zero byte ends the description.
 [[nodiscard]] std::unique_ptr<DiabloItem> ItemFromFileBytes(const QByteArray &bytes);
 
 // Reads the item file at path as ItemFromFileBytes does. Returns null when the path cannot be
-// opened for reading, is not a regular file, or is larger than MaxItemFileSize. Only the
-// bytes the layout can use are read.
+// opened for reading, is not a regular file, is larger than MaxItemFileSize, a read fails,
+// or it is shorter than an item record. Only the bytes the layout can use are read.
 [[nodiscard]] std::unique_ptr<DiabloItem> ReadItemFile(const QString &path);
 
 // Writes the item file for item to path, replacing a file already there only once everything

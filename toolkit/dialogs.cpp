@@ -29,6 +29,15 @@ public:
     {
         show(parent, QMessageBox::Critical, text, caption);
     }
+    bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption) override
+    {
+        QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
+                        parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
 
 private:
     struct LastUse {
@@ -135,6 +144,11 @@ std::optional<QString> RunSaveDialog(QWidget *parent, const FileDialogSpec &dial
 void ShowMessage(QWidget *parent, const QString &text, const QString &caption)
 {
     seam().Message(parentOrActive(parent), text, caption);
+}
+
+bool AskYesNo(QWidget *parent, const QString &text, const QString &caption)
+{
+    return seam().YesNoQuestion(parentOrActive(parent), text, caption);
 }
 
 void ShowErrorBox(QWidget *parent, const QString &message)

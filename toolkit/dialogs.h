@@ -45,6 +45,9 @@ public:
     virtual void Message(QWidget *parent, const QString &text, const QString &caption) = 0;
     // The error box: the error icon and one OK button.
     virtual void ErrorBox(QWidget *parent, const QString &text, const QString &caption) = 0;
+    // A question with the warning icon and the buttons Yes and No, No the default and the
+    // answer to Escape. True for Yes.
+    virtual bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption) = 0;
 };
 
 // Installs the dialogs that the functions below use; nullptr restores the production
@@ -55,6 +58,9 @@ void SetDialogSeam(DialogSeam *seam);
 [[nodiscard]] std::optional<QString> RunOpenDialog(QWidget *parent, const FileDialogSpec &dialog);
 [[nodiscard]] std::optional<QString> RunSaveDialog(QWidget *parent, const FileDialogSpec &dialog);
 void ShowMessage(QWidget *parent, const QString &text, const QString &caption);
+// Asks a question that may only be answered Yes by choice: No is the default and the answer
+// to Escape. True for Yes.
+[[nodiscard]] bool AskYesNo(QWidget *parent, const QString &text, const QString &caption);
 // The application's error box for an error that escaped a handler: the error's message with a
 // full stop, the application title as caption.
 void ShowErrorBox(QWidget *parent, const QString &message);

@@ -1,5 +1,6 @@
 #include "samplecharacters.h"
 
+#include "byteorder.h"
 #include "itembasetypes.h"
 #include "progress.h"
 #include "sheet.h"
@@ -173,6 +174,8 @@ void setItems(CharacterData &data)
 CharacterData ShowcaseCharacter()
 {
     CharacterData data;
+    le::write32(data.CharacterHeader.data() + Signature::Magic, Signature::MagicValue);
+    le::write32(data.CharacterHeader.data() + Signature::Version, Signature::EarlyVersion);
     setSheet(data);
     setProgress(data);
     setItems(data);

@@ -19,11 +19,35 @@
 #include <QPushButton>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
 const QString SaveErrorCaption = QStringLiteral("Error saving the character");
 const QString UnknownSaveError = QStringLiteral("An unknown error has occured");
+const QString FormatQuestionCaption = QStringLiteral("Not an early-format save");
+
+// The question to ask before a file that is no early-format save is opened, or nothing.
+std::optional<QString> FormatQuestion(const SaveFormat &format)
+{
+    switch (format.kind) {
+    case SaveFormat::Kind::LaterVersion:
+        return QStringLiteral("This file was saved by a later version of the game (file version "
+                              "%1). Quillmark edits only the early format (file version 71): the "
+                              "values shown will be wrong, and saving will damage the file.\n\n"
+                              "Open it anyway?")
+            .arg(format.version);
+    case SaveFormat::Kind::NoSignature:
+        return QStringLiteral("This file does not begin like a character save. Quillmark reads it "
+                              "by the early layout: the values shown may be wrong, and saving may "
+                              "damage it.\n\nOpen it anyway?");
+    case SaveFormat::Kind::Unreadable:
+    case SaveFormat::Kind::Short:
+    case SaveFormat::Kind::Early:
+        break;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -121,9 +145,17 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &path)
 void TMDIChild::FormCreate()
 {
     if (!FileName.isEmpty()) {
-        if (!ReadCharacterFile(FileName, Data)) {
-            ShowMessage(mOwner ? mOwner->window() : nullptr, QStringLiteral("Failed to open file"),
-                        QStringLiteral("Error"));
+        QWidget *frame = mOwner ? mOwner->window() : nullptr;
+        // A save of a later version is recognised before the window shows it; No leaves no
+        // window and nothing else.
+        const SaveFormat format = CharacterFileFormat(FileName);
+        if (const auto question = FormatQuestion(format);
+            question && !AskYesNo(frame, *question, FormatQuestionCaption)) {
+            close();
+            return;
+        }
+        if (format.kind == SaveFormat::Kind::Unreadable || !ReadCharacterFile(FileName, Data)) {
+            ShowMessage(frame, QStringLiteral("Failed to open file"), QStringLiteral("Error"));
             close();
             return;
         }

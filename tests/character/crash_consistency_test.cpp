@@ -1,4 +1,5 @@
 #include "characterfile.h"
+#include "savefile.h"
 #include "support/randomcharacter.h"
 
 #include <QDir>
@@ -19,7 +20,10 @@
 #include <unistd.h>
 
 // A save that is killed at any moment must leave on the disk either the file as it was or the
-// file as it was being saved, whole, and nothing else the user can see in the folder.
+// file as it was being saved, whole, and nothing else the user can see in the folder; once
+// the file is opened again, nothing else at all. Both with temporaries that have no name
+// while they are written (O_TMPFILE) and with hidden named ones, as on file systems without
+// O_TMPFILE (vfat, NFS, NTFS through FUSE).
 
 namespace {
 
@@ -50,7 +54,13 @@ struct SaveProgress {
 
 } // namespace
 
-TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewFileWhole)
+class CrashConsistency : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { SetUnnamedTemporariesAllowed(GetParam()); }
+    void TearDown() override { SetUnnamedTemporariesAllowed(true); }
+};
+
+TEST_P(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewFileWhole)
 {
     constexpr int Kills = 300;
     QTemporaryDir dir;
@@ -113,31 +123,43 @@ TEST(CrashConsistency, AKilledSaveLeavesTheOldOrTheNewFileWhole)
         EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                   QStringList{"hero.d2s"})
             << "kill " << kill;
-        // A kill in the instant between linking the finished temporary into the folder and
-        // renaming it over the file leaves it there, hidden.
+        // A kill while a named temporary exists leaves it there, hidden, until the file is
+        // opened or saved again.
         for (const QString &hidden : folder.entryList(QDir::Hidden | QDir::Files)) {
             if (hidden == "hero.d2s")
                 continue;
-            EXPECT_TRUE(hidden.startsWith(".hero.d2s.") && hidden.size() == 16)
+            EXPECT_TRUE(hidden.startsWith(".hero.d2s.qm-") && hidden.size() == 19)
                 << hidden.toStdString();
             ++hiddenLeftovers;
-            QFile::remove(folder.filePath(hidden));
         }
+        CharacterData reopened;
+        EXPECT_TRUE(ReadCharacterFile(path, reopened));
+        EXPECT_EQ(
+            folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"hero.d2s"})
+            << "kill " << kill << ", after opening the file again";
         if (HasFailure())
             break;
     }
     const long saves = progress->saves.load();
     munmap(shared, sizeof(SaveProgress));
 
-    std::printf("[ figures  ] %d kills, %d during a save; %d left a whole old or new file (%d of "
-                "the kills during a save); the file changed %d times; %ld saves completed; %d "
-                "hidden temporaries left; one save takes about %ld us\n",
-                Kills, killsDuringSave, wholeFiles, wholeAfterSaveKill, changes, saves,
-                hiddenLeftovers,
-                long(std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count()));
+    std::printf(
+        "[ figures  ] %s: %d kills, %d during a save; %d left a whole old or new file (%d of "
+        "the kills during a save); the file changed %d times; %ld saves completed; %d "
+        "hidden temporaries left until the file was opened again, none after it; one save "
+        "takes about %ld us\n",
+        GetParam() ? "unnamed temporaries" : "named temporaries", Kills, killsDuringSave,
+        wholeFiles, wholeAfterSaveKill, changes, saves, hiddenLeftovers,
+        long(std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count()));
     EXPECT_EQ(wholeFiles, Kills);
     // The kills must really have fallen inside saves, and saves must have completed between
     // them, or the test proves nothing.
     EXPECT_GT(killsDuringSave, Kills / 2);
     EXPECT_GT(changes, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, CrashConsistency, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &param) {
+                             return param.param ? "Unnamed" : "NamedFromTheStart";
+                         });

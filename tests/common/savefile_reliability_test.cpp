@@ -9,11 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,8 +126,10 @@ TEST(ReplaceFileContentsFaults, APipeInTheFilesPlaceIsNotReplaced)
 namespace {
 
 // Runs one save in a child that stops before each system call, and kills it at the entry of
-// the `killAt`-th one. Returns false when the save ended before that call.
-bool killSaveAtSystemCall(const QString &target, const QByteArray &content, int killAt)
+// the `killAt`-th one (0: never). Returns false when the save ended before that call; `calls`
+// gets the number of every system call entered.
+bool killSaveAtSystemCall(const QString &target, const QByteArray &content, int killAt,
+                          std::vector<long> *calls = nullptr)
 {
     const pid_t child = fork();
     if (child == 0) {
@@ -135,7 +141,7 @@ bool killSaveAtSystemCall(const QString &target, const QByteArray &content, int 
     ::waitpid(child, &status, 0);
     ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
              reinterpret_cast<void *>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
-    int calls = 0;
+    int entered = 0;
     bool entering = false;
     int pending = 0;
     for (;;) {
@@ -148,7 +154,14 @@ bool killSaveAtSystemCall(const QString &target, const QByteArray &content, int 
             continue;
         }
         entering = !entering;
-        if (entering && ++calls == killAt) {
+        if (!entering)
+            continue;
+        if (calls) {
+            user_regs_struct regs{};
+            ::ptrace(PTRACE_GETREGS, child, nullptr, &regs);
+            calls->push_back(long(regs.orig_rax));
+        }
+        if (++entered == killAt) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
             return true;
@@ -170,8 +183,11 @@ bool canTrace()
 } // namespace
 
 // A save killed before any one of its system calls leaves the old file or the new one,
-// whole, and nothing visible beside it. With QSaveFile a kill between linking the finished
-// temporary into the folder and renaming it left "hero.d2s.XXXXXX" there for good.
+// whole, and nothing visible beside it; what is hidden there goes when the file is opened
+// again (the reader removes it), so that nothing of the save is left at all. With QSaveFile a
+// kill between linking the finished temporary into the folder and renaming it left
+// "hero.d2s.XXXXXX" there for good. For unnamed and named temporaries, a short name and the
+// longest there can be, a new file and one replaced.
 TEST(ReplaceFileContentsCrash, AKillBeforeAnySystemCallLeavesTheOldOrTheNewFile)
 {
     if (!canTrace())
@@ -180,41 +196,89 @@ TEST(ReplaceFileContentsCrash, AKillBeforeAnySystemCallLeavesTheOldOrTheNewFile)
     int kills = 0;
     int whole = 0;
     int hidden = 0;
-    for (const bool existing : {true, false}) {
-        SCOPED_TRACE(existing ? "replacing a file" : "making a new file");
-        for (int at = 1; at < 1000; ++at) {
+    const QString longName = QString(251, u'n') + ".d2s";
+    for (const bool unnamed : {true, false}) {
+        SetUnnamedTemporariesAllowed(unnamed);
+        for (const QString &name : {QStringLiteral("hero.d2s"), longName}) {
+            for (const bool existing : {true, false}) {
+                SCOPED_TRACE(std::string(unnamed ? "unnamed" : "named") + " temporary, " +
+                             std::to_string(name.size()) + "-byte name, " +
+                             (existing ? "replacing a file" : "making a new file"));
+                for (int at = 1; at < 1000; ++at) {
+                    QTemporaryDir dir;
+                    const QString target = dir.filePath(name);
+                    if (existing) {
+                        ASSERT_TRUE(faultfolders::writeAll(target, "old"));
+                    }
+                    if (!killSaveAtSystemCall(target, content, at)) {
+                        EXPECT_EQ(faultfolders::readAll(target), content)
+                            << "the save did not finish";
+                        EXPECT_GT(at, 5);
+                        break;
+                    }
+                    ++kills;
+                    const QByteArray now =
+                        QFile::exists(target) ? faultfolders::readAll(target) : "";
+                    const bool ok = now == content || now == (existing ? "old" : "");
+                    EXPECT_TRUE(ok) << "system call " << at << ": " << now.size() << " bytes";
+                    whole += ok;
+                    const QStringList visible = visibleEntries(dir.path());
+                    EXPECT_TRUE(visible.isEmpty() || visible == QStringList{name})
+                        << "system call " << at << ": " << visible.join(' ').toStdString();
+                    hidden += int(faultfolders::entries(dir.path()).size() - visible.size());
+                    RemoveSaveLeftovers(target);
+                    const QStringList after = faultfolders::entries(dir.path());
+                    EXPECT_TRUE(after.isEmpty() || after == QStringList{name})
+                        << "system call " << at
+                        << ", after the next open: " << after.join(' ').toStdString();
+                }
+            }
+        }
+    }
+    SetUnnamedTemporariesAllowed(true);
+    std::printf("[ figures  ] %d saves killed, one before each of their system calls; %d left "
+                "a whole old or new file; %d left a hidden temporary, which the next open "
+                "removed\n",
+                kills, whole, hidden);
+    EXPECT_EQ(whole, kills);
+    EXPECT_GT(kills, 40);
+}
+
+// A save that reports success has flushed the new file before it took the file's place, and
+// the folder after it, so that what was reported survives a power cut.
+TEST(ReplaceFileContentsCrash, ASaveFlushesTheFileBeforeTheRenameAndTheFolderAfterIt)
+{
+    if (!canTrace())
+        GTEST_SKIP() << "this process may not trace its children";
+    const auto isPlacing = [](long call) {
+        return call == SYS_rename || call == SYS_renameat || call == SYS_renameat2 ||
+               call == SYS_linkat;
+    };
+    const auto isFlush = [](long call) { return call == SYS_fsync || call == SYS_fdatasync; };
+    for (const bool unnamed : {true, false}) {
+        SetUnnamedTemporariesAllowed(unnamed);
+        for (const bool existing : {true, false}) {
+            SCOPED_TRACE(std::string(unnamed ? "unnamed" : "named") + " temporary, " +
+                         (existing ? "replacing a file" : "making a new file"));
             QTemporaryDir dir;
             const QString target = dir.filePath("hero.d2s");
             if (existing) {
                 ASSERT_TRUE(faultfolders::writeAll(target, "old"));
             }
-            if (!killSaveAtSystemCall(target, content, at)) {
-                EXPECT_EQ(faultfolders::readAll(target), content) << "the save did not finish";
-                EXPECT_GT(at, 5);
-                break;
-            }
-            ++kills;
-            const QByteArray now = QFile::exists(target) ? faultfolders::readAll(target) : "";
-            const bool ok = now == content || now == (existing ? "old" : "");
-            EXPECT_TRUE(ok) << "system call " << at << ": " << now.size() << " bytes";
-            whole += ok;
-            EXPECT_TRUE(visibleEntries(dir.path()).size() <= 1 &&
-                        (visibleEntries(dir.path()).isEmpty() ||
-                         visibleEntries(dir.path()).front() == "hero.d2s"))
-                << "system call " << at << ": "
-                << visibleEntries(dir.path()).join(' ').toStdString();
-            for (const QString &name : faultfolders::entries(dir.path())) {
-                if (name == "hero.d2s")
-                    continue;
-                EXPECT_TRUE(name.startsWith(".hero.d2s.")) << name.toStdString();
-                ++hidden;
-            }
+            std::vector<long> calls;
+            EXPECT_FALSE(killSaveAtSystemCall(target, bigContent(), 0, &calls));
+            EXPECT_EQ(faultfolders::readAll(target), bigContent());
+            const auto placing = std::find_if(calls.begin(), calls.end(), isPlacing);
+            ASSERT_NE(placing, calls.end());
+            const auto lastPlacing =
+                std::find_if(calls.rbegin(), calls.rend(), isPlacing).base() - 1;
+            EXPECT_EQ(std::count(calls.begin(), calls.end(), SYS_fsync) +
+                          std::count(calls.begin(), calls.end(), SYS_fdatasync),
+                      2);
+            EXPECT_TRUE(std::any_of(calls.begin(), placing, isFlush)) << "no flush before";
+            EXPECT_TRUE(std::any_of(lastPlacing, calls.end(), isFlush)) << "no flush after";
         }
     }
-    std::printf("[ figures  ] %d saves killed, one before each of their system calls; %d left "
-                "a whole old or new file; %d left a hidden temporary\n",
-                kills, whole, hidden);
-    EXPECT_EQ(whole, kills);
-    EXPECT_GT(kills, 10);
+    SetUnnamedTemporariesAllowed(true);
 }
 #endif

@@ -88,17 +88,19 @@ TEST(ItemFile, AZeroByteEndsTheDescription)
     EXPECT_TRUE(leading->Description().isEmpty());
 }
 
+// A whole record and more is read as far as it goes; fewer bytes than a record hold no item
+// at all, where an all-zero or partial one used to replace the selected item.
 TEST(ItemFile, ShortFilesAreReadAsFarAsTheyGoWithTheRestZero)
 {
     const QByteArray full = fileBytes(countingRecord(), 0x01020304, 0x05060708, 0, {});
+    for (int size : {0, 1, 10, 26})
+        EXPECT_FALSE(ItemFromFileBytes(full.left(size))) << size;
     struct Case {
         int size;
         std::int32_t rows;
         std::int32_t columns;
     };
     const Case cases[] = {
-        {0, 0, 0},
-        {10, 0, 0},
         {27, 0, 0},
         {29, 0x0304, 0},
         {31, 0x01020304, 0},
@@ -144,12 +146,17 @@ TEST(ItemFile, ShortFilesOnDiskReadLikeTheirBytes)
 {
     QTemporaryDir dir;
     const QByteArray full = fileBytes(countingRecord(), 7, 8, 0, {});
-    for (int size : {0, 27, 38, 39}) {
+    for (int size : {0, 26, 27, 38, 39}) {
         SCOPED_TRACE(size);
         const QString path = dir.filePath(QStringLiteral("f%1.item").arg(size));
         writeRaw(path, full.left(size));
         const auto fromFile = ReadItemFile(path);
         const auto fromBytes = ItemFromFileBytes(full.left(size));
+        EXPECT_EQ(bool(fromFile), size >= ItemRecordSize);
+        if (size < ItemRecordSize) {
+            EXPECT_FALSE(fromBytes);
+            continue;
+        }
         ASSERT_TRUE(fromFile);
         EXPECT_EQ(fromFile->RawBytes, fromBytes->RawBytes);
         EXPECT_EQ(fromFile->Rows(), fromBytes->Rows());

@@ -2,6 +2,7 @@
 
 // Character files for window tests, built from a model by the program's own writer.
 
+#include "byteorder.h"
 #include "characterfile.h"
 
 #include <QByteArray>
@@ -11,11 +12,20 @@
 #include <cstdint>
 #include <memory>
 
-// A character with the given count in its header area and that many whole item records,
-// followed by a few trailing bytes; each record starts with its own number.
+// Gives the header the signature and the file version of the early format, as the game
+// writes them, so that the windows open it without asking.
+inline void MarkEarlyFormat(CharacterData &data)
+{
+    le::write32(data.CharacterHeader.data() + Signature::Magic, Signature::MagicValue);
+    le::write32(data.CharacterHeader.data() + Signature::Version, Signature::EarlyVersion);
+}
+
+// An early-format character with the given count in its header area and that many whole item
+// records, followed by a few trailing bytes; each record starts with its own number.
 inline CharacterData SampleCharacter(std::uint16_t itemCount, int records)
 {
     CharacterData data;
+    MarkEarlyFormat(data);
     data.CharacterHeader[Header::CharName] = 'A';
     data.CharacterHeader[Header::CharName + 1] = 'x';
     data.ItemCount = itemCount;

@@ -40,6 +40,9 @@ public:
     QList<FileDialogSpec> SaveRequests;
     QList<RecordedMessage> Messages;
     QList<RecordedMessage> ErrorBoxes;
+    // Answers for the next Yes/No questions, true for Yes; an empty queue answers No.
+    std::deque<bool> QuestionAnswers;
+    QList<RecordedMessage> Questions;
     // Runs while a message box would be up, as the user's reading time.
     std::function<void(const RecordedMessage &)> WhileMessageShown;
 
@@ -62,6 +65,15 @@ public:
     void ErrorBox(QWidget *, const QString &text, const QString &caption) override
     {
         ErrorBoxes.append({text, caption});
+    }
+    bool YesNoQuestion(QWidget *, const QString &text, const QString &caption) override
+    {
+        Questions.append({text, caption});
+        if (QuestionAnswers.empty())
+            return false;
+        const bool yes = QuestionAnswers.front();
+        QuestionAnswers.pop_front();
+        return yes;
     }
 
 private:

@@ -122,6 +122,7 @@ CharacterData progressCharacter(std::uint32_t seed, std::uint8_t progressByte)
     CharacterData data = SampleCharacter(2, 2);
     for (auto &b : data.CharacterHeader)
         b = static_cast<std::uint8_t>(rng());
+    MarkEarlyFormat(data);
     std::fill_n(data.CharacterHeader.begin() + Header::CharName, Header::CharNameLength, 0);
     data.CharacterHeader[Header::CharName] = 'A';
     le::write16(data.CharacterHeader.data() + Header::CharClass, 1);

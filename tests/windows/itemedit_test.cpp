@@ -11,6 +11,7 @@
 #include "childwindows.h"
 #include "drawgrid.h"
 #include "exitevents.h"
+#include "filereader.h"
 #include "hints.h"
 #include "itembasetypes.h"
 #include "itemedit.h"
@@ -30,6 +31,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -98,6 +100,7 @@ enum Sample {
 CharacterData sampleCharacter()
 {
     CharacterData data;
+    MarkEarlyFormat(data);
     data.CharacterHeader[Header::CharName] = 'Q';
     data.ItemCount = SampleCount;
     data.Items.push_back(placedItem(cell(ItemLocation::Stash, 5, 3), 1));
@@ -183,7 +186,7 @@ private slots:
     void loadIntoEmptyCellAndSlot();
     void loadBeforeAnySelection();
     void loadFailuresChangeNothing();
-    void shortItemFilesLoad();
+    void shortItemFilesLoadOnlyWithAWholeRecord();
     void removeTwiceRemovesOneItem();
     void gemmedItemsAreRefused();
     void itemChangesAreSavedWithTheCharacter();
@@ -1137,21 +1140,52 @@ void ItemEditTest::loadFailuresChangeNothing()
     editor->LoadButton->click();
     dialogs().OpenAnswers.push_back(mSandbox->Folder.path());
     editor->LoadButton->click();
+    // A read that fails, on the record or on the description, is no short file.
+    auto described = placedItem(cell(ItemLocation::Stash, 1, 1), 50);
+    described->SetDescription("a description to read");
+    const QString file = writeItemFile(QStringLiteral("bad-sector.item"), *described);
+    for (const std::int64_t failAt : {std::int64_t(0), std::int64_t(ItemFile::Description)}) {
+        SetReadFaultHook([failAt](std::int64_t offset, std::int64_t) { return offset < failAt; });
+        dialogs().OpenAnswers.push_back(file);
+        editor->LoadButton->click();
+        SetReadFaultHook({});
+    }
     const RecordedMessage failed{QStringLiteral("Error opening file"),
                                  QStringLiteral("Error opening file")};
-    QCOMPARE(dialogs().Messages, (QList<RecordedMessage>{failed, failed}));
-    QCOMPARE(dialogs().OpenRequests.size(), 3);
+    QCOMPARE(dialogs().Messages, (QList<RecordedMessage>{failed, failed, failed, failed}));
+    QCOMPARE(dialogs().OpenRequests.size(), 5);
     QCOMPARE(character->Data.ItemCount, std::uint16_t(SampleCount));
     QCOMPARE(character->Data.Items.size(), std::size_t(SampleCount));
     QCOMPARE(editor->SelectedItem(), selected);
 }
 
-void ItemEditTest::shortItemFilesLoad()
+void ItemEditTest::shortItemFilesLoadOnlyWithAWholeRecord()
 {
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
     const QByteArray full = ItemFileBytes(*placedItem(slot(2), 60));
-    for (int size : {0, 27, 38}) {
+    const RecordedMessage failed{QStringLiteral("Error opening file"),
+                                 QStringLiteral("Error opening file")};
+    // Fewer bytes than a record hold no item: refused into an occupied cell and an empty one,
+    // with nothing changed.
+    for (int size : {0, 1, 26}) {
+        const QString file = mSandbox->Path(QStringLiteral("short%1.item").arg(size));
+        QVERIFY(WriteBytes(file, full.left(size)));
+        for (const auto &[grid, column, row] :
+             {std::tuple{editor->StashGrid, 5, 3}, std::tuple{editor->CubeGrid, 0, 0}}) {
+            clickCell(grid, column, row);
+            DiabloItem *selected = editor->SelectedItem();
+            dialogs().Messages.clear();
+            dialogs().OpenAnswers.push_back(file);
+            editor->LoadButton->click();
+            QCOMPARE(dialogs().Messages, QList<RecordedMessage>{failed});
+            QCOMPARE(editor->SelectedItem(), selected);
+            QCOMPARE(character->Data.ItemCount, std::uint16_t(SampleCount));
+            QCOMPARE(character->Data.Items.size(), std::size_t(SampleCount));
+        }
+    }
+    dialogs().Messages.clear();
+    for (int size : {27, 38}) {
         const QString file = mSandbox->Path(QStringLiteral("short%1.item").arg(size));
         QVERIFY(WriteBytes(file, full.left(size)));
         clickCell(editor->CubeGrid, 0, 0);
@@ -1160,10 +1194,10 @@ void ItemEditTest::shortItemFilesLoad()
         DiabloItem *loaded = editor->SelectedItem();
         QVERIFY(loaded);
         QCOMPARE(loaded->DecodeLocation(), cell(ItemLocation::Cube, 0, 0));
-        QCOMPARE(loaded->Quantity(), size >= 27 ? 60u : 0u);
+        QCOMPARE(loaded->Quantity(), 60u);
         QVERIFY(loaded->Description().isEmpty());
     }
-    // Every load replaced the one before it in that cell.
+    // The second load replaced the first in that cell.
     QCOMPARE(character->Data.ItemCount, std::uint16_t(SampleCount + 1));
     QVERIFY(dialogs().Messages.isEmpty());
 }

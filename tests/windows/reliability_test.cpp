@@ -76,6 +76,11 @@ public:
     }
     void Message(QWidget *, const QString &, const QString &) override { up(); }
     void ErrorBox(QWidget *, const QString &, const QString &) override { up(); }
+    bool YesNoQuestion(QWidget *, const QString &, const QString &) override
+    {
+        up();
+        return true;
+    }
 
 private:
     void up()
