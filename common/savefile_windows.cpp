@@ -16,8 +16,9 @@
 // target's folder, is flushed to the disk (FlushFileBuffers), and then replaces the target in
 // one step. ReplaceFileW keeps what the old file had besides its bytes: attributes, security,
 // creation time, alternate streams. A new file takes its name with MoveFileExW, written
-// through. Every failure removes the temporary; only a save killed before the replace leaves
-// one behind. Paths go to the system as wide characters, in their long form.
+// through. Every failure removes the temporary; one that a killed save left (hidden, named
+// after the file) goes at the next save or open of the same file. Paths go to the system as
+// wide characters, in their long form.
 
 namespace {
 
@@ -62,7 +63,18 @@ QString resolveLinks(const QString &path)
     return info.isSymbolicLink() ? path : info.absoluteFilePath();
 }
 
-// A short name whatever the target's length, so that it fits wherever the target's fits.
+// Temporaries of saves of one file: "~quillmark-HHHHHHHH-" with a hash of the file's name,
+// then a random part and ".tmp". Short whatever the target's length, so that it fits wherever
+// the target's name fits, and stable, so that a leftover of the same file is found again.
+QString temporaryPrefix(const QFileInfo &target)
+{
+    std::uint32_t hash = 2166136261u; // FNV-1a over the name as the file system compares it
+    for (const QChar c : target.fileName().toLower()) {
+        hash = (hash ^ c.unicode()) * 16777619u;
+    }
+    return QStringLiteral("~quillmark-%1-").arg(hash, 8, 16, QLatin1Char('0'));
+}
+
 QString temporaryName(const QFileInfo &target)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -70,7 +82,25 @@ QString temporaryName(const QFileInfo &target)
     QString suffix(8, u'x');
     for (QChar &c : suffix)
         c = QLatin1Char(letters[rng() % (sizeof letters - 1)]);
-    return target.absolutePath() + QStringLiteral("/~quillmark-") + suffix + QStringLiteral(".tmp");
+    return target.absolutePath() + u'/' + temporaryPrefix(target) + suffix + QStringLiteral(".tmp");
+}
+
+// Removes the temporaries that killed saves of the file left. One that a running save holds
+// open cannot be removed (it is open without sharing) and stays.
+void removeLeftovers(const QFileInfo &target)
+{
+    const QString pattern =
+        target.absolutePath() + u'/' + temporaryPrefix(target) + QStringLiteral("*.tmp");
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileW(systemPath(pattern).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const QString name = QString::fromWCharArray(found.cFileName);
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            ::DeleteFileW(systemPath(target.absolutePath() + u'/' + name).c_str());
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
 }
 
 class Temporary {
@@ -88,7 +118,7 @@ public:
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::wstring path = systemPath(temporaryName(target));
             mHandle = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+                                    FILE_ATTRIBUTE_HIDDEN, nullptr);
             if (mHandle != INVALID_HANDLE_VALUE) {
                 mPath = path;
                 return ERROR_SUCCESS;
@@ -103,11 +133,12 @@ public:
     [[nodiscard]] HANDLE handle() const { return mHandle; }
 
     // Puts the written content in the target's place in one step; the error code or 0.
-    // `kept` are the old file's attributes that the new one takes over.
+    // `kept` are the old file's attributes that the new one takes over (the temporary itself
+    // is hidden).
     DWORD replace(const std::wstring &target, bool exists, DWORD kept)
     {
         close();
-        if (kept != 0 && !::SetFileAttributesW(mPath.c_str(), kept))
+        if (!::SetFileAttributesW(mPath.c_str(), kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL))
             return ::GetLastError();
         if (exists) {
             if (::ReplaceFileW(target.c_str(), mPath.c_str(), nullptr,
@@ -237,6 +268,15 @@ void SetWriteFaultHook(WriteFaultHook hook)
     faultHook() = std::move(hook);
 }
 
+// Windows has no files without a name: every save's temporary has one.
+void SetUnnamedTemporariesAllowed(bool) {}
+
+void RemoveSaveLeftovers(const QString &path)
+{
+    if (!path.isEmpty())
+        removeLeftovers(QFileInfo(resolveLinks(path)));
+}
+
 ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &produce)
 {
     ReplaceResult result;
@@ -248,6 +288,7 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     if (path.isEmpty())
         return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("No file name"));
     const QFileInfo target(resolveLinks(path));
+    removeLeftovers(target);
     const std::wstring targetPath = systemPath(target.absoluteFilePath());
     const DWORD attributes = ::GetFileAttributesW(targetPath.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;

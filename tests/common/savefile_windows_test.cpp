@@ -107,36 +107,19 @@ TEST(WindowsSave, NewFilesTakeAnyNameTheSystemAllows)
     EXPECT_EQ(readAll(folder + QString::fromUtf8("/Ærwyn 勇者.d2s")), "again");
 }
 
-// Each refusal happens before anything is written and leaves the folder as it was.
-TEST(WindowsSave, FilesItMayNotReplaceAreLeftAlone)
+// A read-only file is refused before anything is written, and the folder stays as it was.
+TEST(WindowsSave, AReadOnlyFileIsLeftAlone)
 {
-    struct Case {
-        const char *name;
-        std::function<void(const QString &target, std::function<void()> &cleanUp)> prepare;
-    };
-    const Case cases[] = {
-        {"read-only",
-         [](const QString &target, std::function<void()> &cleanUp) {
-             ASSERT_TRUE(::SetFileAttributesW(wide(target).c_str(), FILE_ATTRIBUTE_READONLY));
-             cleanUp = [target] {
-                 ::SetFileAttributesW(wide(target).c_str(), FILE_ATTRIBUTE_NORMAL);
-             };
-         }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
-        const QString target = dir.filePath("hero.d2s");
-        ASSERT_TRUE(writeFile(target, "old"));
-        std::function<void()> cleanUp = [] {};
-        c.prepare(target, cleanUp);
-        const ReplaceResult r = ReplaceFileContents(target, QByteArray("new"));
-        EXPECT_EQ(r.stage, ReplaceResult::Stage::OpenFailed);
-        EXPECT_FALSE(r.systemError.isEmpty());
-        EXPECT_EQ(readAll(target), "old");
-        EXPECT_EQ(entries(dir.path()), QStringList{"hero.d2s"});
-        cleanUp();
-    }
+    QTemporaryDir dir;
+    const QString target = dir.filePath("hero.d2s");
+    ASSERT_TRUE(writeFile(target, "old"));
+    ASSERT_TRUE(::SetFileAttributesW(wide(target).c_str(), FILE_ATTRIBUTE_READONLY));
+    const ReplaceResult r = ReplaceFileContents(target, QByteArray("new"));
+    EXPECT_EQ(r.stage, ReplaceResult::Stage::OpenFailed);
+    EXPECT_FALSE(r.systemError.isEmpty());
+    EXPECT_EQ(readAll(target), "old");
+    EXPECT_EQ(entries(dir.path()), QStringList{"hero.d2s"});
+    ::SetFileAttributesW(wide(target).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // The game holds the character it plays open; how it shares the file decides whether the
@@ -201,4 +184,39 @@ TEST(WindowsSave, TheCharacterSaveReportsTheFailureTexts)
     EXPECT_EQ(WriteCharacterFile(target, model), std::nullopt);
     EXPECT_EQ(readAll(target).size(), 645);
     EXPECT_EQ(entries(dir.path()), QStringList{"hero.d2s"});
+}
+
+// A save killed before its replace leaves its hidden temporary; the next save or open of the
+// same file removes it, and nothing of another file's.
+TEST(WindowsSave, LeftoversOfTheSameFileGoAtTheNextSaveOrOpen)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("hero.d2s");
+    ASSERT_TRUE(writeFile(target, "old"));
+    QString temporary;
+    SetWriteFaultHook([&](std::int64_t, std::int64_t) {
+        const QStringList now = entries(dir.path());
+        for (const QString &name : now)
+            if (name != QStringLiteral("hero.d2s"))
+                temporary = name;
+        EXPECT_TRUE(attributes(dir.filePath(temporary)) & FILE_ATTRIBUTE_HIDDEN);
+        return true;
+    });
+    ASSERT_TRUE(ReplaceFileContents(target, QByteArray("new")).ok());
+    SetWriteFaultHook({});
+    ASSERT_FALSE(temporary.isEmpty());
+    EXPECT_TRUE(attributes(dir.filePath(temporary)) == INVALID_FILE_ATTRIBUTES);
+
+    // What a killed save of this file, and one of another file, would have left.
+    const QString prefix = temporary.left(temporary.lastIndexOf(u'-') + 1);
+    const QString other = QStringLiteral("~quillmark-00000000-killed.tmp");
+    for (const auto &removeBy : std::initializer_list<std::function<void()>>{
+             [&] { RemoveSaveLeftovers(target); },
+             [&] { ASSERT_TRUE(ReplaceFileContents(target, QByteArray("again")).ok()); }}) {
+        ASSERT_TRUE(writeFile(dir.filePath(prefix + QStringLiteral("killed.tmp")), "partial"));
+        ASSERT_TRUE(writeFile(dir.filePath(other), "partial"));
+        removeBy();
+        EXPECT_EQ(entries(dir.path()), (QStringList{"hero.d2s", other}));
+    }
+    EXPECT_EQ(readAll(target), "again");
 }
