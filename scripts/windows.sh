@@ -104,15 +104,14 @@ fi
 
 # --- Quillmark for Windows ------------------------------------------------------------------
 step "Quillmark for Windows (build-windows)"
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$host_triple/cmake" \
-    -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_BUILD_TYPE=Release -DQUILLMARK_WERROR=ON \
+QUILLMARK_WINDOWS_QT=$qt cmake --preset windows -DCMAKE_PREFIX_PATH="$qt" \
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$host_triple/cmake" \
     -DQUILLMARK_TESTS="$([ "$test" = yes ] && echo ON || echo OFF)" >/dev/null
-cmake --build "$build" -j"$jobs"
+cmake --build --preset windows -j"$jobs"
 
 if [ "$test" = yes ]; then
     step "The Windows tests under Wine, offscreen"
-    ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 300
+    ctest --preset windows -j"$jobs"
 fi
 
 # --- The zip and the installer --------------------------------------------------------------

@@ -23,7 +23,10 @@ set(CMAKE_CROSSCOMPILING_EMULATOR
     bash ${CMAKE_CURRENT_SOURCE_DIR}/support/winerun.sh ${PROJECT_BINARY_DIR}/wine
     "${dll_folders}" "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}" ${QUILLMARK_WINE_FONTS})
 
-# Tests that are Linux-only by nature, left out here, each with its reason.
+# Tests that are Linux-only by nature, left out here, each with its reason. Besides these,
+# realdisplay_test (tests/app: the program on an X display through the xcb platform) and
+# install_test (tests/packaging: the Linux install and the Debian package) are not added; the
+# Windows program and installer are checked by tests/packaging/windows_install_test.sh.
 set(QUILLMARK_LINUX_ONLY_TESTS
     # ptrace stops a save at each system call, fork and kill; mkfifo; tmpfs disks mounted in a
     # mount namespace.
