@@ -16,12 +16,14 @@ foreach(dll libstdc++-6.dll libwinpthread-1.dll)
     get_filename_component(folder "${found}" DIRECTORY)
     list(APPEND QUILLMARK_WINE_DLL_FOLDERS "${folder}")
 endforeach()
-list(JOIN QUILLMARK_WINE_DLL_FOLDERS ":" dll_folders)
+list(JOIN QUILLMARK_WINE_DLL_FOLDERS ":" QUILLMARK_WINE_DLL_PATH)
+set(QUILLMARK_WINE_PLUGINS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
 set(QUILLMARK_WINE_FONTS /usr/share/fonts/truetype/liberation2 CACHE PATH
     "The fonts the offscreen platform loads under Wine")
+set(QUILLMARK_WINERUN ${CMAKE_CURRENT_SOURCE_DIR}/support/winerun.sh)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    bash ${CMAKE_CURRENT_SOURCE_DIR}/support/winerun.sh ${PROJECT_BINARY_DIR}/wine
-    "${dll_folders}" "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}" ${QUILLMARK_WINE_FONTS})
+    bash ${QUILLMARK_WINERUN} ${PROJECT_BINARY_DIR}/wine "${QUILLMARK_WINE_DLL_PATH}"
+    "${QUILLMARK_WINE_PLUGINS}" ${QUILLMARK_WINE_FONTS})
 
 # Tests that are Linux-only by nature, left out here, each with its reason. Besides these,
 # realdisplay_test (tests/app: the program on an X display through the xcb platform) and
