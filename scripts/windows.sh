@@ -27,13 +27,13 @@ jobs=${QUILLMARK_JOBS:-$(nproc)}
 cache=${QUILLMARK_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quillmark-windows}
 build=$repo/build-windows
 toolchain=$repo/cmake/mingw-w64-x86_64.cmake
-host_triple=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 mkdir -p "$cache"
 step() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
 
 # --- What the build needs -----------------------------------------------------------------
 step "Debian packages"
 scripts/install-deps.sh --windows
+host_triple=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
@@ -43,10 +43,13 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 if ! apt-get source --print-uris -qq "qt6-base=$qt_version" >/dev/null 2>&1; then
     step "Adding deb-src entries for apt-get source"
     list=/etc/apt/sources.list.d/quillmark-deb-src
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -e "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f"
-        echo
-    done | $sudo tee "$list.sources" >/dev/null
+    sources=(/etc/apt/sources.list.d/*.sources)
+    if [ -e "${sources[0]}" ]; then
+        for f in "${sources[@]}"; do
+            sed 's/^Types:.*/Types: deb-src/' "$f"
+            echo
+        done | $sudo tee "$list.sources" >/dev/null
+    fi
     if [ -f /etc/apt/sources.list ]; then
         sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list | $sudo tee "$list.list" >/dev/null
     fi
