@@ -35,6 +35,10 @@ set(QUILLMARK_LINUX_ONLY_TESTS
     savefile_reliability_test
     # Kills a forked writer at random instants (fork, mmap, SIGKILL).
     crash_consistency_test
+    # Symbolic links followed as the kernel follows them, sticky folders, POSIX modes.
+    savefile_paths_test
+    # Owner, group, mode bits and extended attributes kept; other users' files.
+    savefile_metadata_test
     # Full and read-only disks: tmpfs file systems mounted in a mount namespace.
     character_reliability_test
     item_reliability_test
