@@ -117,6 +117,23 @@ struct Target {
     [[nodiscard]] std::string path() const { return join(folder, name); }
 };
 
+// Whether the system would follow the link in this folder (fs.protected_symlinks): in a sticky
+// folder that everybody may write, only a link of the follower or of the folder's owner.
+bool mayFollow(const std::string &folder, const struct stat &link)
+{
+    struct stat shared {};
+    if (::stat(folder.c_str(), &shared) != 0)
+        return false;
+    if (!(shared.st_mode & S_ISVTX) || !(shared.st_mode & S_IWOTH) || link.st_uid == ::geteuid() ||
+        link.st_uid == shared.st_uid)
+        return true;
+    char setting = '1';
+    const Descriptor rule(::open("/proc/sys/fs/protected_symlinks", O_RDONLY | O_CLOEXEC));
+    if (rule.valid() && ::read(rule.get(), &setting, 1) != 1)
+        setting = '1';
+    return setting == '0';
+}
+
 // Follows the path to the file it names. A link is read relative to the real path of its own
 // folder, never as text against the path given; a dangling link leads to the file it would
 // create. 0 or the error number.
@@ -133,7 +150,8 @@ int resolveTarget(std::string path, Target &target)
             return error;
         const std::string here = join(folder, name);
         std::string real;
-        if (realPath(here, 0, real) == 0) {
+        const int missing = realPath(here, 0, real);
+        if (missing == 0) {
             // The file exists: the system has resolved every link to it.
             const std::size_t last = real.find_last_of('/');
             target.folder = last == 0 ? "/" : real.substr(0, last);
@@ -143,6 +161,9 @@ int resolveTarget(std::string path, Target &target)
             target.exists = true;
             return 0;
         }
+        // What the system did not find or would not follow is no dangling link.
+        if (missing != ENOENT)
+            return missing;
         struct stat link {};
         if (::lstat(here.c_str(), &link) != 0) {
             if (errno != ENOENT)
@@ -152,7 +173,7 @@ int resolveTarget(std::string path, Target &target)
             target.exists = false;
             return 0;
         }
-        if (!S_ISLNK(link.st_mode))
+        if (!S_ISLNK(link.st_mode) || !mayFollow(folder, link))
             return EACCES;
         // A dangling link: on to what it names, from its own folder.
         std::string text(PATH_MAX, '\0');
@@ -186,7 +207,12 @@ std::string temporaryPrefix(const Target &target)
     std::size_t cut = std::min(target.name.size(), room);
     while (cut > 0 && cut < target.name.size() && (target.name[cut] & 0xC0) == 0x80)
         --cut;
-    return "." + target.name.substr(0, cut) + TemporaryTag;
+    std::string prefix;
+    prefix.reserve(1 + cut + TagLength);
+    prefix.push_back('.');
+    prefix.append(target.name, 0, cut);
+    prefix.append(TemporaryTag, TagLength);
+    return prefix;
 }
 
 std::string temporaryName(const std::string &prefix)
@@ -543,7 +569,17 @@ ReplaceResult rewriteInPlace(const Target &target, const ContentProducer &produc
         restore();
         return fail(ReplaceResult::Stage::WriteFailed, error);
     }
-    if (::ftruncate(fd.get(), off_t(result.written)) != 0 || ::fsync(fd.get()) != 0) {
+    if (::ftruncate(fd.get(), off_t(result.written)) != 0) {
+        error = errno;
+        restore();
+        return fail(ReplaceResult::Stage::CommitFailed, error);
+    }
+    // A write by anyone but root clears the set-user-ID bit (and set-group-ID for a writer
+    // outside the group); the owner may set it again.
+    struct stat now {};
+    if (::fstat(fd.get(), &now) == 0 && (now.st_mode & 07777) != (st.st_mode & 07777))
+        ::fchmod(fd.get(), st.st_mode & 07777);
+    if (::fsync(fd.get()) != 0) {
         error = errno;
         restore();
         return fail(ReplaceResult::Stage::CommitFailed, error);
@@ -637,10 +673,4 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     if (const int error = syncFolder(folder.get()))
         return fail(ReplaceResult::Stage::CommitFailed, systemError(error));
     return result;
-}
-
-ReplaceResult ReplaceFileContents(const QString &path, const QByteArray &content)
-{
-    return ReplaceFileContents(
-        path, [&content](ContentSink &sink) { sink.Append(content.constData(), content.size()); });
 }

@@ -21,11 +21,12 @@
 //   hard link), its folder may not be written, or the new file could not be given the old
 //   one's owner, group, mode or attributes (another user's file that the user may write).
 //   The file is opened without being created, the new bytes are written and flushed, and
-//   the length is set. This is not atomic: on a failure the old bytes are written back.
+//   the length is set. This is not atomic: on a failure the old bytes, read into memory
+//   beforehand, are written back.
 //
-// The content is never held whole: a producer hands it over in pieces of any size, and the
-// pieces reach the file through one buffer of SaveBufferSize bytes, written whenever it is
-// full and once more at the end.
+// The new content is never held whole: a producer hands it over in pieces of any size, and
+// the pieces reach the file through one buffer of SaveBufferSize bytes, written whenever it
+// is full and once more at the end.
 struct ReplaceResult {
     enum class Stage {
         Done, // the target now holds the new content
@@ -64,7 +65,12 @@ using ContentProducer = std::function<void(ContentSink &)>;
 [[nodiscard]] ReplaceResult ReplaceFileContents(const QString &path,
                                                 const ContentProducer &produce);
 // The same for content that is already in memory.
-[[nodiscard]] ReplaceResult ReplaceFileContents(const QString &path, const QByteArray &content);
+[[nodiscard]] inline ReplaceResult ReplaceFileContents(const QString &path,
+                                                       const QByteArray &content)
+{
+    return ReplaceFileContents(
+        path, [&content](ContentSink &sink) { sink.Append(content.constData(), content.size()); });
+}
 
 // Removes what a killed save of the file at path left beside it. Saves do this themselves;
 // readers call it when they open a file, so that a leftover goes at the next open too.

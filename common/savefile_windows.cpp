@@ -320,9 +320,3 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
         return fail(ReplaceResult::Stage::CommitFailed, systemError(error));
     return result;
 }
-
-ReplaceResult ReplaceFileContents(const QString &path, const QByteArray &content)
-{
-    return ReplaceFileContents(
-        path, [&content](ContentSink &sink) { sink.Append(content.constData(), content.size()); });
-}

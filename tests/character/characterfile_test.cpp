@@ -236,3 +236,43 @@ TEST_F(CharacterFileTest, WriteFailuresNameTheirStepAndKeepTheOldFile)
     EXPECT_EQ(WriteCharacterFile(path("keep.d2s"), m), std::nullopt);
     EXPECT_EQ(readAll(path("keep.d2s")), CharacterFileBytes(m));
 }
+
+// The first eight bytes tell an early-format save (the signature 55 AA 55 AA and version 71)
+// from a save of a later version and from a file that is no save at all; fewer than eight
+// bytes tell nothing.
+TEST_F(CharacterFileTest, TheFirstEightBytesTellTheFormat)
+{
+    const auto start = [](std::uint32_t magic, std::uint32_t version) {
+        QByteArray b(8, '\0');
+        le::write32(reinterpret_cast<std::uint8_t *>(b.data()), magic);
+        le::write32(reinterpret_cast<std::uint8_t *>(b.data()) + 4, version);
+        return b;
+    };
+    using K = SaveFormat::Kind;
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        SaveFormat format;
+    };
+    const Case cases[] = {
+        {"early", start(0xAA55AA55, 71) + QByteArray(637, '\1'), {K::Early, 71}},
+        {"early, eight bytes only", start(0xAA55AA55, 71), {K::Early, 71}},
+        {"1.07", start(0xAA55AA55, 87), {K::LaterVersion, 87}},
+        {"1.09", start(0xAA55AA55, 92) + QByteArray(900, '\2'), {K::LaterVersion, 92}},
+        {"1.10 and later", start(0xAA55AA55, 96), {K::LaterVersion, 96}},
+        {"version 71 big-endian", start(0xAA55AA55, 0x47000000), {K::LaterVersion, 0x47000000}},
+        {"version 0", start(0xAA55AA55, 0), {K::LaterVersion, 0}},
+        {"all zero", QByteArray(645, '\0'), {K::NoSignature}},
+        {"signature byte-swapped", start(0x55AA55AA, 71), {K::NoSignature}},
+        {"text", QByteArray("not a save at all"), {K::NoSignature}},
+        {"seven bytes", start(0xAA55AA55, 71).left(7), {K::Short}},
+        {"empty", QByteArray(), {K::Short}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeAll(path("f.d2s"), c.bytes);
+        EXPECT_EQ(CharacterFileFormat(path("f.d2s")), c.format);
+    }
+    EXPECT_EQ(CharacterFileFormat(path("missing.d2s")).kind, K::Unreadable);
+    EXPECT_EQ(CharacterFileFormat(dir.path()).kind, K::Unreadable);
+}

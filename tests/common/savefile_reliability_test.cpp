@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -196,13 +198,19 @@ TEST(ReplaceFileContentsCrash, AKillBeforeAnySystemCallLeavesTheOldOrTheNewFile)
     int kills = 0;
     int whole = 0;
     int hidden = 0;
+    // The longest names there are, whose temporaries have cut names: 255 bytes, and 253 bytes
+    // of three-byte characters, cut at a character's boundary.
     const QString longName = QString(251, u'n') + ".d2s";
+    QString cjkName;
+    for (int i = 0; i < 83; ++i)
+        cjkName += QChar(0x4E00 + i);
+    cjkName += ".d2s";
     for (const bool unnamed : {true, false}) {
         SetUnnamedTemporariesAllowed(unnamed);
-        for (const QString &name : {QStringLiteral("hero.d2s"), longName}) {
+        for (const QString &name : {QStringLiteral("hero.d2s"), longName, cjkName}) {
             for (const bool existing : {true, false}) {
                 SCOPED_TRACE(std::string(unnamed ? "unnamed" : "named") + " temporary, " +
-                             std::to_string(name.size()) + "-byte name, " +
+                             std::to_string(QFile::encodeName(name).size()) + "-byte name, " +
                              (existing ? "replacing a file" : "making a new file"));
                 for (int at = 1; at < 1000; ++at) {
                     QTemporaryDir dir;
@@ -282,3 +290,49 @@ TEST(ReplaceFileContentsCrash, ASaveFlushesTheFileBeforeTheRenameAndTheFolderAft
     SetUnnamedTemporariesAllowed(true);
 }
 #endif
+
+// What the next open removes is only a temporary of that file that no running save holds:
+// not one a save is writing, not another file's, not what merely looks alike (another
+// program's hidden temporary, a folder, a link), and nothing that is not hidden.
+TEST(ReplaceFileContentsLeftovers, OnlyADeadSavesTemporaryOfTheFileIsRemoved)
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QStringList kept = {
+        "hero.d2s",
+        ".hero.d2s.AbC123",     // another program's
+        ".hero.d2s.qm-abc",     // too short
+        ".hero.d2s.qm-abcde!",  // not a letter
+        ".hero.d2s.qm-abcdefg", // too long
+        "hero.d2s.qm-abcdef",   // not hidden
+        ".other.d2s.qm-abcdef", // another file's
+        ".hero.d2s.qm-live01",  // held by a running save
+        ".hero.d2s.qm-folder",  // a folder
+        ".hero.d2s.qm-linked",  // a link
+    };
+    for (const QString &name : kept) {
+        if (name.endsWith("folder")) {
+            ASSERT_TRUE(folder.mkdir(name));
+        } else if (name.endsWith("linked")) {
+            ASSERT_TRUE(QFile::link("hero.d2s", folder.filePath(name)));
+        } else {
+            ASSERT_TRUE(faultfolders::writeAll(folder.filePath(name), "x"));
+        }
+    }
+    ASSERT_TRUE(faultfolders::writeAll(folder.filePath(".hero.d2s.qm-dead01"), "x"));
+    ASSERT_TRUE(faultfolders::writeAll(folder.filePath(".hero.d2s.qm-Dead02"), "x"));
+    const int live = ::open(QFile::encodeName(folder.filePath(".hero.d2s.qm-live01")).constData(),
+                            O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    RemoveSaveLeftovers(folder.filePath("hero.d2s"));
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(faultfolders::entries(dir.path()), expected);
+    // Once its save has ended, it goes too.
+    ::close(live);
+    RemoveSaveLeftovers(folder.filePath("hero.d2s"));
+    expected.removeOne(".hero.d2s.qm-live01");
+    EXPECT_EQ(faultfolders::entries(dir.path()), expected);
+}

@@ -1,6 +1,11 @@
 #include "diabloitem.h"
+#include "filereader.h"
 #include "itemfile.h"
+#include "support/faultfolders.h"
 #include "support/faultmatrix.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -67,5 +72,31 @@ TEST(ItemLocationRegression, AnyRowAndColumnGiveAByteAndTouchOnlyLocationBits)
         EXPECT_EQ(item.RawBytes[15] & 0xFE, c.place);
         for (int i = 0; i < ItemRecordSize; ++i)
             EXPECT_EQ((item.RawBytes[i] ^ before[i]) & ~LocationBitsMask(i), 0) << "byte " << i;
+    }
+}
+
+// A read of an item file that fails is no short file: failing the read of the fixed fields or
+// the one of the description gives no item, where a partial one used to be loaded.
+TEST(ItemReadFaults, AReadThatFailsAnywhereGivesNoItem)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ring.item");
+    DiabloItem item(countingRecord());
+    item.SetDescription("Stone of Jordan");
+    ASSERT_TRUE(faultfolders::writeAll(path, ItemFileBytes(item)));
+    std::size_t reads = 0;
+    SetReadFaultHook([&reads](std::int64_t, std::int64_t) { return ++reads > 0; });
+    ASSERT_TRUE(ReadItemFile(path));
+    SetReadFaultHook({});
+    ASSERT_EQ(reads, 2u);
+    for (std::size_t n = 0; n < reads; ++n) {
+        std::size_t call = 0;
+        SetReadFaultHook([&](std::int64_t, std::int64_t) { return call++ != n; });
+        EXPECT_FALSE(ReadItemFile(path)) << "read " << n;
+        SetReadFaultHook({});
+    }
+    // A read the system fails: /proc/self/mem cannot be read at its start (EIO).
+    if (QFileInfo(QStringLiteral("/proc/self/mem")).isFile()) {
+        EXPECT_FALSE(ReadItemFile(QStringLiteral("/proc/self/mem")));
     }
 }

@@ -24,10 +24,11 @@
 
 // Every way a save can fail, run against one save operation: a missing folder, a read-only
 // folder, a directory in the file's place, a disk that fills up at several points of the
-// stream, and the n-th write failing for every n. In each case the operation must name the
-// failure, the file already there must stay byte for byte what it was, and nothing else may
-// be left in the folder. What goes wrong is collected as text, for GoogleTest and QtTest
-// alike.
+// stream, and the n-th write failing for every n; the last two also for a file with a second
+// name, which is rewritten in place and must get its old bytes back. In each case the
+// operation must name the failure, the file already there must stay byte for byte what it
+// was, and nothing else may be left in the folder. What goes wrong is collected as text, for
+// GoogleTest and QtTest alike.
 namespace faultmatrix {
 
 // Writes the new content to path; returns the failure text, or nothing on success.
@@ -62,24 +63,29 @@ public:
         missingFolder();
         directoryInThePlace();
         readOnlyFolder();
-        fullDisk();
-        failingWrites();
+        fullDisk(false);
+        fullDisk(true);
+        failingWrites(false);
+        failingWrites(true);
         return mTally;
     }
 
 private:
     static QByteArray oldContent() { return QByteArray("the file as it was before the save\n"); }
 
-    // One injected fault: the save must fail with `expected`, the old file must be as it was,
-    // and the folder must hold exactly `folderAfter`.
+    // One injected fault: the save must fail with `expected`, the old file must be as it was
+    // (under its second name too, when it has one), and the folder must hold exactly
+    // `folderAfter`.
     void check(const std::string &what, const QString &path, const QString &expected,
-               const QString &folder, const QStringList &folderAfter)
+               const QString &folder, const QStringList &folderAfter,
+               const QString &secondName = QString())
     {
         ++mTally.injected;
         const QByteArray before = QFileInfo(path).isFile() ? faultfolders::readAll(path) : "";
         const std::optional<QString> failure = mSave(path);
         const bool named = failure == expected;
-        const bool same = !QFileInfo(path).isFile() || faultfolders::readAll(path) == before;
+        const bool same = (!QFileInfo(path).isFile() || faultfolders::readAll(path) == before) &&
+                          (secondName.isEmpty() || faultfolders::readAll(secondName) == before);
         const QStringList after = faultfolders::entries(folder);
         if (!named)
             problem(what, "said \"" + failure.value_or(QStringLiteral("<saved>")).toStdString() +
@@ -125,7 +131,8 @@ private:
     }
 
     // Root may write into any folder whatever its mode, so as root the folder is made
-    // read-only by mounting it so; otherwise its mode is enough.
+    // read-only by mounting it so; otherwise its mode is enough for a new file. (A file the
+    // user may write in a folder he may not is saved in place: no fault.)
     void readOnlyFolder()
     {
         if (::geteuid() == 0) {
@@ -150,15 +157,21 @@ private:
                          ::chmod(QFile::encodeName(folder).constData(), 0555) == 0,
                      "read-only folder"))
             return;
-        check("read-only folder", folder + "/file", mExpected.openFailed, folder, {"file"});
         check("new file in a read-only folder", folder + "/new", mExpected.openFailed, folder,
               {"file"});
         ::chmod(QFile::encodeName(folder).constData(), 0755);
     }
 
+    static bool secondName(const QString &path, const QString &link)
+    {
+        return ::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()) ==
+               0;
+    }
+
     // The disk fills up after `room` bytes of the new content, for several points from the
-    // very first byte to the last page.
-    void fullDisk()
+    // very first byte to the last page. Written in place, the file's own page takes the first
+    // bytes before the disk is full.
+    void fullDisk(bool inPlace)
     {
         std::vector<std::int64_t> rooms = {0, Page, Chunk, Chunk + 3 * Page};
         const std::int64_t lastPage = (mContent.size() - 1) / Page * Page;
@@ -168,7 +181,8 @@ private:
         rooms.erase(std::unique(rooms.begin(), rooms.end()), rooms.end());
         const std::int64_t kib = (4 * mContent.size() + 1024 * 1024) / 1024;
         for (std::int64_t room : rooms) {
-            if (room >= mContent.size())
+            const std::int64_t taken = inPlace ? room + Page : room;
+            if (taken >= mContent.size())
                 continue;
             faultfolders::SmallDisk disk(kib);
             if (!disk.mounted()) {
@@ -176,34 +190,51 @@ private:
                 continue;
             }
             const QString target = disk.filePath("file");
-            const std::string what = "disk full after " + std::to_string(room) + " bytes";
+            const QString link = disk.filePath("link");
+            const std::string what = "disk full after " + std::to_string(room) + " bytes" +
+                                     (inPlace ? ", in place" : "");
             if (!require(faultfolders::writeAll(target, oldContent()) &&
+                             (!inPlace || secondName(target, link)) &&
                              disk.leaveFree("filler", room),
                          what))
                 continue;
-            check(what, target, mExpected.writeFailed(room), disk.path(), {"file", "filler"});
-            // The space the temporary took is free again: nothing of it is left anywhere.
+            if (inPlace)
+                check(what, target, mExpected.writeFailed(taken), disk.path(),
+                      {"file", "filler", "link"}, link);
+            else
+                check(what, target, mExpected.writeFailed(taken), disk.path(), {"file", "filler"});
+            // The space the temporary or the longer file took is free again: nothing of it is
+            // left anywhere.
             if (disk.freeBytes() != room)
-                problem(what, "the temporary still takes room");
+                problem(what, "the new content still takes room");
         }
     }
 
     // The n-th write fails, for every write the save makes.
-    void failingWrites()
+    void failingWrites(bool inPlace)
     {
         std::vector<std::int64_t> pieces;
         for (std::int64_t at = 0; at < mContent.size(); at += Chunk)
             pieces.push_back(at);
         QTemporaryDir dir;
         const QString target = dir.filePath("file");
+        const QString link = dir.filePath("link");
         for (std::size_t n = 0; n < pieces.size(); ++n) {
             const std::string what = "write " + std::to_string(n + 1) + " of " +
-                                     std::to_string(pieces.size()) + " fails";
-            if (!require(faultfolders::writeAll(target, oldContent()), what))
+                                     std::to_string(pieces.size()) + " fails" +
+                                     (inPlace ? ", in place" : "");
+            QFile::remove(link);
+            if (!require(faultfolders::writeAll(target, oldContent()) &&
+                             (!inPlace || secondName(target, link)),
+                         what))
                 continue;
             std::size_t calls = 0;
             SetWriteFaultHook([&](std::int64_t, std::int64_t) { return calls++ != n; });
-            check(what, target, mExpected.writeFailed(pieces[n]), dir.path(), {"file"});
+            if (inPlace)
+                check(what, target, mExpected.writeFailed(pieces[n]), dir.path(), {"file", "link"},
+                      link);
+            else
+                check(what, target, mExpected.writeFailed(pieces[n]), dir.path(), {"file"});
             SetWriteFaultHook({});
         }
     }

@@ -63,6 +63,8 @@ private slots:
     void laterErrorBoxWaitsForTheEventLoop();
     void productionMessageBoxHasNoIconAndOneButton();
     void productionErrorBoxHasErrorIcon();
+    void productionQuestionDefaultsToNo_data();
+    void productionQuestionDefaultsToNo();
     void productionFileDialogsFollowTheirDesignAndRememberTheFolder();
 
     void guardedHandlerErrorGoesToErrorBox_data();
@@ -196,6 +198,57 @@ void ToolkitTest::productionErrorBoxHasErrorIcon()
     QCOMPARE(watchdog.Closed, QStringList{QStringLiteral("Quillmark")});
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(text, QStringLiteral("'x' is not a valid integer value."));
+}
+
+void ToolkitTest::productionQuestionDefaultsToNo_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Yes") << QStringLiteral("yes") << true;
+    QTest::newRow("No") << QStringLiteral("no") << false;
+    QTest::newRow("Escape") << QStringLiteral("escape") << false;
+    QTest::newRow("Enter") << QStringLiteral("enter") << false;
+}
+
+// The Yes/No question: the warning icon, the caption as title, Yes and No with No the default
+// and the answer to Escape, the text shown as it is.
+void ToolkitTest::productionQuestionDefaultsToNo()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, yes);
+    ModalWatchdog watchdog;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    watchdog.Inspect = [&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        icon = box->icon();
+        buttons = box->standardButtons();
+        defaultButton = box->standardButton(box->defaultButton());
+        escapeButton = box->standardButton(qobject_cast<QAbstractButton *>(box->escapeButton()));
+        text = box->text();
+        format = box->textFormat();
+        if (answer == QStringLiteral("yes"))
+            box->button(QMessageBox::Yes)->click();
+        else if (answer == QStringLiteral("no"))
+            box->button(QMessageBox::No)->click();
+        else
+            QTest::keyClick(box,
+                            answer == QStringLiteral("escape") ? Qt::Key_Escape : Qt::Key_Return);
+    };
+    const QString question = QStringLiteral("<b>Open</b> it anyway?\n\nReally?");
+    QCOMPARE(AskYesNo(nullptr, question, QStringLiteral("Not an early-format save")), yes);
+    QCOMPARE(watchdog.Closed, QStringList{QStringLiteral("Not an early-format save")});
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(defaultButton, QMessageBox::No);
+    QCOMPARE(escapeButton, QMessageBox::No);
+    QCOMPARE(text, question);
+    QCOMPARE(format, Qt::PlainText);
 }
 
 void ToolkitTest::productionFileDialogsFollowTheirDesignAndRememberTheFolder()

@@ -6,7 +6,9 @@
 
 #include "ChildWin.h"
 #include "Main.h"
+#include "byteorder.h"
 #include "exitevents.h"
+#include "filereader.h"
 #include "hints.h"
 
 #include <QAction>
@@ -22,7 +24,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -79,9 +83,15 @@ private slots:
     void openReadsTheFileIntoAWindowCaptionedWithItsPath();
     void cancelledOpenCreatesNothing();
     void failedOpenLeavesNoWindow();
+    void laterFormatsAreAskedAbout_data();
+    void laterFormatsAreAskedAbout();
+    void failedReadLeavesNoWindow_data();
+    void failedReadLeavesNoWindow();
     void sameFileTwiceGivesTwoIndependentWindows();
     void saveWritesTheCurrentWindow();
     void saveAsAsksForAPathAndAdoptsIt();
+    void saveAsReachesTheRealFile_data();
+    void saveAsReachesTheRealFile();
     void cancelledSaveAsSavesNothing();
     void saveCommandsWithoutWindowDoNothing();
     void saveOfNeverSavedCharacterReportsTheFailure();
@@ -332,6 +342,131 @@ void MainFormTest::failedOpenLeavesNoWindow()
     }());
 }
 
+namespace {
+
+const QString FormatCaption = QStringLiteral("Not an early-format save");
+
+QByteArray characterWithStart(std::uint32_t magic, std::uint32_t version)
+{
+    CharacterData data = SampleCharacter(3, 4);
+    le::write32(data.CharacterHeader.data() + Signature::Magic, magic);
+    le::write32(data.CharacterHeader.data() + Signature::Version, version);
+    return CharacterFileBytes(data);
+}
+
+QString laterVersionQuestion(int version)
+{
+    return QStringLiteral("This file was saved by a later version of the game (file version %1). "
+                          "Quillmark edits only the early format (file version 71): the values "
+                          "shown will be wrong, and saving will damage the file.\n\nOpen it "
+                          "anyway?")
+        .arg(version);
+}
+
+} // namespace
+
+void MainFormTest::laterFormatsAreAskedAbout_data()
+{
+    const QString noSignature = QStringLiteral(
+        "This file does not begin like a character save. Quillmark reads it by the early layout: "
+        "the values shown may be wrong, and saving may damage it.\n\nOpen it anyway?");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("question"); // empty: none is asked
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("version 71") << characterWithStart(0xAA55AA55, 71) << QString() << false;
+    QTest::newRow("version 92, yes")
+        << characterWithStart(0xAA55AA55, 92) << laterVersionQuestion(92) << true;
+    QTest::newRow("version 92, no")
+        << characterWithStart(0xAA55AA55, 92) << laterVersionQuestion(92) << false;
+    QTest::newRow("version 87, yes")
+        << characterWithStart(0xAA55AA55, 87) << laterVersionQuestion(87) << true;
+    QTest::newRow("no signature, yes") << characterWithStart(0, 0) << noSignature << true;
+    QTest::newRow("no signature, no") << characterWithStart(0, 0) << noSignature << false;
+    QTest::newRow("eight bytes, no signature") << QByteArray("12345678") << noSignature << false;
+    QTest::newRow("seven bytes") << characterWithStart(0, 92).left(7) << QString() << false;
+}
+
+// Before a window is made for a file that is no early-format save, the user is asked: No
+// leaves no window and nothing else, Yes opens it exactly as before, and a save without edits
+// gives the file back byte for byte. A file shorter than eight bytes opens without a question.
+void MainFormTest::laterFormatsAreAskedAbout()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, question);
+    QFETCH(bool, yes);
+    const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
+    QVERIFY(WriteBytes(file, bytes));
+    mSandbox->Dialogs->QuestionAnswers.push_back(yes);
+
+    TMDIChild *window = open(file);
+    const QList<RecordedMessage> asked = question.isEmpty()
+                                             ? QList<RecordedMessage>{}
+                                             : QList<RecordedMessage>{{question, FormatCaption}};
+    QCOMPARE(mSandbox->Dialogs->Questions, asked);
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    const bool opens = question.isEmpty() || yes;
+    QCOMPARE(characterWindows(*mForm).size(), opens ? 1 : 0);
+    QCOMPARE(ReadBytes(file), bytes);
+    if (!opens) {
+        QTRY_VERIFY(![] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (qobject_cast<TMDIChild *>(w))
+                    return true;
+            }
+            return false;
+        }());
+        return;
+    }
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), file);
+    mForm->FileSaveItem->trigger();
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    if (bytes.size() >= 645)
+        QCOMPARE(ReadBytes(file), bytes);
+    else
+        QCOMPARE(ReadBytes(file).left(bytes.size()), bytes);
+    // Opening it again asks again. (A short file saved is a whole one, without a signature.)
+    if (!asked.isEmpty()) {
+        open(file);
+        QCOMPARE(mSandbox->Dialogs->Questions, asked + asked);
+        QCOMPARE(characterWindows(*mForm).size(), 1);
+    }
+}
+
+void MainFormTest::failedReadLeavesNoWindow_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("failingRead"); // counted from the format check's read, 0
+    QTest::newRow("the format check's read") << characterWithStart(0xAA55AA55, 71) << 0;
+    QTest::newRow("the header") << characterWithStart(0xAA55AA55, 71) << 1;
+    QTest::newRow("the item records") << characterWithStart(0xAA55AA55, 71) << 7;
+    QTest::newRow("the read that finds the end") << characterWithStart(0xAA55AA55, 71) << 8;
+    QTest::newRow("the item records, after the question")
+        << characterWithStart(0xAA55AA55, 92) << 7;
+}
+
+// A read that fails while a file is opened (a bad sector, a dropped network share) fails the
+// open: the message, no window, and the file is not touched.
+void MainFormTest::failedReadLeavesNoWindow()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, failingRead);
+    const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
+    QVERIFY(WriteBytes(file, bytes));
+    mSandbox->Dialogs->QuestionAnswers.push_back(true);
+    int reads = 0;
+    SetReadFaultHook([&](std::int64_t, std::int64_t) { return reads++ != failingRead; });
+    TMDIChild *window = open(file);
+    SetReadFaultHook({});
+    QVERIFY(reads > failingRead);
+    QCOMPARE(window, nullptr);
+    QCOMPARE(
+        mSandbox->Dialogs->Messages,
+        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    QVERIFY(mForm->ClientArea->subWindowList().isEmpty());
+    QCOMPARE(ReadBytes(file), bytes);
+}
+
 void MainFormTest::sameFileTwiceGivesTwoIndependentWindows()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1);
@@ -381,6 +516,68 @@ void MainFormTest::saveAsAsksForAPathAndAdoptsIt()
     mForm->FileSaveItem->trigger();
     QCOMPARE(ReadBytes(copy), CharacterFileBytes(window->Data));
     QCOMPARE(ReadBytes(file), original);
+}
+
+void MainFormTest::saveAsReachesTheRealFile_data()
+{
+    QTest::addColumn<QString>("chosen");   // the path the Save As dialog answers, in the folder
+    QTest::addColumn<QString>("real");     // the file that must get the character
+    QTest::addColumn<QStringList>("same"); // other names that must show the same bytes
+    QTest::newRow("through a linked folder and a link to ../")
+        << QStringLiteral("alias/c.d2s") << QStringLiteral("real/data/c.d2s") << QStringList();
+    QTest::newRow("a 255-byte name")
+        << QString(251, u'n') + QStringLiteral(".d2s")
+        << QString(251, u'n') + QStringLiteral(".d2s") << QStringList();
+    QTest::newRow("a file with a second name")
+        << QStringLiteral("real/data/c.d2s") << QStringLiteral("real/data/c.d2s")
+        << QStringList{QStringLiteral("second.d2s")};
+}
+
+// Save As through the window: a link is followed as the system follows it, a name as long as
+// the system allows is saved, and a file with a second name shows the new bytes under both;
+// nothing else appears.
+void MainFormTest::saveAsReachesTheRealFile()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, real);
+    QFETCH(QStringList, same);
+    const QDir folder(mSandbox->Folder.path());
+    QVERIFY(folder.mkpath(QStringLiteral("real/sub")) &&
+            folder.mkpath(QStringLiteral("real/data")));
+    QVERIFY(WriteBytes(folder.filePath(QStringLiteral("real/data/c.d2s")), "old"));
+    QVERIFY(QFile::link(QStringLiteral("real/sub"), folder.filePath(QStringLiteral("alias"))));
+    QVERIFY(QFile::link(QStringLiteral("../data/c.d2s"),
+                        folder.filePath(QStringLiteral("real/sub/c.d2s"))));
+    std::error_code linked;
+    std::filesystem::create_hard_link(
+        QFile::encodeName(folder.filePath(QStringLiteral("real/data/c.d2s"))).toStdString(),
+        QFile::encodeName(folder.filePath(QStringLiteral("second.d2s"))).toStdString(), linked);
+    QVERIFY(!linked);
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
+    TMDIChild *window = open(file);
+    QVERIFY(window);
+    const QStringList before =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    mSandbox->Dialogs->SaveAnswers.push_back(folder.filePath(chosen));
+    mForm->FileSaveAsItem->trigger();
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    QCOMPARE(window->FileName, folder.filePath(chosen));
+    const QByteArray bytes = CharacterFileBytes(window->Data);
+    QCOMPARE(ReadBytes(folder.filePath(real)), bytes);
+    for (const QString &name : same)
+        QCOMPARE(ReadBytes(folder.filePath(name)), bytes);
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("alias"))).isSymLink());
+    QVERIFY(QFileInfo(folder.filePath(QStringLiteral("real/sub/c.d2s"))).isSymLink());
+    QStringList after = before;
+    if (!after.contains(chosen) && !chosen.contains(u'/')) {
+        after.append(chosen);
+        after.sort();
+    }
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), after);
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("real/data")))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("c.d2s")});
 }
 
 void MainFormTest::cancelledSaveAsSavesNothing()

@@ -133,7 +133,7 @@ void ReliabilityTest::failedSavesShowTheirMessageAndKeepTheFile()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
-    const CharacterData sample = SampleCharacter(12000, 12000); // many writes per save
+    const CharacterData sample = SampleCharacter(36000, 36000); // many writes per save
     QVERIFY(WriteBytes(file, CharacterFileBytes(sample)));
     mSandbox->Dialogs->OpenAnswers.push_back(file);
     form.FileOpenItem->trigger();
