@@ -169,16 +169,10 @@ private:
     std::wstring mPath; // set while the temporary exists
 };
 
-// Every write is looped and checked: a short count is not an error by itself, but no
-// progress is. `done` is how many of the bytes the file took.
-bool writeAll(HANDLE file, const char *data, std::int64_t length, std::int64_t offset,
-              std::int64_t &done, DWORD &error)
+// The bytes, written in a loop: a short count is not an error by itself, but no progress is.
+bool writeRaw(HANDLE file, const char *data, std::int64_t length, std::int64_t &done, DWORD &error)
 {
     done = 0;
-    if (faultHook() && !faultHook()(offset, length)) {
-        error = ERROR_DISK_FULL;
-        return false;
-    }
     while (done < length) {
         const DWORD piece = DWORD(std::min<std::int64_t>(length - done, 1 << 30));
         DWORD w = 0;
@@ -193,6 +187,19 @@ bool writeAll(HANDLE file, const char *data, std::int64_t length, std::int64_t o
         done += w;
     }
     return true;
+}
+
+// Every write of the content is checked, after the test seam has had its say. `done` is how
+// many of the bytes the file took.
+bool writeAll(HANDLE file, const char *data, std::int64_t length, std::int64_t offset,
+              std::int64_t &done, DWORD &error)
+{
+    done = 0;
+    if (faultHook() && !faultHook()(offset, length)) {
+        error = ERROR_DISK_FULL;
+        return false;
+    }
+    return writeRaw(file, data, length, done, error);
 }
 
 // The producer's pieces, gathered into one buffer that is written whenever it is full.
@@ -245,8 +252,8 @@ private:
 
 // Whether the existing target may be replaced: a plain file on a disk, not read-only, that
 // this user may write and delete and that no program holds open against writers (the game
-// keeps its current character so). The error code or 0.
-DWORD checkReplaceable(const std::wstring &target)
+// keeps its current character so). The error code or 0; `links` is its number of names.
+DWORD checkReplaceable(const std::wstring &target, DWORD &links)
 {
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
     if (attributes & FILE_ATTRIBUTE_READONLY)
@@ -257,8 +264,77 @@ DWORD checkReplaceable(const std::wstring &target)
     if (file == INVALID_HANDLE_VALUE)
         return ::GetLastError();
     const DWORD type = ::GetFileType(file);
+    BY_HANDLE_FILE_INFORMATION information{};
+    links = ::GetFileInformationByHandle(file, &information) ? information.nNumberOfLinks : 1;
     ::CloseHandle(file);
     return type == FILE_TYPE_DISK ? ERROR_SUCCESS : ERROR_INVALID_FUNCTION;
+}
+
+// Sets the file's content to `length` bytes already written from its start.
+DWORD finishInPlace(HANDLE file, std::int64_t length)
+{
+    LARGE_INTEGER end;
+    end.QuadPart = length;
+    if (!::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) || !::SetEndOfFile(file) ||
+        !::FlushFileBuffers(file))
+        return ::GetLastError();
+    return ERROR_SUCCESS;
+}
+
+DWORD rewind(HANDLE file)
+{
+    LARGE_INTEGER start;
+    start.QuadPart = 0;
+    return ::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) ? ERROR_SUCCESS : ::GetLastError();
+}
+
+// A file with a second name (a hard link) is rewritten in place, so that every name sees the
+// new content; a replace would leave the other names on the old file. Not atomic: on a
+// failure the old bytes, read beforehand, are written back.
+ReplaceResult rewriteInPlace(const std::wstring &target, const ContentProducer &produce)
+{
+    ReplaceResult result;
+    const auto fail = [&result](ReplaceResult::Stage stage, DWORD error) {
+        result.stage = stage;
+        result.systemError = systemError(error);
+        return result;
+    };
+    HANDLE file = ::CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return fail(ReplaceResult::Stage::OpenFailed, ::GetLastError());
+    const std::unique_ptr<void, decltype(&::CloseHandle)> closer(file, &::CloseHandle);
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file, &size))
+        return fail(ReplaceResult::Stage::OpenFailed, ::GetLastError());
+    std::string old(std::size_t(size.QuadPart), '\0');
+    DWORD got = 0;
+    if (!old.empty() &&
+        (!::ReadFile(file, old.data(), DWORD(old.size()), &got, nullptr) || got != old.size()))
+        return fail(ReplaceResult::Stage::OpenFailed, ::GetLastError());
+    const auto restore = [&] {
+        std::int64_t done = 0;
+        DWORD ignored = ERROR_SUCCESS;
+        if (rewind(file) == ERROR_SUCCESS &&
+            (old.empty() || writeRaw(file, old.data(), std::int64_t(old.size()), done, ignored)))
+            finishInPlace(file, std::int64_t(old.size()));
+    };
+
+    if (const DWORD error = rewind(file))
+        return fail(ReplaceResult::Stage::OpenFailed, error);
+    BufferedSink sink(file);
+    produce(sink);
+    const DWORD writeError = sink.finish();
+    result.written = sink.written();
+    if (writeError != ERROR_SUCCESS) {
+        restore();
+        return fail(ReplaceResult::Stage::WriteFailed, writeError);
+    }
+    if (const DWORD error = finishInPlace(file, result.written)) {
+        restore();
+        return fail(ReplaceResult::Stage::CommitFailed, error);
+    }
+    return result;
 }
 
 } // namespace
@@ -295,8 +371,11 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Is a directory"));
     if (exists) {
-        if (const DWORD error = checkReplaceable(targetPath))
+        DWORD links = 1;
+        if (const DWORD error = checkReplaceable(targetPath, links))
             return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
+        if (links > 1)
+            return rewriteInPlace(targetPath, produce);
     }
 
     Temporary temporary;

@@ -220,3 +220,27 @@ TEST(WindowsSave, LeftoversOfTheSameFileGoAtTheNextSaveOrOpen)
     }
     EXPECT_EQ(readAll(target), "again");
 }
+
+// A file with a second name is rewritten in place, so that both names see the new content;
+// a failed write puts the old bytes back.
+TEST(WindowsSave, AFileWithASecondNameIsRewrittenInPlace)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("hero.d2s");
+    const QString second = dir.filePath("backup.d2s");
+    ASSERT_TRUE(writeFile(target, "old content"));
+    ASSERT_TRUE(::CreateHardLinkW(wide(second).c_str(), wide(target).c_str(), nullptr));
+
+    ASSERT_TRUE(ReplaceFileContents(target, QByteArray("new")).ok());
+    EXPECT_EQ(readAll(target), "new");
+    EXPECT_EQ(readAll(second), "new");
+
+    const QByteArray content(2 * SaveBufferSize, 'x');
+    SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset == 0; });
+    const ReplaceResult r = ReplaceFileContents(target, content);
+    SetWriteFaultHook({});
+    EXPECT_EQ(r.stage, ReplaceResult::Stage::WriteFailed);
+    EXPECT_EQ(r.written, SaveBufferSize);
+    EXPECT_EQ(readAll(second), "new");
+    EXPECT_EQ(entries(dir.path()), (QStringList{"backup.d2s", "hero.d2s"}));
+}
