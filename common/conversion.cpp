@@ -2,8 +2,11 @@
 
 #include <QLocale>
 
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -16,6 +19,35 @@ namespace {
 bool isDecimalDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+// Reads all of `plain` (digits, '.', exponent) into a long double, with std::from_chars's
+// results: result_out_of_range for an overflow or an underflow to zero, a denormal kept.
+std::errc parseLongDouble(std::string plain, long double &value)
+{
+#ifdef _WIN32
+    // MinGW's std::from_chars reads a long double with a double's precision and range
+    // (9223372036854775807 becomes 2^63, 1e4000 is out of range); its strtold keeps all 64
+    // bits. strtold reads the C locale's decimal point.
+    const char point = *std::localeconv()->decimal_point;
+    for (char &c : plain)
+        if (c == '.')
+            c = point;
+    char *end = nullptr;
+    errno = 0;
+    const long double parsed = std::strtold(plain.c_str(), &end);
+    if (end != plain.c_str() + plain.size())
+        return std::errc::invalid_argument;
+    if (errno == ERANGE && (std::isinf(parsed) || parsed == 0))
+        return std::errc::result_out_of_range;
+    value = parsed;
+    return std::errc();
+#else
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error == std::errc() && end != plain.data() + plain.size())
+        return std::errc::invalid_argument;
+    return error;
+#endif
 }
 
 int hexDigitValue(QChar c)
@@ -133,8 +165,8 @@ std::optional<long double> TextToFloat(const QString &text, const QString &decim
     }
 
     long double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error == std::errc() && end == plain.data() + plain.size())
+    const std::errc error = parseLongDouble(plain, value);
+    if (error == std::errc())
         return value;
     if (error != std::errc::result_out_of_range)
         return std::nullopt;

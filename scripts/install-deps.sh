@@ -10,7 +10,8 @@ packages=(
     libgtest-dev
 )
 # Extra groups: --tests (the real-display test, the install test with the desktop's file type
-# tools and lintian, the fuzzers and sanitizers), --bench (the benchmarks).
+# tools and lintian, the fuzzers and sanitizers), --bench (the benchmarks), --windows (the
+# Windows build, its installer and its tests under Wine).
 for group in "$@"; do
     case "$group" in
     --tests)
@@ -19,6 +20,8 @@ for group in "$@"; do
             man-db lintian)
         ;;
     --bench) packages+=(libbenchmark-dev) ;;
+    --windows) packages+=(g++-mingw-w64-x86-64-posix ninja-build wine64 nsis zip unzip xvfb xauth
+                          xdotool imagemagick fonts-liberation2) ;;
     *) echo "unknown group: $group" >&2; exit 2 ;;
     esac
 done

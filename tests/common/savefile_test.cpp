@@ -21,6 +21,7 @@ QByteArray readAll(const QString &path)
 
 } // namespace
 
+#ifndef _WIN32 // Unix modes and symbolic links; Windows has its own cases.
 TEST(ReplaceFileContents, KeepsPermissionsAndReplacesTheFileBehindALink)
 {
     QTemporaryDir dir;
@@ -41,6 +42,7 @@ TEST(ReplaceFileContents, KeepsPermissionsAndReplacesTheFileBehindALink)
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
+#endif
 
 TEST(ReplaceFileContents, ReportsHowFarAFailedWriteGot)
 {

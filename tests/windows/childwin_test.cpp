@@ -173,7 +173,9 @@ void ChildWinTest::unreadableFileLeavesNoWindow_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("missing") << QStringLiteral("missing");
     QTest::newRow("directory") << QStringLiteral("directory");
+#ifndef Q_OS_WIN // Windows keeps no pipes in folders.
     QTest::newRow("pipe") << QStringLiteral("pipe");
+#endif
 }
 
 void ChildWinTest::unreadableFileLeavesNoWindow()
@@ -183,10 +185,13 @@ void ChildWinTest::unreadableFileLeavesNoWindow()
     if (kind == QStringLiteral("directory")) {
         file = mSandbox->Path(QStringLiteral("folder.d2s"));
         QVERIFY(QDir().mkpath(file));
-    } else if (kind == QStringLiteral("pipe")) {
+    }
+#ifndef Q_OS_WIN
+    if (kind == QStringLiteral("pipe")) {
         file = mSandbox->Path(QStringLiteral("pipe.d2s"));
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     }
+#endif
     QPointer<TMDIChild> child = new TMDIChild(mArea.get(), file);
     QVERIFY(child->IsClosing());
     QVERIFY(!child->isVisible());

@@ -611,8 +611,11 @@ void MainFormTest::saveAsReachesTheRealFile_data()
     QTest::addColumn<QString>("chosen");   // the path the Save As dialog answers, in the folder
     QTest::addColumn<QString>("real");     // the file that must get the character
     QTest::addColumn<QStringList>("same"); // other names that must show the same bytes
+    // On Windows QFile::link makes shortcuts, not symbolic links: no link rows there.
+#ifndef Q_OS_WIN
     QTest::newRow("through a linked folder and a link to ../")
         << QStringLiteral("alias/c.d2s") << QStringLiteral("real/data/c.d2s") << QStringList();
+#endif
     QTest::newRow("a 255-byte name")
         << QString(251, u'n') + QStringLiteral(".d2s")
         << QString(251, u'n') + QStringLiteral(".d2s") << QStringList();
@@ -633,9 +636,11 @@ void MainFormTest::saveAsReachesTheRealFile()
     QVERIFY(folder.mkpath(QStringLiteral("real/sub")) &&
             folder.mkpath(QStringLiteral("real/data")));
     QVERIFY(WriteBytes(folder.filePath(QStringLiteral("real/data/c.d2s")), "old"));
+#ifndef Q_OS_WIN
     QVERIFY(QFile::link(QStringLiteral("real/sub"), folder.filePath(QStringLiteral("alias"))));
     QVERIFY(QFile::link(QStringLiteral("../data/c.d2s"),
                         folder.filePath(QStringLiteral("real/sub/c.d2s"))));
+#endif
     std::error_code linked;
     std::filesystem::create_hard_link(
         QFile::encodeName(folder.filePath(QStringLiteral("real/data/c.d2s"))).toStdString(),
@@ -655,8 +660,10 @@ void MainFormTest::saveAsReachesTheRealFile()
     QCOMPARE(ReadBytes(folder.filePath(real)), bytes);
     for (const QString &name : same)
         QCOMPARE(ReadBytes(folder.filePath(name)), bytes);
+#ifndef Q_OS_WIN
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("alias"))).isSymLink());
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("real/sub/c.d2s"))).isSymLink());
+#endif
     QStringList after = before;
     if (!after.contains(chosen) && !chosen.contains(u'/')) {
         after.append(chosen);

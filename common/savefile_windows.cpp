@@ -1,0 +1,401 @@
+#include "savefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+
+#include <windows.h>
+
+// Windows has no unnamed temporaries: the new content goes to a named temporary in the
+// target's folder, is flushed to the disk (FlushFileBuffers), and then replaces the target in
+// one step. ReplaceFileW keeps what the old file had besides its bytes: attributes, security,
+// creation time, alternate streams. A new file takes its name with MoveFileExW, written
+// through. Every failure removes the temporary; one that a killed save left (hidden, named
+// after the file) goes at the next save or open of the same file. Paths go to the system as
+// wide characters, in their long form.
+
+namespace {
+
+WriteFaultHook &faultHook()
+{
+    static WriteFaultHook hook;
+    return hook;
+}
+
+QString systemError(DWORD error)
+{
+    wchar_t *text = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    QString message = length > 0 ? QString::fromWCharArray(text, int(length)).trimmed()
+                                 : QStringLiteral("Error %1").arg(error);
+    ::LocalFree(text);
+    return message;
+}
+
+// "\\?\C:\folder\name" or "\\?\UNC\server\share\name": no MAX_PATH limit, no reinterpretation
+// of the name by the system (trailing dots and blanks stay).
+std::wstring systemPath(const QString &absolute)
+{
+    QString native = QDir::toNativeSeparators(QDir::cleanPath(absolute));
+    if (native.startsWith(QLatin1String("\\\\?\\")))
+        return native.toStdWString();
+    if (native.startsWith(QLatin1String("\\\\")))
+        native = QStringLiteral("\\\\?\\UNC\\") + native.mid(2);
+    else
+        native = QStringLiteral("\\\\?\\") + native;
+    return native.toStdWString();
+}
+
+// A link stays a link: the file it points to is the one replaced.
+QString resolveLinks(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymbolicLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymbolicLink() ? path : info.absoluteFilePath();
+}
+
+// Temporaries of saves of one file: "~quillmark-HHHHHHHH-" with a hash of the file's name,
+// then a random part and ".tmp". Short whatever the target's length, so that it fits wherever
+// the target's name fits, and stable, so that a leftover of the same file is found again.
+QString temporaryPrefix(const QFileInfo &target)
+{
+    std::uint32_t hash = 2166136261u; // FNV-1a over the name as the file system compares it
+    for (const QChar c : target.fileName().toLower()) {
+        hash = (hash ^ c.unicode()) * 16777619u;
+    }
+    return QStringLiteral("~quillmark-%1-").arg(hash, 8, 16, QLatin1Char('0'));
+}
+
+QString temporaryName(const QFileInfo &target)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 rng(std::random_device{}());
+    QString suffix(8, u'x');
+    for (QChar &c : suffix)
+        c = QLatin1Char(letters[rng() % (sizeof letters - 1)]);
+    return target.absolutePath() + u'/' + temporaryPrefix(target) + suffix + QStringLiteral(".tmp");
+}
+
+// Removes the temporaries that killed saves of the file left. One that a running save holds
+// open cannot be removed (it is open without sharing) and stays.
+void removeLeftovers(const QFileInfo &target)
+{
+    const QString pattern =
+        target.absolutePath() + u'/' + temporaryPrefix(target) + QStringLiteral("*.tmp");
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileW(systemPath(pattern).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const QString name = QString::fromWCharArray(found.cFileName);
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            ::DeleteFileW(systemPath(target.absolutePath() + u'/' + name).c_str());
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+}
+
+class Temporary {
+public:
+    ~Temporary()
+    {
+        close();
+        if (!mPath.empty())
+            ::DeleteFileW(mPath.c_str());
+    }
+
+    // The error code when no temporary could be made.
+    DWORD open(const QFileInfo &target)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::wstring path = systemPath(temporaryName(target));
+            mHandle = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_HIDDEN, nullptr);
+            if (mHandle != INVALID_HANDLE_VALUE) {
+                mPath = path;
+                return ERROR_SUCCESS;
+            }
+            const DWORD error = ::GetLastError();
+            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+                return error;
+        }
+        return ERROR_FILE_EXISTS;
+    }
+
+    [[nodiscard]] HANDLE handle() const { return mHandle; }
+
+    // Puts the written content in the target's place in one step; the error code or 0.
+    // `kept` are the old file's attributes that the new one takes over (the temporary itself
+    // is hidden).
+    DWORD replace(const std::wstring &target, bool exists, DWORD kept)
+    {
+        close();
+        if (!::SetFileAttributesW(mPath.c_str(), kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL))
+            return ::GetLastError();
+        if (exists) {
+            if (::ReplaceFileW(target.c_str(), mPath.c_str(), nullptr,
+                               REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+                mPath.clear();
+                return ERROR_SUCCESS;
+            }
+            const DWORD error = ::GetLastError();
+            // The old file went away meanwhile: the content takes its name as a new file.
+            if (error != ERROR_FILE_NOT_FOUND)
+                return error;
+        }
+        if (!::MoveFileExW(mPath.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return ::GetLastError();
+        mPath.clear();
+        return ERROR_SUCCESS;
+    }
+
+private:
+    void close()
+    {
+        if (mHandle != INVALID_HANDLE_VALUE)
+            ::CloseHandle(std::exchange(mHandle, INVALID_HANDLE_VALUE));
+    }
+
+    HANDLE mHandle = INVALID_HANDLE_VALUE;
+    std::wstring mPath; // set while the temporary exists
+};
+
+// The bytes, written in a loop: a short count is not an error by itself, but no progress is.
+bool writeRaw(HANDLE file, const char *data, std::int64_t length, std::int64_t &done, DWORD &error)
+{
+    done = 0;
+    while (done < length) {
+        const DWORD piece = DWORD(std::min<std::int64_t>(length - done, 1 << 30));
+        DWORD w = 0;
+        if (!::WriteFile(file, data + done, piece, &w, nullptr)) {
+            error = ::GetLastError();
+            return false;
+        }
+        if (w == 0) {
+            error = ERROR_DISK_FULL;
+            return false;
+        }
+        done += w;
+    }
+    return true;
+}
+
+// Every write of the content is checked, after the test seam has had its say. `done` is how
+// many of the bytes the file took.
+bool writeAll(HANDLE file, const char *data, std::int64_t length, std::int64_t offset,
+              std::int64_t &done, DWORD &error)
+{
+    done = 0;
+    if (faultHook() && !faultHook()(offset, length)) {
+        error = ERROR_DISK_FULL;
+        return false;
+    }
+    return writeRaw(file, data, length, done, error);
+}
+
+// The producer's pieces, gathered into one buffer that is written whenever it is full.
+class BufferedSink final : public ContentSink {
+public:
+    explicit BufferedSink(HANDLE file) : mFile(file), mBuffer(new char[SaveBufferSize]) {}
+
+    bool Append(const void *data, std::int64_t length) override
+    {
+        const auto *bytes = static_cast<const char *>(data);
+        while (length > 0 && mError == ERROR_SUCCESS) {
+            const std::int64_t n = std::min(length, SaveBufferSize - mFilled);
+            std::memcpy(mBuffer.get() + mFilled, bytes, std::size_t(n));
+            mFilled += n;
+            bytes += n;
+            length -= n;
+            if (mFilled == SaveBufferSize)
+                flush();
+        }
+        return mError == ERROR_SUCCESS;
+    }
+
+    // Writes what the buffer still holds; the error code or 0.
+    DWORD finish()
+    {
+        if (mError == ERROR_SUCCESS && mFilled > 0)
+            flush();
+        return mError;
+    }
+
+    [[nodiscard]] std::int64_t written() const { return mWritten; }
+
+private:
+    void flush()
+    {
+        std::int64_t done = 0;
+        if (!writeAll(mFile, mBuffer.get(), mFilled, mWritten, done, mError))
+            mWritten += done;
+        else
+            mWritten += mFilled;
+        mFilled = 0;
+    }
+
+    HANDLE mFile;
+    std::unique_ptr<char[]> mBuffer;
+    std::int64_t mFilled = 0;
+    std::int64_t mWritten = 0;
+    DWORD mError = ERROR_SUCCESS;
+};
+
+// Whether the existing target may be replaced: a plain file on a disk, not read-only, that
+// this user may write and delete and that no program holds open against writers (the game
+// keeps its current character so). The error code or 0; `links` is its number of names.
+DWORD checkReplaceable(const std::wstring &target, DWORD &links)
+{
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        return ERROR_ACCESS_DENIED;
+    HANDLE file = ::CreateFileW(target.c_str(), GENERIC_WRITE | DELETE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return ::GetLastError();
+    const DWORD type = ::GetFileType(file);
+    BY_HANDLE_FILE_INFORMATION information{};
+    links = ::GetFileInformationByHandle(file, &information) ? information.nNumberOfLinks : 1;
+    ::CloseHandle(file);
+    return type == FILE_TYPE_DISK ? ERROR_SUCCESS : ERROR_INVALID_FUNCTION;
+}
+
+// Sets the file's content to `length` bytes already written from its start.
+DWORD finishInPlace(HANDLE file, std::int64_t length)
+{
+    LARGE_INTEGER end;
+    end.QuadPart = length;
+    if (!::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) || !::SetEndOfFile(file) ||
+        !::FlushFileBuffers(file))
+        return ::GetLastError();
+    return ERROR_SUCCESS;
+}
+
+DWORD rewind(HANDLE file)
+{
+    LARGE_INTEGER start;
+    start.QuadPart = 0;
+    return ::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) ? ERROR_SUCCESS : ::GetLastError();
+}
+
+// A file with a second name (a hard link) is rewritten in place, so that every name sees the
+// new content; a replace would leave the other names on the old file. Not atomic: on a
+// failure the old bytes, read beforehand, are written back.
+ReplaceResult rewriteInPlace(const std::wstring &target, const ContentProducer &produce)
+{
+    ReplaceResult result;
+    const auto fail = [&result](ReplaceResult::Stage stage, DWORD error) {
+        result.stage = stage;
+        result.systemError = systemError(error);
+        return result;
+    };
+    HANDLE file = ::CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return fail(ReplaceResult::Stage::OpenFailed, ::GetLastError());
+    const std::unique_ptr<void, decltype(&::CloseHandle)> closer(file, &::CloseHandle);
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(file, &size))
+        return fail(ReplaceResult::Stage::OpenFailed, ::GetLastError());
+    std::string old(std::size_t(size.QuadPart), '\0');
+    DWORD got = 0;
+    if (!old.empty() &&
+        (!::ReadFile(file, old.data(), DWORD(old.size()), &got, nullptr) || got != old.size()))
+        return fail(ReplaceResult::Stage::OpenFailed, ::GetLastError());
+    const auto restore = [&] {
+        std::int64_t done = 0;
+        DWORD ignored = ERROR_SUCCESS;
+        if (rewind(file) == ERROR_SUCCESS &&
+            (old.empty() || writeRaw(file, old.data(), std::int64_t(old.size()), done, ignored)))
+            finishInPlace(file, std::int64_t(old.size()));
+    };
+
+    if (const DWORD error = rewind(file))
+        return fail(ReplaceResult::Stage::OpenFailed, error);
+    BufferedSink sink(file);
+    produce(sink);
+    const DWORD writeError = sink.finish();
+    result.written = sink.written();
+    if (writeError != ERROR_SUCCESS) {
+        restore();
+        return fail(ReplaceResult::Stage::WriteFailed, writeError);
+    }
+    if (const DWORD error = finishInPlace(file, result.written)) {
+        restore();
+        return fail(ReplaceResult::Stage::CommitFailed, error);
+    }
+    return result;
+}
+
+} // namespace
+
+void SetWriteFaultHook(WriteFaultHook hook)
+{
+    faultHook() = std::move(hook);
+}
+
+// Windows has no files without a name: every save's temporary has one.
+void SetUnnamedTemporariesAllowed(bool) {}
+
+void RemoveSaveLeftovers(const QString &path)
+{
+    if (!path.isEmpty())
+        removeLeftovers(QFileInfo(resolveLinks(path)));
+}
+
+ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &produce)
+{
+    ReplaceResult result;
+    const auto fail = [&result](ReplaceResult::Stage stage, const QString &error) {
+        result.stage = stage;
+        result.systemError = error;
+        return result;
+    };
+    if (path.isEmpty())
+        return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("No file name"));
+    const QFileInfo target(resolveLinks(path));
+    removeLeftovers(target);
+    const std::wstring targetPath = systemPath(target.absoluteFilePath());
+    const DWORD attributes = ::GetFileAttributesW(targetPath.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Is a directory"));
+    if (exists) {
+        DWORD links = 1;
+        if (const DWORD error = checkReplaceable(targetPath, links))
+            return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
+        if (links > 1)
+            return rewriteInPlace(targetPath, produce);
+    }
+
+    Temporary temporary;
+    if (const DWORD error = temporary.open(target))
+        return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
+
+    BufferedSink sink(temporary.handle());
+    produce(sink);
+    const DWORD writeError = sink.finish();
+    result.written = sink.written();
+    if (writeError != ERROR_SUCCESS)
+        return fail(ReplaceResult::Stage::WriteFailed, systemError(writeError));
+    if (!::FlushFileBuffers(temporary.handle()))
+        return fail(ReplaceResult::Stage::CommitFailed, systemError(::GetLastError()));
+    // Not every ReplaceFileW carries the attributes over (Wine's does not).
+    const DWORD kept =
+        exists ? attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                               FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED)
+               : 0;
+    if (const DWORD error = temporary.replace(targetPath, exists, kept))
+        return fail(ReplaceResult::Stage::CommitFailed, systemError(error));
+    return result;
+}
