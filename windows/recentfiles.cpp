@@ -14,7 +14,14 @@ const QString LastFolderKey = QStringLiteral("LastFolder");
 // links the windows reads the same settings.
 QSettings settings()
 {
+#ifdef Q_OS_WIN
+    // An INI file in the user's application data (%APPDATA%\Quillmark\Quillmark.ini) rather
+    // than the registry: one file to find, copy or delete, as on Linux.
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
+                     QStringLiteral("Quillmark"));
+#else
     return QSettings(QStringLiteral("Quillmark"), QStringLiteral("Quillmark"));
+#endif
 }
 
 QString absolute(const QString &path)

@@ -1347,7 +1347,12 @@ void MainFormTest::recentFilesAndLastFolderSurviveARestart()
 
     // The next run: a new frame reads what the last one stored on the disk.
     mForm.reset();
-    QVERIFY(QFile::exists(mSandbox->Settings.Path() + QStringLiteral("/Quillmark/Quillmark.conf")));
+#ifdef Q_OS_WIN
+    const QString settingsFile = QStringLiteral("/Quillmark/Quillmark.ini");
+#else
+    const QString settingsFile = QStringLiteral("/Quillmark/Quillmark.conf");
+#endif
+    QVERIFY(QFile::exists(mSandbox->Settings.Path() + settingsFile));
     mForm = std::make_unique<TMainForm>();
     mForm->show();
     QVERIFY(mForm->FileRecentMenu->menuAction()->isEnabled());
