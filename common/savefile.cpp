@@ -1,4 +1,5 @@
 #include "savefile.h"
+#include "savebuffer.h"
 
 #include <QFile>
 
@@ -278,63 +279,19 @@ bool writeAll(int fd, const char *data, std::int64_t length, std::int64_t &done,
     return true;
 }
 
-// The producer's pieces, gathered into one buffer that is written whenever it is full.
-class BufferedSink final : public ContentSink {
-public:
-    explicit BufferedSink(int fd) : mFd(fd), mBuffer(new char[SaveBufferSize]) {}
-
-    bool Append(const void *data, std::int64_t length) override
-    {
-        const auto *bytes = static_cast<const char *>(data);
-        while (length > 0 && mError == 0) {
-            const std::int64_t n = std::min(length, SaveBufferSize - mFilled);
-            std::memcpy(mBuffer.get() + mFilled, bytes, std::size_t(n));
-            mFilled += n;
-            bytes += n;
-            length -= n;
-            if (mFilled == SaveBufferSize)
-                flush();
-        }
-        return mError == 0;
-    }
-
-    // Writes what the buffer still holds; the error number or 0.
-    int finish()
-    {
-        if (mError == 0 && mFilled > 0)
-            flush();
-        return mError;
-    }
-
-    [[nodiscard]] std::int64_t written() const { return mWritten; }
-
-private:
-    void flush()
-    {
-        std::int64_t done = 0;
-        if (faultHook() && !faultHook()(mWritten, mFilled))
-            mError = ENOSPC;
-        else
-            writeAll(mFd, mBuffer.get(), mFilled, done, mError);
-        mWritten += done;
-        mFilled = 0;
-    }
-
-    int mFd;
-    std::unique_ptr<char[]> mBuffer;
-    std::int64_t mFilled = 0;
-    std::int64_t mWritten = 0;
-    int mError = 0;
-};
-
-// The producer's content through a sink on fd; 0 or the error number.
+// The producer's content written to fd through the save's buffer, each buffer after the test
+// seam has had its say; 0 or the error number.
 int produceInto(int fd, const ContentProducer &produce, ReplaceResult &result)
 {
-    BufferedSink sink(fd);
-    produce(sink);
-    const int error = sink.finish();
-    result.written = sink.written();
-    return error;
+    return ProduceInto<int>(produce, result,
+                            [fd](const char *data, std::int64_t length, std::int64_t offset,
+                                 std::int64_t &done, int &error) {
+                                if (faultHook() && !faultHook()(offset, length)) {
+                                    error = ENOSPC;
+                                    return false;
+                                }
+                                return writeAll(fd, data, length, done, error);
+                            });
 }
 
 // A temporary beside the target, locked while it lives, removed when it goes unless it has

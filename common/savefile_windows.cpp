@@ -1,3 +1,4 @@
+#include "savebuffer.h"
 #include "savefile.h"
 
 #include <QDir>
@@ -202,53 +203,15 @@ bool writeAll(HANDLE file, const char *data, std::int64_t length, std::int64_t o
     return writeRaw(file, data, length, done, error);
 }
 
-// The producer's pieces, gathered into one buffer that is written whenever it is full.
-class BufferedSink final : public ContentSink {
-public:
-    explicit BufferedSink(HANDLE file) : mFile(file), mBuffer(new char[SaveBufferSize]) {}
-
-    bool Append(const void *data, std::int64_t length) override
-    {
-        const auto *bytes = static_cast<const char *>(data);
-        while (length > 0 && mError == ERROR_SUCCESS) {
-            const std::int64_t n = std::min(length, SaveBufferSize - mFilled);
-            std::memcpy(mBuffer.get() + mFilled, bytes, std::size_t(n));
-            mFilled += n;
-            bytes += n;
-            length -= n;
-            if (mFilled == SaveBufferSize)
-                flush();
-        }
-        return mError == ERROR_SUCCESS;
-    }
-
-    // Writes what the buffer still holds; the error code or 0.
-    DWORD finish()
-    {
-        if (mError == ERROR_SUCCESS && mFilled > 0)
-            flush();
-        return mError;
-    }
-
-    [[nodiscard]] std::int64_t written() const { return mWritten; }
-
-private:
-    void flush()
-    {
-        std::int64_t done = 0;
-        if (!writeAll(mFile, mBuffer.get(), mFilled, mWritten, done, mError))
-            mWritten += done;
-        else
-            mWritten += mFilled;
-        mFilled = 0;
-    }
-
-    HANDLE mFile;
-    std::unique_ptr<char[]> mBuffer;
-    std::int64_t mFilled = 0;
-    std::int64_t mWritten = 0;
-    DWORD mError = ERROR_SUCCESS;
-};
+// The producer's content written to the file through the save's buffer; the error code or
+// ERROR_SUCCESS (0).
+DWORD produceInto(HANDLE file, const ContentProducer &produce, ReplaceResult &result)
+{
+    return ProduceInto<DWORD>(
+        produce, result,
+        [file](const char *data, std::int64_t length, std::int64_t offset, std::int64_t &done,
+               DWORD &error) { return writeAll(file, data, length, offset, done, error); });
+}
 
 // Whether the existing target may be replaced: a plain file on a disk, not read-only, that
 // this user may write and delete and that no program holds open against writers (the game
@@ -322,10 +285,7 @@ ReplaceResult rewriteInPlace(const std::wstring &target, const ContentProducer &
 
     if (const DWORD error = rewind(file))
         return fail(ReplaceResult::Stage::OpenFailed, error);
-    BufferedSink sink(file);
-    produce(sink);
-    const DWORD writeError = sink.finish();
-    result.written = sink.written();
+    const DWORD writeError = produceInto(file, produce, result);
     if (writeError != ERROR_SUCCESS) {
         restore();
         return fail(ReplaceResult::Stage::WriteFailed, writeError);
@@ -382,10 +342,7 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     if (const DWORD error = temporary.open(target))
         return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
 
-    BufferedSink sink(temporary.handle());
-    produce(sink);
-    const DWORD writeError = sink.finish();
-    result.written = sink.written();
+    const DWORD writeError = produceInto(temporary.handle(), produce, result);
     if (writeError != ERROR_SUCCESS)
         return fail(ReplaceResult::Stage::WriteFailed, systemError(writeError));
     if (!::FlushFileBuffers(temporary.handle()))

@@ -1,0 +1,74 @@
+#pragma once
+
+// The save's one buffer, shared by the platforms' save files: the producer's pieces gathered
+// into SaveBufferSize bytes and written whenever the buffer is full.
+
+#include "savefile.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+// `write(data, length, offset, done, error)` writes one buffer that starts at `offset` of the
+// file, sets `done` to the bytes the file took and returns false with the platform's error
+// code in `error` when it failed. The first failure stops the sink: nothing more is written.
+template <class Error, class Write> class BufferedSink final : public ContentSink {
+public:
+    explicit BufferedSink(Write write)
+        : mWrite(std::move(write)), mBuffer(new char[SaveBufferSize])
+    {
+    }
+
+    bool Append(const void *data, std::int64_t length) override
+    {
+        const auto *bytes = static_cast<const char *>(data);
+        while (length > 0 && mError == Error{}) {
+            const std::int64_t n = std::min(length, SaveBufferSize - mFilled);
+            std::memcpy(mBuffer.get() + mFilled, bytes, std::size_t(n));
+            mFilled += n;
+            bytes += n;
+            length -= n;
+            if (mFilled == SaveBufferSize)
+                flush();
+        }
+        return mError == Error{};
+    }
+
+    // Writes what the buffer still holds; the error code, or no error.
+    Error finish()
+    {
+        if (mError == Error{} && mFilled > 0)
+            flush();
+        return mError;
+    }
+
+    [[nodiscard]] std::int64_t written() const { return mWritten; }
+
+private:
+    void flush()
+    {
+        std::int64_t done = 0;
+        mWrite(mBuffer.get(), mFilled, mWritten, done, mError);
+        mWritten += done;
+        mFilled = 0;
+    }
+
+    Write mWrite;
+    std::unique_ptr<char[]> mBuffer;
+    std::int64_t mFilled = 0;
+    std::int64_t mWritten = 0;
+    Error mError{};
+};
+
+// The producer's content through a sink that writes with `write`; the error code, or no error.
+template <class Error, class Write>
+Error ProduceInto(const ContentProducer &produce, ReplaceResult &result, Write write)
+{
+    BufferedSink<Error, Write> sink(std::move(write));
+    produce(sink);
+    const Error error = sink.finish();
+    result.written = sink.written();
+    return error;
+}
