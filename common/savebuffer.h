@@ -16,8 +16,7 @@
 // code in `error` when it failed. The first failure stops the sink: nothing more is written.
 template <class Error, class Write> class BufferedSink final : public ContentSink {
 public:
-    explicit BufferedSink(Write write)
-        : mWrite(std::move(write)), mBuffer(new char[SaveBufferSize])
+    explicit BufferedSink(Write write) : mWrite(std::move(write)), mBuffer(new char[SaveBufferSize])
     {
     }
 
