@@ -114,7 +114,10 @@ cmake --build --preset windows -j"$jobs"
 
 if [ "$test" = yes ]; then
     step "The Windows tests under Wine, offscreen"
-    ctest --preset windows -j"$jobs"
+    # Now and then a Wine process fails to start while many start at once (it ends at once,
+    # with no output of the test): a failed test gets up to two more runs, and ctest names
+    # every test that needed one. A test that fails every time still fails.
+    ctest --preset windows -j"$jobs" --repeat until-pass:3
 fi
 
 # --- The zip and the installer --------------------------------------------------------------
