@@ -148,6 +148,7 @@ private:
         mForm->FileOpenItem->trigger();
         return currentCharacterWindow(*mForm);
     }
+    QString saveWith(const QString &command, const QString &file);
 };
 
 void MainFormTest::init()
@@ -743,20 +744,28 @@ void MainFormTest::saveCommitsTheFieldBeingEdited()
     QVERIFY(FocusInActiveWindow(strength));
     QTest::keyClicks(strength, QStringLiteral("75"));
 
-    QString target = file;
-    if (command == QStringLiteral("FileSaveAsItem")) {
-        target = mSandbox->Path(QStringLiteral("as.d2s"));
-        mSandbox->Dialogs->SaveAnswers.push_back(target);
-        mForm->FileSaveAsItem->trigger();
-    } else if (command == QStringLiteral("SaveBtn")) {
-        QTest::mouseClick(mForm->SaveBtn, Qt::LeftButton);
-    } else {
-        mForm->FileSaveItem->trigger();
-    }
+    const QString target = saveWith(command, file);
     CharacterData saved;
     QVERIFY(ReadCharacterFile(target, saved));
     QCOMPARE(saved.CharacterHeader[Header::Strength], 75);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+}
+
+// Saves the current character with the command named (File > Save, the Save button, or File >
+// Save As to "as.d2s"); the path it was saved to.
+QString MainFormTest::saveWith(const QString &command, const QString &file)
+{
+    if (command == QStringLiteral("FileSaveAsItem")) {
+        const QString target = mSandbox->Path(QStringLiteral("as.d2s"));
+        mSandbox->Dialogs->SaveAnswers.push_back(target);
+        mForm->FileSaveAsItem->trigger();
+        return target;
+    }
+    if (command == QStringLiteral("SaveBtn"))
+        QTest::mouseClick(mForm->SaveBtn, Qt::LeftButton);
+    else
+        mForm->FileSaveItem->trigger();
+    return file;
 }
 
 void MainFormTest::tabAfterSaveStaysInTheSavedWindow_data()
@@ -775,16 +784,7 @@ void MainFormTest::tabAfterSaveStaysInTheSavedWindow()
     window->StrengthEdit->selectAll();
     QTest::keyClicks(window->StrengthEdit, QStringLiteral("77"));
 
-    QString target = file;
-    if (command == QStringLiteral("FileSaveAsItem")) {
-        target = mSandbox->Path(QStringLiteral("as.d2s"));
-        mSandbox->Dialogs->SaveAnswers.push_back(target);
-        mForm->FileSaveAsItem->trigger();
-    } else if (command == QStringLiteral("SaveBtn")) {
-        QTest::mouseClick(mForm->SaveBtn, Qt::LeftButton);
-    } else {
-        mForm->FileSaveItem->trigger();
-    }
+    const QString target = saveWith(command, file);
     // The committed field has the focus again; Tab goes on to the next field of this window.
     QTRY_COMPARE(QApplication::focusWidget(), window->StrengthEdit);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
