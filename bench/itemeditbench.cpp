@@ -67,7 +67,7 @@ public:
     {
         FirstPaint paint(isItemEditor);
         mCharacter->ItemEditButtonClick();
-        return mCharacter->ItemEditor && paint.wait() ? mCharacter->ItemEditor : nullptr;
+        return mCharacter->ItemEditor() && paint.wait() ? mCharacter->ItemEditor() : nullptr;
     }
 
 private:

@@ -8,12 +8,12 @@
 #include <functional>
 #include <span>
 
-std::uint32_t CharacterData::StatPresenceFlags() const
+std::uint32_t CharacterFixedPart::StatPresenceFlags() const
 {
     return le::read32(CharacterHeader.data() + Header::StatPresenceFlags);
 }
 
-void CharacterData::SetStatPresenceFlags(std::uint32_t flags)
+void CharacterFixedPart::SetStatPresenceFlags(std::uint32_t flags)
 {
     le::write32(CharacterHeader.data() + Header::StatPresenceFlags, flags);
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 // The byte windows of the 581-byte header that the editor interprets. Every other byte is
 // carried unchanged.
@@ -56,8 +57,10 @@ inline constexpr int MaxTrailingBytes = ItemRecordSize - 1;
 // instead of filling the memory with millions of item records.
 inline constexpr std::int64_t MaxCharacterFileSize = 64 * 1024 * 1024;
 
-// Everything a character file holds, in file order. A new model is all zero.
-struct CharacterData {
+// Everything a character file holds but its item list, in file order, with the mirrors of the
+// presence bits: plain values only, so that undo keeps and compares it whole (a member added
+// here is taken back by undo without further work). A new one is all zero.
+struct CharacterFixedPart {
     std::array<std::uint8_t, Header::Size> CharacterHeader{};
     std::int32_t StatPoints = 0;
     std::int32_t SkillPoints = 0;
@@ -77,11 +80,21 @@ struct CharacterData {
     bool HasStashGold = false;
     bool HasGold = false;
     bool HasExperience = false;
-    // Owned, in file order. Others refer to the items by address, so an item never moves.
-    ItemList Items;
 
     [[nodiscard]] std::uint32_t StatPresenceFlags() const;
     void SetStatPresenceFlags(std::uint32_t flags);
+
+    friend bool operator==(const CharacterFixedPart &, const CharacterFixedPart &) = default;
+};
+static_assert(std::is_trivially_copyable_v<CharacterFixedPart>);
+
+// Everything a character file holds. A new model is all zero.
+struct CharacterData : CharacterFixedPart {
+    // Owned, in file order. Others refer to the items by address, so an item never moves.
+    ItemList Items;
+
+    [[nodiscard]] CharacterFixedPart &Fixed() { return *this; }
+    [[nodiscard]] const CharacterFixedPart &Fixed() const { return *this; }
 };
 
 // Reads the file at path into model. Returns false, leaving model as it was, when the path

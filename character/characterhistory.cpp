@@ -1,59 +1,21 @@
 #include "characterhistory.h"
 
-#include "byteorder.h"
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
 namespace {
 
-// Walks the sheet state member by member, in one order for both directions.
-template <typename Bytes> class SheetCursor {
-public:
-    explicit SheetCursor(Bytes *bytes) : mBytes(bytes) {}
+// The object bytes of the fixed part. Its padding is copied along and so stays what it was;
+// whether anything changed is decided by comparing the values.
+using FixedBytes = std::array<std::uint8_t, sizeof(CharacterFixedPart)>;
 
-    template <std::size_t N> void store(const std::array<std::uint8_t, N> &a)
-    {
-        std::memcpy(mBytes + mAt, a.data(), N);
-        mAt += N;
-    }
-    template <std::size_t N> void load(std::array<std::uint8_t, N> &a)
-    {
-        std::memcpy(a.data(), mBytes + mAt, N);
-        mAt += N;
-    }
-    void store(std::uint32_t v)
-    {
-        le::write32(mBytes + mAt, v);
-        mAt += 4;
-    }
-    std::uint32_t load32()
-    {
-        const std::uint32_t v = le::read32(mBytes + mAt);
-        mAt += 4;
-        return v;
-    }
-    void store(std::uint16_t v)
-    {
-        le::write16(mBytes + mAt, v);
-        mAt += 2;
-    }
-    std::uint16_t load16()
-    {
-        const std::uint16_t v = le::read16(mBytes + mAt);
-        mAt += 2;
-        return v;
-    }
-    void store(bool v) { mBytes[mAt++] = v ? 1 : 0; }
-    bool loadBool() { return mBytes[mAt++] != 0; }
-
-    [[nodiscard]] std::size_t at() const { return mAt; }
-
-private:
-    Bytes *mBytes;
-    std::size_t mAt = 0;
-};
+FixedBytes bytesOf(const CharacterFixedPart &fixed)
+{
+    FixedBytes bytes;
+    std::memcpy(bytes.data(), &fixed, sizeof fixed);
+    return bytes;
+}
 
 KeptItem keep(const DiabloItem &item)
 {
@@ -120,12 +82,14 @@ bool isStructural(const std::vector<ItemStep> &steps)
 }
 
 // The run of bytes from the first to the last that differ, before and after.
-HistoryStep sheetStep(const SheetState &before, const SheetState &after)
+HistoryStep sheetStep(const CharacterFixedPart &beforeFixed, const CharacterFixedPart &afterFixed)
 {
     HistoryStep step;
-    const auto first = std::mismatch(before.begin(), before.end(), after.begin());
-    if (first.first == before.end())
+    if (beforeFixed == afterFixed)
         return step;
+    const FixedBytes before = bytesOf(beforeFixed);
+    const FixedBytes after = bytesOf(afterFixed);
+    const auto first = std::mismatch(before.begin(), before.end(), after.begin());
     const auto last = std::mismatch(before.rbegin(), before.rend(), after.rbegin());
     const auto from = std::size_t(first.first - before.begin());
     const auto to = before.size() - std::size_t(last.first - before.rbegin());
@@ -137,58 +101,18 @@ HistoryStep sheetStep(const SheetState &before, const SheetState &after)
     return step;
 }
 
+// Puts a run of bytes a step kept back into the fixed part.
+void restoreRun(CharacterFixedPart &fixed, std::size_t offset, const std::vector<std::uint8_t> &run)
+{
+    FixedBytes bytes = bytesOf(fixed);
+    std::copy(run.begin(), run.end(), bytes.begin() + std::ptrdiff_t(offset));
+    std::memcpy(&fixed, bytes.data(), sizeof fixed);
+}
+
 } // namespace
 
-SheetState SheetStateOf(const CharacterData &m)
-{
-    SheetState state{};
-    SheetCursor<std::uint8_t> c(state.data());
-    c.store(m.CharacterHeader);
-    c.store(static_cast<std::uint32_t>(m.StatPoints));
-    c.store(static_cast<std::uint32_t>(m.SkillPoints));
-    c.store(m.VitalsBlock);
-    c.store(m.Experience);
-    c.store(static_cast<std::uint32_t>(m.Gold));
-    c.store(static_cast<std::uint32_t>(m.StashGold));
-    c.store(m.SkillsTag);
-    c.store(m.SkillLevels);
-    c.store(m.ItemsTag);
-    c.store(m.ItemCount);
-    c.store(static_cast<std::uint32_t>(m.TrailingCount));
-    c.store(m.TrailingBytes);
-    c.store(m.HasSkillPoints);
-    c.store(m.HasStatPoints);
-    c.store(m.HasStashGold);
-    c.store(m.HasGold);
-    c.store(m.HasExperience);
-    return state;
-}
-
-void RestoreSheetState(CharacterData &m, const SheetState &state)
-{
-    SheetCursor<const std::uint8_t> c(state.data());
-    c.load(m.CharacterHeader);
-    m.StatPoints = static_cast<std::int32_t>(c.load32());
-    m.SkillPoints = static_cast<std::int32_t>(c.load32());
-    c.load(m.VitalsBlock);
-    m.Experience = c.load32();
-    m.Gold = static_cast<std::int32_t>(c.load32());
-    m.StashGold = static_cast<std::int32_t>(c.load32());
-    c.load(m.SkillsTag);
-    c.load(m.SkillLevels);
-    c.load(m.ItemsTag);
-    m.ItemCount = c.load16();
-    m.TrailingCount = static_cast<std::int32_t>(c.load32());
-    c.load(m.TrailingBytes);
-    m.HasSkillPoints = c.loadBool();
-    m.HasStatPoints = c.loadBool();
-    m.HasStashGold = c.loadBool();
-    m.HasGold = c.loadBool();
-    m.HasExperience = c.loadBool();
-}
-
 CharacterHistory::CharacterHistory(const CharacterData &model)
-    : mSheet(SheetStateOf(model)), mDigest(digestOf(model))
+    : mSheet(model.Fixed()), mDigest(digestOf(model))
 {
     MarkSaved(model);
 }
@@ -271,7 +195,7 @@ bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing)
             mDigest += digestTerm(s.index, s.after.record) - digestTerm(s.index, s.before.record);
     }
 
-    const SheetState now = SheetStateOf(model);
+    const CharacterFixedPart &now = model.Fixed();
     if (now == mSheet && items.empty())
         return false;
 
@@ -279,9 +203,9 @@ bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing)
                        mSteps.back().typing == typing && mSteps.back().items.empty() &&
                        items.empty();
     if (joins) {
-        SheetState before = mSheet;
+        CharacterFixedPart before = mSheet;
         const HistoryStep &top = mSteps.back();
-        std::copy(top.sheetBefore.begin(), top.sheetBefore.end(), before.begin() + top.sheetOffset);
+        restoreRun(before, top.sheetOffset, top.sheetBefore);
         mSteps.pop_back();
         --mDone;
         HistoryStep joined = sheetStep(before, now);
@@ -346,9 +270,8 @@ void CharacterHistory::apply(CharacterData &model, const HistoryStep &step, bool
         }
     }
 
-    const std::vector<std::uint8_t> &bytes = forward ? step.sheetAfter : step.sheetBefore;
-    std::copy(bytes.begin(), bytes.end(), mSheet.begin() + step.sheetOffset);
-    RestoreSheetState(model, mSheet);
+    restoreRun(mSheet, step.sheetOffset, forward ? step.sheetAfter : step.sheetBefore);
+    model.Fixed() = mSheet;
 }
 
 bool CharacterHistory::Undo(CharacterData &model)

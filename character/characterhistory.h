@@ -1,7 +1,7 @@
 #pragma once
 
 #include "characterfile.h"
-#include "itemeditormodel.h"
+#include "itemlist.h"
 
 #include <QByteArray>
 
@@ -13,19 +13,10 @@
 // Undo and redo of a character's changes, and whether the character differs from what was last
 // read or written.
 //
-// A step keeps only what it changed: the changed run of the model's bytes outside the item
-// list (header, optional values, vitals block, skills, count, trailing bytes, presence mirrors)
-// before and after, and for each item it changed, removed or added that item with its index.
-// It never holds a copy of the item list, so a step costs the same for a character with ten
-// items as for one with a million.
-
-// The model outside its item list as one run of bytes, in the order of the members.
-inline constexpr std::size_t SheetStateSize = Header::Size + 4 + 4 + Vitals::Size + 4 + 4 + 4 + 2 +
-                                              SkillCount + 2 + 2 + 4 + ItemRecordSize + 5;
-using SheetState = std::array<std::uint8_t, SheetStateSize>;
-
-[[nodiscard]] SheetState SheetStateOf(const CharacterData &model);
-void RestoreSheetState(CharacterData &model, const SheetState &state);
+// A step keeps only what it changed: the changed run of the bytes of the model's fixed part
+// (everything but the item list, kept whole as one plain value) before and after, and for each
+// item it changed, removed or added that item with its index. It never holds a copy of the item
+// list, so a step costs the same for a character with ten items as for one with a million.
 
 // An item as a step keeps it: the record and the fields only item files carry.
 struct KeptItem {
@@ -103,7 +94,7 @@ private:
     void apply(CharacterData &model, const HistoryStep &step, bool forward);
     [[nodiscard]] std::uint64_t digestOf(const CharacterData &model) const;
 
-    SheetState mSheet;
+    CharacterFixedPart mSheet;
     std::vector<Changing> mChanging;
     std::vector<ItemStep> mPending;
     std::vector<HistoryStep> mSteps;

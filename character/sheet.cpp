@@ -24,7 +24,7 @@ constexpr DifficultyChange DifficultyChanges[] = {
 
 struct PresenceBit {
     std::uint32_t mask;
-    bool CharacterData::*mirror;
+    bool CharacterFixedPart::*mirror;
 };
 constexpr PresenceBit PresenceBits[] = {
     {Presence::StatPoints, &CharacterData::HasStatPoints},
@@ -70,11 +70,12 @@ template <int Offset> void storeVitals32(CharacterData &m, std::uint32_t v)
 {
     le::write32(m.VitalsBlock.data() + Offset, v);
 }
-template <std::int32_t CharacterData::*Member> std::uint32_t loadTail(const CharacterData &m)
+template <std::int32_t CharacterFixedPart::*Member> std::uint32_t loadTail(const CharacterData &m)
 {
     return static_cast<std::uint32_t>(m.*Member);
 }
-template <std::int32_t CharacterData::*Member> void storeTail(CharacterData &m, std::uint32_t v)
+template <std::int32_t CharacterFixedPart::*Member>
+void storeTail(CharacterData &m, std::uint32_t v)
 {
     m.*Member = static_cast<std::int32_t>(v);
 }
@@ -99,7 +100,7 @@ struct ValueRow {
     Convert convert;
     bool goldCap;
     Mirror mirror;
-    bool CharacterData::*mirrorFlag;
+    bool CharacterFixedPart::*mirrorFlag;
 };
 
 // One row per value, in the order of SheetValue.

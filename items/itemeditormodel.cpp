@@ -97,26 +97,9 @@ ItemFieldEnabling ItemEditorModel::FieldEnabling() const
     return {item, item && !gemmed, !gemmed};
 }
 
-Rgb ItemEditorModel::SlotColour(int slot) const
+bool ItemEditorModel::IsSlotSelected(int slot) const
 {
-    const bool filled = EquippedItem(slot) != nullptr;
-    if (SlotPenWidth(slot) > 1)
-        return filled ? EditorColour::Yellow : EditorColour::Grey;
-    return filled ? EditorColour::Navy : EditorColour::Silver;
-}
-
-int ItemEditorModel::SlotPenWidth(int slot) const
-{
-    const bool selected = mSelection.kind == ItemLocation::Equipped && mSelection.rowOrSlot == slot;
-    return selected ? 5 : 1;
-}
-
-CellLook ItemEditorModel::LookOfCell(ItemLocation kind, int column, int row, bool current) const
-{
-    const bool filled = CellItem(kind, column, row) != nullptr;
-    if (current && mSelection.kind == kind)
-        return {filled ? EditorColour::Yellow : EditorColour::Grey, 5};
-    return {filled ? EditorColour::Navy : EditorColour::Silver, 0};
+    return mSelection.kind == ItemLocation::Equipped && mSelection.rowOrSlot == slot;
 }
 
 ItemEditorModel::ByteEdit ItemEditorModel::editByte(const ItemField &field, std::int32_t value)

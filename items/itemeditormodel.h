@@ -39,31 +39,6 @@ inline constexpr int EquipSlotCount = 10;
     return 0;
 }
 
-struct Rgb {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-
-    friend bool operator==(const Rgb &, const Rgb &) = default;
-};
-
-namespace EditorColour {
-inline constexpr Rgb Black{0, 0, 0};
-inline constexpr Rgb Navy{0, 0, 128};
-inline constexpr Rgb Silver{192, 192, 192};
-inline constexpr Rgb Grey{128, 128, 128};
-inline constexpr Rgb Yellow{255, 255, 0};
-} // namespace EditorColour
-
-// How one grid cell is painted: the whole cell black, then `fill` over the cell shrunk by
-// `inset` pixels on each side (0: the whole cell).
-struct CellLook {
-    Rgb fill;
-    int inset = 0;
-
-    friend bool operator==(const CellLook &, const CellLook &) = default;
-};
-
 // The selected cell or slot. `kind` None means nothing has been selected yet; for Equipped,
 // `rowOrSlot` is the slot number and `column` keeps the column of the last grid selection.
 struct ItemSelection {
@@ -79,16 +54,6 @@ struct ItemFieldEnabling {
     bool load = false;
 
     friend bool operator==(const ItemFieldEnabling &, const ItemFieldEnabling &) = default;
-};
-
-// A change the item editor model makes to the character's items, told to its observer: an item
-// about to change in place (its record is still as before) or about to be taken out of the list
-// at index, or one just added to the list at index.
-struct ItemListEvent {
-    enum class Kind { Changing, Removing, Added };
-    Kind kind;
-    std::size_t index; // Removing and Added only
-    const DiabloItem &item;
 };
 
 // The item editor without its window: which item lies in which cell or equipment slot, the
@@ -132,10 +97,9 @@ public:
 
     [[nodiscard]] ItemFieldEnabling FieldEnabling() const;
 
-    [[nodiscard]] Rgb SlotColour(int slot) const;
-    [[nodiscard]] int SlotPenWidth(int slot) const;
-    // `current`: the cell is its grid's current cell.
-    [[nodiscard]] CellLook LookOfCell(ItemLocation kind, int column, int row, bool current) const;
+    // Whether the selection is equipment slot `slot`, or lies in the grid of `kind`.
+    [[nodiscard]] bool IsSlotSelected(int slot) const;
+    [[nodiscard]] bool IsSelectionIn(ItemLocation kind) const { return mSelection.kind == kind; }
 
     // Field edits of the SelectedItem; without one they do nothing. The byte fields take a
     // signed value: above 255 is refused, anything else is stored as its low eight bits.

@@ -158,3 +158,13 @@ private:
     // Items made by appendRecords and not yet kept or dropped.
     std::uint32_t mPending = 0;
 };
+
+// A change made to a character's item list, told to whoever keeps its history: an item
+// about to change in place (its record is still as before) or about to be taken out of the list
+// at index, or one just added to the list at index.
+struct ItemListEvent {
+    enum class Kind { Changing, Removing, Added };
+    Kind kind;
+    std::size_t index; // Removing and Added only
+    const DiabloItem &item;
+};

@@ -31,8 +31,10 @@ void RunGuarded(const std::function<void()> &handler)
     } catch (const std::exception &error) {
         ShowErrorBoxLater(messageOf(error));
     }
-    if (--handlerDepth == 0)
+    if (--handlerDepth == 0) {
         emit HandlerEvents::Instance().Finished();
+        emit HandlerEvents::Instance().Settled();
+    }
 }
 
 GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}

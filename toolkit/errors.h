@@ -33,8 +33,9 @@ private:
 void RunGuarded(const std::function<void()> &handler);
 
 // Tells when a handler that RunGuarded ran is done, also after an error it raised; of handlers
-// run inside another handler, only the outermost one. The windows look then at what the
-// handler changed in their model, whichever handler it was.
+// run inside another handler, only the outermost one. On Finished the windows make a step of
+// what the handler changed in their document, whichever handler it was; on Settled, once every
+// step is made, the frame shows what can be undone.
 class HandlerEvents : public QObject {
     Q_OBJECT
 
@@ -43,6 +44,7 @@ public:
 
 signals:
     void Finished();
+    void Settled();
 };
 
 // The application object. An error that still escapes a handler reaches notify(), is shown

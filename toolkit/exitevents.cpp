@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -60,16 +61,6 @@ public:
 };
 
 // Keeps a flag set for as long as a handler runs, also when it throws.
-class BusyScope {
-public:
-    explicit BusyScope(bool &flag) : mFlag(flag) { mFlag = true; }
-    ~BusyScope() { mFlag = false; }
-    BusyScope(const BusyScope &) = delete;
-    BusyScope &operator=(const BusyScope &) = delete;
-
-private:
-    bool &mFlag;
-};
 
 } // namespace
 
@@ -134,7 +125,7 @@ void ExitEvents::focusMoved(QWidget *now)
     const bool byMouse = FocusReasonWatcher::LastReason == Qt::MouseFocusReason;
     const std::uint64_t modalRunsBefore = ModalRunCount();
     {
-        BusyScope busy(mBusy);
+        const QScopedValueRollback busy(mBusy, true);
         RunGuarded(handler);
     }
     if (byMouse && ModalRunCount() != modalRunsBefore)
@@ -148,7 +139,7 @@ void ExitEvents::CommitPending()
     const auto found = mHandlers.constFind(mActive.data());
     if (found != mHandlers.constEnd()) {
         const std::function<void()> handler = *found;
-        BusyScope busy(mBusy);
+        const QScopedValueRollback busy(mBusy, true);
         handler();
     }
     mActive = nullptr;

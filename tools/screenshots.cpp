@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
 
     QTest::mouseClick(character->ItemEditButton, Qt::LeftButton);
     settle();
-    TItemEditForm *editor = character->ItemEditor;
+    TItemEditForm *editor = character->ItemEditor();
     if (!editor) {
         std::fputs("screenshots: Edit Items opened no item editor\n", stderr);
         return 1;

@@ -1,7 +1,6 @@
 #include "ChildWin.h"
 
 #include "bindings.h"
-#include "characterhistory.h"
 #include "childwindows.h"
 #include "controls.h"
 #include "dialogs.h"
@@ -69,7 +68,8 @@ FileDialogSpec CharacterSaveDialog()
 }
 
 TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &caption)
-    : QWidget(nullptr), FileName(fileName), mOwner(owner), mExits(new ExitEvents(this))
+    : QWidget(nullptr), mDocument(std::make_unique<CharacterDocument>()), mPath(fileName),
+      mOwner(owner), mExits(new ExitEvents(this))
 {
     setObjectName(QStringLiteral("MDIChild"));
     setWindowTitle(caption);
@@ -159,21 +159,30 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &path)
     FormCreate();
 }
 
-TMDIChild::~TMDIChild() = default;
+TMDIChild::~TMDIChild()
+{
+    // The item editor lets go of the items before they go.
+    mDocument->Close();
+}
+
+TItemEditForm *TMDIChild::ItemEditor() const
+{
+    return mItemEditor && mItemEditor->ViewedDocument() ? mItemEditor.data() : nullptr;
+}
 
 void TMDIChild::FormCreate()
 {
-    if (!FileName.isEmpty()) {
+    if (!mPath.isEmpty()) {
         QWidget *frame = mOwner ? mOwner->window() : nullptr;
         // A save of a later version is recognised before the window shows it; No leaves no
         // window and nothing else.
-        const SaveFormat format = CharacterFileFormat(FileName);
+        const SaveFormat format = CharacterFileFormat(mPath);
         if (const auto question = FormatQuestion(format);
             question && !AskYesNo(frame, *question, FormatQuestionCaption)) {
             close();
             return;
         }
-        if (format.kind == SaveFormat::Kind::Unreadable || !ReadCharacterFile(FileName, Data)) {
+        if (format.kind == SaveFormat::Kind::Unreadable || !mDocument->Read(mPath)) {
             ShowMessage(frame, QStringLiteral("Failed to open file"), QStringLiteral("Error"));
             close();
             return;
@@ -182,91 +191,64 @@ void TMDIChild::FormCreate()
         // still opens with what was filled until then.
         RunGuarded([this] { ShowLoadedCharacter(); });
     }
-    startHistory();
+    followChanges();
     ShowChildWindow(this, mOwner);
 }
 
-void TMDIChild::startHistory()
+void TMDIChild::followChanges()
 {
-    // What the writer would write right after the load (or for the new character) is the
-    // unmodified state.
-    mHistory = std::make_unique<CharacterHistory>(Data);
-    connect(&HandlerEvents::Instance(), &HandlerEvents::Finished, this, &TMDIChild::NoteChanges);
+    View(mDocument.get());
+    // Every handler's change becomes one step once the outermost handler is done.
+    connect(&HandlerEvents::Instance(), &HandlerEvents::Finished, this, [this] {
+        if (mClosing)
+            return;
+        const auto typing = reinterpret_cast<std::uintptr_t>(mTypedField.data());
+        mTypedField = nullptr;
+        mDocument->RecordStep(typing);
+    });
     // The name stores every change; one run of typing in it is one step, ended by any move of
     // the focus.
     connect(CharNameEdit, &QLineEdit::textEdited, this, [this] { mTypedField = CharNameEdit; });
-    connect(qApp, &QApplication::focusChanged, this, [this] {
-        if (mHistory)
-            mHistory->EndTyping();
-    });
+    connect(qApp, &QApplication::focusChanged, this, [this] { mDocument->EndTyping(); });
     for (QLineEdit *field : findChildren<QLineEdit *>())
         connect(field, &QLineEdit::textChanged, this, &TMDIChild::ShowModified);
 }
 
-void TMDIChild::NoteChanges()
+bool TMDIChild::HoldsTypedText() const
 {
-    if (!mHistory || mClosing)
-        return;
-    const auto typing = reinterpret_cast<std::uintptr_t>(mTypedField.data());
-    mTypedField = nullptr;
-    mHistory->Record(Data, typing);
-    ShowModified();
+    return mExits->HoldsTypedText();
 }
 
-void TMDIChild::NoteItemChange(const ItemListEvent &event)
+void TMDIChild::DocumentChanged(DocumentChange change)
 {
-    if (mHistory)
-        mHistory->Observe(event);
+    switch (change) {
+    case DocumentChange::State:
+        ShowModified();
+        break;
+    case DocumentChange::Restored:
+        RefreshControls();
+        break;
+    case DocumentChange::HeaderWritten:
+        // The character sheet refreshes its name field from the model once the header is on
+        // the disk.
+        ShowCharName();
+        break;
+    case DocumentChange::Closing:
+        break;
+    }
 }
 
 void TMDIChild::ShowModified()
 {
-    if (!mHistory || mClosing)
+    if (mClosing || !ViewedDocument())
         return;
-    const bool modified = mHistory->DiffersFromSaved(Data) || mExits->HoldsTypedText() ||
-                          (ItemEditor && ItemEditor->Exits().HoldsTypedText());
+    const bool modified = mDocument->IsModified();
     QString caption = windowTitle();
     if (mMarked && caption.endsWith(ModifiedPlaceholder))
         caption.chop(ModifiedPlaceholder.size());
     mMarked = modified;
     setWindowTitle(modified ? caption + ModifiedPlaceholder : caption);
     setWindowModified(modified);
-}
-
-bool TMDIChild::IsModified()
-{
-    NoteChanges();
-    return mMarked;
-}
-
-bool TMDIChild::CanUndoStep()
-{
-    NoteChanges();
-    return mHistory && mHistory->CanUndo();
-}
-
-bool TMDIChild::CanRedoStep()
-{
-    NoteChanges();
-    return mHistory && mHistory->CanRedo();
-}
-
-void TMDIChild::UndoStep()
-{
-    NoteChanges();
-    if (!mHistory || !mHistory->Undo(Data))
-        return;
-    RefreshControls();
-    ShowModified();
-}
-
-void TMDIChild::RedoStep()
-{
-    NoteChanges();
-    if (!mHistory || !mHistory->Redo(Data))
-        return;
-    RefreshControls();
-    ShowModified();
 }
 
 void TMDIChild::RefreshControls()
@@ -280,13 +262,11 @@ void TMDIChild::RefreshControls()
         QuestSelectionComboBoxChange();
     }
     ShowCharacterValues();
-    if (ItemEditor)
-        ItemEditor->RefreshItems();
 }
 
 bool TMDIChild::SaveOrAskForPath()
 {
-    if (!FileName.isEmpty())
+    if (!mDocument->FileName().isEmpty())
         return SaveCharacterData(QString());
     FileDialogSpec dialog = CharacterSaveDialog();
     dialog.startFolder = LoadLastFolder();
@@ -301,8 +281,8 @@ bool TMDIChild::ConfirmClose()
 {
     if (!IsModified())
         return true;
-    const QString name =
-        FileName.isEmpty() ? QStringLiteral("JohnDoe") : QFileInfo(FileName).fileName();
+    const QString &file = mDocument->FileName();
+    const QString name = file.isEmpty() ? QStringLiteral("JohnDoe") : QFileInfo(file).fileName();
     switch (AskSaveChanges(window(), name)) {
     case SaveChangesAnswer::Save:
         return SaveOrAskForPath();
@@ -331,7 +311,7 @@ void TMDIChild::ShowLoadedCharacter()
     // The count as the file states it, not the number of records; later item changes leave
     // this text as it is.
     ItemCountCaption->setText(QStringLiteral("Number of items: ") +
-                              QString::number(Data.ItemCount));
+                              QString::number(Data().ItemCount));
 }
 
 bool TMDIChild::HasInputFocus() const
@@ -343,7 +323,6 @@ bool TMDIChild::HasInputFocus() const
 
 bool TMDIChild::SaveCharacterData(const QString &path)
 {
-    const QString target = path.isEmpty() ? FileName : path;
     std::optional<QString> failure;
     // The field that was committed gets the focus back once the save is done, so that the
     // next key goes on in this window.
@@ -356,13 +335,7 @@ bool TMDIChild::SaveCharacterData(const QString &path)
             focusAfter = mExits->ActiveControl();
             mExits->CommitPending();
         }
-        // The commit is a change of its own, apart from the save.
-        NoteChanges();
-        failure = WriteCharacterFile(target, Data);
-        // The character sheet refreshes its name field from the model here once the header
-        // is on the disk: on success, and after WriteFailure::ErrorWriting.
-        if (!failure || *failure == WriteFailure::ErrorWriting)
-            ShowCharName();
+        failure = mDocument->Save(path);
     } catch (const HandlerError &error) {
         // A text the conversion rejects stops the save before anything is written; the box
         // says why, and the focus goes to the field that holds that text.
@@ -374,47 +347,37 @@ bool TMDIChild::SaveCharacterData(const QString &path)
     }
     if (failure) {
         ShowMessage(window(), *failure, SaveErrorCaption);
-        NoteChanges();
+        // What a commit stored before the save stopped is a step of its own.
+        mDocument->RecordStep();
     }
     if (focusAfter)
         mExits->FocusControl(focusAfter);
     if (failure)
         return false;
-    FileName = target;
     mMarked = false;
-    setWindowTitle(target);
-    NoteChanges();
-    if (mHistory)
-        mHistory->MarkSaved(Data);
+    setWindowTitle(mDocument->FileName());
     ShowModified();
     return true;
 }
 
 void TMDIChild::ItemEditButtonClick()
 {
-    if (ItemEditor) {
-        BringChildWindowToFront(ItemEditor);
+    if (TItemEditForm *editor = ItemEditor()) {
+        BringChildWindowToFront(editor);
         return;
     }
-    ItemEditor = new TItemEditForm(mOwner, this);
-}
-
-void TMDIChild::ClearItemEditor()
-{
-    ItemEditor = nullptr;
+    mItemEditor = new TItemEditForm(mOwner, mDocument.get());
 }
 
 void TMDIChild::FormClose()
 {
     mClosing = true;
     mExits->Detach();
-    // The item editor closes first; its close handler calls ClearItemEditor. It shows and
-    // draws these items, so they go only once it has let go of them.
-    if (ItemEditor)
-        CloseChildWindow(ItemEditor);
-    ItemEditor = nullptr;
-    mHistory.reset();
-    Data.Items.clear();
+    // The item editor closes first, as the document tells it. It shows and draws these items,
+    // so they go only once it has let go of them.
+    mDocument->Close();
+    mItemEditor = nullptr;
+    Data().Items.clear();
 }
 
 void TMDIChild::closeEvent(QCloseEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characterfile.h"
+#include "characterdocument.h"
 #include "dialogs.h"
 #include "sheet.h"
 
@@ -10,7 +10,6 @@
 
 #include <memory>
 
-class CharacterHistory;
 class ExitEvents;
 class QCheckBox;
 class QCloseEvent;
@@ -21,15 +20,14 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TItemEditForm;
-struct ItemListEvent;
 
 // The Save As dialog of a character file.
 [[nodiscard]] FileDialogSpec CharacterSaveDialog();
 
-// The character window: a child window of the frame that holds one character file as its
-// data model, with the controls that show and edit it. Each region of the window has its own
-// source file, which builds its controls and defines its handlers.
-class TMDIChild : public QWidget {
+// The character window: a child window of the frame that owns one character document and is
+// its main view, with the controls that show and edit it. Each region of the window has its
+// own source file, which builds its controls and defines its handlers.
+class TMDIChild : public QWidget, public CharacterDocumentView {
     Q_OBJECT
 
 public:
@@ -40,15 +38,14 @@ public:
     TMDIChild(QWidget *owner, const QString &path);
     ~TMDIChild() override;
 
-    // Empty for a new character that was never saved.
-    QString FileName;
-    CharacterData Data;
+    // The character this window shows; it lives as long as the window.
+    [[nodiscard]] CharacterDocument &Document() const { return *mDocument; }
+    // The open item editor of this character, or null; not owned.
+    [[nodiscard]] TItemEditForm *ItemEditor() const;
     // True only while a refresh sets the act or quest boxes, so that their click handlers do
     // not store what the refresh shows.
-    bool ActUpdating = false;
-    bool QuestUpdating = false;
-    // The open item editor of this character, not owned; it clears this when it closes.
-    TItemEditForm *ItemEditor = nullptr;
+    [[nodiscard]] bool IsUpdatingActs() const { return mActUpdating; }
+    [[nodiscard]] bool IsUpdatingQuest() const { return mQuestUpdating; }
 
     QLabel *ItemCountCaption = nullptr;
     QPushButton *ItemEditButton = nullptr;
@@ -139,40 +136,29 @@ public:
     [[nodiscard]] ExitEvents &Exits() const { return *mExits; }
     [[nodiscard]] bool IsClosing() const { return mClosing; }
 
-    // Unsaved changes and their undo. Every handler's change of the model is looked at once
-    // the handler is done (HandlerEvents) and becomes one step.
-    // Whether the bytes the writer would write differ from those last read or written, or a
-    // field of the window or of its item editor holds typed text that is not stored yet.
-    [[nodiscard]] bool IsModified();
-    [[nodiscard]] bool CanUndoStep();
-    [[nodiscard]] bool CanRedoStep();
-    // Take back or make again the last change, and show the model in every control again.
-    void UndoStep();
-    void RedoStep();
-    [[nodiscard]] const CharacterHistory *History() const { return mHistory.get(); }
-    // Makes one step of what the model changed since the last look, and shows whether the
-    // window is modified.
-    void NoteChanges();
+    // Whether the character differs from its file, or a field of one of its windows holds
+    // typed text that is not stored yet.
+    [[nodiscard]] bool IsModified() const { return mDocument->IsModified(); }
+    [[nodiscard]] bool HoldsTypedText() const override;
     // The "*" of a modified window in its caption, by Qt's "[*]" placeholder.
     void ShowModified();
-    // The item editor's report of a change it makes to Items.
-    void NoteItemChange(const ItemListEvent &event);
-    // File > Save: to FileName, or, for a character that was never saved, to the path the Save
-    // As dialog gives. False when nothing was saved.
+    // File > Save: to the document's file, or, for a character that was never saved, to the
+    // path the Save As dialog gives. False when nothing was saved.
     bool SaveOrAskForPath();
     // Before a modified window closes: asks whether to save it, and saves on Save. False when
     // the window must stay open (Cancel, or the save failed or was cancelled).
     bool ConfirmClose();
 
 public slots:
-    // The creation event: loads the file named by FileName, if any, and shows the window.
+    // The creation event: loads the file the window was made for, if any, and shows the
+    // window.
     void FormCreate();
     // The close event: closes the item editor and releases the items.
     void FormClose();
-    // Saves to path, or to FileName when path is empty. False after a failure was shown.
+    // Saves to path, or to the document's file when path is empty. False after a failure was
+    // shown.
     bool SaveCharacterData(const QString &path);
     void ItemEditButtonClick();
-    void ClearItemEditor();
 
     // Character sheet and skills
     void CharNameEditChange();
@@ -204,23 +190,32 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void DocumentChanged(DocumentChange change) override;
 
 private:
     TMDIChild(QWidget *owner, const QString &fileName, const QString &caption);
     // Fills the controls from the model just read, in the order the load needs.
     void ShowLoadedCharacter();
     // Shows the model in every control again after an undo or redo, keeping the act and the
-    // quest shown, and refreshes the item editor.
+    // quest shown.
     void RefreshControls();
-    void startHistory();
+    // Once the load is done: every handler's change becomes one step of the document.
+    void followChanges();
+    // The data the window's handlers edit.
+    [[nodiscard]] CharacterData &Data() const { return mDocument->Data(); }
     // Whether the window has the input focus: it is the frame's current child window (also
     // while the application is in the background), or, on its own, the active window.
     [[nodiscard]] bool HasInputFocus() const;
 
+    std::unique_ptr<CharacterDocument> mDocument;
+    // The file to load; empty for a new character.
+    QString mPath;
     QWidget *mOwner;
     ExitEvents *mExits;
+    QPointer<TItemEditForm> mItemEditor;
     bool mClosing = false;
-    std::unique_ptr<CharacterHistory> mHistory;
+    bool mActUpdating = false;
+    bool mQuestUpdating = false;
     // The name field while the user types in it: its changes join one step.
     QPointer<QLineEdit> mTypedField;
     // The caption ends with the "[*]" placeholder.

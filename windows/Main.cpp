@@ -5,7 +5,6 @@
 #include "controls.h"
 #include "errors.h"
 #include "hints.h"
-#include "itemedit.h"
 #include "quillmarkversion.h"
 #include "recentfiles.h"
 #include "speedglyphs.h"
@@ -298,7 +297,7 @@ void TMainForm::FormCreate()
                     connect(field, &QLineEdit::textChanged, this, &TMainForm::UpdateUndoItems);
             UpdateUndoItems();
         });
-    mUndoHandlerHook = connect(&HandlerEvents::Instance(), &HandlerEvents::Finished, this,
+    mUndoHandlerHook = connect(&HandlerEvents::Instance(), &HandlerEvents::Settled, this,
                                &TMainForm::UpdateUndoItems);
     mUndoChildHook =
         connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateUndoItems);
@@ -397,30 +396,44 @@ void TMainForm::FileCloseItemClick()
         active->close();
 }
 
-TMDIChild *TMainForm::characterWindowOfActiveChild() const
+CharacterDocumentView *TMainForm::activeView() const
 {
     // The current child window, not the active one: with the application in the background
     // there is no active child, yet the commands still act on the one that was.
-    QMdiSubWindow *active = ClientArea->currentSubWindow();
-    if (!active)
+    const QMdiSubWindow *active = ClientArea->currentSubWindow();
+    return active ? dynamic_cast<CharacterDocumentView *>(active->widget()) : nullptr;
+}
+
+CharacterDocument *TMainForm::activeDocument() const
+{
+    const CharacterDocumentView *view = activeView();
+    return view ? view->ViewedDocument() : nullptr;
+}
+
+TMDIChild *TMainForm::characterWindowOf(const CharacterDocument *document) const
+{
+    if (!document)
         return nullptr;
-    // From an item editor, Save and Save As save the character it edits.
-    if (const auto *editor = qobject_cast<TItemEditForm *>(active->widget()))
-        return editor->CharacterWindow;
-    return qobject_cast<TMDIChild *>(active->widget());
+    for (const QMdiSubWindow *child : ClientArea->subWindowList()) {
+        auto *character = qobject_cast<TMDIChild *>(child->widget());
+        if (character && &character->Document() == document)
+            return character;
+    }
+    return nullptr;
 }
 
 void TMainForm::FileSaveItemClick()
 {
     // A character that was never saved has no path yet: Save asks for one, as Save As does.
-    TMDIChild *character = characterWindowOfActiveChild();
+    // From an item editor, Save and Save As save the character it edits.
+    TMDIChild *character = characterWindowOf(activeDocument());
     if (character && character->SaveOrAskForPath())
-        noteRecentFile(character->FileName);
+        noteRecentFile(character->Document().FileName());
 }
 
 void TMainForm::FileSaveAsItemClick()
 {
-    TMDIChild *character = characterWindowOfActiveChild();
+    TMDIChild *character = characterWindowOf(activeDocument());
     if (!character)
         return;
     SaveDialog1.startFolder = LoadLastFolder();
@@ -429,7 +442,7 @@ void TMainForm::FileSaveAsItemClick()
         return;
     StoreLastFolder(QFileInfo(*path).absolutePath());
     if (character->SaveCharacterData(*path))
-        noteRecentFile(character->FileName);
+        noteRecentFile(character->Document().FileName());
 }
 
 void TMainForm::FileExitItemClick()
@@ -479,8 +492,8 @@ void TMainForm::EditUndoItemClick()
         field->undo();
         return;
     }
-    if (TMDIChild *character = characterWindowOfActiveChild())
-        character->UndoStep();
+    if (CharacterDocument *document = activeDocument())
+        document->Undo();
 }
 
 void TMainForm::EditRedoItemClick()
@@ -489,18 +502,18 @@ void TMainForm::EditRedoItemClick()
         field->redo();
         return;
     }
-    if (TMDIChild *character = characterWindowOfActiveChild())
-        character->RedoStep();
+    if (CharacterDocument *document = activeDocument())
+        document->Redo();
 }
 
 void TMainForm::UpdateUndoItems()
 {
     const QLineEdit *field = focusedField();
-    TMDIChild *character = characterWindowOfActiveChild();
+    const CharacterDocument *document = activeDocument();
     EditUndoItem->setEnabled((field && field->isUndoAvailable()) ||
-                             (character && character->CanUndoStep()));
+                             (document && document->CanUndo()));
     EditRedoItem->setEnabled((field && field->isRedoAvailable()) ||
-                             (character && character->CanRedoStep()));
+                             (document && document->CanRedo()));
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
@@ -612,10 +625,11 @@ void TMainForm::WindowMinimizeItemClick()
         (*child)->showMinimized();
 }
 
-QString TMainForm::windowMenuCaption(const QMdiSubWindow *child)
+QString TMainForm::windowMenuCaption(const QMdiSubWindow *child) const
 {
-    // Every item editor has the same caption: its entry also names its character, as the
-    // character window's file name without the folder, or "JohnDoe" before it is saved.
+    // The other views of a character (every item editor has the same caption) also name their
+    // character in their entry, as the file name without the folder, or "JohnDoe" before it is
+    // saved.
     QString caption = child->windowTitle();
     // Qt's "[*]" placeholder, as the child's title bar shows it.
     if (caption.endsWith(QLatin1String("[*]"))) {
@@ -623,10 +637,11 @@ QString TMainForm::windowMenuCaption(const QMdiSubWindow *child)
         if (child->widget() && child->widget()->isWindowModified())
             caption += QLatin1Char('*');
     }
-    const auto *editor = qobject_cast<const TItemEditForm *>(child->widget());
-    if (!editor || !editor->CharacterWindow)
+    const auto *view = dynamic_cast<const CharacterDocumentView *>(child->widget());
+    const CharacterDocument *document = view ? view->ViewedDocument() : nullptr;
+    if (!document || characterWindowOf(document) == child->widget())
         return caption;
-    const QString &file = editor->CharacterWindow->FileName;
+    const QString &file = document->FileName();
     const QString character =
         file.isEmpty() ? QStringLiteral("JohnDoe") : QFileInfo(file).fileName();
     return caption + QStringLiteral(" \u2014 ") + character;

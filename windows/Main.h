@@ -18,6 +18,8 @@ class QMenuBar;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
+class CharacterDocument;
+class CharacterDocumentView;
 class TMDIChild;
 
 // The frame window: a multiple-document frame with the menu bar, the tool buttons and the
@@ -124,8 +126,12 @@ protected:
 private:
     void createMenus();
     void createSpeedPanel();
-    // The character window that Save and Save As act on, found from the active child window.
-    [[nodiscard]] TMDIChild *characterWindowOfActiveChild() const;
+    // The current child window as a view of a character, and its document; Undo, Redo, Save
+    // and Save As act on that document.
+    [[nodiscard]] CharacterDocumentView *activeView() const;
+    [[nodiscard]] CharacterDocument *activeDocument() const;
+    // The character window that owns the document: it saves it.
+    [[nodiscard]] TMDIChild *characterWindowOf(const CharacterDocument *document) const;
     // The list of child windows at the end of the Window menu.
     void listChildWindows();
     // The Open Recent menu from the stored list, which another run may have changed; made
@@ -138,7 +144,7 @@ private:
     // on it.
     [[nodiscard]] QLineEdit *focusedTextField() const;
     // The child window's entry in that list.
-    [[nodiscard]] static QString windowMenuCaption(const QMdiSubWindow *child);
+    [[nodiscard]] QString windowMenuCaption(const QMdiSubWindow *child) const;
     // Lines the minimized child windows up along the bottom of the area; returns the top of
     // their rows (the area's bottom edge when there are none).
     int arrangeIcons(const QRect &area);

@@ -19,21 +19,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStringList>
 
 namespace {
 
 // Sets a guard flag for as long as it lives, also when a step in between throws.
-class FlagScope {
-public:
-    explicit FlagScope(bool &flag) : mFlag(flag) { mFlag = true; }
-    ~FlagScope() { mFlag = false; }
-    FlagScope(const FlagScope &) = delete;
-    FlagScope &operator=(const FlagScope &) = delete;
-
-private:
-    bool &mFlag;
-};
 
 // Waypoint box k (1 to 9) shows waypoint bit k-1 of the act.
 constexpr QCheckBox *TMDIChild::*WaypointBoxes[Progress::WaypointBoxCount] = {
@@ -188,7 +179,7 @@ void TMDIChild::CreateActControls()
 
 void TMDIChild::ShowActProgress()
 {
-    ActDifficultyComboBox->setCurrentIndex(AllowedDifficultyIndex(Data));
+    ActDifficultyComboBox->setCurrentIndex(AllowedDifficultyIndex(Data()));
     ActComboBox->setCurrentIndex(0);
     UpdateActCheckBoxes();
 }
@@ -196,11 +187,11 @@ void TMDIChild::ShowActProgress()
 void TMDIChild::UpdateActCheckBoxes()
 {
     {
-        const FlagScope updating(ActUpdating);
+        const QScopedValueRollback updating(mActUpdating, true);
         const int d = ActDifficultyComboBox->currentIndex();
         const int a = ActComboBox->currentIndex();
-        const bool enabled = IsActEnabled(Data.CharacterHeader, d, a);
-        const std::uint32_t bits = GetWaypointBits(Data.CharacterHeader, d, a);
+        const bool enabled = IsActEnabled(Data().CharacterHeader, d, a);
+        const std::uint32_t bits = GetWaypointBits(Data().CharacterHeader, d, a);
 
         ActEnabledCheckBox->setChecked(enabled);
         for (QCheckBox *TMDIChild::*box : WaypointBoxes)
@@ -226,18 +217,18 @@ void TMDIChild::UpdateActCheckBoxes()
 
 void TMDIChild::ActEnabledCheckBoxClick()
 {
-    if (ActUpdating)
+    if (mActUpdating)
         return;
     const int a = ActComboBox->currentIndex();
     const int d = ActDifficultyComboBox->currentIndex();
     if (IsProgressIndex(d, a))
-        SetActEnabled(Data.CharacterHeader, d, a, ActEnabledCheckBox->isChecked());
+        SetActEnabled(Data().CharacterHeader, d, a, ActEnabledCheckBox->isChecked());
     UpdateActCheckBoxes();
 }
 
 void TMDIChild::WayPoint5CheckBoxClick()
 {
-    if (ActUpdating)
+    if (mActUpdating)
         return;
     const int d = ActDifficultyComboBox->currentIndex();
     const int a = ActComboBox->currentIndex();
@@ -250,7 +241,7 @@ void TMDIChild::WayPoint5CheckBoxClick()
     for (int k = 0; k < Progress::WaypointBoxCount; ++k)
         if ((this->*WaypointBoxes[k])->isChecked())
             bits |= 1u << k;
-    SetWaypointBits(Data.CharacterHeader, d, a, bits);
+    SetWaypointBits(Data().CharacterHeader, d, a, bits);
 }
 
 void TMDIChild::QuestSelectionComboBoxChange()
@@ -258,15 +249,15 @@ void TMDIChild::QuestSelectionComboBoxChange()
     const int a = ActComboBox->currentIndex();
     const int q = QuestSelectionComboBox->currentIndex();
     const int d = ActDifficultyComboBox->currentIndex();
-    const std::uint16_t word = GetQuestWord(Data.CharacterHeader, d, a, q);
-    const FlagScope updating(QuestUpdating);
+    const std::uint16_t word = GetQuestWord(Data().CharacterHeader, d, a, q);
+    const QScopedValueRollback updating(mQuestUpdating, true);
     for (const QuestBox &b : QuestBoxes)
         (this->*b.box)->setChecked(word & b.flag);
 }
 
 void TMDIChild::QuestStatusCheckBoxClicked()
 {
-    if (QuestUpdating)
+    if (mQuestUpdating)
         return;
     const int a = ActComboBox->currentIndex();
     const int q = QuestSelectionComboBox->currentIndex();
@@ -279,7 +270,7 @@ void TMDIChild::QuestStatusCheckBoxClicked()
     for (const QuestBox &b : QuestBoxes)
         if ((this->*b.box)->isChecked())
             flags |= b.flag;
-    SetQuestFlags(Data.CharacterHeader, d, a, q, flags);
+    SetQuestFlags(Data().CharacterHeader, d, a, q, flags);
 }
 
 void TMDIChild::CowButtonClick()

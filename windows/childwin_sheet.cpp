@@ -12,7 +12,6 @@
 #include "exitevents.h"
 #include "sheet.h"
 #include "skills.h"
-#include "typedlength.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -218,28 +217,28 @@ void TMDIChild::CreateSheetControls()
 void TMDIChild::ShowCharacterIdentity()
 {
     ShowCharName();
-    DifficultyComboBox->setCurrentIndex(AllowedDifficultyIndex(Data));
-    ClassComboBox->setCurrentIndex(ClassSelectorIndex(Data));
+    DifficultyComboBox->setCurrentIndex(AllowedDifficultyIndex(Data()));
+    ClassComboBox->setCurrentIndex(ClassSelectorIndex(Data()));
     // The class selector holds the stored class, or nothing for a class outside the five: the
     // file's class is kept as it is then, and the skill list keeps its entries.
     RefillSkillList();
-    CharSelectLevelEdit->setText(ShownText(Data, SheetValue::CharSelectLevel));
+    CharSelectLevelEdit->setText(ShownText(Data(), SheetValue::CharSelectLevel));
 }
 
 void TMDIChild::ShowCharacterValues()
 {
     for (const SheetField &f : SheetFields)
-        (this->*f.field)->setText(ShownText(Data, f.value));
+        (this->*f.field)->setText(ShownText(Data(), f.value));
 }
 
 void TMDIChild::ShowCharName()
 {
-    CharNameEdit->setText(CharName(Data));
+    CharNameEdit->setText(CharName(Data()));
 }
 
 void TMDIChild::CommitSheetField(QLineEdit *field, SheetValue value)
 {
-    const CommitResult result = CommitValue(Data, value, field->text());
+    const CommitResult result = CommitValue(Data(), value, field->text());
     if (!result.ok())
         throw HandlerError(*result.failure, field);
     if (result.goldCapped)
@@ -249,19 +248,19 @@ void TMDIChild::CommitSheetField(QLineEdit *field, SheetValue value)
 
 void TMDIChild::RefillSkillList()
 {
-    const QStringList names = ClassSkillNames(CharClass(Data));
+    const QStringList names = ClassSkillNames(CharClass(Data()));
     for (int i = 0; i < names.size() && i < SkillComboBox->count(); ++i)
         SkillComboBox->setItemText(i, names[i]);
 }
 
 void TMDIChild::CharNameEditChange()
 {
-    SetCharName(Data, CharNameEdit->text());
+    SetCharName(Data(), CharNameEdit->text());
 }
 
 void TMDIChild::DifficultyComboBoxChange()
 {
-    SetAllowedDifficulty(Data, DifficultyComboBox->currentIndex());
+    SetAllowedDifficulty(Data(), DifficultyComboBox->currentIndex());
 }
 
 void TMDIChild::CharSelectLevelEditChange()
@@ -308,13 +307,13 @@ void TMDIChild::statsUpdated()
 
 void TMDIChild::UpdateSkillComboBox()
 {
-    SetCharClass(Data, ClassComboBox->currentIndex());
+    SetCharClass(Data(), ClassComboBox->currentIndex());
     RefillSkillList();
 }
 
 void TMDIChild::UpdateSkillEdit()
 {
-    SkillEdit->setText(SkillLevelText(Data, SkillComboBox->currentIndex()));
+    SkillEdit->setText(SkillLevelText(Data(), SkillComboBox->currentIndex()));
 }
 
 void TMDIChild::SkillEditExit()
@@ -322,7 +321,7 @@ void TMDIChild::SkillEditExit()
     const int index = SkillComboBox->currentIndex();
     if (index < 0)
         return;
-    const CommitResult result = CommitSkillLevel(Data, index, SkillEdit->text());
+    const CommitResult result = CommitSkillLevel(Data(), index, SkillEdit->text());
     if (!result.ok())
         throw HandlerError(*result.failure, SkillEdit);
     ShowCommittedText(SkillEdit, result.shown);

@@ -1,6 +1,5 @@
 #include "itemedit.h"
 
-#include "ChildWin.h"
 #include "bindings.h"
 #include "childwindows.h"
 #include "controls.h"
@@ -11,8 +10,8 @@
 #include "hints.h"
 #include "itembasetypes.h"
 #include "itemfile.h"
+#include "itemlooks.h"
 #include "shape.h"
-#include "typedlength.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -44,11 +43,6 @@ const QString LoadOpenFailed = QStringLiteral("Error opening file");
 
 constexpr int CellSize = 25;
 
-QColor colourOf(const Rgb &rgb)
-{
-    return {rgb.red, rgb.green, rgb.blue};
-}
-
 // The 512 rows of the item base type list, made once and shared by every editor's list; the
 // application owns it, so it outlives every editor.
 QStringListModel *itemTypeRows()
@@ -75,7 +69,7 @@ std::int32_t integerOf(const QLineEdit *field)
 
 } // namespace
 
-TItemEditForm::TItemEditForm(QWidget *owner, TMDIChild *characterWindow)
+TItemEditForm::TItemEditForm(QWidget *owner, CharacterDocument *document)
     : QWidget(nullptr), mOwner(owner), mExits(new ExitEvents(this))
 {
     setObjectName(QStringLiteral("ItemEditForm"));
@@ -100,7 +94,7 @@ TItemEditForm::TItemEditForm(QWidget *owner, TMDIChild *characterWindow)
     SaveDialog1.defaultExtension = QStringLiteral("item");
     SaveDialog1.overwritePrompt = true;
 
-    CharacterWindow = characterWindow;
+    View(document);
     FormCreate();
     ShowChildWindow(this, mOwner);
 }
@@ -285,7 +279,7 @@ void TItemEditForm::createEquipmentSlots()
         d.shape = new Shape(d.outline, EquippedGroupBox);
         d.shape->setObjectName(QLatin1String(d.name));
         d.shape->setGeometry(d.place);
-        d.shape->setBrushColor(colourOf(EditorColour::Silver));
+        d.shape->setBrushColor(EditorColour::Silver);
         SetHint(d.shape, QLatin1String(d.hint), d.showHint);
         // Tab reaches the slot and Space selects it; a click selects it without taking the
         // focus from the field being edited.
@@ -403,33 +397,55 @@ DrawGrid *TItemEditForm::GridOf(ItemLocation kind) const
 
 void TItemEditForm::FormCreate()
 {
-    if (!CharacterWindow || mModel)
+    if (!ViewedDocument() || mModel)
         return;
     buildModel();
     UpdateEquipShapes();
     // Typed text in the editor's fields is unsaved too.
     for (QLineEdit *field : findChildren<QLineEdit *>()) {
         connect(field, &QLineEdit::textChanged, this, [this] {
-            if (CharacterWindow)
-                CharacterWindow->ShowModified();
+            if (CharacterDocument *document = ViewedDocument())
+                document->TypedTextChanged();
         });
     }
 }
 
 void TItemEditForm::buildModel()
 {
-    mModel = std::make_unique<ItemEditorModel>(CharacterWindow->Data.Items,
-                                               CharacterWindow->Data.ItemCount);
-    // The character window keeps every change of its items for undo.
+    CharacterData &character = ViewedDocument()->Data();
+    mModel = std::make_unique<ItemEditorModel>(character.Items, character.ItemCount);
+    // The document keeps every change of its items for undo.
     mModel->SetObserver([this](const ItemListEvent &event) {
-        if (CharacterWindow)
-            CharacterWindow->NoteItemChange(event);
+        if (CharacterDocument *document = ViewedDocument())
+            document->NoteItemChange(event);
     });
+}
+
+bool TItemEditForm::HoldsTypedText() const
+{
+    return mExits->HoldsTypedText();
+}
+
+void TItemEditForm::DocumentChanged(DocumentChange change)
+{
+    switch (change) {
+    case DocumentChange::Restored:
+        RefreshItems();
+        break;
+    case DocumentChange::Closing:
+        // The editor goes before the items it shows.
+        FormClose();
+        CloseChildWindow(this);
+        break;
+    case DocumentChange::State:
+    case DocumentChange::HeaderWritten:
+        break;
+    }
 }
 
 void TItemEditForm::RefreshItems()
 {
-    if (!mModel || !CharacterWindow)
+    if (!mModel || !ViewedDocument())
         return;
     const ItemSelection selection = mModel->Selection();
     buildModel();
@@ -443,18 +459,20 @@ void TItemEditForm::RefreshItems()
 void TItemEditForm::FormClose()
 {
     mExits->Detach();
-    if (CharacterWindow)
-        CharacterWindow->ClearItemEditor();
-    CharacterWindow = nullptr;
-    // From here on the editor shows and changes nothing: the character window is free to
-    // release its items.
+    // From here on the editor shows and changes nothing: the document is free to release its
+    // items.
     mModel.reset();
+    CharacterDocument *document = ViewedDocument();
+    View(nullptr);
+    // Its typed text counts no more.
+    if (document)
+        document->TypedTextChanged();
 }
 
 void TItemEditForm::FormDestroy()
 {
     // The tables only refer to the character's items; they are dropped without touching
-    // them, and the character window, which may be gone already, is not touched either.
+    // them, and the document, which may be gone already, is not touched either.
     mModel.reset();
 }
 
@@ -499,8 +517,9 @@ void TItemEditForm::UpdateEquipShapes()
         return;
     for (int slot = 1; slot <= EquipSlotCount; ++slot) {
         Shape *shape = SlotShape(slot);
-        shape->setBrushColor(colourOf(mModel->SlotColour(slot)));
-        shape->setPenWidth(mModel->SlotPenWidth(slot));
+        const SlotLook look = LookOfSlot(*mModel, slot);
+        shape->setBrushColor(look.fill);
+        shape->setPenWidth(look.penWidth);
     }
 }
 
@@ -539,14 +558,13 @@ void TItemEditForm::SelectEquipSlot(int slot)
 void TItemEditForm::drawCell(ItemLocation kind, QPainter &painter, int column, int row,
                              const QRect &rect)
 {
-    painter.fillRect(rect, colourOf(EditorColour::Black));
+    painter.fillRect(rect, EditorColour::Black);
     if (!mModel)
         return;
     const DrawGrid *grid = GridOf(kind);
     const CellLook look =
-        mModel->LookOfCell(kind, column, row, grid && grid->isCurrentCell(column, row));
-    painter.fillRect(rect.adjusted(look.inset, look.inset, -look.inset, -look.inset),
-                     colourOf(look.fill));
+        LookOfCell(*mModel, kind, column, row, grid && grid->isCurrentCell(column, row));
+    painter.fillRect(rect.adjusted(look.inset, look.inset, -look.inset, -look.inset), look.fill);
 }
 
 void TItemEditForm::editByteField(QLineEdit *field, ByteFieldEdit apply, const QString &tooBig,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characterdocument.h"
 #include "dialogs.h"
 #include "itemeditormodel.h"
 
@@ -19,22 +20,18 @@ class QLineEdit;
 class QPainter;
 class QPushButton;
 class Shape;
-class TMDIChild;
 
-// The item editor: a child window of the frame that shows one character's items in the
-// stash, inventory, belt and Horadric cube grids and the ten equipment slots, and edits the
-// selected item. It works on the character window's own items and owns none of them.
-class TItemEditForm : public QWidget {
+// The item editor: a child window of the frame and a view of one character document, which
+// shows its items in the stash, inventory, belt and Horadric cube grids and the ten equipment
+// slots, and edits the selected item. It works on the document's own items and owns none of
+// them; it closes when the document closes.
+class TItemEditForm : public QWidget, public CharacterDocumentView {
     Q_OBJECT
 
 public:
     // The owner is the frame's client area, as for the character window.
-    TItemEditForm(QWidget *owner, TMDIChild *characterWindow);
+    TItemEditForm(QWidget *owner, CharacterDocument *document);
     ~TItemEditForm() override;
-
-    // The character window that opened the editor, not owned. Null once the editor has
-    // closed or the character window is gone.
-    QPointer<TMDIChild> CharacterWindow;
 
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
@@ -91,11 +88,12 @@ public:
     [[nodiscard]] Shape *SlotShape(int slot) const;
     [[nodiscard]] DrawGrid *GridOf(ItemLocation kind) const;
     [[nodiscard]] ExitEvents &Exits() const { return *mExits; }
+    [[nodiscard]] bool HoldsTypedText() const override;
 
 public slots:
     // The creation event: builds the cell tables from the character's items.
     void FormCreate();
-    // The close event: tells the character window and lets go of its items.
+    // The close event: lets go of the document and its items.
     void FormClose();
     void FormDestroy();
 
@@ -140,6 +138,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void DocumentChanged(DocumentChange change) override;
 
 private:
     void createControls();

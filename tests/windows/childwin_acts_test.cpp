@@ -242,7 +242,7 @@ void ActsTest::newWindowShowsTheDesign()
         QCOMPARE(s->text(), QString::fromLatin1(b.caption));
         QVERIFY(!s->isChecked());
     }
-    QVERIFY(!child->ActUpdating && !child->QuestUpdating);
+    QVERIFY(!child->IsUpdatingActs() && !child->IsUpdatingQuest());
 }
 
 void ActsTest::groupLayout()
@@ -353,8 +353,8 @@ void ActsTest::loadShowsActIOfTheAllowedDifficulty()
     }
     QCOMPARE(shownFlags(child),
              std::uint16_t(GetQuestWord(data.CharacterHeader, difficulty, 0, 0) & QuestFlag::Mask));
-    QVERIFY(!child->ActUpdating && !child->QuestUpdating);
-    QVERIFY(child->Data.CharacterHeader == data.CharacterHeader);
+    QVERIFY(!child->IsUpdatingActs() && !child->IsUpdatingQuest());
+    QVERIFY(child->Document().Data().CharacterHeader == data.CharacterHeader);
 }
 
 void ActsTest::browsingWithoutClicksStoresNothing()
@@ -367,8 +367,9 @@ void ActsTest::browsingWithoutClicksStoresNothing()
     // must not have changed at any moment.
     int storedMidway = 0;
     for (QCheckBox *b : child->ActsGroupBox->findChildren<QCheckBox *>())
-        connect(b, &QCheckBox::toggled, child,
-                [&] { storedMidway += child->Data.CharacterHeader != data.CharacterHeader; });
+        connect(b, &QCheckBox::toggled, child, [&] {
+            storedMidway += child->Document().Data().CharacterHeader != data.CharacterHeader;
+        });
     for (int d : {2, 0, 1}) {
         pick(child->ActDifficultyComboBox, d);
         for (int a : {3, 1, 0, 2}) {
@@ -381,7 +382,7 @@ void ActsTest::browsingWithoutClicksStoresNothing()
             }
         }
     }
-    QVERIFY(child->Data.CharacterHeader == data.CharacterHeader);
+    QVERIFY(child->Document().Data().CharacterHeader == data.CharacterHeader);
     QCOMPARE(storedMidway, 0);
     const QString saved = mSandbox->Path(QStringLiteral("saved.d2s"));
     QVERIFY(child->SaveCharacterData(saved));
@@ -440,17 +441,17 @@ void ActsTest::oneWaypointClickChangesOneBit()
     QVERIFY(child);
     pick(child->ActDifficultyComboBox, difficulty);
     pick(child->ActComboBox, act);
-    const HeaderBytes before = child->Data.CharacterHeader;
+    const HeaderBytes before = child->Document().Data().CharacterHeader;
     QCheckBox *w = waypointBox(child, box);
     const bool ticked = w->isChecked();
     w->click();
     QCOMPARE(w->isChecked(), !ticked);
-    const HeaderBytes after = child->Data.CharacterHeader;
+    const HeaderBytes after = child->Document().Data().CharacterHeader;
     QCOMPARE(waypointWord(after, difficulty) ^ waypointWord(before, difficulty),
              1u << (9 * act + box - 1));
     QCOMPARE(changedBytes(before, after).size(), 1);
     w->click();
-    QVERIFY(child->Data.CharacterHeader == before);
+    QVERIFY(child->Document().Data().CharacterHeader == before);
 }
 
 void ActsTest::actIVKeepsBits30And31()
@@ -464,11 +465,13 @@ void ActsTest::actIVKeepsBits30And31()
     pick(child->ActComboBox, 3);
     QVERIFY(!waypointBox(child, 1)->isChecked());
     waypointBox(child, 1)->click(); // "Pandemonium Fortress"
-    QCOMPARE(waypointWord(child->Data.CharacterHeader, 1), 0xC8000000u);
+    QCOMPARE(waypointWord(child->Document().Data().CharacterHeader, 1), 0xC8000000u);
     waypointBox(child, 3)->click(); // "River of Flame"
-    QCOMPARE(waypointWord(child->Data.CharacterHeader, 1), 0xE8000000u);
-    QCOMPARE(waypointWord(child->Data.CharacterHeader, 0), waypointWord(data.CharacterHeader, 0));
-    QCOMPARE(waypointWord(child->Data.CharacterHeader, 2), waypointWord(data.CharacterHeader, 2));
+    QCOMPARE(waypointWord(child->Document().Data().CharacterHeader, 1), 0xE8000000u);
+    QCOMPARE(waypointWord(child->Document().Data().CharacterHeader, 0),
+             waypointWord(data.CharacterHeader, 0));
+    QCOMPARE(waypointWord(child->Document().Data().CharacterHeader, 2),
+             waypointWord(data.CharacterHeader, 2));
 }
 
 void ActsTest::enabledBoxOfActIShowsTickedAgain()
@@ -481,14 +484,15 @@ void ActsTest::enabledBoxOfActIShowsTickedAgain()
     QVERIFY(child->ActEnabledCheckBox->isChecked());
 
     child->ActEnabledCheckBox->click();
-    QCOMPARE(child->Data.CharacterHeader[std::size_t(actByte)], 0x00);
-    QCOMPARE(changedBytes(data.CharacterHeader, child->Data.CharacterHeader), QList<int>{actByte});
+    QCOMPARE(child->Document().Data().CharacterHeader[std::size_t(actByte)], 0x00);
+    QCOMPARE(changedBytes(data.CharacterHeader, child->Document().Data().CharacterHeader),
+             QList<int>{actByte});
     // Act I counts as enabled whatever its byte holds: ticked again, the waypoints usable.
     QVERIFY(child->ActEnabledCheckBox->isChecked());
     for (int k = 1; k <= 9; ++k)
         QVERIFY(waypointBox(child, k)->isEnabled());
     child->ActEnabledCheckBox->click();
-    QCOMPARE(child->Data.CharacterHeader[std::size_t(actByte)], 0x00);
+    QCOMPARE(child->Document().Data().CharacterHeader[std::size_t(actByte)], 0x00);
     QVERIFY(child->ActEnabledCheckBox->isChecked());
 }
 
@@ -505,17 +509,18 @@ void ActsTest::enabledBoxOfLaterActs()
     QVERIFY(child->ActEnabledCheckBox->isChecked());
 
     child->ActEnabledCheckBox->click();
-    QCOMPARE(child->Data.CharacterHeader[std::size_t(actByte)], 0x00);
+    QCOMPARE(child->Document().Data().CharacterHeader[std::size_t(actByte)], 0x00);
     QVERIFY(!child->ActEnabledCheckBox->isChecked());
     for (int k = 1; k <= 9; ++k)
         QVERIFY(!waypointBox(child, k)->isEnabled() && waypointBox(child, k)->isChecked());
 
     child->ActEnabledCheckBox->click();
-    QCOMPARE(child->Data.CharacterHeader[std::size_t(actByte)], 0x01);
+    QCOMPARE(child->Document().Data().CharacterHeader[std::size_t(actByte)], 0x01);
     QVERIFY(child->ActEnabledCheckBox->isChecked());
     QVERIFY(waypointBox(child, 1)->isEnabled());
-    QCOMPARE(changedBytes(data.CharacterHeader, child->Data.CharacterHeader), QList<int>{actByte});
-    QVERIFY(!child->ActUpdating);
+    QCOMPARE(changedBytes(data.CharacterHeader, child->Document().Data().CharacterHeader),
+             QList<int>{actByte});
+    QVERIFY(!child->IsUpdatingActs());
 }
 
 void ActsTest::disabledActGreysOnlyTheWaypoints()
@@ -567,8 +572,8 @@ void ActsTest::selectingAQuestShowsItsFlags()
         QVERIFY2(box(child, b.name)->isChecked(), b.name);
     pick(child->QuestSelectionComboBox, 1); // only bits that are not flags
     QCOMPARE(shownFlags(child), std::uint16_t(0));
-    QVERIFY(!child->QuestUpdating);
-    QVERIFY(child->Data.CharacterHeader == data.CharacterHeader);
+    QVERIFY(!child->IsUpdatingQuest());
+    QVERIFY(child->Document().Data().CharacterHeader == data.CharacterHeader);
 }
 
 void ActsTest::statusBoxClickRewritesAllElevenFlags()
@@ -582,21 +587,22 @@ void ActsTest::statusBoxClickRewritesAllElevenFlags()
     pick(child->QuestSelectionComboBox, 5);
     QCOMPARE(shownFlags(child), QuestFlag::Mask);
     box(child, "Stage5CheckBox")->click();
-    QCOMPARE(child->Data.CharacterHeader[std::size_t(word)], 0xFF);
-    QCOMPARE(child->Data.CharacterHeader[std::size_t(word + 1)], 0xFB);
-    QCOMPARE(changedBytes(data.CharacterHeader, child->Data.CharacterHeader), QList<int>{word + 1});
+    QCOMPARE(child->Document().Data().CharacterHeader[std::size_t(word)], 0xFF);
+    QCOMPARE(child->Document().Data().CharacterHeader[std::size_t(word + 1)], 0xFB);
+    QCOMPARE(changedBytes(data.CharacterHeader, child->Document().Data().CharacterHeader),
+             QList<int>{word + 1});
 
     // The boxes as they stand go into the word, not only the clicked one; bits 7, 8, 9, 13
     // and 14 stay as the word holds them.
-    le::write16(child->Data.CharacterHeader.data() + word, 0x0000);
+    le::write16(child->Document().Data().CharacterHeader.data() + word, 0x0000);
     box(child, "Stage1CheckBox")->click(); // unticks it
-    QCOMPARE(le::read16(child->Data.CharacterHeader.data() + word),
+    QCOMPARE(le::read16(child->Document().Data().CharacterHeader.data() + word),
              std::uint16_t(QuestFlag::Mask & ~QuestFlag::Stage5 & ~QuestFlag::Stage1));
-    le::write16(child->Data.CharacterHeader.data() + word, 0xFFFF);
+    le::write16(child->Document().Data().CharacterHeader.data() + word, 0xFFFF);
     box(child, "Stage1CheckBox")->click(); // ticks it again
-    QCOMPARE(le::read16(child->Data.CharacterHeader.data() + word),
+    QCOMPARE(le::read16(child->Document().Data().CharacterHeader.data() + word),
              std::uint16_t(0xFFFF & ~QuestFlag::Stage5));
-    QCOMPARE(child->Data.CharacterHeader[std::size_t(ActEnabledOffset(0, 3))],
+    QCOMPARE(child->Document().Data().CharacterHeader[std::size_t(ActEnabledOffset(0, 3))],
              data.CharacterHeader[std::size_t(ActEnabledOffset(0, 3))]);
 }
 
@@ -610,10 +616,11 @@ void ActsTest::statusBoxClickInHellChangesOnlyHell()
     pick(child->QuestSelectionComboBox, 3);
     for (const StatusBox &b : StatusBoxes) {
         box(child, b.name)->click();
-        for (int offset : changedBytes(data.CharacterHeader, child->Data.CharacterHeader))
+        for (int offset :
+             changedBytes(data.CharacterHeader, child->Document().Data().CharacterHeader))
             QVERIFY(offset == 330 + 26 || offset == 330 + 27);
     }
-    QCOMPARE(le::read16(child->Data.CharacterHeader.data() + 330 + 26),
+    QCOMPARE(le::read16(child->Document().Data().CharacterHeader.data() + 330 + 26),
              std::uint16_t(GetQuestWord(data.CharacterHeader, 2, 1, 3) ^ QuestFlag::Mask));
 }
 
@@ -642,11 +649,13 @@ void ActsTest::cowLevel()
 
     HeaderBytes expected = data.CharacterHeader;
     ApplyCowLevelPreset(expected, 1);
-    QVERIFY(child->Data.CharacterHeader == expected);
-    QCOMPARE(changedBytes(data.CharacterHeader, child->Data.CharacterHeader).size(), 2);
+    QVERIFY(child->Document().Data().CharacterHeader == expected);
+    QCOMPARE(changedBytes(data.CharacterHeader, child->Document().Data().CharacterHeader).size(),
+             2);
     const int low = Header::QuestBlocks + Header::QuestBlockSize + 10;
-    QCOMPARE(child->Data.CharacterHeader[std::size_t(low)], word == 0 ? 0x0E : 0x8E);
-    QCOMPARE(child->Data.CharacterHeader[std::size_t(low + 1)], word == 0 ? 0x90 : 0xF3);
+    QCOMPARE(child->Document().Data().CharacterHeader[std::size_t(low)], word == 0 ? 0x0E : 0x8E);
+    QCOMPARE(child->Document().Data().CharacterHeader[std::size_t(low + 1)],
+             word == 0 ? 0x90 : 0xF3);
 
     QCOMPARE(child->ActComboBox->currentIndex(), 0);
     QCOMPARE(child->ActDifficultyComboBox->currentIndex(), 1);
@@ -657,7 +666,7 @@ void ActsTest::cowLevel()
         QCOMPARE(waypointBox(child, k)->text(), QString::fromLatin1(WaypointNames[0][k - 1]));
     }
     QCOMPARE(shownFlags(child), CowLevelPreset);
-    QVERIFY(!child->ActUpdating && !child->QuestUpdating);
+    QVERIFY(!child->IsUpdatingActs() && !child->IsUpdatingQuest());
 }
 
 void ActsTest::withoutDifficultyNothingIsStored()
@@ -667,7 +676,7 @@ void ActsTest::withoutDifficultyNothingIsStored()
     // Nothing selected yet: a waypoint click stores nothing and goes back to unticked.
     waypointBox(child, 2)->click();
     QVERIFY(!waypointBox(child, 2)->isChecked());
-    QVERIFY(child->Data.CharacterHeader == zero);
+    QVERIFY(child->Document().Data().CharacterHeader == zero);
 
     // An act but no difficulty: the act's captions and quests, no ticks, nothing stored.
     pick(child->ActComboBox, 1);
@@ -682,8 +691,8 @@ void ActsTest::withoutDifficultyNothingIsStored()
     QCOMPARE(child->ActComboBox->currentIndex(), 0);
     QCOMPARE(child->QuestSelectionComboBox->currentText(), QStringLiteral("The Search for Cain"));
     QCOMPARE(shownFlags(child), std::uint16_t(0));
-    QVERIFY(child->Data.CharacterHeader == zero);
-    QVERIFY(!child->ActUpdating && !child->QuestUpdating);
+    QVERIFY(child->Document().Data().CharacterHeader == zero);
+    QVERIFY(!child->IsUpdatingActs() && !child->IsUpdatingQuest());
 
     // A difficulty but no act, in a second new window.
     auto *other = new TMDIChild(mArea.get());
@@ -694,10 +703,10 @@ void ActsTest::withoutDifficultyNothingIsStored()
     box(other, "RewardCheckBox")->click();
     QVERIFY(!box(other, "RewardCheckBox")->isChecked());
     other->CowButton->click(); // selects act I: from now on the difficulty counts
-    QVERIFY(other->Data.CharacterHeader != zero);
+    QVERIFY(other->Document().Data().CharacterHeader != zero);
     HeaderBytes expected{};
     ApplyCowLevelPreset(expected, 2);
-    QVERIFY(other->Data.CharacterHeader == expected);
+    QVERIFY(other->Document().Data().CharacterHeader == expected);
 }
 
 void ActsTest::editsOfEveryDifficultyAreSaved()
@@ -720,7 +729,7 @@ void ActsTest::editsOfEveryDifficultyAreSaved()
         SetQuestFlags(expected, d, 2, 5 - d,
                       GetQuestWord(expected, d, 2, 5 - d) ^ StatusBoxes[d].flag);
     }
-    QVERIFY(child->Data.CharacterHeader == expected);
+    QVERIFY(child->Document().Data().CharacterHeader == expected);
     const QString saved = mSandbox->Path(QStringLiteral("edited.d2s"));
     QVERIFY(child->SaveCharacterData(saved));
     data.CharacterHeader = expected;

@@ -172,7 +172,7 @@ void ChildWinSheetTest::newWindowShowsTheDesignState()
 {
     auto *child = new TMDIChild(mArea.get());
     QCOMPARE(child->CharNameEdit->text(), QStringLiteral("JohnDoe"));
-    QCOMPARE(CharName(child->Data), QString());
+    QCOMPARE(CharName(child->Document().Data()), QString());
     for (QLineEdit *field : child->findChildren<QLineEdit *>()) {
         if (field != child->CharNameEdit)
             QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
@@ -184,7 +184,7 @@ void ChildWinSheetTest::newWindowShowsTheDesignState()
     QCOMPARE(child->SkillComboBox->itemText(0), QStringLiteral("0"));
     QCOMPARE(child->SkillComboBox->itemText(29), QStringLiteral("29"));
     // The design state stores nothing: the new character is still all zero.
-    QCOMPARE(CharacterFileBytes(child->Data), QByteArray(645, '\0'));
+    QCOMPARE(CharacterFileBytes(child->Document().Data()), QByteArray(645, '\0'));
 }
 
 void ChildWinSheetTest::controlsHaveTheirLabelsAndLimits()
@@ -336,7 +336,7 @@ void ChildWinSheetTest::loadShowsEveryValueAndSavesBackUnchanged()
 
     const QByteArray original = CharacterFileBytes(data);
     QVERIFY(child->SaveCharacterData(QString()));
-    QCOMPARE(ReadBytes(child->FileName), original);
+    QCOMPARE(ReadBytes(child->Document().FileName()), original);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
@@ -385,7 +385,7 @@ void ChildWinSheetTest::everyValueRoundTripsThroughTheWindowAndASave()
 
     QVERIFY(child->SaveCharacterData(QString()));
     CharacterData saved;
-    QVERIFY(ReadCharacterFile(child->FileName, saved));
+    QVERIFY(ReadCharacterFile(child->Document().FileName(), saved));
     QCOMPARE(CharName(saved), QStringLiteral("Warriv"));
     QCOMPARE(int(saved.CharacterHeader[Header::ProgressByte]), 0x4F);
     QCOMPARE(int(CharClass(saved)), 1);
@@ -429,7 +429,7 @@ void ChildWinSheetTest::saveCommitsThePendingEdit()
     QVERIFY(type(child->StrengthEdit, QStringLiteral("321")));
     QVERIFY(child->SaveCharacterData(QString()));
     CharacterData saved;
-    QVERIFY(ReadCharacterFile(child->FileName, saved));
+    QVERIFY(ReadCharacterFile(child->Document().FileName(), saved));
     QCOMPARE(ShownText(saved, SheetValue::Strength), QStringLiteral("321"));
     // The committed field has the focus again, as the window's active control.
     QCOMPARE(child->Exits().ActiveControl(), child->StrengthEdit);
@@ -472,7 +472,7 @@ void ChildWinSheetTest::tabbedIntoFieldKeepsItsSelection()
 
     QVERIFY(child->SaveCharacterData(QString()));
     CharacterData saved;
-    QVERIFY(ReadCharacterFile(child->FileName, saved));
+    QVERIFY(ReadCharacterFile(child->Document().FileName(), saved));
     QCOMPARE(ShownText(saved, SheetValue::Strength), strengthShown);
     QCOMPARE(ShownText(saved, SheetValue::Energy), QStringLiteral("30"));
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
@@ -494,21 +494,21 @@ void ChildWinSheetTest::saveCommitsAPendingGoldAmountWithTheCap()
     QCOMPARE(fieldWhileBoxShown, QStringLiteral("100001")); // the box comes before the rewrite
     QCOMPARE(child->GoldPersonEdit->text(), QStringLiteral("100000"));
     CharacterData saved;
-    QVERIFY(ReadCharacterFile(child->FileName, saved));
+    QVERIFY(ReadCharacterFile(child->Document().FileName(), saved));
     QCOMPARE(saved.Gold, 100000);
 
     // At the cap no box is shown.
     QVERIFY(type(child->GoldStashEdit, QStringLiteral("100000")));
     QVERIFY(focus(child->LevelEdit));
     QCOMPARE(mSandbox->Dialogs->Messages.size(), 1);
-    QCOMPARE(child->Data.StashGold, 100000);
+    QCOMPARE(child->Document().Data().StashGold, 100000);
 }
 
 void ChildWinSheetTest::rejectedTextLeavesTheModelAlone()
 {
     TMDIChild *child = open(sampleSheet());
     QVERIFY(child);
-    const QByteArray before = CharacterFileBytes(child->Data);
+    const QByteArray before = CharacterFileBytes(child->Document().Data());
     struct Case {
         QLineEdit *field;
         const char *text;
@@ -528,8 +528,9 @@ void ChildWinSheetTest::rejectedTextLeavesTheModelAlone()
         QVERIFY(focus(child->CharNameEdit));
         QTRY_COMPARE(mSandbox->Dialogs->ErrorBoxes, QList<RecordedMessage>{errorBox(c.message)});
         QCOMPARE(c.field->text(), QString::fromLatin1(c.text));
-        QCOMPARE(CharacterFileBytes(child->Data), before);
-        QVERIFY(child->Data.HasGold && child->Data.HasStatPoints && child->Data.HasExperience);
+        QCOMPARE(CharacterFileBytes(child->Document().Data()), before);
+        QVERIFY(child->Document().Data().HasGold && child->Document().Data().HasStatPoints &&
+                child->Document().Data().HasExperience);
     }
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
@@ -548,29 +549,29 @@ void ChildWinSheetTest::statsUpdatedStopsAtTheFirstFailure()
     QVERIFY(focus(child->LevelEdit));
     QTRY_COMPARE(mSandbox->Dialogs->ErrorBoxes,
                  QList<RecordedMessage>{errorBox("'many' is not a valid integer value")});
-    QCOMPARE(ShownText(child->Data, SheetValue::Strength), QStringLiteral("40"));
+    QCOMPARE(ShownText(child->Document().Data(), SheetValue::Strength), QStringLiteral("40"));
     QCOMPARE(child->StrengthEdit->text(), QStringLiteral("40"));
     QCOMPARE(child->EnergyEdit->text(), QStringLiteral("15"));
-    QCOMPARE(ShownText(child->Data, SheetValue::Dexterity), QStringLiteral("20"));
+    QCOMPARE(ShownText(child->Document().Data(), SheetValue::Dexterity), QStringLiteral("20"));
     QCOMPARE(child->DexterityEdit->text(), QStringLiteral("many"));
-    QCOMPARE(ShownText(child->Data, SheetValue::Vitality), QStringLiteral("-1"));
+    QCOMPARE(ShownText(child->Document().Data(), SheetValue::Vitality), QStringLiteral("-1"));
     QCOMPARE(child->VitalityEdit->text(), QStringLiteral("+9"));
-    QCOMPARE(ShownText(child->Data, SheetValue::MaxMana), QStringLiteral("120"));
+    QCOMPARE(ShownText(child->Document().Data(), SheetValue::MaxMana), QStringLiteral("120"));
     QCOMPARE(child->MaxManaEdit->text(), QStringLiteral("+500"));
 }
 
 void ChildWinSheetTest::statsUpdatedOnANewCharacterFailsOnTheEmptyEnergy()
 {
     auto *child = new TMDIChild(mArea.get());
-    const QByteArray before = CharacterFileBytes(child->Data);
+    const QByteArray before = CharacterFileBytes(child->Document().Data());
     QVERIFY(type(child->StrengthEdit, QStringLiteral("10")));
     QVERIFY(focus(child->EnergyEdit));
     QTRY_COMPARE(mSandbox->Dialogs->ErrorBoxes,
                  QList<RecordedMessage>{errorBox("'' is not a valid integer value")});
-    QCOMPARE(ShownText(child->Data, SheetValue::Strength), QStringLiteral("10"));
+    QCOMPARE(ShownText(child->Document().Data(), SheetValue::Strength), QStringLiteral("10"));
     QByteArray expected = before;
     expected[Header::Strength] = 10;
-    QCOMPARE(CharacterFileBytes(child->Data), expected);
+    QCOMPARE(CharacterFileBytes(child->Document().Data()), expected);
 }
 
 void ChildWinSheetTest::skillLevelGoesToTheEntrySelectedWhileTyped()
@@ -584,8 +585,8 @@ void ChildWinSheetTest::skillLevelGoesToTheEntrySelectedWhileTyped()
     QVERIFY(type(child->SkillEdit, QStringLiteral("-9")));
     // Picking another entry moves the focus first: the level goes to entry 3.
     QVERIFY(pick(child->SkillComboBox, 5));
-    QCOMPARE(int(child->Data.SkillLevels[3]), 247);
-    QCOMPARE(int(child->Data.SkillLevels[4]), 36);
+    QCOMPARE(int(child->Document().Data().SkillLevels[3]), 247);
+    QCOMPARE(int(child->Document().Data().SkillLevels[4]), 36);
     QCOMPARE(child->SkillEdit->text(), QStringLiteral("200"));
     QVERIFY(mSandbox->Dialogs->ErrorBoxes.isEmpty());
 
@@ -593,7 +594,7 @@ void ChildWinSheetTest::skillLevelGoesToTheEntrySelectedWhileTyped()
     QVERIFY(focus(child->LevelEdit));
     QTRY_COMPARE(mSandbox->Dialogs->ErrorBoxes,
                  QList<RecordedMessage>{errorBox("'z' is not a valid integer value")});
-    QCOMPARE(int(child->Data.SkillLevels[5]), 200);
+    QCOMPARE(int(child->Document().Data().SkillLevels[5]), 200);
     QCOMPARE(child->SkillEdit->text(), QStringLiteral("z"));
 }
 
@@ -601,10 +602,10 @@ void ChildWinSheetTest::skillLevelWithoutSelectionIsNotStored()
 {
     TMDIChild *child = open(sampleSheet());
     QVERIFY(child);
-    const auto before = child->Data.SkillLevels;
+    const auto before = child->Document().Data().SkillLevels;
     QVERIFY(type(child->SkillEdit, QStringLiteral("12")));
     QVERIFY(focus(child->LevelEdit));
-    QCOMPARE(child->Data.SkillLevels, before);
+    QCOMPARE(child->Document().Data().SkillLevels, before);
     QCOMPARE(child->SkillEdit->text(), QStringLiteral("12"));
     QTest::qWait(1);
     QVERIFY(mSandbox->Dialogs->ErrorBoxes.isEmpty());
@@ -619,7 +620,7 @@ void ChildWinSheetTest::classChangeRenamesTheSkillsAndKeepsTheLevels()
     QCOMPARE(child->SkillComboBox->currentText(), QStringLiteral("Dodge"));
     const QString level = child->SkillEdit->text();
     QVERIFY(pick(child->ClassComboBox, 1));
-    QCOMPARE(int(CharClass(child->Data)), 1);
+    QCOMPARE(int(CharClass(child->Document().Data())), 1);
     QCOMPARE(child->SkillComboBox->count(), 30);
     QCOMPARE(child->SkillComboBox->itemText(0), QStringLiteral("Fire Bolt"));
     QCOMPARE(child->SkillComboBox->itemText(29), QStringLiteral("Cold Mastery"));
@@ -628,7 +629,7 @@ void ChildWinSheetTest::classChangeRenamesTheSkillsAndKeepsTheLevels()
     QVERIFY(pick(child->SkillComboBox, 7));
     QCOMPARE(child->SkillComboBox->currentText(), QStringLiteral("Telekenesis"));
     QCOMPARE(child->SkillEdit->text(), level);
-    QCOMPARE(child->Data.SkillLevels, sampleSheet().SkillLevels);
+    QCOMPARE(child->Document().Data().SkillLevels, sampleSheet().SkillLevels);
 }
 
 void ChildWinSheetTest::classOutsideTheFiveIsKept()
@@ -640,12 +641,12 @@ void ChildWinSheetTest::classOutsideTheFiveIsKept()
     QCOMPARE(child->ClassComboBox->currentIndex(), -1);
     QCOMPARE(child->SkillComboBox->itemText(0), QStringLiteral("0"));
     QCOMPARE(child->SkillComboBox->itemText(29), QStringLiteral("29"));
-    QCOMPARE(int(CharClass(child->Data)), 7);
+    QCOMPARE(int(CharClass(child->Document().Data())), 7);
     QVERIFY(child->SaveCharacterData(QString()));
-    QCOMPARE(ReadBytes(child->FileName), CharacterFileBytes(data));
+    QCOMPARE(ReadBytes(child->Document().FileName()), CharacterFileBytes(data));
     // Picking a class stores it and names the skills.
     QVERIFY(pick(child->ClassComboBox, 4));
-    QCOMPARE(int(CharClass(child->Data)), 4);
+    QCOMPARE(int(CharClass(child->Document().Data())), 4);
     QCOMPARE(child->SkillComboBox->itemText(0), QStringLiteral("Bash"));
 }
 
@@ -653,7 +654,7 @@ void ChildWinSheetTest::nameIsCopiedOnEveryChange()
 {
     TMDIChild *child = open(sampleSheet());
     QVERIFY(child);
-    const std::uint8_t *name = child->Data.CharacterHeader.data() + Header::CharName;
+    const std::uint8_t *name = child->Document().Data().CharacterHeader.data() + Header::CharName;
     QVERIFY(focus(child->CharNameEdit));
     child->CharNameEdit->end(false);
     QTest::keyClick(child->CharNameEdit, Qt::Key_Backspace);
@@ -664,10 +665,11 @@ void ChildWinSheetTest::nameIsCopiedOnEveryChange()
     QCOMPARE(child->CharNameEdit->text(), QStringLiteral("ABCDEFGHIJKLMNO"));
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(name), 16),
              QByteArray("ABCDEFGHIJKLMNO\0", 16));
-    QCOMPARE(int(child->Data.CharacterHeader[24]), int(sampleSheet().CharacterHeader[24]));
+    QCOMPARE(int(child->Document().Data().CharacterHeader[24]),
+             int(sampleSheet().CharacterHeader[24]));
     QVERIFY(child->SaveCharacterData(QString()));
     CharacterData saved;
-    QVERIFY(ReadCharacterFile(child->FileName, saved));
+    QVERIFY(ReadCharacterFile(child->Document().FileName(), saved));
     QCOMPARE(CharName(saved), QStringLiteral("ABCDEFGHIJKLMNO"));
 }
 
@@ -679,14 +681,14 @@ void ChildWinSheetTest::nameWithoutNulSavesBackUnchanged()
     QVERIFY(child);
     QCOMPARE(child->CharNameEdit->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
     QVERIFY(child->SaveCharacterData(QString()));
-    QCOMPARE(ReadBytes(child->FileName), CharacterFileBytes(data));
+    QCOMPARE(ReadBytes(child->Document().FileName()), CharacterFileBytes(data));
     QCOMPARE(child->CharNameEdit->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
     // Deleting one character gives a 15-character name with its NUL at the last name byte.
     QVERIFY(focus(child->CharNameEdit));
     child->CharNameEdit->end(false);
     QTest::keyClick(child->CharNameEdit, Qt::Key_Backspace);
-    QCOMPARE(int(child->Data.CharacterHeader[Header::CharName + 15]), 0);
-    QCOMPARE(int(child->Data.CharacterHeader[24]), int(data.CharacterHeader[24]));
+    QCOMPARE(int(child->Document().Data().CharacterHeader[Header::CharName + 15]), 0);
+    QCOMPARE(int(child->Document().Data().CharacterHeader[24]), int(data.CharacterHeader[24]));
 }
 
 QUILLMARK_TEST_MAIN(ChildWinSheetTest)

@@ -47,10 +47,10 @@ QLineEdit *addGoldField(TMDIChild *child)
         if (!ok)
             throw HandlerError(
                 QStringLiteral("'%1' is not a valid integer value").arg(edit->text()));
-        child->Data.Gold = amount;
-        child->Data.HasGold = amount != 0;
-        const std::uint32_t flags = child->Data.StatPresenceFlags() & ~Presence::Gold;
-        child->Data.SetStatPresenceFlags(flags | (amount != 0 ? Presence::Gold : 0));
+        child->Document().Data().Gold = amount;
+        child->Document().Data().HasGold = amount != 0;
+        const std::uint32_t flags = child->Document().Data().StatPresenceFlags() & ~Presence::Gold;
+        child->Document().Data().SetStatPresenceFlags(flags | (amount != 0 ? Presence::Gold : 0));
     });
     return edit;
 }
@@ -109,12 +109,12 @@ void ChildWinTest::newCharacterIsEmptyAndCalledJohnDoe()
     auto *child = new TMDIChild(mArea.get());
     QCOMPARE(onlyCharacterWindow(*mArea), child);
     QCOMPARE(child->windowTitle(), QStringLiteral("JohnDoe"));
-    QVERIFY(child->FileName.isEmpty());
-    QCOMPARE(CharacterFileBytes(child->Data), QByteArray(645, '\0'));
-    QVERIFY(child->Data.Items.empty());
-    QCOMPARE(child->ItemEditor, nullptr);
-    QVERIFY(!child->ActUpdating);
-    QVERIFY(!child->QuestUpdating);
+    QVERIFY(child->Document().FileName().isEmpty());
+    QCOMPARE(CharacterFileBytes(child->Document().Data()), QByteArray(645, '\0'));
+    QVERIFY(child->Document().Data().Items.empty());
+    QCOMPARE(child->ItemEditor(), nullptr);
+    QVERIFY(!child->IsUpdatingActs());
+    QVERIFY(!child->IsUpdatingQuest());
     QCOMPARE(child->ItemCountCaption->text(), QStringLiteral("Number of Items: "));
     QVERIFY(!child->IsClosing());
     QVERIFY(child->isVisible());
@@ -160,11 +160,11 @@ void ChildWinTest::loadShowsTheCountTheFileStates()
         mSandbox->WriteSample(QStringLiteral("hero.d2s"), std::uint16_t(itemCount), records);
     auto *child = new TMDIChild(mArea.get(), file);
     QCOMPARE(onlyCharacterWindow(*mArea), child);
-    QCOMPARE(child->FileName, file);
+    QCOMPARE(child->Document().FileName(), file);
     QCOMPARE(child->ItemCountCaption->text(), caption);
-    QCOMPARE(child->Data.ItemCount, itemCount);
-    QCOMPARE(child->Data.Items.size(), std::size_t(records));
-    QCOMPARE(CharacterFileBytes(child->Data), ReadBytes(file));
+    QCOMPARE(child->Document().Data().ItemCount, itemCount);
+    QCOMPARE(child->Document().Data().Items.size(), std::size_t(records));
+    QCOMPARE(CharacterFileBytes(child->Document().Data()), ReadBytes(file));
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
@@ -207,10 +207,10 @@ void ChildWinTest::saveWritesToFileName()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
     auto *child = new TMDIChild(mArea.get(), file);
-    child->Data.ItemCount = 7;
+    child->Document().Data().ItemCount = 7;
     QVERIFY(child->SaveCharacterData(QString()));
-    QCOMPARE(ReadBytes(file), CharacterFileBytes(child->Data));
-    QCOMPARE(child->FileName, file);
+    QCOMPARE(ReadBytes(file), CharacterFileBytes(child->Document().Data()));
+    QCOMPARE(child->Document().FileName(), file);
     QCOMPARE(child->windowTitle(), file);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
@@ -220,12 +220,12 @@ void ChildWinTest::saveToPathAdoptsThePath()
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
     const QByteArray original = ReadBytes(file);
     auto *child = new TMDIChild(mArea.get(), file);
-    child->Data.ItemCount = 1;
+    child->Document().Data().ItemCount = 1;
     const QString copy = mSandbox->Path(QStringLiteral("copy.d2s"));
     QVERIFY(child->SaveCharacterData(copy));
-    QCOMPARE(ReadBytes(copy), CharacterFileBytes(child->Data));
+    QCOMPARE(ReadBytes(copy), CharacterFileBytes(child->Document().Data()));
     QCOMPARE(ReadBytes(file), original);
-    QCOMPARE(child->FileName, copy);
+    QCOMPARE(child->Document().FileName(), copy);
     QCOMPARE(child->windowTitle(), copy);
 }
 
@@ -246,7 +246,7 @@ void ChildWinTest::saveOfNeverSavedCharacterFails()
              (QList<RecordedMessage>{
                  {QStringLiteral("Could not write to the specified path"), SaveError}}));
     QCOMPARE(child->windowTitle(), QStringLiteral("JohnDoe"));
-    QVERIFY(child->FileName.isEmpty());
+    QVERIFY(child->Document().FileName().isEmpty());
 }
 
 void ChildWinTest::saveFailureKeepsNameCaptionAndFile_data()
@@ -271,7 +271,7 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
     const QByteArray original = ReadBytes(file);
     auto *child = new TMDIChild(mArea.get(), file);
     child->setWindowTitle(file);
-    child->Data.ItemCount = 9;
+    child->Document().Data().ItemCount = 9;
 
     QString target = file;
     if (fault == QStringLiteral("folder"))
@@ -283,7 +283,7 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
 
     QVERIFY(!child->SaveCharacterData(target));
     QCOMPARE(mSandbox->Dialogs->Messages, (QList<RecordedMessage>{{text, SaveError}}));
-    QCOMPARE(child->FileName, file);
+    QCOMPARE(child->Document().FileName(), file);
     // The changed count is still unsaved: the caption keeps the path, marked as modified.
     QCOMPARE(child->windowTitle(), file + QStringLiteral("[*]"));
     QVERIFY(child->isWindowModified());
@@ -298,10 +298,10 @@ void ChildWinTest::saveCommitsTheFieldBeingEdited()
     QLineEdit *gold = addGoldField(child);
     QVERIFY(FocusInActiveWindow(gold));
     QTest::keyClicks(gold, QStringLiteral("1234"));
-    QCOMPARE(child->Data.Gold, 0);
+    QCOMPARE(child->Document().Data().Gold, 0);
 
     QVERIFY(child->SaveCharacterData(QString()));
-    QCOMPARE(child->Data.Gold, 1234);
+    QCOMPARE(child->Document().Data().Gold, 1234);
     CharacterData saved;
     QVERIFY(ReadCharacterFile(file, saved));
     QCOMPARE(saved.Gold, 1234);
@@ -338,7 +338,7 @@ void ChildWinTest::errorWhileCommittingStopsTheSave()
     QVERIFY(mSandbox->Dialogs->ErrorBoxes.isEmpty());
     QVERIFY(!QFileInfo::exists(mSandbox->Path(QStringLiteral("other.d2s"))));
     QCOMPARE(ReadBytes(file), original);
-    QCOMPARE(child->FileName, file);
+    QCOMPARE(child->Document().FileName(), file);
     // The rejected text is still typed in the field: the caption keeps the path, marked.
     QCOMPARE(child->windowTitle(), file + QStringLiteral("[*]"));
     QVERIFY(child->isWindowModified());
@@ -356,7 +356,7 @@ void ChildWinTest::saveOfAnotherChildWindowCommitsNothing()
     QCOMPARE(mArea->currentSubWindow()->widget(), second);
 
     QVERIFY(first->SaveCharacterData(QString()));
-    QCOMPARE(first->Data.Gold, 0);
+    QCOMPARE(first->Document().Data().Gold, 0);
     // The typed amount is still pending and is committed once the user leaves the field.
     QCOMPARE(first->Exits().ActiveControl(), gold);
 }
@@ -365,9 +365,9 @@ void ChildWinTest::closeReleasesItemsAndDestroysTheWindow()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 5, 5);
     QPointer<TMDIChild> child = new TMDIChild(mArea.get(), file);
-    QCOMPARE(child->Data.Items.size(), std::size_t(5));
+    QCOMPARE(child->Document().Data().Items.size(), std::size_t(5));
     mArea->subWindowList().constFirst()->close();
-    QVERIFY(child.isNull() || child->Data.Items.empty());
+    QVERIFY(child.isNull() || child->Document().Data().Items.empty());
     QVERIFY(child.isNull() || child->IsClosing());
     QTRY_VERIFY(child.isNull());
     QVERIFY(mArea->subWindowList().isEmpty());
@@ -378,13 +378,13 @@ void ChildWinTest::editItemsOpensOneItemEditor()
 {
     auto *child = new TMDIChild(mArea.get());
     QTest::mouseClick(child->ItemEditButton, Qt::LeftButton);
-    QPointer<TItemEditForm> editor = child->ItemEditor;
+    QPointer<TItemEditForm> editor = child->ItemEditor();
     QVERIFY(editor);
     child->ItemEditButtonClick();
     QCOMPARE(mArea->subWindowList().size(), 2);
-    QCOMPARE(child->ItemEditor, editor.data());
+    QCOMPARE(child->ItemEditor(), editor.data());
     CloseChildWindow(editor);
-    QCOMPARE(child->ItemEditor, nullptr);
+    QCOMPARE(child->ItemEditor(), nullptr);
     QTRY_VERIFY(!editor);
     QCOMPARE(mArea->subWindowList().size(), 1);
 }

@@ -204,7 +204,7 @@ private:
     TItemEditForm *openEditor(TMDIChild *character)
     {
         QTest::mouseClick(character->ItemEditButton, Qt::LeftButton);
-        return character->ItemEditor;
+        return character->ItemEditor();
     }
     // The sample character in a file, its window and its item editor.
     TItemEditForm *openSample(QString *file = nullptr, TMDIChild **window = nullptr)
@@ -261,7 +261,7 @@ void ItemEditTest::windowDesign()
     QCOMPARE(editor->windowTitle(), QStringLiteral("Warning: Item editing has a high chance of "
                                                    "your character getting hosed.  BACKUP FIRST"));
     QCOMPARE(editor->size(), QSize(595, 496));
-    QCOMPARE(editor->CharacterWindow.data(), character);
+    QCOMPARE(editor->ViewedDocument(), &character->Document());
     QVERIFY(ChildWindowFrame(editor));
     QCOMPARE(ChildWindowFrame(editor)->mdiArea(), mFrame->ClientArea);
     QVERIFY(editor->isVisible());
@@ -440,7 +440,7 @@ void ItemEditTest::fieldsBeforeTheFirstSelection()
     QTest::mouseClick(editor->RemoveButton, Qt::LeftButton);
     QVERIFY(dialogs().SaveRequests.isEmpty());
     QVERIFY(dialogs().Messages.isEmpty());
-    QCOMPARE(editor->CharacterWindow->Data.Items.size(), std::size_t(SampleCount));
+    QCOMPARE(editor->ViewedDocument()->Data().Items.size(), std::size_t(SampleCount));
 }
 
 void ItemEditTest::characterWithoutItemsIsAllSilver()
@@ -470,7 +470,7 @@ void ItemEditTest::itemsShowInEveryContainer()
     TItemEditForm *editor = openSample(nullptr, &character);
     QVERIFY(editor);
     const ItemEditorModel *model = editor->Model();
-    const auto &items = character->Data.Items;
+    const auto &items = character->Document().Data().Items;
     QCOMPARE(model->CellItem(ItemLocation::Stash, 5, 3), items[StashItem]);
     QCOMPARE(model->CellItem(ItemLocation::Inventory, 2, 1), items[InventoryItem]);
     QCOMPARE(model->CellItem(ItemLocation::Belt, 1, 0), items[BeltItem]);
@@ -502,7 +502,7 @@ void ItemEditTest::selectingACellShowsItsItem()
 {
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    DiabloItem *item = character->Data.Items[InventoryItem];
+    DiabloItem *item = character->Document().Data().Items[InventoryItem];
     item->SetIdentified(1);
     item->SetRows(2);
     item->SetColumns(1);
@@ -541,7 +541,7 @@ void ItemEditTest::selectingACellShowsItsItem()
 
     // Clicking the current cell again selects it again.
     QTest::mouseClick(editor->HeadShape, Qt::LeftButton);
-    QCOMPARE(editor->SelectedItem(), character->Data.Items[HeadItem]);
+    QCOMPARE(editor->SelectedItem(), character->Document().Data().Items[HeadItem]);
     clickCell(editor->StashGrid, 0, 0);
     QCOMPARE(editor->Model()->Selection().kind, ItemLocation::Stash);
     QCOMPARE(editor->SelectedItem(), nullptr);
@@ -612,7 +612,7 @@ void ItemEditTest::keysMoveTheCurrentCell()
     QVERIFY(FocusInActiveWindow(editor->StashGrid));
     QTest::keyClick(editor->StashGrid, Qt::Key_Right);
     QCOMPARE(editor->StashGrid->currentColumn(), 5);
-    QCOMPARE(editor->SelectedItem(), character->Data.Items[StashItem]);
+    QCOMPARE(editor->SelectedItem(), character->Document().Data().Items[StashItem]);
     QTest::keyClick(editor->StashGrid, Qt::Key_Right); // the last column: no move
     QCOMPARE(editor->StashGrid->currentColumn(), 5);
     QTest::keyClick(editor->StashGrid, Qt::Key_Up);
@@ -647,7 +647,7 @@ void ItemEditTest::spaceOrEnterSelectsTheCurrentCell()
 
     QTest::keyClick(editor->StashGrid, Qt::Key(key));
     QCOMPARE(editor->Model()->Selection().kind, ItemLocation::Stash);
-    QCOMPARE(editor->SelectedItem(), character->Data.Items[StashItem]);
+    QCOMPARE(editor->SelectedItem(), character->Document().Data().Items[StashItem]);
     QCOMPARE(cellCentre(editor->StashGrid, 5, 3), Yellow);
     QCOMPARE(cellEdge(editor->StashGrid, 5, 3), Black);
 }
@@ -676,7 +676,7 @@ void ItemEditTest::slotsAreReachedAndSelectedByKeyboard()
     QTest::keyClick(editor->RingShape2, Qt::Key_Space);
     QCOMPARE(editor->Model()->Selection().kind, ItemLocation::Equipped);
     QCOMPARE(editor->Model()->Selection().rowOrSlot, 7);
-    QCOMPARE(editor->SelectedItem(), character->Data.Items[RingItem]);
+    QCOMPARE(editor->SelectedItem(), character->Document().Data().Items[RingItem]);
     QCOMPARE(editor->RingShape2->brushColor(), Yellow);
     QCOMPARE(editor->HeadShape->brushColor(), Navy);
 }
@@ -719,7 +719,7 @@ void ItemEditTest::byteFieldsCommitOnExit()
     QFETCH(int, stored);
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    DiabloItem *item = character->Data.Items[InventoryItem];
+    DiabloItem *item = character->Document().Data().Items[InventoryItem];
     clickCell(editor->InventoryGrid, 2, 1);
     auto *edit = editor->findChild<QLineEdit *>(field);
     const ItemRecord before = item->RawBytes;
@@ -757,7 +757,7 @@ void ItemEditTest::maxDurabilityLeavesCurrentDurabilityAlone()
     TItemEditForm *editor = openSample(nullptr, &character);
     QTest::mouseClick(editor->HeadShape, Qt::LeftButton);
     typeAndLeave(editor->MaxDurabilityEdit, QStringLiteral("200"), editor->QuantityEdit);
-    DiabloItem *head = character->Data.Items[HeadItem];
+    DiabloItem *head = character->Document().Data().Items[HeadItem];
     QCOMPARE(head->MaxDurability(), 200u);
     QCOMPARE(head->CurrentDurability(), 106u);
     QCOMPARE(editor->MaxDurabilityEdit->text(), QStringLiteral("200"));
@@ -768,7 +768,7 @@ void ItemEditTest::aTextThatIsNoNumberIsAnError()
 {
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    DiabloItem *item = character->Data.Items[CubeItem];
+    DiabloItem *item = character->Document().Data().Items[CubeItem];
     clickCell(editor->CubeGrid, 2, 3);
     const ItemRecord before = item->RawBytes;
     for (QLineEdit *edit : {editor->QuantityEdit, editor->RowsEdit}) {
@@ -795,7 +795,7 @@ void ItemEditTest::fieldsWithoutSelectedItemDoNothing()
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
     std::vector<ItemRecord> before;
-    for (const auto &item : character->Data.Items)
+    for (const auto &item : character->Document().Data().Items)
         before.push_back(item->RawBytes);
     typeAndLeave(editor->QuantityEdit, QStringLiteral("999"), editor->MaxDurabilityEdit);
     typeAndLeave(editor->MaxDurabilityEdit, QStringLiteral("abc"), editor->QuantityEdit);
@@ -806,14 +806,14 @@ void ItemEditTest::fieldsWithoutSelectedItemDoNothing()
     QVERIFY(dialogs().ErrorBoxes.isEmpty());
     QCOMPARE(editor->QuantityEdit->text(), QStringLiteral("999"));
     for (std::size_t i = 0; i < before.size(); ++i)
-        QCOMPARE(character->Data.Items[i]->RawBytes, before[i]);
+        QCOMPARE(character->Document().Data().Items[i]->RawBytes, before[i]);
 }
 
 void ItemEditTest::checkBoxesTypeSizeAndDescription()
 {
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    DiabloItem *item = character->Data.Items[BeltItem];
+    DiabloItem *item = character->Document().Data().Items[BeltItem];
     clickCell(editor->BeltGrid, 1, 0);
 
     QTest::mouseClick(editor->IdentifiedCheckBox, Qt::LeftButton, {},
@@ -899,17 +899,17 @@ void ItemEditTest::frameSavesTheEditorsCharacter()
     editor->QuantityEdit->selectAll();
     QTest::keyClicks(editor->QuantityEdit, QStringLiteral("77"));
     mFrame->FileSaveItem->trigger();
-    QCOMPARE(ReadBytes(file), CharacterFileBytes(character->Data));
-    QCOMPARE(character->Data.Items[CubeItem]->Identified(), 1u);
-    QCOMPARE(character->Data.Items[CubeItem]->Quantity(), 5u);
+    QCOMPARE(ReadBytes(file), CharacterFileBytes(character->Document().Data()));
+    QCOMPARE(character->Document().Data().Items[CubeItem]->Identified(), 1u);
+    QCOMPARE(character->Document().Data().Items[CubeItem]->Quantity(), 5u);
     QCOMPARE(ReadBytes(other), otherBytes);
 
     const QString copy = mSandbox->Path(QStringLiteral("copy.d2s"));
     dialogs().SaveAnswers.push_back(copy);
     mFrame->FileSaveAsItem->trigger();
-    QCOMPARE(ReadBytes(copy), CharacterFileBytes(character->Data));
-    QCOMPARE(character->FileName, copy);
-    QCOMPARE(second->FileName, other);
+    QCOMPARE(ReadBytes(copy), CharacterFileBytes(character->Document().Data()));
+    QCOMPARE(character->Document().FileName(), copy);
+    QCOMPARE(second->Document().FileName(), other);
     QVERIFY(dialogs().Messages.isEmpty());
 
     // File > Close with the editor current closes the editor only.
@@ -917,7 +917,7 @@ void ItemEditTest::frameSavesTheEditorsCharacter()
     BringChildWindowToFront(editor);
     mFrame->FileCloseItem->trigger();
     QTRY_VERIFY(!guard);
-    QCOMPARE(character->ItemEditor, nullptr);
+    QCOMPARE(character->ItemEditor(), nullptr);
     QCOMPARE(mFrame->ClientArea->subWindowList().size(), 2);
 }
 
@@ -939,13 +939,13 @@ void ItemEditTest::closingTheEditorClearsTheCharacterWindowsReference()
     TMDIChild *character = openCharacter(mSandbox->WriteCharacter("a.d2s", sampleCharacter()));
     QPointer<TItemEditForm> editor = openEditor(character);
     CloseChildWindow(editor);
-    QCOMPARE(character->ItemEditor, nullptr);
+    QCOMPARE(character->ItemEditor(), nullptr);
     QTRY_VERIFY(!editor);
-    QCOMPARE(character->Data.Items.size(), std::size_t(SampleCount));
+    QCOMPARE(character->Document().Data().Items.size(), std::size_t(SampleCount));
     // A new click opens a new editor with the tables built again.
     TItemEditForm *again = openEditor(character);
     QVERIFY(again);
-    QCOMPARE(again->Model()->EquippedItem(7), character->Data.Items[RingItem]);
+    QCOMPARE(again->Model()->EquippedItem(7), character->Document().Data().Items[RingItem]);
 }
 
 void ItemEditTest::closingTheCharacterWindowClosesTheEditorFirst()
@@ -969,7 +969,7 @@ void ItemEditTest::closingTheCharacterWindowClosesTheEditorFirst()
     } watch;
     watch.seen = [&] {
         editorClosed = true;
-        itemsAtEditorClose = character->Data.Items.size();
+        itemsAtEditorClose = character->Document().Data().Items.size();
     };
     editor->installEventFilter(&watch);
     CloseChildWindow(character);
@@ -1032,7 +1032,7 @@ void ItemEditTest::exportWritesTheItemFile()
 {
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    DiabloItem *item = character->Data.Items[StashItem];
+    DiabloItem *item = character->Document().Data().Items[StashItem];
     clickCell(editor->StashGrid, 5, 3);
     const QString target = mSandbox->Path(QStringLiteral("plain.item"));
     dialogs().SaveAnswers.push_back(target);
@@ -1076,7 +1076,7 @@ void ItemEditTest::exportOfAGemmedItemWarnsFirst()
                  QStringLiteral("Notice:")));
     QCOMPARE(requestsWhileNotice, 0);
     // The file still carries the gem bits.
-    QCOMPARE(ReadBytes(target), ItemFileBytes(*character->Data.Items[GemmedChest]));
+    QCOMPARE(ReadBytes(target), ItemFileBytes(*character->Document().Data().Items[GemmedChest]));
     QCOMPARE(std::uint8_t(ReadBytes(target)[6]) & 0x60, 0x40);
 }
 
@@ -1106,7 +1106,7 @@ void ItemEditTest::exportThenLoadIntoTheSameCell()
 {
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    DiabloItem *item = character->Data.Items[InventoryItem];
+    DiabloItem *item = character->Document().Data().Items[InventoryItem];
     item->SetRows(2);
     item->SetColumns(1);
     item->SetDescription("Shako");
@@ -1120,8 +1120,8 @@ void ItemEditTest::exportThenLoadIntoTheSameCell()
     QTest::mouseClick(editor->LoadButton, Qt::LeftButton);
     QCOMPARE(dialogs().OpenRequests, QList<FileDialogSpec>{editor->OpenDialog1});
     QVERIFY(dialogs().Messages.isEmpty());
-    auto &items = character->Data.Items;
-    QCOMPARE(character->Data.ItemCount, std::uint16_t(SampleCount));
+    auto &items = character->Document().Data().Items;
+    QCOMPARE(character->Document().Data().ItemCount, std::uint16_t(SampleCount));
     QCOMPARE(items.size(), std::size_t(SampleCount));
     DiabloItem *loaded = items.back();
     QCOMPARE(editor->SelectedItem(), loaded);
@@ -1148,8 +1148,8 @@ void ItemEditTest::loadIntoEmptyCellAndSlot()
     clickCell(editor->BeltGrid, 3, 2);
     dialogs().OpenAnswers.push_back(file);
     editor->LoadButton->click();
-    auto &items = character->Data.Items;
-    QCOMPARE(character->Data.ItemCount, std::uint16_t(SampleCount + 1));
+    auto &items = character->Document().Data().Items;
+    QCOMPARE(character->Document().Data().ItemCount, std::uint16_t(SampleCount + 1));
     QCOMPARE(items.size(), std::size_t(SampleCount + 1));
     QCOMPARE(items.back()->DecodeLocation(), cell(ItemLocation::Belt, 3, 2));
     QVERIFY(!items.back()->IsGemmed());
@@ -1160,7 +1160,7 @@ void ItemEditTest::loadIntoEmptyCellAndSlot()
     QTest::mouseClick(editor->FeetShape, Qt::LeftButton);
     dialogs().OpenAnswers.push_back(file);
     editor->LoadButton->click();
-    QCOMPARE(character->Data.ItemCount, std::uint16_t(SampleCount + 2));
+    QCOMPARE(character->Document().Data().ItemCount, std::uint16_t(SampleCount + 2));
     QCOMPARE(items.back()->EquipSlot(), 9u);
     QCOMPARE(items.back()->DecodeLocation(), slot(9));
     QCOMPARE(editor->FeetShape->brushColor(), Yellow);
@@ -1181,8 +1181,8 @@ void ItemEditTest::loadBeforeAnySelection()
     const QString file = writeItemFile(QStringLiteral("stashed.item"), *stashed);
     dialogs().OpenAnswers.push_back(file);
     editor->LoadButton->click();
-    QCOMPARE(character->Data.ItemCount, std::uint16_t(SampleCount + 1));
-    QCOMPARE(character->Data.Items.back()->RawBytes, stashed->RawBytes);
+    QCOMPARE(character->Document().Data().ItemCount, std::uint16_t(SampleCount + 1));
+    QCOMPARE(character->Document().Data().Items.back()->RawBytes, stashed->RawBytes);
     QCOMPARE(editor->SelectedItem(), nullptr);
     QCOMPARE(editor->RawDataLabel->text(), QStringLiteral("RawDataLabel"));
     QCOMPARE(cellCentre(editor->StashGrid, 1, 1), Silver);
@@ -1218,8 +1218,8 @@ void ItemEditTest::loadFailuresChangeNothing()
                                  QStringLiteral("Error opening file")};
     QCOMPARE(dialogs().Messages, (QList<RecordedMessage>{failed, failed, failed, failed}));
     QCOMPARE(dialogs().OpenRequests.size(), 5);
-    QCOMPARE(character->Data.ItemCount, std::uint16_t(SampleCount));
-    QCOMPARE(character->Data.Items.size(), std::size_t(SampleCount));
+    QCOMPARE(character->Document().Data().ItemCount, std::uint16_t(SampleCount));
+    QCOMPARE(character->Document().Data().Items.size(), std::size_t(SampleCount));
     QCOMPARE(editor->SelectedItem(), selected);
 }
 
@@ -1244,8 +1244,8 @@ void ItemEditTest::shortItemFilesLoadOnlyWithAWholeRecord()
             editor->LoadButton->click();
             QCOMPARE(dialogs().Messages, QList<RecordedMessage>{failed});
             QCOMPARE(editor->SelectedItem(), selected);
-            QCOMPARE(character->Data.ItemCount, std::uint16_t(SampleCount));
-            QCOMPARE(character->Data.Items.size(), std::size_t(SampleCount));
+            QCOMPARE(character->Document().Data().ItemCount, std::uint16_t(SampleCount));
+            QCOMPARE(character->Document().Data().Items.size(), std::size_t(SampleCount));
         }
     }
     dialogs().Messages.clear();
@@ -1262,7 +1262,7 @@ void ItemEditTest::shortItemFilesLoadOnlyWithAWholeRecord()
         QVERIFY(loaded->Description().isEmpty());
     }
     // The second load replaced the first in that cell.
-    QCOMPARE(character->Data.ItemCount, std::uint16_t(SampleCount + 1));
+    QCOMPARE(character->Document().Data().ItemCount, std::uint16_t(SampleCount + 1));
     QVERIFY(dialogs().Messages.isEmpty());
 }
 
@@ -1270,14 +1270,14 @@ void ItemEditTest::removeTwiceRemovesOneItem()
 {
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    DiabloItem *ring = character->Data.Items[RingItem];
+    DiabloItem *ring = character->Document().Data().Items[RingItem];
     QTest::mouseClick(editor->RingShape2, Qt::LeftButton);
     QCOMPARE(editor->SelectedItem(), ring);
     QTest::mouseClick(editor->RemoveButton, Qt::LeftButton);
     editor->RemoveButton->click();
-    QCOMPARE(character->Data.ItemCount, std::uint16_t(SampleCount - 1));
-    QCOMPARE(character->Data.Items.size(), std::size_t(SampleCount - 1));
-    for (const auto &item : character->Data.Items)
+    QCOMPARE(character->Document().Data().ItemCount, std::uint16_t(SampleCount - 1));
+    QCOMPARE(character->Document().Data().Items.size(), std::size_t(SampleCount - 1));
+    for (const auto &item : character->Document().Data().Items)
         QVERIFY(item != ring);
     QCOMPARE(editor->SelectedItem(), nullptr);
     QVERIFY(!editor->RemoveButton->isEnabled());
@@ -1299,9 +1299,9 @@ void ItemEditTest::gemmedItemsAreRefused()
     editor->LoadButtonClick();
     QCOMPARE(dialogs().Messages, (QList<RecordedMessage>{GemmedRefusal, GemmedRefusal}));
     QVERIFY(dialogs().OpenRequests.isEmpty());
-    QCOMPARE(character->Data.ItemCount, std::uint16_t(SampleCount));
-    QCOMPARE(character->Data.Items.size(), std::size_t(SampleCount));
-    QCOMPARE(editor->SelectedItem(), character->Data.Items[GemmedChest]);
+    QCOMPARE(character->Document().Data().ItemCount, std::uint16_t(SampleCount));
+    QCOMPARE(character->Document().Data().Items.size(), std::size_t(SampleCount));
+    QCOMPARE(editor->SelectedItem(), character->Document().Data().Items[GemmedChest]);
 }
 
 void ItemEditTest::itemChangesAreSavedWithTheCharacter()
@@ -1347,7 +1347,8 @@ void ItemEditTest::screenshot()
 {
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    character->Data.Items[InventoryItem]->SetDescription("The later of two items in one cell");
+    character->Document().Data().Items[InventoryItem]->SetDescription(
+        "The later of two items in one cell");
     clickCell(editor->InventoryGrid, 2, 1);
     QTest::mouseClick(editor->RingShape2, Qt::LeftButton);
     clickCell(editor->InventoryGrid, 2, 1);

@@ -147,7 +147,7 @@ QWidget *KeyboardTest::windowUnderTest(Window which)
     if (which == Window::Character)
         return mCharacter;
     mCharacter->ItemEditButtonClick();
-    TItemEditForm *editor = mCharacter->ItemEditor;
+    TItemEditForm *editor = mCharacter->ItemEditor();
     if (!editor)
         return nullptr;
     // An item is selected, so that every field of the editor is enabled: the broad sword in
@@ -202,10 +202,10 @@ void KeyboardTest::menuAccelerators()
     if (item == QStringLiteral("EditUndoItem") || item == QStringLiteral("EditRedoItem")) {
         // Undo and Redo are enabled by a change to take back and one to make again.
         for (int i = 0; i < 2; ++i) {
-            mCharacter->Data.Gold += 1;
-            mCharacter->NoteChanges();
+            mCharacter->Document().Data().Gold += 1;
+            mCharacter->Document().RecordStep();
         }
-        mCharacter->UndoStep();
+        mCharacter->Document().Undo();
         mFrame->UpdateUndoItems();
     }
     QVERIFY2(action->isEnabled(), "a character window is open: every command is enabled");

@@ -385,7 +385,7 @@ void MainFormTest::newTwiceGivesTwoJohnDoes()
     for (TMDIChild *window : windows) {
         QCOMPARE(window->windowTitle(), QStringLiteral("JohnDoe"));
         QCOMPARE(window->parentWidget()->windowTitle(), QStringLiteral("JohnDoe"));
-        QVERIFY(window->FileName.isEmpty());
+        QVERIFY(window->Document().FileName().isEmpty());
     }
 }
 
@@ -396,9 +396,9 @@ void MainFormTest::openReadsTheFileIntoAWindowCaptionedWithItsPath()
     QVERIFY(window);
     QCOMPARE(mSandbox->Dialogs->OpenRequests, QList<FileDialogSpec>{mForm->OpenDialog});
     QCOMPARE(window->windowTitle(), file);
-    QCOMPARE(window->FileName, file);
+    QCOMPARE(window->Document().FileName(), file);
     QCOMPARE(window->ItemCountCaption->text(), QStringLiteral("Number of items: 3"));
-    QCOMPARE(window->Data.Items.size(), std::size_t(5));
+    QCOMPARE(window->Document().Data().Items.size(), std::size_t(5));
     QVERIFY(enabledByName(*mForm, QStringLiteral("FileSaveItem")));
 
     // The tool button runs the same command.
@@ -562,9 +562,9 @@ void MainFormTest::sameFileTwiceGivesTwoIndependentWindows()
     TMDIChild *first = open(file);
     TMDIChild *second = open(file);
     QVERIFY(first && second && first != second);
-    second->Data.ItemCount = 42;
-    QCOMPARE(first->Data.ItemCount, 1);
-    QVERIFY(first->Data.Items[0] != second->Data.Items[0]);
+    second->Document().Data().ItemCount = 42;
+    QCOMPARE(first->Document().Data().ItemCount, 1);
+    QVERIFY(first->Document().Data().Items[0] != second->Document().Data().Items[0]);
 }
 
 void MainFormTest::saveWritesTheCurrentWindow()
@@ -573,14 +573,14 @@ void MainFormTest::saveWritesTheCurrentWindow()
     const QString other = mSandbox->WriteSample(QStringLiteral("other.d2s"), 2, 2);
     TMDIChild *first = open(other);
     TMDIChild *window = open(file);
-    first->Data.ItemCount = 11;
-    window->Data.ItemCount = 12;
+    first->Document().Data().ItemCount = 11;
+    window->Document().Data().ItemCount = 12;
     mForm->FileSaveItem->trigger();
-    QCOMPARE(ReadBytes(file), CharacterFileBytes(window->Data));
+    QCOMPARE(ReadBytes(file), CharacterFileBytes(window->Document().Data()));
     QCOMPARE(ReadBytes(other), CharacterFileBytes(SampleCharacter(2, 2)));
-    window->Data.ItemCount = 13;
+    window->Document().Data().ItemCount = 13;
     QTest::mouseClick(mForm->SaveBtn, Qt::LeftButton);
-    QCOMPARE(ReadBytes(file), CharacterFileBytes(window->Data));
+    QCOMPARE(ReadBytes(file), CharacterFileBytes(window->Document().Data()));
     QCOMPARE(window->windowTitle(), file);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     QVERIFY(mSandbox->Dialogs->SaveRequests.isEmpty());
@@ -591,19 +591,19 @@ void MainFormTest::saveAsAsksForAPathAndAdoptsIt()
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
     const QByteArray original = ReadBytes(file);
     TMDIChild *window = open(file);
-    window->Data.ItemCount = 5;
+    window->Document().Data().ItemCount = 5;
     const QString copy = mSandbox->Path(QStringLiteral("copy.d2s"));
     mSandbox->Dialogs->SaveAnswers.push_back(copy);
     mForm->FileSaveAsItem->trigger();
     QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mForm->SaveDialog1});
-    QCOMPARE(ReadBytes(copy), CharacterFileBytes(window->Data));
+    QCOMPARE(ReadBytes(copy), CharacterFileBytes(window->Document().Data()));
     QCOMPARE(ReadBytes(file), original);
     QCOMPARE(window->windowTitle(), copy);
-    QCOMPARE(window->FileName, copy);
+    QCOMPARE(window->Document().FileName(), copy);
     // Save now goes to the new path.
-    window->Data.ItemCount = 6;
+    window->Document().Data().ItemCount = 6;
     mForm->FileSaveItem->trigger();
-    QCOMPARE(ReadBytes(copy), CharacterFileBytes(window->Data));
+    QCOMPARE(ReadBytes(copy), CharacterFileBytes(window->Document().Data()));
     QCOMPARE(ReadBytes(file), original);
 }
 
@@ -656,8 +656,8 @@ void MainFormTest::saveAsReachesTheRealFile()
     mSandbox->Dialogs->SaveAnswers.push_back(folder.filePath(chosen));
     mForm->FileSaveAsItem->trigger();
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
-    QCOMPARE(window->FileName, folder.filePath(chosen));
-    const QByteArray bytes = CharacterFileBytes(window->Data);
+    QCOMPARE(window->Document().FileName(), folder.filePath(chosen));
+    const QByteArray bytes = CharacterFileBytes(window->Document().Data());
     QCOMPARE(ReadBytes(folder.filePath(real)), bytes);
     for (const QString &name : same)
         QCOMPARE(ReadBytes(folder.filePath(name)), bytes);
@@ -737,7 +737,7 @@ void MainFormTest::saveCommitsTheFieldBeingEdited()
     strength->show();
     window->Exits().OnExit(strength, [window, strength] {
         const int value = strength->text().toInt();
-        auto *bytes = window->Data.CharacterHeader.data() + Header::Strength;
+        auto *bytes = window->Document().Data().CharacterHeader.data() + Header::Strength;
         for (int i = 0; i < 4; ++i)
             bytes[i] = static_cast<std::uint8_t>(std::uint32_t(value) >> (8 * i));
     });
@@ -820,8 +820,8 @@ void MainFormTest::saveStoppedByARejectedTextSaysWhy()
     QVERIFY(!QFileInfo::exists(file));
     // The caption stays, with the marker of the Strength that was stored.
     QCOMPARE(window->windowTitle(), QStringLiteral("JohnDoe[*]"));
-    QVERIFY(window->FileName.isEmpty());
-    QCOMPARE(window->Data.CharacterHeader[Header::Strength], 10);
+    QVERIFY(window->Document().FileName().isEmpty());
+    QCOMPARE(window->Document().Data().CharacterHeader[Header::Strength], 10);
     QTRY_COMPARE(QApplication::focusWidget(), window->EnergyEdit);
     // The rejected text is the save's message, not an error box as well.
     QTest::qWait(10);
@@ -997,7 +997,7 @@ void MainFormTest::windowMenuNamesTheCharacterOfEachItemEditor()
     saved->ItemEditButtonClick();
     mForm->FileNewItem->trigger();
     currentCharacterWindow(*mForm)->ItemEditButtonClick();
-    const QString caption = saved->ItemEditor->windowTitle();
+    const QString caption = saved->ItemEditor()->windowTitle();
     QCOMPARE(caption, QStringLiteral("Warning: Item editing has a high chance of your character "
                                      "getting hosed.  BACKUP FIRST"));
 
@@ -1141,7 +1141,7 @@ void MainFormTest::editCommandsWithoutAFocusedFieldDoNothing()
 {
     mForm->FileNewItem->trigger();
     TMDIChild *window = currentCharacterWindow(*mForm);
-    const QByteArray before = CharacterFileBytes(window->Data);
+    const QByteArray before = CharacterFileBytes(window->Document().Data());
     QApplication::clipboard()->setText(QStringLiteral("Clip"));
     // The focus on a drop-down list, then on a read-only field: nothing is cut or pasted.
     QVERIFY(FocusInActiveWindow(window->ClassComboBox));
@@ -1158,7 +1158,7 @@ void MainFormTest::editCommandsWithoutAFocusedFieldDoNothing()
     mForm->PasteItem->trigger();
     QCOMPARE(name->text(), shown);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Clip"));
-    QCOMPARE(CharacterFileBytes(window->Data), before);
+    QCOMPARE(CharacterFileBytes(window->Document().Data()), before);
     QCOMPARE(characterWindows(*mForm).size(), 1);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }

@@ -150,7 +150,7 @@ void ReliabilityTest::failedSavesShowTheirMessageAndKeepTheFile()
         mSandbox->Dialogs->Messages.clear();
         mSandbox->Dialogs->SaveAnswers.push_back(target);
         form.FileSaveAsItem->trigger();
-        if (child->FileName != file || child->windowTitle() != file)
+        if (child->Document().FileName() != file || child->windowTitle() != file)
             windowProblems.push_back("saving to " + target.toStdString() +
                                      " changed the window's file name or caption");
         const QList<RecordedMessage> shown = mSandbox->Dialogs->Messages;
@@ -168,7 +168,7 @@ void ReliabilityTest::failedSavesShowTheirMessageAndKeepTheFile()
                        ? QStringLiteral("Failed to write character header.  File may be corrupted")
                        : QStringLiteral("Error writing to file");
         }};
-    faultmatrix::Runner runner(save, CharacterFileBytes(child->Data), expected);
+    faultmatrix::Runner runner(save, CharacterFileBytes(child->Document().Data()), expected);
     const faultmatrix::Tally tally = runner.run();
     faultmatrix::report("character window save", tally);
     for (const std::string &p : windowProblems)
@@ -194,7 +194,7 @@ void ReliabilityTest::failedExportsShowTheirMessageAndKeepTheFile()
     QCOMPARE(characterWindows(form).size(), 1);
     TMDIChild *child = characterWindows(form).constFirst();
     child->ItemEditButton->click();
-    TItemEditForm *editor = child->ItemEditor;
+    TItemEditForm *editor = child->ItemEditor();
     QVERIFY(editor);
     // Every record of the sample lies in the first inventory cell.
     editor->InventoryGridSelectCell(0, 0);
@@ -316,13 +316,13 @@ void ReliabilityTest::windowsCloseInAnyOrder()
                 break;
             case 3:
                 if (some) {
-                    editorsOpened += some->ItemEditor == nullptr;
+                    editorsOpened += some->ItemEditor() == nullptr;
                     some->ItemEditButton->click();
                 }
                 break;
             case 4:
                 if (some) {
-                    charactersClosedWithEditor += some->ItemEditor != nullptr;
+                    charactersClosedWithEditor += some->ItemEditor() != nullptr;
                     if (pick(2)) {
                         BringChildWindowToFront(some);
                         form->FileCloseItem->trigger();
@@ -402,22 +402,24 @@ void ReliabilityTest::windowsCloseInAnyOrder()
             }
             if (pick(2))
                 settle();
-            // Each open character window and its item editor refer to each other, and to
-            // nothing else.
+            // Each open character window's item editor views its document, and no other
+            // editor does.
             for (TMDIChild *character : characterWindows(*form)) {
-                if (!character->IsClosing() && character->ItemEditor)
-                    QCOMPARE(character->ItemEditor->CharacterWindow.data(), character);
+                if (!character->IsClosing() && character->ItemEditor())
+                    QCOMPARE(character->ItemEditor()->ViewedDocument(), &character->Document());
             }
             for (TItemEditForm *open : itemEditors(*form)) {
-                if (open->CharacterWindow)
-                    QCOMPARE(open->CharacterWindow->ItemEditor, open);
+                for (TMDIChild *character : characterWindows(*form)) {
+                    if (open->ViewedDocument() == &character->Document())
+                        QCOMPARE(character->ItemEditor(), open);
+                }
             }
         }
         // Often the frame closes with an item editor open beside its character window.
         const QList<TMDIChild *> left = characterWindows(*form);
         if (!left.isEmpty() && pick(2)) {
             TMDIChild *last = left[pick(left.size())];
-            editorsOpened += last->ItemEditor == nullptr;
+            editorsOpened += last->ItemEditor() == nullptr;
             last->ItemEditButton->click();
         }
         framesClosedWithBoth += !characterWindows(*form).isEmpty() && !itemEditors(*form).isEmpty();

@@ -86,7 +86,7 @@ void pick(QComboBox *box, int index)
 TItemEditForm *editorOnFirstStashItem(TMDIChild *child)
 {
     child->ItemEditButton->click();
-    TItemEditForm *editor = child->ItemEditor;
+    TItemEditForm *editor = child->ItemEditor();
     editor->StashGrid->selectCell(0, 0);
     return editor;
 }
@@ -208,9 +208,9 @@ private:
     }
     void change(TMDIChild *child)
     {
-        child->Data.Gold += 100;
-        child->Data.HasGold = true;
-        child->NoteChanges();
+        child->Document().Data().Gold += 100;
+        child->Document().Data().HasGold = true;
+        child->Document().RecordStep();
     }
     [[nodiscard]] QList<RecordedMessage> questions() const
     {
@@ -284,11 +284,11 @@ void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes()
     changes().at(change)(child, *mSandbox);
     if (QTest::currentTestFailed())
         return;
-    const QByteArray changed = CharacterFileBytes(child->Data);
+    const QByteArray changed = CharacterFileBytes(child->Document().Data());
     QVERIFY(changed != original);
     QVERIFY(child->IsModified());
     QCOMPARE(child->windowTitle(), modified(file));
-    QCOMPARE(child->History()->UndoCount(), std::size_t(1));
+    QCOMPARE(child->Document().History().UndoCount(), std::size_t(1));
     QVERIFY(mForm->EditUndoItem->isEnabled());
     QVERIFY(!mForm->EditRedoItem->isEnabled());
 
@@ -321,17 +321,17 @@ void UnsavedChangesTest::undoAcrossLoadAndRemoveKeepsTheEditorOnLiveItems()
     mSandbox->Dialogs->OpenAnswers.push_back(path);
     editor->StashGrid->selectCell(1, 0);
     editor->LoadButton->click();
-    const QByteArray changed = CharacterFileBytes(child->Data);
-    QCOMPARE(child->History()->UndoCount(), std::size_t(2));
+    const QByteArray changed = CharacterFileBytes(child->Document().Data());
+    QCOMPARE(child->Document().History().UndoCount(), std::size_t(2));
 
     const auto live = [child](const DiabloItem *item) {
-        return child->Data.Items.indexOf(item) >= 0;
+        return child->Document().Data().Items.indexOf(item) >= 0;
     };
     // Undo with the editor in front: the loaded item goes, the removed one comes back, and
     // every cell the editor shows is an item of the list; the selection stays on its place.
     mForm->EditUndoItem->trigger();
     mForm->EditUndoItem->trigger();
-    QCOMPARE(CharacterFileBytes(child->Data), original);
+    QCOMPARE(CharacterFileBytes(child->Document().Data()), original);
     for (const auto &[column, row] : {std::pair{0, 0}, std::pair{1, 0}}) {
         const DiabloItem *shown = editor->Model()->CellItem(ItemLocation::Stash, column, row);
         QVERIFY(shown && live(shown));
@@ -343,7 +343,7 @@ void UnsavedChangesTest::undoAcrossLoadAndRemoveKeepsTheEditorOnLiveItems()
     mForm->EditRedoItem->trigger();
     QVERIFY(!editor->Model()->CellItem(ItemLocation::Stash, 0, 0));
     mForm->EditRedoItem->trigger();
-    QCOMPARE(CharacterFileBytes(child->Data), changed);
+    QCOMPARE(CharacterFileBytes(child->Document().Data()), changed);
     QVERIFY(live(editor->SelectedItem()));
     QCOMPARE(editor->QuantityEdit->text(), QStringLiteral("9"));
     QVERIFY(!editor->grab().isNull());
@@ -381,7 +381,7 @@ void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
     QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&1 JohnDoe"));
     typeAndLeave(child->LevelEdit, QStringLiteral("12"), child->CharNameEdit);
     QVERIFY(!child->IsModified());
-    QCOMPARE(child->History()->UndoCount(), std::size_t(3));
+    QCOMPARE(child->Document().History().UndoCount(), std::size_t(3));
     emit mForm->Window1->aboutToShow();
     QCOMPARE(mForm->Window1->actions().constLast()->text(), QStringLiteral("&2 ") + file);
 
@@ -397,7 +397,7 @@ void UnsavedChangesTest::undoActsFirstOnTheTypedText()
     const QString file = writeHero();
     TMDIChild *child = open(file);
     typeAndLeave(child->GoldPersonEdit, QStringLiteral("700"), child->GoldStashEdit);
-    QCOMPARE(child->Data.Gold, 700);
+    QCOMPARE(child->Document().Data().Gold, 700);
 
     // Typing in a field: Undo takes back the typed text first, then the field has nothing to
     // undo and the key undoes the stored gold.
@@ -405,23 +405,23 @@ void UnsavedChangesTest::undoActsFirstOnTheTypedText()
     QVERIFY(mForm->EditUndoItem->isEnabled());
     QTest::keyClick(child->GoldStashEdit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(child->GoldStashEdit->text(), QStringLiteral("0"));
-    QCOMPARE(child->Data.Gold, 700);
+    QCOMPARE(child->Document().Data().Gold, 700);
     QTest::keyClick(child->GoldStashEdit, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(child->Data.Gold, 0);
+    QCOMPARE(child->Document().Data().Gold, 0);
     QCOMPARE(child->GoldPersonEdit->text(), QStringLiteral("0"));
     QVERIFY(!mForm->EditUndoItem->isEnabled());
     QVERIFY(mForm->EditRedoItem->isEnabled());
     QTest::keyClick(child->GoldStashEdit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(child->Data.Gold, 700);
+    QCOMPARE(child->Document().Data().Gold, 700);
 
     // The name stores every change; one run of typing is one step.
     QVERIFY(FocusInActiveWindow(child->CharNameEdit));
     QTest::keyClicks(child->CharNameEdit, QStringLiteral("ine"));
-    QCOMPARE(CharName(child->Data), QStringLiteral("Heroine"));
+    QCOMPARE(CharName(child->Document().Data()), QStringLiteral("Heroine"));
     QVERIFY(FocusInActiveWindow(child->LevelEdit));
-    QCOMPARE(child->History()->UndoCount(), std::size_t(2));
+    QCOMPARE(child->Document().History().UndoCount(), std::size_t(2));
     mForm->EditUndoItem->trigger();
-    QCOMPARE(CharName(child->Data), QStringLiteral("Hero"));
+    QCOMPARE(CharName(child->Document().Data()), QStringLiteral("Hero"));
     QCOMPARE(child->CharNameEdit->text(), QStringLiteral("Hero"));
 }
 
@@ -442,7 +442,7 @@ void UnsavedChangesTest::saveKeepsTheHistoryAndCommitsNoStep()
     QVERIFY(child->IsModified());
     mForm->EditRedoItem->trigger();
     mForm->EditRedoItem->trigger();
-    QCOMPARE(child->Data.CharacterHeader[Header::Strength], 31);
+    QCOMPARE(child->Document().Data().CharacterHeader[Header::Strength], 31);
     QVERIFY(child->IsModified());
 }
 
@@ -465,7 +465,7 @@ void UnsavedChangesTest::closingAModifiedWindowAsks()
     const QByteArray original = ReadBytes(file);
     QPointer<TMDIChild> child = open(file);
     change(child);
-    const QByteArray changed = CharacterFileBytes(child->Data);
+    const QByteArray changed = CharacterFileBytes(child->Document().Data());
     mSandbox->Dialogs->SaveChangesAnswers.push_back(answer);
     if (how == QStringLiteral("File > Close")) {
         mForm->FileCloseItem->trigger();
@@ -519,7 +519,7 @@ void UnsavedChangesTest::exitAsksForEachModifiedWindow()
     QList<QPointer<TMDIChild>> windows{open(fileA), open(fileB), open(fileC)};
     change(windows[0]);
     change(windows[2]);
-    const QByteArray changed = CharacterFileBytes(windows[0]->Data);
+    const QByteArray changed = CharacterFileBytes(windows[0]->Document().Data());
     mSandbox->Dialogs->SaveChangesAnswers = {first, second};
 
     if (how == QStringLiteral("File > Exit"))
@@ -602,7 +602,7 @@ void UnsavedChangesTest::aNeverSavedCharacterGetsTheSaveAsDialog()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
-    const QByteArray bytes = CharacterFileBytes(child->Data);
+    const QByteArray bytes = CharacterFileBytes(child->Document().Data());
     mSandbox->Dialogs->SaveAnswers = {file};
     mForm->FileCloseItem->trigger();
     QTRY_VERIFY(child.isNull());

@@ -245,7 +245,7 @@ void RealDisplayWindowsTest::textIsReadableWithADarkPalette()
              character->CowButton});
 
     character->ItemEditButtonClick();
-    TItemEditForm *editor = character->ItemEditor;
+    TItemEditForm *editor = character->ItemEditor();
     QVERIFY(editor);
     qobject_cast<QMdiSubWindow *>(editor->parentWidget())->move(0, 0);
     measure(QStringLiteral("dark-item-editor"),

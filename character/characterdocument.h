@@ -1,0 +1,121 @@
+#pragma once
+
+#include "characterfile.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CharacterDocument;
+class CharacterHistory;
+struct ItemListEvent;
+
+// What a document tells its views.
+enum class DocumentChange {
+    // The modified state, the undo steps or the file name may have changed.
+    State,
+    // The data were replaced (undo, redo, a read): every control shows them again.
+    Restored,
+    // A save put the header on the disk (it succeeded, or failed only after the header).
+    HeaderWritten,
+    // The document is closing: its views let go of its data now.
+    Closing,
+};
+
+// A window that shows a document and sends it changes. It is attached for as long as it
+// holds the document; a document that closes first detaches it, and ViewedDocument() is null
+// then.
+class CharacterDocumentView {
+public:
+    CharacterDocumentView() = default;
+    CharacterDocumentView(const CharacterDocumentView &) = delete;
+    CharacterDocumentView &operator=(const CharacterDocumentView &) = delete;
+    virtual ~CharacterDocumentView();
+
+    [[nodiscard]] CharacterDocument *ViewedDocument() const { return mDocument; }
+
+    // Whether a field of the view holds typed text that is not stored yet: the document counts
+    // as modified then.
+    [[nodiscard]] virtual bool HoldsTypedText() const { return false; }
+
+protected:
+    // Attaches the view to the document (or to none).
+    void View(CharacterDocument *document);
+    virtual void DocumentChanged(DocumentChange change) = 0;
+
+private:
+    friend class CharacterDocument;
+    CharacterDocument *mDocument = nullptr;
+};
+
+// One character file: its name, its data, the history of its changes and the state last read
+// or written. The windows of a character are views of it; it knows none of them by kind.
+//
+// A change is made to Data() by a view and becomes one undo step when RecordStep is called:
+// the windows call it once at the end of each outermost handler, and Save calls it before it
+// writes, so that a change made just before a save is a step of its own.
+class CharacterDocument {
+public:
+    // A new character that has no file; all zero.
+    CharacterDocument();
+    CharacterDocument(const CharacterDocument &) = delete;
+    CharacterDocument &operator=(const CharacterDocument &) = delete;
+    // Closes the document first if it was not closed.
+    ~CharacterDocument();
+
+    // Reads the file at path as the document's data, with no history: false, with everything
+    // left as it was, when it cannot be read (see ReadCharacterFile).
+    [[nodiscard]] bool Read(const QString &path);
+
+    // Empty for a new character that was never saved.
+    [[nodiscard]] const QString &FileName() const { return mFileName; }
+    [[nodiscard]] CharacterData &Data() { return mData; }
+    [[nodiscard]] const CharacterData &Data() const { return mData; }
+
+    // The item changes a view makes, told before (or, for an addition, after) each one.
+    void NoteItemChange(const ItemListEvent &event);
+    // Makes one step of what the data changed since the last step; true when there was a
+    // change. A step with the same non-zero typing key as the one before it joins that step
+    // (one run of typing in one field) until EndTyping.
+    bool RecordStep(std::uintptr_t typing = 0);
+    void EndTyping();
+    // A view's typed text changed: the modified state may have changed with it.
+    void TypedTextChanged();
+
+    // Whether the bytes the writer would write differ from those last read or written, or a
+    // view holds typed text that is not stored yet.
+    [[nodiscard]] bool IsModified() const;
+    // Whether the data differ from the file as last read or written, views left aside.
+    [[nodiscard]] bool DiffersFromFile() const;
+    [[nodiscard]] bool CanUndo() const;
+    [[nodiscard]] bool CanRedo() const;
+    // Take back or make again one step; the views show the data again.
+    bool Undo();
+    bool Redo();
+    [[nodiscard]] const CharacterHistory &History() const { return *mHistory; }
+
+    // Writes the data to path, or to FileName() when path is empty, and on success makes that
+    // the file name and the saved state. Returns the failure text of WriteCharacterFile, and
+    // then nothing else changes.
+    [[nodiscard]] std::optional<QString> Save(const QString &path = QString());
+
+    // Tells the views to let go and detaches them; the data stay until the document goes.
+    void Close();
+    [[nodiscard]] bool IsClosed() const { return mClosed; }
+
+private:
+    friend class CharacterDocumentView;
+    void attach(CharacterDocumentView *view);
+    void detach(CharacterDocumentView *view);
+    void tell(DocumentChange change);
+    void startHistory();
+
+    QString mFileName;
+    CharacterData mData;
+    std::unique_ptr<CharacterHistory> mHistory;
+    std::vector<CharacterDocumentView *> mViews;
+    bool mClosed = false;
+};
