@@ -79,8 +79,9 @@ bool CharacterDocument::DiffersFromFile() const
 
 bool CharacterDocument::IsModified() const
 {
-    return DiffersFromFile() || std::any_of(mViews.begin(), mViews.end(),
-                                            [](const auto *view) { return view->HoldsTypedText(); });
+    return DiffersFromFile() || std::any_of(mViews.begin(), mViews.end(), [](const auto *view) {
+               return view->HoldsTypedText();
+           });
 }
 
 bool CharacterDocument::CanUndo() const

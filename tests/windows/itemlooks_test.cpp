@@ -54,9 +54,8 @@ TEST(ItemLooks, SlotLookFollowsTheSelection)
             SCOPED_TRACE(number);
             const bool filled = number == 1 || number == 7;
             const bool isSelected = number == selected;
-            const QColor colour = isSelected
-                                      ? (filled ? EditorColour::Yellow : EditorColour::Grey)
-                                      : (filled ? EditorColour::Navy : EditorColour::Silver);
+            const QColor colour = isSelected ? (filled ? EditorColour::Yellow : EditorColour::Grey)
+                                             : (filled ? EditorColour::Navy : EditorColour::Silver);
             EXPECT_EQ(LookOfSlot(model, number), (SlotLook{colour, isSelected ? 5 : 1}));
         }
     };
@@ -105,4 +104,3 @@ TEST(ItemLooks, TheCurrentCellIsFramedOnlyWhileTheSelectionIsInItsGrid)
     model.SelectSlot(3);
     EXPECT_EQ(LookOfCell(model, ItemLocation::Stash, 0, 0, true), silver);
 }
-
