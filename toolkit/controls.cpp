@@ -86,7 +86,7 @@ void LabelFor(QLabel *label, QWidget *field)
     field->setAccessibleName(AccessibleNameOfCaption(label->text()));
 }
 
-void ChainTabOrder(std::initializer_list<QWidget *> controls)
+void ChainTabOrder(const QList<QWidget *> &controls)
 {
     QWidget *previous = nullptr;
     for (QWidget *control : controls) {

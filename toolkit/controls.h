@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
-
-#include <initializer_list>
 
 class QCheckBox;
 class QComboBox;
@@ -39,7 +38,7 @@ void LabelFor(QLabel *label, QWidget *field);
 // The accessible name a label's caption gives the field it names.
 [[nodiscard]] QString AccessibleNameOfCaption(const QString &caption);
 // Sets the order in which Tab moves through the controls of a form to the order given.
-void ChainTabOrder(std::initializer_list<QWidget *> controls);
+void ChainTabOrder(const QList<QWidget *> &controls);
 
 // The form's design font, 11 pixels high. Its text keeps the palette's colours: the design's
 // black on a light palette, light text on a dark one. Without the style hint fontconfig maps a

@@ -79,11 +79,10 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &cap
     resize(678, 410);
     SetFormFont(this, QStringLiteral("Arial"), false);
 
-    // The character sheet and skills take the left half of the window.
-    CreateSheetControls();
-
-    // The acts, waypoints and quests take the right half.
-    CreateActControls();
+    // The character sheet and skills take the left half of the window, the acts, waypoints
+    // and quests the right half.
+    QList<QWidget *> tabOrder = CreateSheetControls();
+    const QList<QWidget *> actControls = CreateActControls();
 
     ItemCountCaption = new QLabel(QStringLiteral("Number of Items: "), this);
     ItemCountCaption->setObjectName(QStringLiteral("ItemCountCaption"));
@@ -96,56 +95,8 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &cap
 
     // Tab follows what the eye reads: the left half row by row, the attributes and the life
     // and mana pairs each down their column, the Edit Items button at the bottom; then the acts
-    // group, the waypoints down their columns, the quest's boxes down their columns with the
-    // COW LEVEL button between them.
-    ChainTabOrder({CharNameEdit,
-                   LevelEdit,
-                   CharSelectLevelEdit,
-                   DifficultyComboBox,
-                   ExperienceEdit,
-                   ClassComboBox,
-                   StatPointsEdit,
-                   StrengthEdit,
-                   EnergyEdit,
-                   DexterityEdit,
-                   VitalityEdit,
-                   LifeEdit,
-                   MaxLifeEdit,
-                   ManaEdit,
-                   MaxManaEdit,
-                   StaminaEdit,
-                   MaxStaminaEdit,
-                   GoldPersonEdit,
-                   GoldStashEdit,
-                   SkillPointsEdit,
-                   SkillComboBox,
-                   SkillEdit,
-                   ItemEditButton,
-                   ActComboBox,
-                   ActDifficultyComboBox,
-                   ActEnabledCheckBox,
-                   WayPoint1CheckBox,
-                   WayPoint2CheckBox,
-                   WayPoint3CheckBox,
-                   WayPoint4CheckBox,
-                   WayPoint5CheckBox,
-                   WayPoint6CheckBox,
-                   WayPoint7CheckBox,
-                   WayPoint8CheckBox,
-                   WayPoint9CheckBox,
-                   QuestSelectionComboBox,
-                   QuestStartedCheckBox,
-                   QuestCompleteCheckBox1,
-                   QuestCompleteCheckBox2,
-                   RewardCheckBox,
-                   Stage1CheckBox,
-                   Stage2CheckBox,
-                   Stage3CheckBox,
-                   CowButton,
-                   Stage4CheckBox,
-                   Stage5CheckBox,
-                   Stage6CheckBox,
-                   MultiplayerDoneCheckBox});
+    // group.
+    ChainTabOrder(tabOrder << ItemEditButton << actControls);
 }
 
 TMDIChild::TMDIChild(QWidget *owner) : TMDIChild(owner, QString(), QStringLiteral("JohnDoe"))

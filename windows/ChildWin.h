@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "sheet.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -75,8 +76,9 @@ public:
     QLineEdit *SkillPointsEdit = nullptr;
     QComboBox *SkillComboBox = nullptr;
     QLineEdit *SkillEdit = nullptr;
-    // Builds the controls of the sheet and the skills in the left half of the window.
-    void CreateSheetControls();
+    // Builds the controls of the sheet and the skills in the left half of the window; returns
+    // them in the order Tab reaches them.
+    QList<QWidget *> CreateSheetControls();
     // The load's filling of the name, the difficulty selector, the class, the skill list and
     // the char-select level, all from the header.
     void ShowCharacterIdentity();
@@ -125,8 +127,9 @@ public:
     // Always enabled and shown.
     QPushButton *CowButton = nullptr;
     QLabel *Label27 = nullptr;
-    // Builds the "Acts and Waypoints" group in the right half of the window.
-    void CreateActControls();
+    // Builds the "Acts and Waypoints" group in the right half of the window; returns its
+    // controls in the order Tab reaches them.
+    QList<QWidget *> CreateActControls();
     // The load's filling of the act group: the allowed difficulty, act I, the act refresh.
     void ShowActProgress();
 
@@ -201,6 +204,8 @@ private:
     void RefreshControls();
     // Once the load is done: every handler's change becomes one step of the document.
     void followChanges();
+    // The field of the sheet that shows the value.
+    [[nodiscard]] QLineEdit *sheetField(SheetValue value) const;
     // The data the window's handlers edit.
     [[nodiscard]] CharacterData &Data() const { return mDocument->Data(); }
     // Whether the window has the input focus: it is the frame's current child window (also

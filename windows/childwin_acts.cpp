@@ -106,7 +106,7 @@ QStringList names(std::span<const char *const> table)
 
 } // namespace
 
-void TMDIChild::CreateActControls()
+QList<QWidget *> TMDIChild::CreateActControls()
 {
     ActsGroupBox = new QGroupBox(QStringLiteral("Acts and Waypoints"), this);
     ActsGroupBox->setObjectName(QStringLiteral("ActsGroupBox"));
@@ -175,6 +175,17 @@ void TMDIChild::CreateActControls()
     const int noteWidth = QuestStatusGroupBox->width() - 8;
     const int noteHeight = Label27->heightForWidth(noteWidth);
     Label27->setGeometry(4, QuestStatusGroupBox->height() - 4 - noteHeight, noteWidth, noteHeight);
+
+    // The act and its difficulty, the act's box, the waypoints down their columns, then the
+    // quest's boxes down their columns with the COW LEVEL button between them.
+    QList<QWidget *> tabOrder = {ActComboBox, ActDifficultyComboBox, ActEnabledCheckBox};
+    for (QCheckBox *TMDIChild::*box : WaypointBoxes)
+        tabOrder.append(this->*box);
+    tabOrder << QuestSelectionComboBox << QuestStartedCheckBox << QuestCompleteCheckBox1
+             << QuestCompleteCheckBox2 << RewardCheckBox << Stage1CheckBox << Stage2CheckBox
+             << Stage3CheckBox << CowButton << Stage4CheckBox << Stage5CheckBox << Stage6CheckBox
+             << MultiplayerDoneCheckBox;
+    return tabOrder;
 }
 
 void TMDIChild::ShowActProgress()

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <optional>
+
 namespace {
 
 const QString GoldCapText =
@@ -28,29 +30,113 @@ const QString GoldCapCaption = QStringLiteral("Gold amount too high");
 constexpr int FieldHeight = 21;
 constexpr int ListHeight = 22;
 
-// The numeric fields the load fills from the model, in the order it fills them.
-struct SheetField {
-    SheetValue value;
-    QLineEdit *TMDIChild::*field;
+// How a control of the sheet is made and bound.
+enum class Control {
+    Name,       // the name field: stores every change as it is typed
+    Value,      // a numeric field that commits its value on exit
+    PanelValue, // a field of the attribute panel: any exit commits all ten (statsUpdated)
+    SkillLevel, // the level of the skill selected in the skill list, committed on exit
+    List,       // a drop-down list the user picks from
 };
-constexpr SheetField SheetFields[] = {
-    {SheetValue::Strength, &TMDIChild::StrengthEdit},
-    {SheetValue::Energy, &TMDIChild::EnergyEdit},
-    {SheetValue::Dexterity, &TMDIChild::DexterityEdit},
-    {SheetValue::Vitality, &TMDIChild::VitalityEdit},
-    {SheetValue::StatPoints, &TMDIChild::StatPointsEdit},
-    {SheetValue::SkillPoints, &TMDIChild::SkillPointsEdit},
-    {SheetValue::Life, &TMDIChild::LifeEdit},
-    {SheetValue::MaxLife, &TMDIChild::MaxLifeEdit},
-    {SheetValue::Mana, &TMDIChild::ManaEdit},
-    {SheetValue::MaxMana, &TMDIChild::MaxManaEdit},
-    {SheetValue::Stamina, &TMDIChild::StaminaEdit},
-    {SheetValue::MaxStamina, &TMDIChild::MaxStaminaEdit},
-    {SheetValue::CharLevel, &TMDIChild::LevelEdit},
-    {SheetValue::Experience, &TMDIChild::ExperienceEdit},
-    {SheetValue::Gold, &TMDIChild::GoldPersonEdit},
-    {SheetValue::StashGold, &TMDIChild::GoldStashEdit},
+
+// One control of the sheet and its label, in the order Tab reaches them. The label stands left
+// of the control on its row, named after it ("LevelEdit": "LevelLabel") unless `labelName`
+// says otherwise; without a label width, `label` is only the control's accessible name. A
+// Value row stores `value` on exit, through its handler if it has one. The member is where the
+// window keeps the control, if anywhere.
+struct SheetRow {
+    const char *name;
+    Control control;
+    std::optional<SheetValue> value;
+    int left, top, width;
+    int maxLength; // of what may be typed; 0: any length
+    const char *label;
+    const char *labelName;
+    int labelLeft, labelWidth;
+    QLineEdit *TMDIChild::*edit;
+    QComboBox *TMDIChild::*list;
+    void (TMDIChild::*handler)();
+    QStringList (*items)();
 };
+
+// The skill list reads "0" to "29" until a class fills it.
+QStringList skillPositions()
+{
+    QStringList positions;
+    for (int i = 0; i < SkillCount; ++i)
+        positions << QString::number(i);
+    return positions;
+}
+
+using C = Control;
+using T = TMDIChild;
+using V = SheetValue;
+
+// clang-format off
+constexpr SheetRow SheetRows[] = {
+    {"CharNameEdit",        C::Name,       {},                 101, 8,   110, 15, "Character Name:",                    nullptr,            4,   96,  &T::CharNameEdit,        nullptr,                &T::CharNameEditChange,        nullptr},
+    {"LevelEdit",           C::Value,      V::CharLevel,       252, 8,   82,  0,  "Level:",                             nullptr,            216, 34,  &T::LevelEdit,           nullptr,                &T::LevelEditExit,             nullptr},
+    {"CharSelectLevelEdit", C::Value,      V::CharSelectLevel, 202, 34,  44,  3,  "Level shown on char select screen:", nullptr,            4,   196, &T::CharSelectLevelEdit, nullptr,                &T::CharSelectLevelEditChange, nullptr},
+    {"DifficultyComboBox",  C::List,       {},                 102, 60,  86,  0,  "Difficulty allowed:",                nullptr,            3,   98,  nullptr,                 &T::DifficultyComboBox, &T::DifficultyComboBoxChange,  DifficultyNames},
+    {"ExperienceEdit",      C::Value,      V::Experience,      256, 60,  78,  0,  "Experience:",                        nullptr,            190, 65,  &T::ExperienceEdit,      nullptr,                &T::ExperienceEditExit,        nullptr},
+    {"ClassComboBox",       C::List,       {},                 102, 86,  86,  0,  "Class:",                             nullptr,            3,   98,  nullptr,                 &T::ClassComboBox,      &T::UpdateSkillComboBox,       ClassNames},
+    {"StatPointsEdit",      C::Value,      V::StatPoints,      118, 112, 70,  15, "Available Stat Points",              nullptr,            4,   113, &T::StatPointsEdit,      nullptr,                &T::StatPointsEditExit,        nullptr},
+    {"StrengthEdit",        C::PanelValue, V::Strength,        64,  6,   90,  10, "Strength:",                          nullptr,            6,   56,  &T::StrengthEdit,        nullptr,                &T::statsUpdated,              nullptr},
+    {"EnergyEdit",          C::PanelValue, V::Energy,          64,  30,  90,  10, "Energy:",                            nullptr,            6,   56,  &T::EnergyEdit,          nullptr,                &T::statsUpdated,              nullptr},
+    {"DexterityEdit",       C::PanelValue, V::Dexterity,       64,  54,  90,  10, "Dexterity:",                         nullptr,            6,   56,  &T::DexterityEdit,       nullptr,                &T::statsUpdated,              nullptr},
+    {"VitalityEdit",        C::PanelValue, V::Vitality,        64,  78,  90,  10, "Vitality:",                          nullptr,            6,   56,  &T::VitalityEdit,        nullptr,                &T::statsUpdated,              nullptr},
+    {"LifeEdit",            C::PanelValue, V::Life,            220, 6,   90,  10, "Life:",                              nullptr,            162, 56,  &T::LifeEdit,            nullptr,                &T::statsUpdated,              nullptr},
+    {"MaxLifeEdit",         C::PanelValue, V::MaxLife,         220, 30,  90,  10, "MaxLife:",                           nullptr,            162, 56,  &T::MaxLifeEdit,         nullptr,                &T::statsUpdated,              nullptr},
+    {"ManaEdit",            C::PanelValue, V::Mana,            220, 54,  90,  10, "Mana:",                              nullptr,            162, 56,  &T::ManaEdit,            nullptr,                &T::statsUpdated,              nullptr},
+    {"MaxManaEdit",         C::PanelValue, V::MaxMana,         220, 78,  90,  10, "MaxMana:",                           nullptr,            162, 56,  &T::MaxManaEdit,         nullptr,                &T::statsUpdated,              nullptr},
+    {"StaminaEdit",         C::PanelValue, V::Stamina,         64,  102, 60,  10, "Stamina:",                           nullptr,            6,   56,  &T::StaminaEdit,         nullptr,                &T::statsUpdated,              nullptr},
+    // Only a "/" stands beside it; it is named like its neighbours "MaxLife" and "MaxMana".
+    {"MaxStaminaEdit",      C::PanelValue, V::MaxStamina,      138, 102, 60,  10, "MaxStamina",                         nullptr,            0,   0,   &T::MaxStaminaEdit,      nullptr,                &T::statsUpdated,              nullptr},
+    {"GoldPersonEdit",      C::Value,      V::Gold,            93,  274, 74,  0,  "Gold on person:",                    nullptr,            4,   88,  &T::GoldPersonEdit,      nullptr,                &T::GoldPersonEditExit,        nullptr},
+    {"GoldStashEdit",       C::Value,      V::StashGold,       252, 274, 82,  0,  "Gold in stash:",                     nullptr,            174, 76,  &T::GoldStashEdit,       nullptr,                &T::GoldStashEditExit,         nullptr},
+    {"SkillPointsEdit",     C::Value,      V::SkillPoints,     124, 300, 70,  15, "Available Skill Points:",            nullptr,            4,   118, &T::SkillPointsEdit,     nullptr,                &T::SkillPointsEditExit,       nullptr},
+    {"SkillComboBox",       C::List,       {},                 116, 328, 150, 0,  "Current Skill Levels:",              "SkillLevelsLabel", 4,   110, nullptr,                 &T::SkillComboBox,      &T::UpdateSkillEdit,           skillPositions},
+    {"SkillEdit",           C::SkillLevel, {},                 270, 328, 36,  2,  "Skill level",                        nullptr,            0,   0,   &T::SkillEdit,           nullptr,                &T::SkillEditExit,             nullptr},
+};
+// clang-format on
+
+constexpr bool holdsValue(const SheetRow &row)
+{
+    return row.value.has_value();
+}
+
+constexpr const SheetRow *rowOf(SheetValue value)
+{
+    for (const SheetRow &row : SheetRows) {
+        if (row.value == value)
+            return &row;
+    }
+    return nullptr;
+}
+
+constexpr bool panelFieldsKnown()
+{
+    for (const SheetValue value : StatsCommitOrder) {
+        if (!rowOf(value) || rowOf(value)->control != Control::PanelValue)
+            return false;
+    }
+    return true;
+}
+static_assert(panelFieldsKnown());
+
+QString labelNameOf(const SheetRow &row)
+{
+    if (row.labelName)
+        return QString::fromLatin1(row.labelName);
+    QString name = QString::fromLatin1(row.name);
+    for (const QLatin1String suffix : {QLatin1String("ComboBox"), QLatin1String("Edit")}) {
+        if (name.endsWith(suffix)) {
+            name.chop(suffix.size());
+            break;
+        }
+    }
+    return name + QLatin1String("Label");
+}
 
 // A commit runs after the focus has moved on, and the ten-field commit rewrites fields the
 // user may just have tabbed into. A field whose text stays is left alone, so that it keeps
@@ -71,147 +157,84 @@ void ShowCommittedText(QLineEdit *field, const QString &shown)
         field->selectAll();
 }
 
-constexpr QLineEdit *TMDIChild::*fieldOf(SheetValue value)
-{
-    for (const SheetField &f : SheetFields) {
-        if (f.value == value)
-            return f.field;
-    }
-    return nullptr;
-}
-
-constexpr bool panelFieldsKnown()
-{
-    for (const SheetValue value : StatsCommitOrder) {
-        if (!fieldOf(value))
-            return false;
-    }
-    return true;
-}
-static_assert(panelFieldsKnown());
-
 } // namespace
 
-void TMDIChild::CreateSheetControls()
+QList<QWidget *> TMDIChild::CreateSheetControls()
 {
-    // Name, level and char-select level at the top.
-    CharNameEdit = AddEdit(this, QStringLiteral("CharNameEdit"), {101, 8, 110, FieldHeight}, 15);
-    CharNameEdit->setText(QStringLiteral("JohnDoe"));
-    AddLabel(this, QStringLiteral("CharNameLabel"), QStringLiteral("Character Name:"),
-             {4, 8, 96, FieldHeight}, CharNameEdit);
-    LevelEdit = AddEdit(this, QStringLiteral("LevelEdit"), {252, 8, 82, FieldHeight});
-    AddLabel(this, QStringLiteral("LevelLabel"), QStringLiteral("Level:"),
-             {216, 8, 34, FieldHeight}, LevelEdit);
-    CharSelectLevelEdit =
-        AddEdit(this, QStringLiteral("CharSelectLevelEdit"), {202, 34, 44, FieldHeight}, 3);
-    AddLabel(this, QStringLiteral("CharSelectLevelLabel"),
-             QStringLiteral("Level shown on char select screen:"), {4, 34, 196, FieldHeight},
-             CharSelectLevelEdit);
+    // The attributes and the life, mana and stamina pairs sit on a sunken panel.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setGeometry(4, 138, 330, 130);
 
-    // Difficulty and class under the name; experience and its note to the right.
-    DifficultyComboBox = AddDropDownList(this, QStringLiteral("DifficultyComboBox"),
-                                         {102, 60, 86, ListHeight}, DifficultyNames());
-    AddLabel(this, QStringLiteral("DifficultyLabel"), QStringLiteral("Difficulty allowed:"),
-             {3, 60, 98, ListHeight}, DifficultyComboBox);
-    ClassComboBox = AddDropDownList(this, QStringLiteral("ClassComboBox"),
-                                    {102, 86, 86, ListHeight}, ClassNames());
-    AddLabel(this, QStringLiteral("ClassLabel"), QStringLiteral("Class:"), {3, 86, 98, ListHeight},
-             ClassComboBox);
-    ExperienceEdit = AddEdit(this, QStringLiteral("ExperienceEdit"), {256, 60, 78, FieldHeight});
-    AddLabel(this, QStringLiteral("ExperienceLabel"), QStringLiteral("Experience:"),
-             {190, 60, 65, FieldHeight}, ExperienceEdit);
+    QList<QWidget *> tabOrder;
+    for (const SheetRow &row : SheetRows) {
+        QWidget *parent =
+            row.control == Control::PanelValue ? Panel1 : static_cast<QWidget *>(this);
+        const QString name = QString::fromLatin1(row.name);
+        QWidget *control = nullptr;
+        int height = FieldHeight;
+        if (row.control == Control::List) {
+            height = ListHeight;
+            auto *list =
+                AddDropDownList(parent, name, {row.left, row.top, row.width, height}, row.items());
+            if (row.list)
+                this->*row.list = list;
+            control = list;
+        } else {
+            auto *edit =
+                AddEdit(parent, name, {row.left, row.top, row.width, height}, row.maxLength);
+            if (row.edit)
+                this->*row.edit = edit;
+            control = edit;
+        }
+        if (row.labelWidth > 0)
+            AddLabel(parent, labelNameOf(row), QString::fromLatin1(row.label),
+                     {row.labelLeft, row.top, row.labelWidth, height}, control);
+        else
+            control->setAccessibleName(QString::fromLatin1(row.label));
+        tabOrder.append(control);
+    }
+    CharNameEdit->setText(QStringLiteral("JohnDoe"));
+
     ExperienceNoteLabel = AddLabel(
         this, QStringLiteral("ExperienceNoteLabel"),
         QStringLiteral("Note: exp and level must match or game will crash when you kill something"),
         {190, 85, 145, 50});
     ExperienceNoteLabel->setWordWrap(true);
     ExperienceNoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    StatPointsEdit =
-        AddEdit(this, QStringLiteral("StatPointsEdit"), {118, 112, 70, FieldHeight}, 15);
-    AddLabel(this, QStringLiteral("StatPointsLabel"), QStringLiteral("Available Stat Points"),
-             {4, 112, 113, FieldHeight}, StatPointsEdit);
-
-    // The attributes and the life, mana and stamina pairs.
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setGeometry(4, 138, 330, 130);
-    struct PanelField {
-        QLineEdit *TMDIChild::*field;
-        const char *name;
-        const char *label;
-        int column;
-        int row;
-    };
-    const PanelField panelFields[] = {
-        {&TMDIChild::StrengthEdit, "StrengthEdit", "Strength:", 0, 0},
-        {&TMDIChild::EnergyEdit, "EnergyEdit", "Energy:", 0, 1},
-        {&TMDIChild::DexterityEdit, "DexterityEdit", "Dexterity:", 0, 2},
-        {&TMDIChild::VitalityEdit, "VitalityEdit", "Vitality:", 0, 3},
-        {&TMDIChild::LifeEdit, "LifeEdit", "Life:", 1, 0},
-        {&TMDIChild::MaxLifeEdit, "MaxLifeEdit", "MaxLife:", 1, 1},
-        {&TMDIChild::ManaEdit, "ManaEdit", "Mana:", 1, 2},
-        {&TMDIChild::MaxManaEdit, "MaxManaEdit", "MaxMana:", 1, 3},
-    };
-    for (const PanelField &f : panelFields) {
-        const int x = f.column == 0 ? 6 : 162;
-        const int y = 6 + 24 * f.row;
-        const QString name = QString::fromLatin1(f.name);
-        this->*f.field = AddEdit(Panel1, name, {x + 58, y, 90, FieldHeight}, 10);
-        AddLabel(Panel1, QString(name).replace(QLatin1String("Edit"), QLatin1String("Label")),
-                 QString::fromLatin1(f.label), {x, y, 56, FieldHeight}, this->*f.field);
-    }
-    StaminaEdit = AddEdit(Panel1, QStringLiteral("StaminaEdit"), {64, 102, 60, FieldHeight}, 10);
-    AddLabel(Panel1, QStringLiteral("StaminaLabel"), QStringLiteral("Stamina:"),
-             {6, 102, 56, FieldHeight}, StaminaEdit);
     auto *slash = AddLabel(Panel1, QStringLiteral("StaminaSlashLabel"), QStringLiteral("/"),
                            {126, 102, 10, FieldHeight});
     slash->setAlignment(Qt::AlignCenter);
-    MaxStaminaEdit =
-        AddEdit(Panel1, QStringLiteral("MaxStaminaEdit"), {138, 102, 60, FieldHeight}, 10);
-    // Only a "/" stands beside it; it is named like its neighbours "MaxLife" and "MaxMana".
-    MaxStaminaEdit->setAccessibleName(QStringLiteral("MaxStamina"));
-
-    GoldPersonEdit = AddEdit(this, QStringLiteral("GoldPersonEdit"), {93, 274, 74, FieldHeight});
-    AddLabel(this, QStringLiteral("GoldPersonLabel"), QStringLiteral("Gold on person:"),
-             {4, 274, 88, FieldHeight}, GoldPersonEdit);
-    GoldStashEdit = AddEdit(this, QStringLiteral("GoldStashEdit"), {252, 274, 82, FieldHeight});
-    AddLabel(this, QStringLiteral("GoldStashLabel"), QStringLiteral("Gold in stash:"),
-             {174, 274, 76, FieldHeight}, GoldStashEdit);
-    SkillPointsEdit =
-        AddEdit(this, QStringLiteral("SkillPointsEdit"), {124, 300, 70, FieldHeight}, 15);
-    AddLabel(this, QStringLiteral("SkillPointsLabel"), QStringLiteral("Available Skill Points:"),
-             {4, 300, 118, FieldHeight}, SkillPointsEdit);
-
-    // The skill list reads "0" to "29" until a class fills it.
-    QStringList positions;
-    for (int i = 0; i < SkillCount; ++i)
-        positions << QString::number(i);
-    SkillComboBox = AddDropDownList(this, QStringLiteral("SkillComboBox"),
-                                    {116, 328, 150, ListHeight}, positions);
-    AddLabel(this, QStringLiteral("SkillLevelsLabel"), QStringLiteral("Current Skill Levels:"),
-             {4, 328, 110, ListHeight}, SkillComboBox);
-    SkillEdit = AddEdit(this, QStringLiteral("SkillEdit"), {270, 328, 36, FieldHeight}, 2);
-    SkillEdit->setAccessibleName(QStringLiteral("Skill level"));
 
     // Handlers are bound once the design state is set, so that it stores nothing.
-    BindEditChange(CharNameEdit, [this] { CharNameEditChange(); });
-    BindComboBoxChange(DifficultyComboBox, [this] { DifficultyComboBoxChange(); });
-    BindComboBoxChange(ClassComboBox, [this] { UpdateSkillComboBox(); });
-    BindComboBoxChange(SkillComboBox, [this] { UpdateSkillEdit(); });
     ExitEvents &exits = Exits();
-    exits.OnExit(CharSelectLevelEdit, [this] { CharSelectLevelEditChange(); });
-    exits.OnExit(LevelEdit, [this] { LevelEditExit(); });
-    exits.OnExit(ExperienceEdit, [this] { ExperienceEditExit(); });
-    exits.OnExit(StatPointsEdit, [this] { StatPointsEditExit(); });
-    exits.OnExit(SkillPointsEdit, [this] { SkillPointsEditExit(); });
-    exits.OnExit(GoldPersonEdit, [this] { GoldPersonEditExit(); });
-    exits.OnExit(GoldStashEdit, [this] { GoldStashEditExit(); });
-    for (QLineEdit *field : {StrengthEdit, EnergyEdit, DexterityEdit, VitalityEdit, LifeEdit,
-                             MaxLifeEdit, ManaEdit, MaxManaEdit, StaminaEdit, MaxStaminaEdit})
-        exits.OnExit(field, [this] { statsUpdated(); });
-    exits.OnExit(SkillEdit, [this] { SkillEditExit(); });
+    for (const SheetRow &row : SheetRows) {
+        QWidget *control = findChild<QWidget *>(QString::fromLatin1(row.name));
+        const auto handler = row.handler;
+        const std::optional<SheetValue> value = row.value;
+        switch (row.control) {
+        case Control::Name:
+            BindEditChange(static_cast<QLineEdit *>(control),
+                           [this, handler] { (this->*handler)(); });
+            break;
+        case Control::List:
+            BindComboBoxChange(static_cast<QComboBox *>(control),
+                               [this, handler] { (this->*handler)(); });
+            break;
+        case Control::Value:
+        case Control::PanelValue:
+        case Control::SkillLevel:
+            exits.OnExit(control, [this, handler, value, control] {
+                if (handler)
+                    (this->*handler)();
+                else
+                    CommitSheetField(static_cast<QLineEdit *>(control), *value);
+            });
+            break;
+        }
+    }
+    return tabOrder;
 }
 
 void TMDIChild::ShowCharacterIdentity()
@@ -227,8 +250,16 @@ void TMDIChild::ShowCharacterIdentity()
 
 void TMDIChild::ShowCharacterValues()
 {
-    for (const SheetField &f : SheetFields)
-        (this->*f.field)->setText(ShownText(Data(), f.value));
+    for (const SheetRow &row : SheetRows) {
+        if (row.value && *row.value != SheetValue::CharSelectLevel)
+            sheetField(*row.value)->setText(ShownText(Data(), *row.value));
+    }
+}
+
+QLineEdit *TMDIChild::sheetField(SheetValue value) const
+{
+    const SheetRow *row = rowOf(value);
+    return row ? findChild<QLineEdit *>(QString::fromLatin1(row->name)) : nullptr;
 }
 
 void TMDIChild::ShowCharName()
@@ -302,7 +333,7 @@ void TMDIChild::statsUpdated()
 {
     // The first rejected text ends the run; the values before it stay committed.
     for (const SheetValue value : StatsCommitOrder)
-        CommitSheetField(this->*fieldOf(value), value);
+        CommitSheetField(sheetField(value), value);
 }
 
 void TMDIChild::UpdateSkillComboBox()
