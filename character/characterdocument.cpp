@@ -62,6 +62,18 @@ bool CharacterDocument::RecordStep(std::uintptr_t typing)
     return recorded;
 }
 
+bool CharacterDocument::Change(const std::function<bool(CharacterData &)> &edit)
+{
+    if (mClosed)
+        return false;
+    RecordStep();
+    if (!edit(mData) || !mHistory->Record(mData))
+        return false;
+    tell(DocumentChange::Restored);
+    tell(DocumentChange::State);
+    return true;
+}
+
 void CharacterDocument::EndTyping()
 {
     mHistory->EndTyping();

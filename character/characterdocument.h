@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -84,6 +85,11 @@ public:
     void EndTyping();
     // A view's typed text changed: the modified state may have changed with it.
     void TypedTextChanged();
+
+    // A change of the data made apart from the controls of the views (a fix, a match): it is
+    // one step of its own, and every view shows the data again. `edit` returns whether it
+    // changed anything.
+    bool Change(const std::function<bool(CharacterData &)> &edit);
 
     // Whether the bytes the writer would write differ from those last read or written, or a
     // view holds typed text that is not stored yet.

@@ -76,13 +76,15 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &cap
     // Until it is shown inside the frame the window belongs to nobody; closing it frees it.
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(678, 410);
+    resize(678, 462);
     SetFormFont(this, QStringLiteral("Arial"), false);
 
     // The character sheet and skills take the left half of the window, the acts, waypoints
     // and quests the right half.
     QList<QWidget *> tabOrder = CreateSheetControls();
     const QList<QWidget *> actControls = CreateActControls();
+    // Below them, the game's rules.
+    const QList<QWidget *> ruleControls = CreateRuleControls();
 
     ItemCountCaption = new QLabel(QStringLiteral("Number of Items: "), this);
     ItemCountCaption->setObjectName(QStringLiteral("ItemCountCaption"));
@@ -94,9 +96,9 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &cap
     BindButtonClick(ItemEditButton, [this] { ItemEditButtonClick(); });
 
     // Tab follows what the eye reads: the left half row by row, the attributes and the life
-    // and mana pairs each down their column, the Edit Items button at the bottom; then the acts
-    // group.
-    ChainTabOrder(tabOrder << ItemEditButton << actControls);
+    // and mana pairs each down their column, the Edit Items button and the rules strip at the
+    // bottom; then the acts group.
+    ChainTabOrder(tabOrder << ItemEditButton << ruleControls << actControls);
 }
 
 TMDIChild::TMDIChild(QWidget *owner) : TMDIChild(owner, QString(), QStringLiteral("JohnDoe"))
@@ -143,6 +145,8 @@ void TMDIChild::FormCreate()
         RunGuarded([this] { ShowLoadedCharacter(); });
     }
     followChanges();
+    if (mPath.isEmpty())
+        ShowRuleChecks();
     ShowChildWindow(this, mOwner);
 }
 
@@ -175,6 +179,7 @@ void TMDIChild::DocumentChanged(DocumentChange change)
     switch (change) {
     case DocumentChange::State:
         ShowModified();
+        ShowRuleChecks();
         break;
     case DocumentChange::Restored:
         RefreshControls();
@@ -213,6 +218,7 @@ void TMDIChild::RefreshControls()
         QuestSelectionComboBoxChange();
     }
     ShowCharacterValues();
+    ShowRuleChecks();
 }
 
 bool TMDIChild::SaveOrAskForPath()
@@ -258,6 +264,8 @@ void TMDIChild::ShowLoadedCharacter()
     // The character sheet shows the attributes, points, life, mana, stamina, level,
     // experience and gold.
     ShowCharacterValues();
+
+    ShowRuleChecks();
 
     // The count as the file states it, not the number of records; later item changes leave
     // this text as it is.

@@ -76,6 +76,12 @@ public:
     QLineEdit *SkillPointsEdit = nullptr;
     QComboBox *SkillComboBox = nullptr;
     QLineEdit *SkillEdit = nullptr;
+    // The game's rules: shown while the character breaks them, in a strip below the design.
+    QLabel *ExperienceCheckLabel = nullptr;
+    QPushButton *ExperienceMatchButton = nullptr;
+    QLabel *CharNameCheckLabel = nullptr;
+    QCheckBox *HardcoreCheckBox = nullptr;
+    QCheckBox *DiedCheckBox = nullptr;
     // Builds the controls of the sheet and the skills in the left half of the window; returns
     // them in the order Tab reaches them.
     QList<QWidget *> CreateSheetControls();
@@ -93,6 +99,10 @@ public:
     // Puts the stored class's skill names into the skill list; for a class outside the five
     // the list keeps its entries.
     void RefillSkillList();
+    // Builds the strip of the game's rules below the sheet; returns its controls in tab order.
+    QList<QWidget *> CreateRuleControls();
+    // Shows where the character breaks the game's rules, and its status bits.
+    void ShowRuleChecks();
 
     // Acts, waypoints and quests
     QGroupBox *ActsGroupBox = nullptr;
@@ -177,6 +187,9 @@ public slots:
     void UpdateSkillComboBox();
     void UpdateSkillEdit();
     void SkillEditExit();
+    void ExperienceMatchButtonClick();
+    void HardcoreCheckBoxClick();
+    void DiedCheckBoxClick();
 
     // Acts, waypoints and quests
     // The act refresh: the "Enabled" box and the waypoints of the selected act and

@@ -2,6 +2,7 @@
 
 #include "ChildWin.h"
 #include "bindings.h"
+#include "charactercheck.h"
 #include "controls.h"
 #include "errors.h"
 #include "hints.h"
@@ -189,6 +190,11 @@ void TMainForm::createMenus()
     PasteItem = menuItem(this, Edit1, "PasteItem", QStringLiteral("&Paste"),
                          QStringLiteral("Paste from clipboard"), false);
 
+    Tools1 = menu(MainMenu1, "Tools1", QStringLiteral("&Tools"), QString());
+    ToolsCheckItem = menuItem(this, Tools1, "ToolsCheckItem", QStringLiteral("&Check Character..."),
+                              QStringLiteral("Check the character against the game's rules"),
+                              false);
+
     Window1 = menu(MainMenu1, "Window1", QStringLiteral("&Window"),
                    QStringLiteral("Window related commands such as Tile and Cascade"));
     WindowCascadeItem = menuItem(this, Window1, "WindowCascadeItem", QStringLiteral("&Cascade"),
@@ -232,6 +238,7 @@ void TMainForm::createMenus()
     BindMenuClick(CutItem, [this] { CutItemClick(); });
     BindMenuClick(CopyItem, [this] { CopyItemClick(); });
     BindMenuClick(PasteItem, [this] { PasteItemClick(); });
+    BindMenuClick(ToolsCheckItem, [this] { ToolsCheckItemClick(); });
     BindMenuClick(WindowCascadeItem, [this] { WindowCascadeItemClick(); });
     BindMenuClick(WindowTileItem, [this] { WindowTileItemClick(); });
     BindMenuClick(WindowArrangeItem, [this] { WindowArrangeItemClick(); });
@@ -346,6 +353,7 @@ void TMainForm::UpdateMenuItems()
         button->setEnabled(anyChild);
     for (QAction *item : {WindowCascadeItem, WindowTileItem, WindowArrangeItem, WindowMinimizeItem})
         item->setEnabled(anyChild);
+    ToolsCheckItem->setEnabled(activeDocument() != nullptr);
 }
 
 TMDIChild *TMainForm::CreateCharacterWindow(const QString &path)
@@ -549,6 +557,19 @@ void TMainForm::PasteItemClick()
 {
     if (QLineEdit *field = focusedTextField(); field && !field->isReadOnly())
         field->paste();
+}
+
+void TMainForm::ToolsCheckItemClick()
+{
+    CharacterDocument *document = activeDocument();
+    if (!document)
+        return;
+    if (!mCheckDialog)
+        mCheckDialog = new TCharacterCheckDialog(this);
+    mCheckDialog->Check(document);
+    mCheckDialog->show();
+    mCheckDialog->raise();
+    mCheckDialog->activateWindow();
 }
 
 void TMainForm::WindowCascadeItemClick()

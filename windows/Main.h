@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QPointer>
 
 class HintTracker;
 class QAction;
@@ -20,6 +21,7 @@ class QToolBar;
 class QToolButton;
 class CharacterDocument;
 class CharacterDocumentView;
+class TCharacterCheckDialog;
 class TMDIChild;
 
 // The frame window: a multiple-document frame with the menu bar, the tool buttons and the
@@ -54,6 +56,8 @@ public:
     QAction *CutItem = nullptr;
     QAction *CopyItem = nullptr;
     QAction *PasteItem = nullptr;
+    QMenu *Tools1 = nullptr;
+    QAction *ToolsCheckItem = nullptr;
     QMenu *Window1 = nullptr;
     QAction *WindowCascadeItem = nullptr;
     QAction *WindowTileItem = nullptr;
@@ -104,6 +108,7 @@ public slots:
     void CutItemClick();
     void CopyItemClick();
     void PasteItemClick();
+    void ToolsCheckItemClick();
     void WindowCascadeItemClick();
     void WindowTileItemClick();
     void WindowArrangeItemClick();
@@ -152,6 +157,8 @@ private:
     void scrollClientAreaHome();
 
     HintTracker *mHints = nullptr;
+    // Tools > Check Character's dialog, made the first time it is asked for.
+    QPointer<TCharacterCheckDialog> mCheckDialog;
     QList<QAction *> mChildWindowItems;
     QMetaObject::Connection mActiveFormHook;
     QMetaObject::Connection mActiveChildHook;

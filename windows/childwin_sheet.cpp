@@ -10,13 +10,17 @@
 #include "dialogs.h"
 #include "errors.h"
 #include "exitevents.h"
+#include "gamerules.h"
+#include "hints.h"
 #include "sheet.h"
 #include "skills.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <optional>
 
@@ -356,4 +360,61 @@ void TMDIChild::SkillEditExit()
     if (!result.ok())
         throw HandlerError(*result.failure, SkillEdit);
     ShowCommittedText(SkillEdit, result.shown);
+}
+
+QList<QWidget *> TMDIChild::CreateRuleControls()
+{
+    HardcoreCheckBox = AddCheckBox(this, QStringLiteral("HardcoreCheckBox"),
+                                   QStringLiteral("Hardcore"), {8, 414, 90, 17});
+    DiedCheckBox = AddCheckBox(this, QStringLiteral("DiedCheckBox"), QStringLiteral("Has died"),
+                               {104, 414, 90, 17});
+    ExperienceCheckLabel = AddLabel(this, QStringLiteral("ExperienceCheckLabel"), QString(),
+                                    {8, 438, 252, 17});
+    ExperienceMatchButton = new QPushButton(QStringLiteral("Match"), this);
+    ExperienceMatchButton->setObjectName(QStringLiteral("ExperienceMatchButton"));
+    ExperienceMatchButton->setGeometry(262, 434, 72, 23);
+    SetHint(ExperienceMatchButton,
+            QStringLiteral("Set the experience to the least that the level needs"), true);
+    CharNameCheckLabel = AddLabel(this, QStringLiteral("CharNameCheckLabel"), NameRuleText,
+                                  {346, 412, 324, 34});
+    CharNameCheckLabel->setWordWrap(true);
+    CharNameCheckLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QWidget *hidden : {static_cast<QWidget *>(ExperienceCheckLabel),
+                            static_cast<QWidget *>(ExperienceMatchButton),
+                            static_cast<QWidget *>(CharNameCheckLabel)})
+        hidden->hide();
+
+    BindCheckBoxClick(HardcoreCheckBox, [this] { HardcoreCheckBoxClick(); });
+    BindCheckBoxClick(DiedCheckBox, [this] { DiedCheckBoxClick(); });
+    BindButtonClick(ExperienceMatchButton, [this] { ExperienceMatchButtonClick(); });
+    return {HardcoreCheckBox, DiedCheckBox, ExperienceMatchButton};
+}
+
+void TMDIChild::ShowRuleChecks()
+{
+    const CharacterData &character = Data();
+    const QString experience = ExperienceCheckText(character);
+    ExperienceCheckLabel->setText(experience);
+    ExperienceCheckLabel->setVisible(!experience.isEmpty());
+    ExperienceMatchButton->setVisible(!experience.isEmpty() &&
+                                      ExperienceOfLevel(CharacterLevel(character)).has_value());
+    CharNameCheckLabel->setVisible(!IsNameTheGameTakes(CharName(character)));
+    // Setting the boxes raises their click handlers, which write back the same bits.
+    HardcoreCheckBox->setChecked(HasStatus(character, Status::Hardcore));
+    DiedCheckBox->setChecked(HasStatus(character, Status::Died));
+}
+
+void TMDIChild::ExperienceMatchButtonClick()
+{
+    mDocument->Change([](CharacterData &character) { return MatchExperienceToLevel(character); });
+}
+
+void TMDIChild::HardcoreCheckBoxClick()
+{
+    SetStatus(Data(), Status::Hardcore, HardcoreCheckBox->isChecked());
+}
+
+void TMDIChild::DiedCheckBoxClick()
+{
+    SetStatus(Data(), Status::Died, DiedCheckBox->isChecked());
 }

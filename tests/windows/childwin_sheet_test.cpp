@@ -289,7 +289,9 @@ void ChildWinSheetTest::controlsStayInTheLeftHalf()
         const QRect r = w->geometry();
         if (r.left() >= 338)
             continue; // the acts and waypoints region
-        QVERIFY2(r.right() <= 335 && r.bottom() < 372, qPrintable(w->objectName()));
+        // The game's rules have a strip of their own below the design.
+        const bool rules = r.top() >= 410;
+        QVERIFY2(r.right() <= 335 && (r.bottom() < 372 || rules), qPrintable(w->objectName()));
         for (QWidget *other : widgets) {
             if (other == w || other->parentWidget() != child || other->objectName().isEmpty())
                 continue;

@@ -125,7 +125,7 @@ void ChildWinTest::windowDesign()
 {
     auto *child = new TMDIChild(mArea.get());
     QCOMPARE(child->objectName(), QStringLiteral("MDIChild"));
-    QCOMPARE(child->size(), QSize(678, 410));
+    QCOMPARE(child->size(), QSize(678, 462));
     QCOMPARE(child->font().pixelSize(), 11);
     QCOMPARE(child->font().family(), QStringLiteral("Arial"));
     QCOMPARE(child->findChild<QLabel *>(QStringLiteral("ItemCountCaption")),

@@ -38,6 +38,9 @@ const QStringList CharacterWindowTabOrder = {
     "VitalityEdit", "LifeEdit", "MaxLifeEdit", "ManaEdit", "MaxManaEdit", "StaminaEdit",
     "MaxStaminaEdit", "GoldPersonEdit", "GoldStashEdit", "SkillPointsEdit", "SkillComboBox",
     "SkillEdit", "ItemEditButton",
+    // the game's rules below them; Match shows, as this character's experience does not fit
+    // its level
+    "HardcoreCheckBox", "DiedCheckBox", "ExperienceMatchButton",
     // the acts group: its top row, the waypoints down their two columns and the one below
     "ActComboBox", "ActDifficultyComboBox", "ActEnabledCheckBox", "WayPoint1CheckBox",
     "WayPoint2CheckBox", "WayPoint3CheckBox", "WayPoint4CheckBox", "WayPoint5CheckBox",
@@ -167,7 +170,7 @@ void KeyboardTest::menuAcceleratorsAreThereAndUnique()
         menuKeys.insert(key);
         menus.append(menuItem->menu());
     }
-    QCOMPARE(menus.size(), 4);
+    QCOMPARE(menus.size(), 5);
     for (const QMenu *menu : menus) {
         QSet<int> keys;
         for (const QAction *item : fixedItems(menu)) {

@@ -237,12 +237,12 @@ void MainFormTest::menuItems()
 void MainFormTest::menusAndDistinctShortcuts()
 {
     const QList<QAction *> bar = mForm->MainMenu1->actions();
-    QCOMPARE(bar.size(), 4);
-    const QStringList names{"File1", "Edit1", "Window1", "Help1"};
-    const QStringList captions{"&File", "&Edit", "&Window", "&Help"};
-    const QStringList hints{"File related commands", "",
+    QCOMPARE(bar.size(), 5);
+    const QStringList names{"File1", "Edit1", "Tools1", "Window1", "Help1"};
+    const QStringList captions{"&File", "&Edit", "&Tools", "&Window", "&Help"};
+    const QStringList hints{"File related commands", "", "",
                             "Window related commands such as Tile and Cascade", "Help topics"};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         QCOMPARE(bar[i]->menu()->objectName(), names[i]);
         QCOMPARE(bar[i]->text(), captions[i]);
         QCOMPARE(bar[i]->statusTip(), hints[i]);
@@ -861,7 +861,7 @@ void MainFormTest::cascadeAndTile()
     }
     // Cascaded windows have their design size again.
     for (QMdiSubWindow *child : children)
-        QCOMPARE(child->widget()->size(), QSize(678, 410));
+        QCOMPARE(child->widget()->size(), QSize(678, 462));
 }
 
 void MainFormTest::clientAreaScrollsToAChildReachingPastIt()
@@ -898,7 +898,7 @@ void MainFormTest::clientAreaScrollsToAChildReachingPastIt()
     QCOMPARE(child->pos(), QPoint(0, 0));
     QCOMPARE(across->value(), 0);
     QCOMPARE(down->value(), 0);
-    QCOMPARE(child->widget()->size(), QSize(678, 410));
+    QCOMPARE(child->widget()->size(), QSize(678, 462));
     across->setValue(across->maximum());
     down->setValue(down->maximum());
     mForm->WindowTileItem->trigger();
