@@ -124,10 +124,10 @@ std::vector<Finding> CheckCharacter(const CharacterData &model)
     }
     const QString name = CharName(model);
     if (!IsNameTheGameTakes(name)) {
-        findings.push_back({FindingKind::Name,
-                            QStringLiteral("The name \"%1\" is not one the game takes: 2 to 15 "
-                                           "letters, with at most one - or _ inside the name.")
-                                .arg(name)});
+        findings.push_back(
+            {FindingKind::Name, QStringLiteral("The name \"%1\" is not one the game takes: 2 to 15 "
+                                               "letters, with at most one - or _ inside the name.")
+                                    .arg(name)});
     }
     const std::uint16_t classIndex = CharClass(model);
     if (range && classIndex < ClassStart.size()) {

@@ -191,9 +191,9 @@ void TMainForm::createMenus()
                          QStringLiteral("Paste from clipboard"), false);
 
     Tools1 = menu(MainMenu1, "Tools1", QStringLiteral("&Tools"), QString());
-    ToolsCheckItem = menuItem(this, Tools1, "ToolsCheckItem", QStringLiteral("&Check Character..."),
-                              QStringLiteral("Check the character against the game's rules"),
-                              false);
+    ToolsCheckItem =
+        menuItem(this, Tools1, "ToolsCheckItem", QStringLiteral("&Check Character..."),
+                 QStringLiteral("Check the character against the game's rules"), false);
 
     Window1 = menu(MainMenu1, "Window1", QStringLiteral("&Window"),
                    QStringLiteral("Window related commands such as Tile and Cascade"));

@@ -368,15 +368,15 @@ QList<QWidget *> TMDIChild::CreateRuleControls()
                                    QStringLiteral("Hardcore"), {8, 414, 90, 17});
     DiedCheckBox = AddCheckBox(this, QStringLiteral("DiedCheckBox"), QStringLiteral("Has died"),
                                {104, 414, 90, 17});
-    ExperienceCheckLabel = AddLabel(this, QStringLiteral("ExperienceCheckLabel"), QString(),
-                                    {8, 438, 252, 17});
+    ExperienceCheckLabel =
+        AddLabel(this, QStringLiteral("ExperienceCheckLabel"), QString(), {8, 438, 252, 17});
     ExperienceMatchButton = new QPushButton(QStringLiteral("Match"), this);
     ExperienceMatchButton->setObjectName(QStringLiteral("ExperienceMatchButton"));
     ExperienceMatchButton->setGeometry(262, 434, 72, 23);
     SetHint(ExperienceMatchButton,
             QStringLiteral("Set the experience to the least that the level needs"), true);
-    CharNameCheckLabel = AddLabel(this, QStringLiteral("CharNameCheckLabel"), NameRuleText,
-                                  {346, 412, 324, 34});
+    CharNameCheckLabel =
+        AddLabel(this, QStringLiteral("CharNameCheckLabel"), NameRuleText, {346, 412, 324, 34});
     CharNameCheckLabel->setWordWrap(true);
     CharNameCheckLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QWidget *hidden : {static_cast<QWidget *>(ExperienceCheckLabel),

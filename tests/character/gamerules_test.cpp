@@ -145,11 +145,20 @@ TEST(GameRules, NamesTheGameTakes)
         const char *name;
         bool takes;
     } cases[] = {
-        {"Al", true},           {"A", false},           {"", false},
-        {"Abcdefghijklmno", true}, {"Abcdefghijklmnop", false}, {"Sir-Lancelot", true},
-        {"Sir_Lancelot", true}, {"-Lancelot", false},   {"Lancelot_", false},
-        {"Sir-Lance-lot", false}, {"Sir-Lance_lot", false}, {"Sir Lancelot", false},
-        {"R2D2", false},        {"Zo\xe9", false},
+        {"Al", true},
+        {"A", false},
+        {"", false},
+        {"Abcdefghijklmno", true},
+        {"Abcdefghijklmnop", false},
+        {"Sir-Lancelot", true},
+        {"Sir_Lancelot", true},
+        {"-Lancelot", false},
+        {"Lancelot_", false},
+        {"Sir-Lance-lot", false},
+        {"Sir-Lance_lot", false},
+        {"Sir Lancelot", false},
+        {"R2D2", false},
+        {"Zo\xe9", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(IsNameTheGameTakes(QString::fromLatin1(c.name)), c.takes) << c.name;
