@@ -174,7 +174,8 @@ void TMDIChild::FormCreate()
             return;
         }
         if (format.kind == SaveFormat::Kind::Unreadable || !ReadCharacterFile(FileName, Data)) {
-            ShowMessage(frame, QStringLiteral("Failed to open file"), QStringLiteral("Error"));
+            ShowMessage(frame, QStringLiteral("Failed to open file"), QStringLiteral("Error"),
+                        OpenFailureDetail(FileName));
             close();
             return;
         }
@@ -345,6 +346,8 @@ bool TMDIChild::SaveCharacterData(const QString &path)
 {
     const QString target = path.isEmpty() ? FileName : path;
     std::optional<QString> failure;
+    QString failureDetail;
+    std::optional<QString> unconfirmedNotice;
     // The field that was committed gets the focus back once the save is done, so that the
     // next key goes on in this window.
     QPointer<QWidget> focusAfter;
@@ -358,7 +361,10 @@ bool TMDIChild::SaveCharacterData(const QString &path)
         }
         // The commit is a change of its own, apart from the save.
         NoteChanges();
-        failure = WriteCharacterFile(target, Data);
+        const CharacterSaveOutcome outcome = SaveCharacterFile(target, Data);
+        failure = outcome.failure;
+        failureDetail = outcome.FailureDetail();
+        unconfirmedNotice = outcome.UnconfirmedNotice();
         // The character sheet refreshes its name field from the model here once the header
         // is on the disk: on success, and after WriteFailure::ErrorWriting.
         if (!failure || *failure == WriteFailure::ErrorWriting)
@@ -373,7 +379,7 @@ bool TMDIChild::SaveCharacterData(const QString &path)
         failure = UnknownSaveError;
     }
     if (failure) {
-        ShowMessage(window(), *failure, SaveErrorCaption);
+        ShowMessage(window(), *failure, SaveErrorCaption, failureDetail);
         NoteChanges();
     }
     if (focusAfter)
@@ -387,6 +393,10 @@ bool TMDIChild::SaveCharacterData(const QString &path)
     if (mHistory)
         mHistory->MarkSaved(Data);
     ShowModified();
+    // The file on the disk is the new one: the save counts as done, and the box says what
+    // the system could not confirm.
+    if (unconfirmedNotice)
+        ShowMessage(window(), *unconfirmedNotice, ApplicationTitle);
     return true;
 }
 
