@@ -25,7 +25,10 @@ public:
         ++mMessages;
         return std::nullopt;
     }
-    void Message(QWidget *, const QString &, const QString &) override { ++mMessages; }
+    void Message(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        ++mMessages;
+    }
     void ErrorBox(QWidget *, const QString &, const QString &) override { ++mMessages; }
     SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &, const QString &) override
     {

@@ -124,20 +124,21 @@ bool CharacterDocument::Redo()
     return true;
 }
 
-std::optional<QString> CharacterDocument::Save(const QString &path)
+CharacterSaveOutcome CharacterDocument::Save(const QString &path)
 {
     const QString target = path.isEmpty() ? mFileName : path;
     // A change not yet a step becomes one of its own, apart from the save.
     RecordStep();
-    const std::optional<QString> failure = WriteCharacterFile(target, mData);
+    CharacterSaveOutcome outcome = SaveCharacterFile(target, mData);
+    const std::optional<QString> &failure = outcome.failure;
     if (!failure || *failure == WriteFailure::ErrorWriting)
         tell(DocumentChange::HeaderWritten);
     if (failure)
-        return failure;
+        return outcome;
     mFileName = target;
     mHistory->MarkSaved(mData);
     tell(DocumentChange::State);
-    return std::nullopt;
+    return outcome;
 }
 
 void CharacterDocument::Close()

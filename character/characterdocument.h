@@ -103,10 +103,10 @@ public:
     bool Redo();
     [[nodiscard]] const CharacterHistory &History() const { return *mHistory; }
 
-    // Writes the data to path, or to FileName() when path is empty, and on success makes that
-    // the file name and the saved state. Returns the failure text of WriteCharacterFile, and
-    // then nothing else changes.
-    [[nodiscard]] std::optional<QString> Save(const QString &path = QString());
+    // Writes the data to path, or to FileName() when path is empty, and on success (also one
+    // the system could not confirm) makes that the file name and the saved state. On a failure
+    // nothing else changes.
+    [[nodiscard]] CharacterSaveOutcome Save(const QString &path = QString());
 
     // Tells the views to let go and detaches them; the data stay until the document goes.
     void Close();

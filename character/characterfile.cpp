@@ -145,6 +145,20 @@ bool ReadCharacterFile(const QString &path, CharacterData &model)
     return true;
 }
 
+QString OpenFailureDetail(const QString &path)
+{
+    switch (FileReader(path, MaxCharacterFileSize).refusal()) {
+    case FileReader::Refusal::TooLarge:
+        return OpenFailure::TooLarge;
+    case FileReader::Refusal::NameNotCarried:
+        return OpenFailure::NameNotCarried;
+    case FileReader::Refusal::None:
+    case FileReader::Refusal::Unreadable:
+        break;
+    }
+    return {};
+}
+
 void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model)
 {
     qsizetype at = 0;
@@ -245,16 +259,13 @@ QByteArray CharacterBytesAroundItems(const CharacterData &m)
     return fileBytes(m, false);
 }
 
-std::optional<QString> WriteCharacterFile(const QString &path, const CharacterData &model)
+namespace {
+
+QString failureText(const ReplaceResult &result)
 {
-    const ReplaceResult result = ReplaceFileContents(path, [&model](ContentSink &sink) {
-        putCharacterFile(model, true, [&sink](const std::uint8_t *p, std::size_t n) {
-            sink.Append(p, std::int64_t(n));
-        });
-    });
     switch (result.stage) {
     case ReplaceResult::Stage::Done:
-        return std::nullopt;
+        break;
     case ReplaceResult::Stage::OpenFailed:
         return WriteFailure::CouldNotWrite;
     case ReplaceResult::Stage::WriteFailed:
@@ -265,4 +276,45 @@ std::optional<QString> WriteCharacterFile(const QString &path, const CharacterDa
         return WriteFailure::ErrorWriting;
     }
     return WriteFailure::ErrorWriting;
+}
+
+} // namespace
+
+QString CharacterSaveOutcome::FailureDetail() const
+{
+    if (!failure)
+        return {};
+    if (mayBePartlyWritten)
+        return SaveDetail::PartlyWritten;
+    return untouched ? SaveDetail::Untouched : QString();
+}
+
+std::optional<QString> CharacterSaveOutcome::UnconfirmedNotice() const
+{
+    if (failure || unconfirmed.isEmpty())
+        return std::nullopt;
+    return SaveDetail::Unconfirmed.arg(unconfirmed);
+}
+
+CharacterSaveOutcome SaveCharacterFile(const QString &path, const CharacterData &model)
+{
+    const ReplaceResult result = ReplaceFileContents(path, [&model](ContentSink &sink) {
+        putCharacterFile(model, true, [&sink](const std::uint8_t *p, std::size_t n) {
+            sink.Append(p, std::int64_t(n));
+        });
+    });
+    CharacterSaveOutcome outcome;
+    if (result.ok()) {
+        outcome.unconfirmed = result.unconfirmed;
+        return outcome;
+    }
+    outcome.failure = failureText(result);
+    outcome.untouched = result.onDisk == ReplaceResult::OnDisk::OldFile;
+    outcome.mayBePartlyWritten = result.onDisk == ReplaceResult::OnDisk::PartlyWritten;
+    return outcome;
+}
+
+std::optional<QString> WriteCharacterFile(const QString &path, const CharacterData &model)
+{
+    return SaveCharacterFile(path, model).failure;
 }

@@ -102,6 +102,18 @@ struct CharacterData : CharacterFixedPart {
 // or a read fails (a bad sector is no end of the file). A file shorter than the fixed blocks
 // is not an error: what is missing stays zero.
 [[nodiscard]] bool ReadCharacterFile(const QString &path, CharacterData &model);
+// Why the file at path cannot be read, for the informative text of the box that says so;
+// empty where the box's own text says it all (a missing or unreadable file).
+[[nodiscard]] QString OpenFailureDetail(const QString &path);
+
+namespace OpenFailure {
+inline const QString TooLarge =
+    QStringLiteral("The file is larger than 64 MiB, more than any character.");
+inline const QString NameNotCarried =
+    QStringLiteral("The file's name is not valid UTF-8 (it holds a byte of another encoding, "
+                   "such as Latin-1), and Quillmark cannot carry such a name: rename the file "
+                   "to open it.");
+} // namespace OpenFailure
 // The same layout from bytes already in memory.
 void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model);
 
@@ -138,9 +150,29 @@ struct SaveFormat {
 // trailing bytes. Small whatever the number of items.
 [[nodiscard]] QByteArray CharacterBytesAroundItems(const CharacterData &model);
 
+// How a save of a character ended.
+struct CharacterSaveOutcome {
+    // One of the failure texts below; nothing when the file at the path is the new one.
+    std::optional<QString> failure;
+    // With a failure: the file on the disk is as it was before the save.
+    bool untouched = false;
+    // With a failure: a rewrite in place failed and so did writing the old bytes back.
+    bool mayBePartlyWritten = false;
+    // Without a failure: why the system could not confirm that the new file reached the disk
+    // (it had taken the old one's place when a later step failed); empty when it did.
+    QString unconfirmed;
+
+    // The informative text of the box that shows the failure: what it left on the disk.
+    [[nodiscard]] QString FailureDetail() const;
+    // The notice of a save that is done but not confirmed, or nothing.
+    [[nodiscard]] std::optional<QString> UnconfirmedNotice() const;
+};
+
 // Writes the model to path, replacing the file only once everything is on the disk.
-// Returns no value on success, otherwise one of the failure texts below; on failure the file
-// already at path is unchanged.
+[[nodiscard]] CharacterSaveOutcome SaveCharacterFile(const QString &path,
+                                                     const CharacterData &model);
+// The same, for callers that want the failure text alone: no value once the file is saved
+// (confirmed or not).
 [[nodiscard]] std::optional<QString> WriteCharacterFile(const QString &path,
                                                         const CharacterData &model);
 
@@ -150,3 +182,13 @@ inline const QString HeaderFailed =
     QStringLiteral("Failed to write character header.  File may be corrupted");
 inline const QString ErrorWriting = QStringLiteral("Error writing to file");
 } // namespace WriteFailure
+
+namespace SaveDetail {
+inline const QString Untouched = QStringLiteral("The file on the disk was not changed.");
+inline const QString PartlyWritten =
+    QStringLiteral("The file on the disk may be partly written: keep the backup.");
+// %1: what the system said.
+inline const QString Unconfirmed =
+    QStringLiteral("The character was saved, but the system could not confirm that it reached "
+                   "the disk (%1). A power cut now could lose this save.");
+} // namespace SaveDetail

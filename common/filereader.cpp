@@ -15,12 +15,21 @@ ReadFaultHook &faultHook()
 FileReader::FileReader(const QString &path, std::int64_t maxSize) : mFile(path)
 {
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.size() > maxSize)
+    if (path.isEmpty() || !info.isFile()) {
+        if (path.contains(QChar::ReplacementCharacter) && !info.exists())
+            mRefusal = Refusal::NameNotCarried;
         return;
+    }
+    if (info.size() > maxSize) {
+        mRefusal = Refusal::TooLarge;
+        return;
+    }
     // Unbuffered, so that a failing read reaches this reader as a failure and is never taken
     // for the end of a buffer.
     mOpen = mFile.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     mSize = mOpen ? mFile.size() : 0;
+    if (mOpen)
+        mRefusal = Refusal::None;
 }
 
 std::int64_t FileReader::read(void *target, std::int64_t length)

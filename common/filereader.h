@@ -10,10 +10,21 @@
 // sector, a dropped network share): fewer bytes than asked for only ever means the end.
 class FileReader {
 public:
+    // Why a file was not opened.
+    enum class Refusal {
+        None,       // it is open
+        Unreadable, // missing, no regular file, or the system refused to open it
+        TooLarge,   // larger than the reader takes
+        // Its name holds bytes that are not UTF-8: Qt gives such bytes in a name as U+FFFD,
+        // and a name with U+FFFD in their place names no file (or another one).
+        NameNotCarried,
+    };
+
     // Opens path for reading when it is a regular file of at most maxSize bytes.
     FileReader(const QString &path, std::int64_t maxSize);
 
     [[nodiscard]] bool isOpen() const { return mOpen; }
+    [[nodiscard]] Refusal refusal() const { return mRefusal; }
     // The size of the file when it was opened.
     [[nodiscard]] std::int64_t size() const { return mSize; }
     // True once a read has failed.
@@ -26,6 +37,7 @@ public:
 private:
     QFile mFile;
     bool mOpen = false;
+    Refusal mRefusal = Refusal::Unreadable;
     bool mFailed = false;
     std::int64_t mSize = 0;
     std::int64_t mOffset = 0;

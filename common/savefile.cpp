@@ -28,7 +28,8 @@
 // letters or digits. Without O_TMPFILE (vfat, NFS, NTFS through FUSE) the temporary has that
 // name from the start. A temporary is locked (flock) from the moment it exists until it is
 // gone or renamed, so that a hidden temporary nobody holds locked is one a killed save left:
-// the next save or open of the same file removes it, and never one that a running save is
+// the next save or open of any file in that folder removes it (a killed save to a new name
+// leaves one of a file that never came to exist), and never one that a running save is
 // writing.
 
 namespace {
@@ -37,6 +38,21 @@ WriteFaultHook &faultHook()
 {
     static WriteFaultHook hook;
     return hook;
+}
+
+StepFaultHook &stepHook()
+{
+    static StepFaultHook hook;
+    return hook;
+}
+
+// False when the test seam makes this step fail; errno is then EIO, as from a failing disk.
+bool stepAllowed(SaveStep step)
+{
+    if (!stepHook() || stepHook()(step))
+        return true;
+    errno = EIO;
+    return false;
 }
 
 bool &unnamedAllowed()
@@ -226,8 +242,20 @@ std::string temporaryName(const std::string &prefix)
     return name;
 }
 
-// Removes every temporary of the target that no running save holds locked.
-void removeLeftovers(int folder, const std::string &prefix)
+// Whether a name has the form of a temporary of some file: a dot, the file's name (never
+// empty), the tag and the letters or digits.
+bool isTemporaryName(const std::string &name)
+{
+    constexpr std::size_t fixed = TagLength + SuffixLength;
+    if (name.size() < 2 + fixed || name.front() != '.')
+        return false;
+    const std::size_t tag = name.size() - fixed;
+    return name.compare(tag, TagLength, TemporaryTag) == 0 &&
+           std::all_of(name.begin() + std::ptrdiff_t(tag + TagLength), name.end(), isSuffixLetter);
+}
+
+// Removes every temporary in the folder that no running save holds locked.
+void removeLeftovers(int folder)
 {
     const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listing < 0)
@@ -240,9 +268,7 @@ void removeLeftovers(int folder, const std::string &prefix)
     std::vector<std::string> candidates;
     while (const dirent *entry = ::readdir(entries)) {
         const std::string name = entry->d_name;
-        if (name.size() == prefix.size() + SuffixLength &&
-            name.compare(0, prefix.size(), prefix) == 0 &&
-            std::all_of(name.begin() + std::ptrdiff_t(prefix.size()), name.end(), isSuffixLetter))
+        if (isTemporaryName(name))
             candidates.push_back(name);
     }
     ::closedir(entries);
@@ -346,14 +372,17 @@ public:
     [[nodiscard]] int fd() const { return mFd.get(); }
 
     // Puts the written content in the target's place in one rename; 0 or the error number.
+    // Once it has succeeded, the temporary is the target: what fails later cannot undo it.
     int replace(const std::string &targetName)
     {
+        if (!stepAllowed(SaveStep::Rename))
+            return errno;
         if (mName.empty()) {
             const std::string self = "/proc/self/fd/" + std::to_string(mFd.get());
             // A new file can take the name at once.
             if (::linkat(AT_FDCWD, self.c_str(), mFolder, targetName.c_str(), AT_SYMLINK_FOLLOW) ==
                 0)
-                return mFd.close();
+                return 0;
             if (errno != EEXIST)
                 return errno;
             for (int attempt = 0; mName.empty(); ++attempt) {
@@ -368,6 +397,18 @@ public:
         if (::renameat(mFolder, mName.c_str(), mFolder, targetName.c_str()) != 0)
             return errno;
         mName.clear();
+        return 0;
+    }
+
+    // Closes the file after the replace; 0 or the error number (a late write error can show
+    // up here).
+    int close()
+    {
+        if (!stepAllowed(SaveStep::Close)) {
+            const int error = errno;
+            mFd.reset();
+            return error;
+        }
         return mFd.close();
     }
 
@@ -437,6 +478,18 @@ bool copyAttributes(const std::string &old, int temporary)
     return true;
 }
 
+// Gives the file the old one's mode bits, and checks that it has them. A write by anyone but
+// root clears the set-user-ID bit, and the set-group-ID bit of a file whose group may execute
+// it (or of a writer outside the group): so the mode is given again after the last write.
+bool giveMode(const Target &old, int fd)
+{
+    const mode_t mode = old.status.st_mode & 07777;
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && (now.st_mode & 07777) == mode)
+        return true;
+    return ::fchmod(fd, mode) == 0 && ::fstat(fd, &now) == 0 && (now.st_mode & 07777) == mode;
+}
+
 // Gives the temporary everything the old file is besides its bytes and its inode. False when
 // the user may not give some of it (another user's file, a group he is not in, an attribute
 // only the system sets): then replacing would change the file, and it is written in place.
@@ -448,11 +501,9 @@ bool takeOver(const Target &old, int temporary)
         return false;
     if (!copyAttributes(old.path(), temporary))
         return false;
-    if (::fchmod(temporary, was.st_mode & 07777) != 0)
-        return false;
     struct stat now {};
-    return ::fstat(temporary, &now) == 0 && now.st_uid == was.st_uid && now.st_gid == was.st_gid &&
-           (now.st_mode & 07777) == (was.st_mode & 07777);
+    return giveMode(old, temporary) && ::fstat(temporary, &now) == 0 && now.st_uid == was.st_uid &&
+           now.st_gid == was.st_gid;
 }
 
 // 0 or the error number; a file that ends early is EIO.
@@ -492,8 +543,10 @@ bool writeAt(int fd, const char *data, std::int64_t length, std::int64_t offset)
 ReplaceResult rewriteInPlace(const Target &target, const ContentProducer &produce)
 {
     ReplaceResult result;
-    const auto fail = [&result](ReplaceResult::Stage stage, int error) {
+    const auto fail = [&result](ReplaceResult::Stage stage, int error,
+                                ReplaceResult::OnDisk onDisk = ReplaceResult::OnDisk::OldFile) {
         result.stage = stage;
+        result.onDisk = onDisk;
         result.systemError = systemError(error);
         return result;
     };
@@ -510,10 +563,14 @@ ReplaceResult rewriteInPlace(const Target &target, const ContentProducer &produc
     if (const int error = readAt(fd.get(), old.data(), st.st_size, 0))
         return fail(ReplaceResult::Stage::OpenFailed, error);
 
+    // What the file is after a failure: its old bytes again, or partly written when even
+    // those could not be put back.
     const auto restore = [&] {
-        if (writeAt(fd.get(), old.data(), std::int64_t(old.size()), 0) &&
-            ::ftruncate(fd.get(), off_t(old.size())) == 0)
-            ::fsync(fd.get());
+        const bool restored = stepAllowed(SaveStep::Restore) &&
+                              writeAt(fd.get(), old.data(), std::int64_t(old.size()), 0) &&
+                              ::ftruncate(fd.get(), off_t(old.size())) == 0 &&
+                              ::fsync(fd.get()) == 0;
+        return restored ? ReplaceResult::OnDisk::OldFile : ReplaceResult::OnDisk::PartlyWritten;
     };
     int error = 0;
     try {
@@ -522,27 +579,23 @@ ReplaceResult rewriteInPlace(const Target &target, const ContentProducer &produc
         restore();
         throw;
     }
-    if (error) {
-        restore();
-        return fail(ReplaceResult::Stage::WriteFailed, error);
-    }
+    if (error)
+        return fail(ReplaceResult::Stage::WriteFailed, error, restore());
     if (::ftruncate(fd.get(), off_t(result.written)) != 0) {
         error = errno;
-        restore();
-        return fail(ReplaceResult::Stage::CommitFailed, error);
+        return fail(ReplaceResult::Stage::CommitFailed, error, restore());
     }
-    // A write by anyone but root clears the set-user-ID bit (and set-group-ID for a writer
-    // outside the group); the owner may set it again.
-    struct stat now {};
-    if (::fstat(fd.get(), &now) == 0 && (now.st_mode & 07777) != (st.st_mode & 07777))
-        ::fchmod(fd.get(), st.st_mode & 07777);
-    if (::fsync(fd.get()) != 0) {
+    // The owner may set again what the writes cleared.
+    giveMode(target, fd.get());
+    if (!stepAllowed(SaveStep::SyncFile) || ::fsync(fd.get()) != 0) {
         error = errno;
-        restore();
-        return fail(ReplaceResult::Stage::CommitFailed, error);
+        return fail(ReplaceResult::Stage::CommitFailed, error, restore());
     }
-    if ((error = fd.close()))
-        return fail(ReplaceResult::Stage::CommitFailed, error);
+    // Flushed: the file holds the new content, and a failing close cannot change that.
+    if (!stepAllowed(SaveStep::Close))
+        result.unconfirmed = systemError(errno);
+    else if ((error = fd.close()))
+        result.unconfirmed = systemError(error);
     return result;
 }
 
@@ -550,6 +603,8 @@ ReplaceResult rewriteInPlace(const Target &target, const ContentProducer &produc
 // File systems that cannot flush a folder say EINVAL; they have nothing to flush.
 int syncFolder(int folder)
 {
+    if (!stepAllowed(SaveStep::SyncFolder))
+        return errno;
     if (::fsync(folder) == 0 || errno == EINVAL || errno == EROFS)
         return 0;
     return errno;
@@ -560,6 +615,11 @@ int syncFolder(int folder)
 void SetWriteFaultHook(WriteFaultHook hook)
 {
     faultHook() = std::move(hook);
+}
+
+void SetStepFaultHook(StepFaultHook hook)
+{
+    stepHook() = std::move(hook);
 }
 
 void SetUnnamedTemporariesAllowed(bool allowed)
@@ -574,20 +634,23 @@ void RemoveSaveLeftovers(const QString &path)
         return;
     const Descriptor folder(::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.valid())
-        removeLeftovers(folder.get(), temporaryPrefix(target));
+        removeLeftovers(folder.get());
 }
 
 ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &produce)
 {
     ReplaceResult result;
-    const auto fail = [&result](ReplaceResult::Stage stage, const QString &error) {
+    Target target;
+    // A failure before the rename leaves the old file, or none where there was none.
+    const auto fail = [&result, &target](ReplaceResult::Stage stage, const QString &error) {
         result.stage = stage;
+        result.onDisk =
+            target.exists ? ReplaceResult::OnDisk::OldFile : ReplaceResult::OnDisk::NoFile;
         result.systemError = error;
         return result;
     };
     if (path.isEmpty())
         return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("No file name"));
-    Target target;
     if (const int error = resolveTarget(QFile::encodeName(path).toStdString(), target))
         return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
     const struct stat &old = target.status;
@@ -609,7 +672,7 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     if (!folder.valid())
         return fail(ReplaceResult::Stage::OpenFailed, systemError(errno));
     const std::string prefix = temporaryPrefix(target);
-    removeLeftovers(folder.get(), prefix);
+    removeLeftovers(folder.get());
 
     Temporary temporary(folder.get(), prefix);
     if (const int error = temporary.open(target.exists ? 0600 : 0666)) {
@@ -623,11 +686,17 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
 
     if (const int error = produceInto(temporary.fd(), produce, result))
         return fail(ReplaceResult::Stage::WriteFailed, systemError(error));
-    if (::fsync(temporary.fd()) != 0)
+    if (target.exists && !giveMode(target, temporary.fd()))
+        return fail(ReplaceResult::Stage::CommitFailed,
+                    QStringLiteral("The new file could not be given the old one's mode"));
+    if (!stepAllowed(SaveStep::SyncFile) || ::fsync(temporary.fd()) != 0)
         return fail(ReplaceResult::Stage::CommitFailed, systemError(errno));
     if (const int error = temporary.replace(target.name))
         return fail(ReplaceResult::Stage::CommitFailed, systemError(error));
-    if (const int error = syncFolder(folder.get()))
-        return fail(ReplaceResult::Stage::CommitFailed, systemError(error));
+    // The new file is in place: the save is done, whatever fails from here on.
+    const int closeError = temporary.close();
+    const int syncError = syncFolder(folder.get());
+    if (closeError || syncError)
+        result.unconfirmed = systemError(closeError ? closeError : syncError);
     return result;
 }

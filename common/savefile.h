@@ -16,7 +16,10 @@
 //   place; the folder is flushed after it. The new file gets the old one's owner, group,
 //   mode bits and extended attributes (ACLs among them). On any failure, and after a kill
 //   at any instant, the folder holds the old file or the new one, whole; a temporary that a
-//   killed save left is removed by the next save or open of the same file.
+//   killed save left is removed by the next save or open of any file in that folder. The
+//   new file gets its mode after its last write, since a write clears the set-user-ID and
+//   set-group-ID bits. Once the rename is done the save is done: a failure after it (the
+//   close, the flush of the folder) leaves it unconfirmed, not failed.
 // - Rewritten in place, when replacing would lose something: the file has a second name (a
 //   hard link), its folder may not be written, or the new file could not be given the old
 //   one's owner, group, mode or attributes (another user's file that the user may write).
@@ -36,12 +39,27 @@ struct ReplaceResult {
         WriteFailed,
         CommitFailed, // flushing, setting the length or the rename failed
     };
+    // What the path holds once the save is over.
+    enum class OnDisk {
+        NewFile, // the new content: the save is done, confirmed or not
+        // The file as it was: a failure before the rename, or a rewrite in place whose old
+        // bytes were written back.
+        OldFile,
+        NoFile,        // no file: there was none before, or none could be reached
+        PartlyWritten, // a rewrite in place failed, and so did writing the old bytes back
+    };
     Stage stage = Stage::Done;
+    OnDisk onDisk = OnDisk::NewFile;
     // Bytes of the content that the file had taken when a write failed; all of them on
     // success. A caller tells a failure inside a leading block from a later one by this.
     std::int64_t written = 0;
     // What the system said, for logs and messages that want detail.
     QString systemError;
+    // A save that is done, but whose last steps failed: the new file had taken the old one's
+    // place when the close of the file or the flush of its folder failed, so the system could
+    // not confirm that the new file reached the disk. What the system said then; empty when
+    // the save was confirmed.
+    QString unconfirmed;
 
     [[nodiscard]] bool ok() const { return stage == Stage::Done; }
 };
@@ -72,8 +90,10 @@ using ContentProducer = std::function<void(ContentSink &)>;
         path, [&content](ContentSink &sink) { sink.Append(content.constData(), content.size()); });
 }
 
-// Removes what a killed save of the file at path left beside it. Saves do this themselves;
-// readers call it when they open a file, so that a leftover goes at the next open too.
+// Removes what killed saves left in the folder of the file at path: their temporaries, of
+// that file or of any other (a killed save to a new name leaves one of a file that never
+// came to exist), but never one that a running save holds. Saves do this themselves; readers
+// call it when they open a file, so that a leftover goes at the next open too.
 void RemoveSaveLeftovers(const QString &path);
 
 // Test seam: when set, called before each write of the buffer with the offset of those bytes
@@ -81,6 +101,20 @@ void RemoveSaveLeftovers(const QString &path);
 // would.
 using WriteFaultHook = std::function<bool(std::int64_t offset, std::int64_t length)>;
 void SetWriteFaultHook(WriteFaultHook hook);
+
+// The steps of a save besides the writes of the content, for the test seam below.
+enum class SaveStep {
+    SyncFile,   // flushing the new content to the disk
+    Rename,     // putting the new file in the old one's place (or a new file's name)
+    Close,      // closing the new file once it has taken its place
+    SyncFolder, // flushing the folder after the rename
+    Restore,    // writing the old bytes back after a rewrite in place failed
+};
+
+// Test seam: when set, called before each of those steps; returning false makes that step
+// fail as a failing disk would (an input/output error).
+using StepFaultHook = std::function<bool(SaveStep step)>;
+void SetStepFaultHook(StepFaultHook hook);
 
 // Test seam: with false, saves make their temporary as on a file system that cannot make a
 // file without a name (it has a hidden name from the start).

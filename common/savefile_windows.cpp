@@ -18,8 +18,8 @@
 // one step. ReplaceFileW keeps what the old file had besides its bytes: attributes, security,
 // creation time, alternate streams. A new file takes its name with MoveFileExW, written
 // through. Every failure removes the temporary; one that a killed save left (hidden, named
-// after the file) goes at the next save or open of the same file. Paths go to the system as
-// wide characters, in their long form.
+// after the file) goes at the next save or open of any file in that folder. Paths go to the system
+// as wide characters, in their long form.
 
 namespace {
 
@@ -27,6 +27,18 @@ WriteFaultHook &faultHook()
 {
     static WriteFaultHook hook;
     return hook;
+}
+
+StepFaultHook &stepHook()
+{
+    static StepFaultHook hook;
+    return hook;
+}
+
+// False when the test seam makes this step fail, as a failing disk would.
+bool stepAllowed(SaveStep step)
+{
+    return !stepHook() || stepHook()(step);
 }
 
 QString systemError(DWORD error)
@@ -86,19 +98,36 @@ QString temporaryName(const QFileInfo &target)
     return target.absolutePath() + u'/' + temporaryPrefix(target) + suffix + QStringLiteral(".tmp");
 }
 
-// Removes the temporaries that killed saves of the file left. One that a running save holds
-// open cannot be removed (it is open without sharing) and stays.
+// Whether a name is one temporaryName makes, for any file.
+bool isTemporaryName(const QString &name)
+{
+    static const QString start = QStringLiteral("~quillmark-");
+    static const QString end = QStringLiteral(".tmp");
+    if (name.size() != start.size() + 8 + 1 + 8 + end.size() || !name.startsWith(start) ||
+        !name.endsWith(end) || name[start.size() + 8] != u'-')
+        return false;
+    for (qsizetype i = start.size(); i < name.size() - end.size(); ++i) {
+        const QChar c = name[i];
+        const bool letter = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+        if (i != start.size() + 8 && !letter)
+            return false;
+    }
+    return true;
+}
+
+// Removes the temporaries that killed saves left in the target's folder, of any file (a
+// killed save to a new name leaves one of a file that never came to exist). One that a
+// running save holds open cannot be removed (it is open without sharing) and stays.
 void removeLeftovers(const QFileInfo &target)
 {
-    const QString pattern =
-        target.absolutePath() + u'/' + temporaryPrefix(target) + QStringLiteral("*.tmp");
+    const QString pattern = target.absolutePath() + QStringLiteral("/~quillmark-*.tmp");
     WIN32_FIND_DATAW found;
     HANDLE search = ::FindFirstFileW(systemPath(pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
     do {
         const QString name = QString::fromWCharArray(found.cFileName);
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && isTemporaryName(name))
             ::DeleteFileW(systemPath(target.absolutePath() + u'/' + name).c_str());
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);
@@ -139,6 +168,8 @@ public:
     DWORD replace(const std::wstring &target, bool exists, DWORD kept)
     {
         close();
+        if (!stepAllowed(SaveStep::Rename))
+            return ERROR_WRITE_FAULT;
         if (!::SetFileAttributesW(mPath.c_str(), kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL))
             return ::GetLastError();
         if (exists) {
@@ -257,8 +288,10 @@ DWORD rewind(HANDLE file)
 ReplaceResult rewriteInPlace(const std::wstring &target, const ContentProducer &produce)
 {
     ReplaceResult result;
-    const auto fail = [&result](ReplaceResult::Stage stage, DWORD error) {
+    const auto fail = [&result](ReplaceResult::Stage stage, DWORD error,
+                                ReplaceResult::OnDisk onDisk = ReplaceResult::OnDisk::OldFile) {
         result.stage = stage;
+        result.onDisk = onDisk;
         result.systemError = systemError(error);
         return result;
     };
@@ -275,25 +308,27 @@ ReplaceResult rewriteInPlace(const std::wstring &target, const ContentProducer &
     if (!old.empty() &&
         (!::ReadFile(file, old.data(), DWORD(old.size()), &got, nullptr) || got != old.size()))
         return fail(ReplaceResult::Stage::OpenFailed, ::GetLastError());
+    // What the file is after a failure: its old bytes again, or partly written when even
+    // those could not be put back.
     const auto restore = [&] {
         std::int64_t done = 0;
         DWORD ignored = ERROR_SUCCESS;
-        if (rewind(file) == ERROR_SUCCESS &&
-            (old.empty() || writeRaw(file, old.data(), std::int64_t(old.size()), done, ignored)))
-            finishInPlace(file, std::int64_t(old.size()));
+        const bool restored =
+            stepAllowed(SaveStep::Restore) && rewind(file) == ERROR_SUCCESS &&
+            (old.empty() || writeRaw(file, old.data(), std::int64_t(old.size()), done, ignored)) &&
+            finishInPlace(file, std::int64_t(old.size())) == ERROR_SUCCESS;
+        return restored ? ReplaceResult::OnDisk::OldFile : ReplaceResult::OnDisk::PartlyWritten;
     };
 
     if (const DWORD error = rewind(file))
         return fail(ReplaceResult::Stage::OpenFailed, error);
     const DWORD writeError = produceInto(file, produce, result);
-    if (writeError != ERROR_SUCCESS) {
-        restore();
-        return fail(ReplaceResult::Stage::WriteFailed, writeError);
-    }
-    if (const DWORD error = finishInPlace(file, result.written)) {
-        restore();
-        return fail(ReplaceResult::Stage::CommitFailed, error);
-    }
+    if (writeError != ERROR_SUCCESS)
+        return fail(ReplaceResult::Stage::WriteFailed, writeError, restore());
+    const DWORD finishError =
+        stepAllowed(SaveStep::SyncFile) ? finishInPlace(file, result.written) : ERROR_WRITE_FAULT;
+    if (finishError != ERROR_SUCCESS)
+        return fail(ReplaceResult::Stage::CommitFailed, finishError, restore());
     return result;
 }
 
@@ -302,6 +337,11 @@ ReplaceResult rewriteInPlace(const std::wstring &target, const ContentProducer &
 void SetWriteFaultHook(WriteFaultHook hook)
 {
     faultHook() = std::move(hook);
+}
+
+void SetStepFaultHook(StepFaultHook hook)
+{
+    stepHook() = std::move(hook);
 }
 
 // Windows has no files without a name: every save's temporary has one.
@@ -316,8 +356,11 @@ void RemoveSaveLeftovers(const QString &path)
 ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &produce)
 {
     ReplaceResult result;
-    const auto fail = [&result](ReplaceResult::Stage stage, const QString &error) {
+    bool exists = false;
+    // A failure before the replace leaves the old file, or none where there was none.
+    const auto fail = [&result, &exists](ReplaceResult::Stage stage, const QString &error) {
         result.stage = stage;
+        result.onDisk = exists ? ReplaceResult::OnDisk::OldFile : ReplaceResult::OnDisk::NoFile;
         result.systemError = error;
         return result;
     };
@@ -327,7 +370,7 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     removeLeftovers(target);
     const std::wstring targetPath = systemPath(target.absoluteFilePath());
     const DWORD attributes = ::GetFileAttributesW(targetPath.c_str());
-    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Is a directory"));
     if (exists) {
@@ -345,6 +388,8 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     const DWORD writeError = produceInto(temporary.handle(), produce, result);
     if (writeError != ERROR_SUCCESS)
         return fail(ReplaceResult::Stage::WriteFailed, systemError(writeError));
+    if (!stepAllowed(SaveStep::SyncFile))
+        return fail(ReplaceResult::Stage::CommitFailed, systemError(ERROR_WRITE_FAULT));
     if (!::FlushFileBuffers(temporary.handle()))
         return fail(ReplaceResult::Stage::CommitFailed, systemError(::GetLastError()));
     // Not every ReplaceFileW carries the attributes over (Wine's does not).

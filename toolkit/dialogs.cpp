@@ -137,9 +137,10 @@ public:
     {
         return run(parent, dialog, true);
     }
-    void Message(QWidget *parent, const QString &text, const QString &caption) override
+    void Message(QWidget *parent, const QString &text, const QString &caption,
+                 const QString &informative) override
     {
-        show(parent, QMessageBox::NoIcon, text, caption);
+        show(parent, QMessageBox::NoIcon, text, caption, informative);
     }
     void ErrorBox(QWidget *parent, const QString &text, const QString &caption) override
     {
@@ -218,10 +219,11 @@ private:
     }
 
     static void show(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-                     const QString &caption)
+                     const QString &caption, const QString &informative = QString())
     {
         QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(informative);
         box.exec();
     }
 
@@ -253,7 +255,7 @@ QWidget *parentOrActive(QWidget *parent)
 void DialogSeam::AboutQt(QWidget *parent)
 {
     Message(parent, QStringLiteral("Qt %1").arg(QLatin1String(qVersion())),
-            QStringLiteral("About Qt"));
+            QStringLiteral("About Qt"), QString());
 }
 
 QStringList QtNameFilters(const QString &filter)
@@ -290,9 +292,10 @@ std::optional<QString> RunSaveDialog(QWidget *parent, const FileDialogSpec &dial
     return seam().SavePath(parentOrActive(parent), dialog);
 }
 
-void ShowMessage(QWidget *parent, const QString &text, const QString &caption)
+void ShowMessage(QWidget *parent, const QString &text, const QString &caption,
+                 const QString &informative)
 {
-    seam().Message(parentOrActive(parent), text, caption);
+    seam().Message(parentOrActive(parent), text, caption, informative);
 }
 
 void ShowAbout(QWidget *parent, const QString &text, const QString &caption)

@@ -46,15 +46,17 @@ public:
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<QString> OpenPath(QWidget *parent, const FileDialogSpec &dialog) = 0;
     virtual std::optional<QString> SavePath(QWidget *parent, const FileDialogSpec &dialog) = 0;
-    // A message box with the text, the caption as its title, one OK button and no icon.
-    virtual void Message(QWidget *parent, const QString &text, const QString &caption) = 0;
+    // A message box with the text, the caption as its title, one OK button and no icon; the
+    // informative text, when there is one, under the text (QMessageBox's informative text).
+    virtual void Message(QWidget *parent, const QString &text, const QString &caption,
+                         const QString &informative) = 0;
     // The error box: the error icon and one OK button.
     virtual void ErrorBox(QWidget *parent, const QString &text, const QString &caption) = 0;
     // The program's About box: the text, the caption as its title, the program's icon and one
     // OK button. Seams that do not tell the boxes apart answer it as a message.
     virtual void About(QWidget *parent, const QString &text, const QString &caption)
     {
-        Message(parent, text, caption);
+        Message(parent, text, caption, QString());
     }
     // Qt's own box about the Qt version the program runs on; by default answered as a message
     // captioned "About Qt".
@@ -75,7 +77,8 @@ void SetDialogSeam(DialogSeam *seam);
 // A null parent means the active window.
 [[nodiscard]] std::optional<QString> RunOpenDialog(QWidget *parent, const FileDialogSpec &dialog);
 [[nodiscard]] std::optional<QString> RunSaveDialog(QWidget *parent, const FileDialogSpec &dialog);
-void ShowMessage(QWidget *parent, const QString &text, const QString &caption);
+void ShowMessage(QWidget *parent, const QString &text, const QString &caption,
+                 const QString &informative = QString());
 void ShowAbout(QWidget *parent, const QString &text, const QString &caption);
 void ShowAboutQt(QWidget *parent);
 // Asks "Save changes to FILE?" under the application title; fileName is the file's name without

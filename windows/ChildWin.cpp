@@ -136,7 +136,8 @@ void TMDIChild::FormCreate()
             return;
         }
         if (format.kind == SaveFormat::Kind::Unreadable || !mDocument->Read(mPath)) {
-            ShowMessage(frame, QStringLiteral("Failed to open file"), QStringLiteral("Error"));
+            ShowMessage(frame, QStringLiteral("Failed to open file"), QStringLiteral("Error"),
+                        OpenFailureDetail(mPath));
             close();
             return;
         }
@@ -283,6 +284,8 @@ bool TMDIChild::HasInputFocus() const
 bool TMDIChild::SaveCharacterData(const QString &path)
 {
     std::optional<QString> failure;
+    QString failureDetail;
+    std::optional<QString> unconfirmedNotice;
     // The field that was committed gets the focus back once the save is done, so that the
     // next key goes on in this window.
     QPointer<QWidget> focusAfter;
@@ -294,7 +297,10 @@ bool TMDIChild::SaveCharacterData(const QString &path)
             focusAfter = mExits->ActiveControl();
             mExits->CommitPending();
         }
-        failure = mDocument->Save(path);
+        const CharacterSaveOutcome outcome = mDocument->Save(path);
+        failure = outcome.failure;
+        failureDetail = outcome.FailureDetail();
+        unconfirmedNotice = outcome.UnconfirmedNotice();
     } catch (const HandlerError &error) {
         // A text the conversion rejects stops the save before anything is written; the box
         // says why, and the focus goes to the field that holds that text.
@@ -305,7 +311,7 @@ bool TMDIChild::SaveCharacterData(const QString &path)
         failure = UnknownSaveError;
     }
     if (failure) {
-        ShowMessage(window(), *failure, SaveErrorCaption);
+        ShowMessage(window(), *failure, SaveErrorCaption, failureDetail);
         // What a commit stored before the save stopped is a step of its own.
         mDocument->RecordStep();
     }
@@ -316,6 +322,10 @@ bool TMDIChild::SaveCharacterData(const QString &path)
     mMarked = false;
     setWindowTitle(mDocument->FileName());
     ShowModified();
+    // The file on the disk is the new one: the save counts as done, and the box says what
+    // the system could not confirm.
+    if (unconfirmedNotice)
+        ShowMessage(window(), *unconfirmedNotice, ApplicationTitle);
     return true;
 }
 

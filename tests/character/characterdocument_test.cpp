@@ -120,7 +120,7 @@ TEST(CharacterDocument, ASaveWritesMakesTheFileItsOwnAndKeepsTheHistory)
     // A change not yet recorded is a step of its own before the save.
     document.Data().StashGold = 99;
     document.Data().HasStashGold = true;
-    ASSERT_EQ(document.Save(copy), std::nullopt);
+    ASSERT_EQ(document.Save(copy).failure, std::nullopt);
     EXPECT_EQ(document.FileName(), copy);
     EXPECT_EQ(ReadBytes(copy), CharacterFileBytes(document.Data()));
     EXPECT_FALSE(document.IsModified());
@@ -131,7 +131,7 @@ TEST(CharacterDocument, ASaveWritesMakesTheFileItsOwnAndKeepsTheHistory)
     // Undo after the save is a change against the file as saved.
     ASSERT_TRUE(document.Undo());
     EXPECT_TRUE(document.IsModified());
-    ASSERT_EQ(document.Save(), std::nullopt);
+    ASSERT_EQ(document.Save().failure, std::nullopt);
     EXPECT_EQ(ReadBytes(copy), ReadBytes(file.path));
 }
 
@@ -142,7 +142,7 @@ TEST(CharacterDocument, AFailedSaveChangesNeitherTheFileNameNorTheSavedState)
     ASSERT_TRUE(document.Read(file.path));
     document.Data().Gold = 5;
     document.Data().HasGold = true;
-    const auto failure = document.Save(QStringLiteral("/nonexistent/folder/hero.d2s"));
+    const auto failure = document.Save(QStringLiteral("/nonexistent/folder/hero.d2s")).failure;
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(*failure, WriteFailure::CouldNotWrite);
     EXPECT_EQ(document.FileName(), file.path);

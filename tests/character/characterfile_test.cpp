@@ -8,7 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <random>
+#include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -209,6 +217,62 @@ TEST_F(CharacterFileTest, AbsurdlyLargeFilesAreRefused)
     EXPECT_FALSE(ReadCharacterFile(path("huge.d2s"), m));
 }
 
+// What keeps a file from opening that the box's own text ("Failed to open file") does not
+// say: a size no character has, or a name that Qt cannot carry (bytes that are not UTF-8 come
+// from Qt as U+FFFD, and the name with U+FFFD in their place names no file).
+TEST_F(CharacterFileTest, ARefusedFileSaysWhyWhereTheFailureTextDoesNot)
+{
+    const auto sized = [this](const QString &name, std::int64_t size) {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.resize(size)); // sparse: takes no disk space
+        return path(name);
+    };
+    struct Case {
+        const char *what;
+        QString path;
+        bool opens;
+        QString detail;
+    };
+    std::vector<Case> cases = {
+        {"larger than 64 MiB", sized("huge.d2s", MaxCharacterFileSize + 1), false,
+         QStringLiteral("The file is larger than 64 MiB, more than any character.")},
+        {"missing", path("missing.d2s"), false, QString()},
+        {"a folder", dir.path(), false, QString()},
+        {"a character", sized("hero.d2s", 645), true, QString()},
+    };
+#ifndef _WIN32
+    // A Latin-1 name, "h\xe9ros.d2s": the byte E9 alone is no UTF-8.
+    const QByteArray latin1 = QFile::encodeName(dir.path()) + "/h\xe9ros.d2s";
+    const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 645), 0);
+    ::close(fd);
+    const QString decoded = QFile::decodeName(latin1);
+    EXPECT_TRUE(decoded.contains(QChar::ReplacementCharacter));
+    cases.push_back({"a name that is not UTF-8", decoded, false,
+                     QStringLiteral("The file's name is not valid UTF-8 (it holds a byte of "
+                                    "another encoding, such as Latin-1), and Quillmark cannot "
+                                    "carry such a name: rename the file to open it.")});
+    // U+FFFD itself is valid UTF-8 in a name: such a file is found.
+    cases.push_back(
+        {"a name with U+FFFD", sized(QStringLiteral("r\uFFFDal.d2s"), 645), true, QString()});
+#endif
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        CharacterData m;
+        EXPECT_EQ(ReadCharacterFile(c.path, m), c.opens);
+        EXPECT_EQ(CharacterFileFormat(c.path).kind == SaveFormat::Kind::Unreadable, !c.opens);
+        if (!c.opens) {
+            EXPECT_EQ(OpenFailureDetail(c.path).toStdString(), c.detail.toStdString());
+        }
+    }
+#ifndef _WIN32
+    // Qt cannot remove it either.
+    ::unlink(latin1.constData());
+#endif
+}
+
 TEST_F(CharacterFileTest, WriteFailuresNameTheirStepAndKeepTheOldFile)
 {
     const QByteArray old = buildFile(0, 4, 5, 9);
@@ -236,6 +300,127 @@ TEST_F(CharacterFileTest, WriteFailuresNameTheirStepAndKeepTheOldFile)
     }
     EXPECT_EQ(WriteCharacterFile(path("keep.d2s"), m), std::nullopt);
     EXPECT_EQ(readAll(path("keep.d2s")), CharacterFileBytes(m));
+}
+
+// A save says what it left on the disk: after a failure, whether the file there is as it was
+// or may be partly written (a rewrite in place whose old bytes could not be put back); after
+// a rename whose close or folder flush failed, that the save is done but not confirmed.
+TEST_F(CharacterFileTest, ASaveTellsWhatItLeftOnTheDisk)
+{
+    CharacterData m;
+    ReadCharacterBytes(buildFile(Presence::Gold, 12000, 0, 10), m); // several buffers
+    const QString untouched = QStringLiteral("The file on the disk was not changed.");
+    const QString partly =
+        QStringLiteral("The file on the disk may be partly written: keep the backup.");
+    struct Case {
+        const char *what;
+        bool existing;
+        bool secondName;          // rewritten in place
+        std::int64_t failWriteAt; // -1: no write fails
+        std::vector<SaveStep> failing;
+        std::optional<QString> failure;
+        QString detail;
+        QString notice;
+    };
+    std::vector<Case> cases = {
+        {"saved", true, false, -1, {}, std::nullopt, QString(), QString()},
+        {"header write", true, false, 0, {}, WriteFailure::HeaderFailed, untouched, QString()},
+        {"later write",
+         true,
+         false,
+         SaveBufferSize,
+         {},
+         WriteFailure::ErrorWriting,
+         untouched,
+         QString()},
+        {"header write of a new file",
+         false,
+         false,
+         0,
+         {},
+         WriteFailure::HeaderFailed,
+         QString(),
+         QString()},
+        {"file flush",
+         true,
+         false,
+         -1,
+         {SaveStep::SyncFile},
+         WriteFailure::ErrorWriting,
+         untouched,
+         QString()},
+    };
+#ifndef _WIN32
+    cases.push_back({"later write in place",
+                     true,
+                     true,
+                     SaveBufferSize,
+                     {},
+                     WriteFailure::ErrorWriting,
+                     untouched,
+                     QString()});
+    cases.push_back({"later write in place, and the restore",
+                     true,
+                     true,
+                     SaveBufferSize,
+                     {SaveStep::Restore},
+                     WriteFailure::ErrorWriting,
+                     partly,
+                     QString()});
+    const QString unconfirmed =
+        QStringLiteral("The character was saved, but the system could not confirm that it "
+                       "reached the disk (Input/output error). A power cut now could lose this "
+                       "save.");
+    cases.push_back({"folder flush",
+                     true,
+                     false,
+                     -1,
+                     {SaveStep::SyncFolder},
+                     std::nullopt,
+                     QString(),
+                     unconfirmed});
+    cases.push_back({"close of a new file",
+                     false,
+                     false,
+                     -1,
+                     {SaveStep::Close},
+                     std::nullopt,
+                     QString(),
+                     unconfirmed});
+#endif
+    const QByteArray old = buildFile(0, 4, 5, 9);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString target = folder.filePath("hero.d2s");
+        if (c.existing)
+            writeAll(target, old);
+#ifndef _WIN32
+        if (c.secondName) {
+            ASSERT_EQ(::link(QFile::encodeName(target).constData(),
+                             QFile::encodeName(folder.filePath("second.d2s")).constData()),
+                      0);
+        }
+#endif
+        if (c.failWriteAt >= 0)
+            SetWriteFaultHook(
+                [&c](std::int64_t offset, std::int64_t) { return offset < c.failWriteAt; });
+        SetStepFaultHook([&c](SaveStep step) {
+            return std::find(c.failing.begin(), c.failing.end(), step) == c.failing.end();
+        });
+        const CharacterSaveOutcome outcome = SaveCharacterFile(target, m);
+        SetStepFaultHook({});
+        SetWriteFaultHook({});
+        EXPECT_EQ(outcome.failure, c.failure);
+        EXPECT_EQ(outcome.FailureDetail().toStdString(), c.detail.toStdString());
+        EXPECT_EQ(outcome.UnconfirmedNotice().value_or(QString()).toStdString(),
+                  c.notice.toStdString());
+        if (!c.failure) {
+            EXPECT_EQ(readAll(target), CharacterFileBytes(m));
+        } else if (c.detail == untouched) {
+            EXPECT_EQ(readAll(target), old);
+        }
+    }
 }
 
 // The first eight bytes tell an early-format save (the signature 55 AA 55 AA and version 71)

@@ -52,6 +52,40 @@ struct SaveProgress {
     }
 }
 
+// A child that saves the model to path and stops inside the save, after the first write of
+// its temporary, until it is killed. Returns once the child has stopped there.
+pid_t startStoppedSave(const QString &path, const CharacterData &model)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        SetWriteFaultHook([&](std::int64_t offset, std::int64_t) {
+            if (offset > 0) {
+                const char byte = 1;
+                if (::write(ready[1], &byte, 1) == 1)
+                    for (;;)
+                        ::pause();
+            }
+            return true;
+        });
+        (void)WriteCharacterFile(path, model);
+        _exit(3);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool stopped = child > 0 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    return stopped ? child : -1;
+}
+
+QStringList hiddenEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).filter("qm-");
+}
+
 } // namespace
 
 class CrashConsistency : public testing::TestWithParam<bool> {
@@ -163,3 +197,49 @@ INSTANTIATE_TEST_SUITE_P(Temporaries, CrashConsistency, testing::Bool(),
                          [](const testing::TestParamInfo<bool> &param) {
                              return param.param ? "Unnamed" : "NamedFromTheStart";
                          });
+
+// A save to a new name that is killed where the file system has no unnamed temporaries leaves
+// a hidden temporary of a file that never came to exist. The next open or save of any file in
+// that folder removes it, and never the temporary of a save that is still running.
+TEST(KilledSaveLeftovers, AnOpenOrASaveInTheFolderRemovesADeadSavesTemporary)
+{
+    constexpr std::uint32_t presence = Presence::Gold | Presence::Experience;
+    const CharacterData model = RandomCharacter(3, {40000, 0, presence}); // a little over 1 MB
+    for (const bool bySave : {false, true}) {
+        SCOPED_TRACE(bySave ? "a save of another file" : "an open of another file");
+        QTemporaryDir dir;
+        const QString hero = dir.filePath("hero.d2s");
+        ASSERT_EQ(WriteCharacterFile(hero, model), std::nullopt);
+        SetUnnamedTemporariesAllowed(false);
+        const pid_t killed = startStoppedSave(dir.filePath("new.d2s"), model);
+        const pid_t running = startStoppedSave(dir.filePath("running.d2s"), model);
+        SetUnnamedTemporariesAllowed(true);
+        ASSERT_GT(killed, 0);
+        ASSERT_GT(running, 0);
+        ASSERT_EQ(::kill(killed, SIGKILL), 0);
+        ASSERT_EQ(waitpid(killed, nullptr, 0), killed);
+        const QStringList left = hiddenEntries(dir.path());
+        EXPECT_EQ(left.filter(".new.d2s.qm-").size(), 1) << left.join(' ').toStdString();
+        const QStringList live = left.filter(".running.d2s.qm-");
+        EXPECT_EQ(live.size(), 1);
+
+        CharacterData reopened;
+        const auto openOrSave = [&] {
+            if (bySave)
+                EXPECT_EQ(WriteCharacterFile(hero, model), std::nullopt);
+            else
+                EXPECT_TRUE(ReadCharacterFile(hero, reopened));
+        };
+        openOrSave();
+        EXPECT_EQ(hiddenEntries(dir.path()).join(' ').toStdString(), live.join(' ').toStdString());
+        EXPECT_FALSE(QFile::exists(dir.filePath("new.d2s")));
+        ::kill(running, SIGKILL);
+        ASSERT_EQ(waitpid(running, nullptr, 0), running);
+        openOrSave();
+        EXPECT_EQ(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"hero.d2s"});
+        EXPECT_EQ(readAll(hero), CharacterFileBytes(model));
+    }
+}

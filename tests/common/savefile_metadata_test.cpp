@@ -294,3 +294,40 @@ TEST(SaveKeepsTheFile, AUsersOwnFileIsReplacedAtomically)
     EXPECT_EQ(after.st_mode & 07777, 02640u);
     EXPECT_EQ(faultfolders::entries(dir.path()), QStringList{"hero.d2s"});
 }
+
+// A write by anyone but root clears the set-user-ID bit, and the set-group-ID bit of a file
+// whose group may execute it: a save gives the new file its mode after its last write, so
+// that a user's own file keeps them, replaced in one rename or rewritten in place (a second
+// name). Root's writes clear nothing, so the saves run as the user.
+TEST(SaveKeepsTheFile, AUsersOwnFileKeepsTheSetIdBitsThatAWriteClears)
+{
+    if (!otheruser::available())
+        GTEST_SKIP() << "needs root, to save as a user whose writes clear the set-ID bits";
+    QTemporaryDir dir;
+    ASSERT_TRUE(openTo(dir.path(), 0755, User));
+    const QString path = dir.filePath("hero.d2s");
+    const QString second = dir.filePath("second.d2s");
+    const QByteArray content(3 * SaveBufferSize / 2, 'n');
+    for (const mode_t mode : {02770, 02750, 02710, 04755, 04700, 06770, 06750, 02640}) {
+        for (const bool inPlace : {false, true}) {
+            SCOPED_TRACE(QString::number(mode, 8).toStdString() +
+                         (inPlace ? ", in place" : ", replaced"));
+            QFile::remove(second);
+            ASSERT_TRUE(faultfolders::writeAll(path, "old"));
+            ASSERT_EQ(::chown(name(path).constData(), User, UserGroup), 0);
+            ASSERT_EQ(::chmod(name(path).constData(), mode), 0);
+            if (inPlace) {
+                ASSERT_EQ(::link(name(path).constData(), name(second).constData()), 0);
+            }
+            const struct stat before = statOf(path);
+            EXPECT_EQ(otheruser::run(User, UserGroup, [&] { return stageOf(path, content); }),
+                      Done);
+            const struct stat after = statOf(path);
+            EXPECT_EQ(faultfolders::readAll(path), content);
+            EXPECT_EQ(after.st_mode & 07777, mode);
+            EXPECT_EQ(after.st_ino == before.st_ino, inPlace);
+            EXPECT_EQ(after.st_uid, User);
+            EXPECT_EQ(after.st_gid, UserGroup);
+        }
+    }
+}

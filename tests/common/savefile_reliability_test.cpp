@@ -291,10 +291,11 @@ TEST(ReplaceFileContentsCrash, ASaveFlushesTheFileBeforeTheRenameAndTheFolderAft
 }
 #endif
 
-// What the next open removes is only a temporary of that file that no running save holds:
-// not one a save is writing, not another file's, not what merely looks alike (another
-// program's hidden temporary, a folder, a link), and nothing that is not hidden.
-TEST(ReplaceFileContentsLeftovers, OnlyADeadSavesTemporaryOfTheFileIsRemoved)
+// What the next open removes is only a temporary that no running save holds, of this file or
+// of any other in the folder (a killed save to a new name leaves one of a file that never
+// came to exist): not one a save is writing, not what merely looks alike (another program's
+// hidden temporary, a folder, a link), and nothing that is not hidden.
+TEST(ReplaceFileContentsLeftovers, OnlyADeadSavesTemporaryIsRemoved)
 {
     QTemporaryDir dir;
     const QDir folder(dir.path());
@@ -305,7 +306,7 @@ TEST(ReplaceFileContentsLeftovers, OnlyADeadSavesTemporaryOfTheFileIsRemoved)
         ".hero.d2s.qm-abcde!",  // not a letter
         ".hero.d2s.qm-abcdefg", // too long
         "hero.d2s.qm-abcdef",   // not hidden
-        ".other.d2s.qm-abcdef", // another file's
+        ".qm-abcdef",           // no file's name
         ".hero.d2s.qm-live01",  // held by a running save
         ".hero.d2s.qm-folder",  // a folder
         ".hero.d2s.qm-linked",  // a link
@@ -319,8 +320,9 @@ TEST(ReplaceFileContentsLeftovers, OnlyADeadSavesTemporaryOfTheFileIsRemoved)
             ASSERT_TRUE(faultfolders::writeAll(folder.filePath(name), "x"));
         }
     }
-    ASSERT_TRUE(faultfolders::writeAll(folder.filePath(".hero.d2s.qm-dead01"), "x"));
-    ASSERT_TRUE(faultfolders::writeAll(folder.filePath(".hero.d2s.qm-Dead02"), "x"));
+    for (const char *dead : {".hero.d2s.qm-dead01", ".hero.d2s.qm-Dead02", ".other.d2s.qm-abcdef",
+                             ".never saved.d2s.qm-XyZ789"})
+        ASSERT_TRUE(faultfolders::writeAll(folder.filePath(dead), "x"));
     const int live = ::open(QFile::encodeName(folder.filePath(".hero.d2s.qm-live01")).constData(),
                             O_RDONLY | O_CLOEXEC);
     ASSERT_GE(live, 0);
@@ -335,4 +337,189 @@ TEST(ReplaceFileContentsLeftovers, OnlyADeadSavesTemporaryOfTheFileIsRemoved)
     RemoveSaveLeftovers(folder.filePath("hero.d2s"));
     expected.removeOne(".hero.d2s.qm-live01");
     EXPECT_EQ(faultfolders::entries(dir.path()), expected);
+}
+
+namespace {
+
+struct StepFault {
+    const char *name;
+    bool inPlace;  // the file has a second name, so it is rewritten in place
+    bool unnamed;  // the temporary has no name while it is written
+    bool existing; // a file is there before the save
+    std::vector<SaveStep> failing;
+    bool failWrite; // the first write of the content fails too
+    ReplaceResult::Stage stage;
+    ReplaceResult::OnDisk onDisk;
+    bool unconfirmed;
+};
+
+} // namespace
+
+// Once the new file has taken the old one's place the save is done: a failing close or
+// flush of the folder after it leaves the save unconfirmed, never failed. A failure before it
+// leaves the old file (or none); in place, the old bytes go back, and where even that fails
+// the file may be partly written.
+TEST(ReplaceFileContentsFaults, AFailureAfterTheRenameLeavesTheSaveDoneButUnconfirmed)
+{
+    using Stage = ReplaceResult::Stage;
+    using OnDisk = ReplaceResult::OnDisk;
+    const std::vector<StepFault> cases = {
+        {"folder flush",
+         false,
+         true,
+         true,
+         {SaveStep::SyncFolder},
+         false,
+         Stage::Done,
+         OnDisk::NewFile,
+         true},
+        {"folder flush, named temporary",
+         false,
+         false,
+         true,
+         {SaveStep::SyncFolder},
+         false,
+         Stage::Done,
+         OnDisk::NewFile,
+         true},
+        {"close", false, true, true, {SaveStep::Close}, false, Stage::Done, OnDisk::NewFile, true},
+        {"close, named temporary",
+         false,
+         false,
+         true,
+         {SaveStep::Close},
+         false,
+         Stage::Done,
+         OnDisk::NewFile,
+         true},
+        {"close of a new file",
+         false,
+         true,
+         false,
+         {SaveStep::Close},
+         false,
+         Stage::Done,
+         OnDisk::NewFile,
+         true},
+        {"folder flush of a new file",
+         false,
+         false,
+         false,
+         {SaveStep::SyncFolder},
+         false,
+         Stage::Done,
+         OnDisk::NewFile,
+         true},
+        {"file flush",
+         false,
+         true,
+         true,
+         {SaveStep::SyncFile},
+         false,
+         Stage::CommitFailed,
+         OnDisk::OldFile,
+         false},
+        {"rename",
+         false,
+         false,
+         true,
+         {SaveStep::Rename},
+         false,
+         Stage::CommitFailed,
+         OnDisk::OldFile,
+         false},
+        {"rename of a new file",
+         false,
+         true,
+         false,
+         {SaveStep::Rename},
+         false,
+         Stage::CommitFailed,
+         OnDisk::NoFile,
+         false},
+        {"close, in place",
+         true,
+         true,
+         true,
+         {SaveStep::Close},
+         false,
+         Stage::Done,
+         OnDisk::NewFile,
+         true},
+        {"file flush, in place",
+         true,
+         true,
+         true,
+         {SaveStep::SyncFile},
+         false,
+         Stage::CommitFailed,
+         OnDisk::OldFile,
+         false},
+        {"file flush and restore, in place",
+         true,
+         true,
+         true,
+         {SaveStep::SyncFile, SaveStep::Restore},
+         false,
+         Stage::CommitFailed,
+         OnDisk::PartlyWritten,
+         false},
+        {"write and restore, in place",
+         true,
+         true,
+         true,
+         {SaveStep::Restore},
+         true,
+         Stage::WriteFailed,
+         OnDisk::PartlyWritten,
+         false},
+    };
+    const QByteArray content = bigContent();
+    for (const StepFault &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("hero.d2s");
+        QStringList names = {"hero.d2s"};
+        if (c.existing) {
+            ASSERT_TRUE(faultfolders::writeAll(target, "old"));
+        }
+        if (c.inPlace) {
+            ASSERT_EQ(::link(QFile::encodeName(target).constData(),
+                             QFile::encodeName(dir.filePath("second.d2s")).constData()),
+                      0);
+            names.append("second.d2s");
+        }
+        SetUnnamedTemporariesAllowed(c.unnamed);
+        SetStepFaultHook([&c](SaveStep step) {
+            return std::find(c.failing.begin(), c.failing.end(), step) == c.failing.end();
+        });
+        if (c.failWrite)
+            SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset == 0; });
+        const ReplaceResult r = ReplaceFileContents(target, content);
+        SetWriteFaultHook({});
+        SetStepFaultHook({});
+        SetUnnamedTemporariesAllowed(true);
+
+        EXPECT_EQ(r.stage, c.stage) << stageText(r).toStdString();
+        EXPECT_EQ(r.onDisk, c.onDisk);
+        EXPECT_EQ(r.ok(), c.stage == Stage::Done);
+        EXPECT_EQ(!r.unconfirmed.isEmpty(), c.unconfirmed) << r.unconfirmed.toStdString();
+        switch (c.onDisk) {
+        case OnDisk::NewFile:
+            EXPECT_EQ(faultfolders::readAll(target), content);
+            break;
+        case OnDisk::OldFile:
+            EXPECT_EQ(faultfolders::readAll(target), "old");
+            break;
+        case OnDisk::NoFile:
+            EXPECT_FALSE(QFileInfo::exists(target));
+            names.clear();
+            break;
+        case OnDisk::PartlyWritten:
+            EXPECT_NE(faultfolders::readAll(target), "old");
+            break;
+        }
+        names.sort();
+        EXPECT_EQ(faultfolders::entries(dir.path()), names);
+    }
 }

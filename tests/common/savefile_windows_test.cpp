@@ -186,9 +186,10 @@ TEST(WindowsSave, TheCharacterSaveReportsTheFailureTexts)
     EXPECT_EQ(entries(dir.path()), QStringList{"hero.d2s"});
 }
 
-// A save killed before its replace leaves its hidden temporary; the next save or open of the
-// same file removes it, and nothing of another file's.
-TEST(WindowsSave, LeftoversOfTheSameFileGoAtTheNextSaveOrOpen)
+// A save killed before its replace leaves its hidden temporary; the next save or open of any
+// file in the folder removes it, also one of another file (a killed save to a new name leaves
+// one of a file that never came to exist), but nothing that merely looks alike.
+TEST(WindowsSave, LeftoversOfAnyFileGoAtTheNextSaveOrOpenInTheFolder)
 {
     QTemporaryDir dir;
     const QString target = dir.filePath("hero.d2s");
@@ -207,16 +208,19 @@ TEST(WindowsSave, LeftoversOfTheSameFileGoAtTheNextSaveOrOpen)
     ASSERT_FALSE(temporary.isEmpty());
     EXPECT_TRUE(attributes(dir.filePath(temporary)) == INVALID_FILE_ATTRIBUTES);
 
-    // What a killed save of this file, and one of another file, would have left.
+    // What a killed save of this file, and one of another file, would have left, and a name
+    // that no save makes.
     const QString prefix = temporary.left(temporary.lastIndexOf(u'-') + 1);
-    const QString other = QStringLiteral("~quillmark-00000000-killed.tmp");
+    const QString other = QStringLiteral("~quillmark-00000000-killed00.tmp");
+    const QString lookalike = QStringLiteral("~quillmark-notours.tmp");
     for (const auto &removeBy : std::initializer_list<std::function<void()>>{
              [&] { RemoveSaveLeftovers(target); },
              [&] { ASSERT_TRUE(ReplaceFileContents(target, QByteArray("again")).ok()); }}) {
-        ASSERT_TRUE(writeFile(dir.filePath(prefix + QStringLiteral("killed.tmp")), "partial"));
+        ASSERT_TRUE(writeFile(dir.filePath(prefix + QStringLiteral("killed00.tmp")), "partial"));
         ASSERT_TRUE(writeFile(dir.filePath(other), "partial"));
+        ASSERT_TRUE(writeFile(dir.filePath(lookalike), "partial"));
         removeBy();
-        EXPECT_EQ(entries(dir.path()), (QStringList{"hero.d2s", other}));
+        EXPECT_EQ(entries(dir.path()), (QStringList{"hero.d2s", lookalike}));
     }
     EXPECT_EQ(readAll(target), "again");
 }

@@ -16,17 +16,27 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 
 struct RecordedMessage {
+    RecordedMessage(QString text_, QString caption_, QString informative_ = QString())
+        : text(std::move(text_)), caption(std::move(caption_)), informative(std::move(informative_))
+    {
+    }
+
     QString text;
     QString caption;
+    // The informative text under the text; only message boxes have one.
+    QString informative;
 
     friend bool operator==(const RecordedMessage &, const RecordedMessage &) = default;
 };
 
 inline char *toString(const RecordedMessage &message)
 {
-    const QString text = QStringLiteral("\"%1\" / \"%2\"").arg(message.text, message.caption);
+    QString text = QStringLiteral("\"%1\" / \"%2\"").arg(message.text, message.caption);
+    if (!message.informative.isEmpty())
+        text += QStringLiteral(" / \"%1\"").arg(message.informative);
     return qstrdup(text.toUtf8().constData());
 }
 
@@ -62,9 +72,10 @@ public:
         SaveRequests.append(dialog);
         return next(SaveAnswers);
     }
-    void Message(QWidget *, const QString &text, const QString &caption) override
+    void Message(QWidget *, const QString &text, const QString &caption,
+                 const QString &informative) override
     {
-        Messages.append({text, caption});
+        Messages.append({text, caption, informative});
         if (WhileMessageShown)
             WhileMessageShown(Messages.constLast());
     }

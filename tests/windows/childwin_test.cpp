@@ -20,6 +20,10 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include <memory>
 #include <stdexcept>
@@ -76,6 +80,9 @@ private slots:
     void saveOfNeverSavedCharacterFails();
     void saveFailureKeepsNameCaptionAndFile_data();
     void saveFailureKeepsNameCaptionAndFile();
+    void saveThatCouldNotBeConfirmedCountsAsDone_data();
+    void saveThatCouldNotBeConfirmedCountsAsDone();
+    void failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBackup();
     void saveCommitsTheFieldBeingEdited();
     void errorWhileCommittingStopsTheSave_data();
     void errorWhileCommittingStopsTheSave();
@@ -100,6 +107,7 @@ void ChildWinTest::init()
 void ChildWinTest::cleanup()
 {
     SetWriteFaultHook(nullptr);
+    SetStepFaultHook(nullptr);
     mArea.reset();
     mSandbox.reset();
 }
@@ -171,33 +179,59 @@ void ChildWinTest::loadShowsTheCountTheFileStates()
 void ChildWinTest::unreadableFileLeavesNoWindow_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("missing") << QStringLiteral("missing");
-    QTest::newRow("directory") << QStringLiteral("directory");
-#ifndef Q_OS_WIN // Windows keeps no pipes in folders.
-    QTest::newRow("pipe") << QStringLiteral("pipe");
+    QTest::addColumn<QString>("informative");
+    QTest::newRow("missing") << QStringLiteral("missing") << QString();
+    QTest::newRow("directory") << QStringLiteral("directory") << QString();
+    QTest::newRow("larger than 64 MiB")
+        << QStringLiteral("huge")
+        << QStringLiteral("The file is larger than 64 MiB, more than any character.");
+#ifndef Q_OS_WIN // Windows keeps no pipes in folders, and its names are no bytes.
+    QTest::newRow("pipe") << QStringLiteral("pipe") << QString();
+    QTest::newRow("name not UTF-8")
+        << QStringLiteral("latin1")
+        << QStringLiteral("The file's name is not valid UTF-8 (it holds a byte of another "
+                          "encoding, such as Latin-1), and Quillmark cannot carry such a name: "
+                          "rename the file to open it.");
 #endif
 }
 
 void ChildWinTest::unreadableFileLeavesNoWindow()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, informative);
     QString file = mSandbox->Path(QStringLiteral("nothing.d2s"));
     if (kind == QStringLiteral("directory")) {
         file = mSandbox->Path(QStringLiteral("folder.d2s"));
         QVERIFY(QDir().mkpath(file));
+    }
+    if (kind == QStringLiteral("huge")) {
+        file = mSandbox->Path(QStringLiteral("huge.d2s"));
+        QFile huge(file);
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(MaxCharacterFileSize + 1)); // sparse: takes no disk space
     }
 #ifndef Q_OS_WIN
     if (kind == QStringLiteral("pipe")) {
         file = mSandbox->Path(QStringLiteral("pipe.d2s"));
         QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
     }
+    // "h\xe9ros.d2s", as the command line or a dialog hands it over: the byte E9 as U+FFFD.
+    const QByteArray latin1 = QFile::encodeName(mSandbox->Folder.path()) + "/h\xe9ros.d2s";
+    if (kind == QStringLiteral("latin1")) {
+        const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, CharacterFileBytes(SampleCharacter(0, 0)).constData(), 645), 645);
+        ::close(fd);
+        file = QFile::decodeName(latin1);
+    }
+    const auto removeLatin1 = qScopeGuard([&] { ::unlink(latin1.constData()); });
 #endif
     QPointer<TMDIChild> child = new TMDIChild(mArea.get(), file);
     QVERIFY(child->IsClosing());
     QVERIFY(!child->isVisible());
-    QCOMPARE(
-        mSandbox->Dialogs->Messages,
-        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    QCOMPARE(mSandbox->Dialogs->Messages,
+             (QList<RecordedMessage>{
+                 {QStringLiteral("Failed to open file"), QStringLiteral("Error"), informative}}));
     QVERIFY(mArea->subWindowList().isEmpty());
     QTRY_VERIFY(child.isNull());
     QVERIFY(mArea->subWindowList().isEmpty());
@@ -253,18 +287,26 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("informative");
+    const QString untouched = QStringLiteral("The file on the disk was not changed.");
     QTest::newRow("no such folder")
-        << QStringLiteral("folder") << QStringLiteral("Could not write to the specified path");
+        << QStringLiteral("folder") << QStringLiteral("Could not write to the specified path")
+        << QString();
     QTest::newRow("header") << QStringLiteral("header")
                             << QStringLiteral(
-                                   "Failed to write character header.  File may be corrupted");
-    QTest::newRow("items") << QStringLiteral("items") << QStringLiteral("Error writing to file");
+                                   "Failed to write character header.  File may be corrupted")
+                            << untouched;
+    QTest::newRow("items") << QStringLiteral("items") << QStringLiteral("Error writing to file")
+                           << untouched;
+    QTest::newRow("file flush") << QStringLiteral("flush")
+                                << QStringLiteral("Error writing to file") << untouched;
 }
 
 void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
 {
     QFETCH(QString, fault);
     QFETCH(QString, text);
+    QFETCH(QString, informative);
     // A failure after the header needs a file of more than one buffer of writes.
     const int records = fault == QStringLiteral("items") ? 12000 : 2;
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, records);
@@ -278,17 +320,82 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
         target = mSandbox->Path(QStringLiteral("no/such/folder/hero.d2s"));
     else if (fault == QStringLiteral("header"))
         SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset != 0; });
+    else if (fault == QStringLiteral("flush"))
+        SetStepFaultHook([](SaveStep step) { return step != SaveStep::SyncFile; });
     else
         SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset == 0; });
 
     QVERIFY(!child->SaveCharacterData(target));
-    QCOMPARE(mSandbox->Dialogs->Messages, (QList<RecordedMessage>{{text, SaveError}}));
+    QCOMPARE(mSandbox->Dialogs->Messages, (QList<RecordedMessage>{{text, SaveError, informative}}));
     QCOMPARE(child->Document().FileName(), file);
     // The changed count is still unsaved: the caption keeps the path, marked as modified.
     QCOMPARE(child->windowTitle(), file + QStringLiteral("[*]"));
     QVERIFY(child->isWindowModified());
     QCOMPARE(ReadBytes(file), original);
     QVERIFY(!QFileInfo::exists(mSandbox->Path(QStringLiteral("no"))));
+}
+
+void ChildWinTest::saveThatCouldNotBeConfirmedCountsAsDone_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::newRow("folder flush") << int(SaveStep::SyncFolder);
+    QTest::newRow("close") << int(SaveStep::Close);
+}
+
+// The new file has taken the old one's place when the close or the folder's flush fails: the
+// save is done, the window is unmodified, and the box says what could not be confirmed.
+void ChildWinTest::saveThatCouldNotBeConfirmedCountsAsDone()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows replaces the file in one flushed step: nothing fails after it");
+#endif
+    QFETCH(int, step);
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
+    auto *child = new TMDIChild(mArea.get(), file);
+    child->setWindowTitle(file);
+    child->Document().Data().ItemCount = 9;
+    QVERIFY(child->IsModified());
+
+    SetStepFaultHook([step](SaveStep at) { return int(at) != step; });
+    QVERIFY(child->SaveCharacterData(QString()));
+    QCOMPARE(mSandbox->Dialogs->Messages,
+             (QList<RecordedMessage>{
+                 {QStringLiteral("The character was saved, but the system could not confirm "
+                                 "that it reached the disk (Input/output error). A power cut "
+                                 "now could lose this save."),
+                  QStringLiteral("Quillmark")}}));
+    QCOMPARE(child->windowTitle(), file);
+    QVERIFY(!child->isWindowModified());
+    QVERIFY(!child->IsModified());
+    QCOMPARE(ReadBytes(file), CharacterFileBytes(child->Document().Data()));
+}
+
+// A file with a second name is rewritten in place; when a write fails and so does putting the
+// old bytes back, the box says that the file may be partly written.
+void ChildWinTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBackup()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the hard link is made with a POSIX call here");
+#else
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 12000);
+    QCOMPARE(::link(QFile::encodeName(file).constData(),
+                    QFile::encodeName(mSandbox->Path(QStringLiteral("second.d2s"))).constData()),
+             0);
+    auto *child = new TMDIChild(mArea.get(), file);
+    child->setWindowTitle(file);
+    child->Document().Data().ItemCount = 9;
+    SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset == 0; });
+    SetStepFaultHook([](SaveStep step) { return step != SaveStep::Restore; });
+
+    QVERIFY(!child->SaveCharacterData(QString()));
+    QCOMPARE(
+        mSandbox->Dialogs->Messages,
+        (QList<RecordedMessage>{
+            {QStringLiteral("Error writing to file"), SaveError,
+             QStringLiteral("The file on the disk may be partly written: keep the backup.")}}));
+    QCOMPARE(child->windowTitle(), file + QStringLiteral("[*]"));
+    QVERIFY(child->isWindowModified());
+#endif
 }
 
 void ChildWinTest::saveCommitsTheFieldBeingEdited()

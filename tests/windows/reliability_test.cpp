@@ -74,7 +74,7 @@ public:
         up();
         return SaveAnswer();
     }
-    void Message(QWidget *, const QString &, const QString &) override { up(); }
+    void Message(QWidget *, const QString &, const QString &, const QString &) override { up(); }
     void ErrorBox(QWidget *, const QString &, const QString &) override { up(); }
     SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &, const QString &) override
     {
