@@ -40,6 +40,16 @@ public:
         ++mMessages;
         return false;
     }
+    int Question(QWidget *, const QuestionSpec &question) override
+    {
+        ++mMessages;
+        return question.escapeButton;
+    }
+    std::optional<int> ListChoice(QWidget *, const ListChoiceSpec &) override
+    {
+        ++mMessages;
+        return std::nullopt;
+    }
 
     [[nodiscard]] int count() const { return mMessages; }
 

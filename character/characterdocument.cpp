@@ -39,11 +39,105 @@ void CharacterDocument::startHistory()
 bool CharacterDocument::Read(const QString &path)
 {
     CharacterData read;
-    if (!ReadCharacterFile(path, read))
+    std::uint64_t digest = 0;
+    if (!ReadCharacterFile(path, read, &digest))
         return false;
     mData = std::move(read);
     mFileName = path;
+    rememberDisk(digest);
     startHistory();
+    tell(DocumentChange::State);
+    return true;
+}
+
+void CharacterDocument::rememberDisk(std::uint64_t digest)
+{
+    mDiskStamp = StampOf(mFileName);
+    mDiskDigest = digest;
+    mSeenDigest.reset();
+    mAskedDigest.reset();
+}
+
+bool CharacterDocument::ChangedOnDisk()
+{
+    if (mFileName.isEmpty())
+        return false;
+    const FileStamp now = StampOf(mFileName);
+    if (!now.exists || now == mDiskStamp)
+        return false;
+    const std::optional<std::uint64_t> digest = DigestOfFile(mFileName, MaxCharacterFileSize);
+    if (!digest)
+        return false;
+    if (*digest == mDiskDigest) {
+        mDiskStamp = now;
+        return false;
+    }
+    mSeenDigest = digest;
+    return true;
+}
+
+bool CharacterDocument::DiskChangeAsked() const
+{
+    return mSeenDigest && mAskedDigest == mSeenDigest;
+}
+
+void CharacterDocument::NoteDiskChangeAsked()
+{
+    mAskedDigest = mSeenDigest;
+}
+
+void CharacterDocument::replaceData(CharacterData &&read)
+{
+    RecordStep();
+    ItemList &items = mData.Items;
+    const std::size_t common = std::min(items.size(), read.Items.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        DiabloItem &item = *items[i];
+        const ItemRecord &record = read.Items[i]->RawBytes;
+        if (item.RawBytes == record)
+            continue;
+        const ItemRecord before = item.RawBytes;
+        item.RawBytes = record;
+        mHistory->ItemReplaced(i, before, record);
+    }
+    while (items.size() > common) {
+        const std::size_t last = items.size() - 1;
+        mHistory->ItemRemoving(last, *items[last]);
+        items.erase(last);
+    }
+    for (std::size_t i = common; i < read.Items.size(); ++i) {
+        const DiabloItem *added = items.push_back(DiabloItem(read.Items[i]->RawBytes));
+        mHistory->ItemAdded(i, *added);
+    }
+    mData.Fixed() = read.Fixed();
+    mHistory->Record(mData);
+}
+
+bool CharacterDocument::Reload()
+{
+    if (mClosed || mFileName.isEmpty())
+        return false;
+    CharacterData read;
+    std::uint64_t digest = 0;
+    if (!ReadCharacterFile(mFileName, read, &digest))
+        return false;
+    replaceData(std::move(read));
+    mHistory->MarkSaved(mData);
+    rememberDisk(digest);
+    tell(DocumentChange::Restored);
+    tell(DocumentChange::State);
+    return true;
+}
+
+bool CharacterDocument::ReadInstead(const QString &path)
+{
+    if (mClosed)
+        return false;
+    CharacterData read;
+    if (!ReadCharacterFile(path, read))
+        return false;
+    replaceData(std::move(read));
+    tell(DocumentChange::Restored);
     tell(DocumentChange::State);
     return true;
 }
@@ -137,6 +231,7 @@ CharacterSaveOutcome CharacterDocument::Save(const QString &path)
         return outcome;
     mFileName = target;
     mHistory->MarkSaved(mData);
+    rememberDisk(outcome.digest);
     tell(DocumentChange::State);
     return outcome;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characterfile.h"
+#include "filestamp.h"
 
 #include <QString>
 
@@ -108,6 +109,25 @@ public:
     // nothing else changes.
     [[nodiscard]] CharacterSaveOutcome Save(const QString &path = QString());
 
+    // The file on the disk. The document remembers it as it last read or wrote it: the digest
+    // of its bytes, with its stamp as a quick first look.
+    //
+    // Whether another program changed the file since: its bytes differ from those. A file
+    // touched but unchanged is no change (its new stamp is remembered), nor is a file that is
+    // gone, nor a character that has no file yet.
+    [[nodiscard]] bool ChangedOnDisk();
+    // Whether the user was asked about the change ChangedOnDisk last saw, and that he was.
+    [[nodiscard]] bool DiskChangeAsked() const;
+    void NoteDiskChangeAsked();
+    // Reads the file again as the document's data, as one step (undo brings back what the
+    // document held), and makes it the saved state: false, with nothing changed, when it
+    // cannot be read.
+    [[nodiscard]] bool Reload();
+    // Reads the character of another file (a backup) as the document's data, as one step; the
+    // document is then modified and keeps its own file. False, with nothing changed, when it
+    // cannot be read.
+    [[nodiscard]] bool ReadInstead(const QString &path);
+
     // Tells the views to let go and detaches them; the data stay until the document goes.
     void Close();
     [[nodiscard]] bool IsClosed() const { return mClosed; }
@@ -118,10 +138,19 @@ private:
     void detach(CharacterDocumentView *view);
     void tell(DocumentChange change);
     void startHistory();
+    // Replaces the data by those read, as one step: records that differ are replaced in
+    // place, so that the items keep their addresses and the step keeps only what changed.
+    void replaceData(CharacterData &&read);
+    void rememberDisk(std::uint64_t digest);
 
     QString mFileName;
     CharacterData mData;
     std::unique_ptr<CharacterHistory> mHistory;
     std::vector<CharacterDocumentView *> mViews;
     bool mClosed = false;
+    FileStamp mDiskStamp;
+    std::uint64_t mDiskDigest = 0;
+    // The digest of the changed file ChangedOnDisk last saw, and of the one asked about.
+    std::optional<std::uint64_t> mSeenDigest;
+    std::optional<std::uint64_t> mAskedDigest;
 };

@@ -2,6 +2,7 @@
 
 #include "byteorder.h"
 #include "filereader.h"
+#include "filestamp.h"
 #include "savefile.h"
 
 #include <algorithm>
@@ -130,16 +131,31 @@ bool readStream(ByteSource in, std::int64_t size, CharacterData &m)
 
 } // namespace
 
-bool ReadCharacterFile(const QString &path, CharacterData &model)
+bool ReadCharacterFile(const QString &path, CharacterData &model, std::uint64_t *digest)
 {
     FileReader file(path, MaxCharacterFileSize);
     if (!file.isOpen())
         return false;
     CharacterData fresh;
-    if (!readStream([&file](std::uint8_t *target,
-                            std::int64_t length) { return file.read(target, length); },
-                    file.size(), fresh))
+    ByteDigest bytes;
+    const auto read = [&file, &bytes, digest](std::uint8_t *target, std::int64_t length) {
+        const std::int64_t n = file.read(target, length);
+        if (digest && n > 0)
+            bytes.Add(target, std::size_t(n));
+        return n;
+    };
+    if (!readStream(read, file.size(), fresh))
         return false;
+    if (digest) {
+        // Whatever follows what the layout reads is part of the file all the same.
+        std::uint8_t rest[4096];
+        std::int64_t n = 0;
+        while ((n = read(rest, sizeof rest)) > 0) {
+        }
+        if (n < 0)
+            return false;
+        *digest = bytes.Value();
+    }
     model = std::move(fresh);
     RemoveSaveLeftovers(path);
     return true;
@@ -298,14 +314,17 @@ std::optional<QString> CharacterSaveOutcome::UnconfirmedNotice() const
 
 CharacterSaveOutcome SaveCharacterFile(const QString &path, const CharacterData &model)
 {
-    const ReplaceResult result = ReplaceFileContents(path, [&model](ContentSink &sink) {
-        putCharacterFile(model, true, [&sink](const std::uint8_t *p, std::size_t n) {
+    ByteDigest digest;
+    const ReplaceResult result = ReplaceFileContents(path, [&model, &digest](ContentSink &sink) {
+        putCharacterFile(model, true, [&sink, &digest](const std::uint8_t *p, std::size_t n) {
+            digest.Add(p, n);
             sink.Append(p, std::int64_t(n));
         });
     });
     CharacterSaveOutcome outcome;
     if (result.ok()) {
         outcome.unconfirmed = result.unconfirmed;
+        outcome.digest = digest.Value();
         return outcome;
     }
     outcome.failure = failureText(result);

@@ -101,7 +101,9 @@ struct CharacterData : CharacterFixedPart {
 // cannot be opened for reading, is not a regular file, is larger than MaxCharacterFileSize,
 // or a read fails (a bad sector is no end of the file). A file shorter than the fixed blocks
 // is not an error: what is missing stays zero.
-[[nodiscard]] bool ReadCharacterFile(const QString &path, CharacterData &model);
+// With a digest, it also gives the digest of every byte of the file (see ByteDigest).
+[[nodiscard]] bool ReadCharacterFile(const QString &path, CharacterData &model,
+                                     std::uint64_t *digest = nullptr);
 // Why the file at path cannot be read, for the informative text of the box that says so;
 // empty where the box's own text says it all (a missing or unreadable file).
 [[nodiscard]] QString OpenFailureDetail(const QString &path);
@@ -161,6 +163,8 @@ struct CharacterSaveOutcome {
     // Without a failure: why the system could not confirm that the new file reached the disk
     // (it had taken the old one's place when a later step failed); empty when it did.
     QString unconfirmed;
+    // Without a failure: the digest of the bytes written (see ByteDigest).
+    std::uint64_t digest = 0;
 
     // The informative text of the box that shows the failure: what it left on the disk.
     [[nodiscard]] QString FailureDetail() const;

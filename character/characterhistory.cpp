@@ -152,6 +152,12 @@ void CharacterHistory::ItemAdded(std::size_t index, const DiabloItem &item)
     mPending.push_back({ItemStep::Kind::Added, index, {}, keep(item)});
 }
 
+void CharacterHistory::ItemReplaced(std::size_t index, const ItemRecord &before,
+                                    const ItemRecord &after)
+{
+    mPending.push_back({ItemStep::Kind::Changed, index, recordOnly(before), recordOnly(after)});
+}
+
 void CharacterHistory::Observe(const ItemListEvent &event)
 {
     switch (event.kind) {

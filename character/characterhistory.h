@@ -55,6 +55,8 @@ public:
     void ItemChanging(const DiabloItem &item);
     void ItemRemoving(std::size_t index, const DiabloItem &item);
     void ItemAdded(std::size_t index, const DiabloItem &item);
+    // A record at index replaced whole, told after the change.
+    void ItemReplaced(std::size_t index, const ItemRecord &before, const ItemRecord &after);
     void Observe(const ItemListEvent &event);
 
     // Makes one step of everything the model changed since the last Record (or Undo, Redo):

@@ -9,9 +9,11 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -171,6 +173,48 @@ public:
             return SaveChangesAnswer::Cancel;
         }
     }
+    int Question(QWidget *parent, const QuestionSpec &question) override
+    {
+        QMessageBox box(QMessageBox::Warning, question.caption, question.text,
+                        QMessageBox::NoButton, parent);
+        box.setTextFormat(Qt::PlainText);
+        QList<QPushButton *> buttons;
+        for (const QString &caption : question.buttons)
+            buttons.append(box.addButton(caption, QMessageBox::AcceptRole));
+        if (question.defaultButton >= 0 && question.defaultButton < buttons.size())
+            box.setDefaultButton(buttons[question.defaultButton]);
+        if (question.escapeButton >= 0 && question.escapeButton < buttons.size())
+            box.setEscapeButton(buttons[question.escapeButton]);
+        box.exec();
+        const int chosen = int(buttons.indexOf(static_cast<QPushButton *>(box.clickedButton())));
+        return chosen >= 0 ? chosen : question.escapeButton;
+    }
+    std::optional<int> ListChoice(QWidget *parent, const ListChoiceSpec &choice) override
+    {
+        QDialog dialog(parent);
+        dialog.setObjectName(choice.objectName);
+        dialog.setWindowTitle(choice.title);
+        auto *list = new QListWidget(&dialog);
+        list->setObjectName(choice.listName);
+        list->addItems(choice.lines);
+        list->setCurrentRow(0);
+        auto *buttons = new QDialogButtonBox(&dialog);
+        QPushButton *take = buttons->addButton(choice.chooseCaption, QDialogButtonBox::AcceptRole);
+        take->setObjectName(choice.chooseName);
+        take->setDefault(true);
+        take->setEnabled(!choice.lines.isEmpty());
+        buttons->addButton(QDialogButtonBox::Cancel);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(list);
+        layout->addWidget(buttons);
+        dialog.resize(420, 300);
+        if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
+            return std::nullopt;
+        return list->currentRow();
+    }
     bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption) override
     {
         QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
@@ -318,6 +362,24 @@ SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName)
 bool AskYesNo(QWidget *parent, const QString &text, const QString &caption)
 {
     return seam().YesNoQuestion(parentOrActive(parent), text, caption);
+}
+
+int AskQuestion(QWidget *parent, const QuestionSpec &question)
+{
+    ++modalRuns;
+    return seam().Question(parentOrActive(parent), question);
+}
+
+bool AskYesNoYesFirst(QWidget *parent, const QString &text, const QString &caption)
+{
+    return AskQuestion(parent,
+                       {text, caption, {QStringLiteral("&Yes"), QStringLiteral("&No")}, 0, 1}) == 0;
+}
+
+std::optional<int> RunListChoice(QWidget *parent, const ListChoiceSpec &choice)
+{
+    ++modalRuns;
+    return seam().ListChoice(parentOrActive(parent), choice);
 }
 
 void ShowErrorBox(QWidget *parent, const QString &message)

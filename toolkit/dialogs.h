@@ -35,6 +35,31 @@ struct FileDialogSpec {
 // trailing description without patterns is dropped.
 [[nodiscard]] QStringList QtNameFilters(const QString &filter);
 
+// A question with the warning icon and buttons of its own: `defaultButton` is the default,
+// `escapeButton` the answer to Escape (and to closing the box).
+struct QuestionSpec {
+    QString text;
+    QString caption;
+    QStringList buttons;
+    int defaultButton = 0;
+    int escapeButton = 0;
+
+    friend bool operator==(const QuestionSpec &, const QuestionSpec &) = default;
+};
+
+// A dialog that offers a list of lines to pick one from, with a button that takes the
+// selected line and Cancel.
+struct ListChoiceSpec {
+    QString objectName;
+    QString title;
+    QString listName;
+    QStringList lines;
+    QString chooseName;
+    QString chooseCaption;
+
+    friend bool operator==(const ListChoiceSpec &, const ListChoiceSpec &) = default;
+};
+
 // The answers to the question before unsaved changes are dropped.
 enum class SaveChangesAnswer { Save, Discard, Cancel };
 
@@ -68,6 +93,10 @@ public:
     // A question with the warning icon and the buttons Yes and No, No the default and the
     // answer to Escape. True for Yes.
     virtual bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption) = 0;
+    // The index of the button chosen.
+    virtual int Question(QWidget *parent, const QuestionSpec &question) = 0;
+    // The index of the line chosen, or nothing for Cancel.
+    virtual std::optional<int> ListChoice(QWidget *parent, const ListChoiceSpec &choice) = 0;
 };
 
 // Installs the dialogs that the functions below use; nullptr restores the production
@@ -87,6 +116,11 @@ void ShowAboutQt(QWidget *parent);
 // Asks a question that may only be answered Yes by choice: No is the default and the answer
 // to Escape. True for Yes.
 [[nodiscard]] bool AskYesNo(QWidget *parent, const QString &text, const QString &caption);
+// Asks the question; the index of the button chosen.
+[[nodiscard]] int AskQuestion(QWidget *parent, const QuestionSpec &question);
+// A question answered Yes or No, Yes the default (No is the answer to Escape). True for Yes.
+[[nodiscard]] bool AskYesNoYesFirst(QWidget *parent, const QString &text, const QString &caption);
+[[nodiscard]] std::optional<int> RunListChoice(QWidget *parent, const ListChoiceSpec &choice);
 // The application's error box for an error that escaped a handler: the error's message with a
 // full stop, the application title as caption.
 void ShowErrorBox(QWidget *parent, const QString &message);

@@ -4,7 +4,9 @@
 #include "characterdocument.h"
 #include "characterhistory.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -207,4 +209,115 @@ TEST(CharacterDocument, UndoBringsBackEveryByteOfTheFixedPart)
         ASSERT_TRUE(document.Redo());
         EXPECT_EQ(std::memcmp(&document.Data().Fixed(), bytes.data(), sizeof before), 0);
     }
+}
+
+namespace {
+
+// Another program's write: new bytes, and a time that differs from the one the document saw.
+void writeAsAnotherProgram(const QString &path, const QByteArray &bytes, int secondsLater = 5)
+{
+    ASSERT_TRUE(WriteBytes(path, bytes));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(secondsLater),
+                                 QFileDevice::FileModificationTime));
+}
+
+QByteArray withLevel(QByteArray bytes, std::uint8_t level)
+{
+    bytes[Header::Size + Vitals::CharLevel] = char(level);
+    return bytes;
+}
+
+} // namespace
+
+TEST(CharacterDocumentDisk, ChangedBytesAreAChangeATouchOrAGoneFileIsNot)
+{
+    SavedCharacter file;
+    CharacterDocument document;
+    ASSERT_TRUE(document.Read(file.path));
+    const QByteArray original = ReadBytes(file.path);
+    EXPECT_FALSE(document.ChangedOnDisk());
+
+    // Touched, the same bytes: no change, also when the bytes come from another file.
+    writeAsAnotherProgram(file.path, original);
+    EXPECT_FALSE(document.ChangedOnDisk());
+    const QString other = QDir(file.folder.path()).filePath(QStringLiteral("other.d2s"));
+    ASSERT_TRUE(WriteBytes(other, original));
+    ASSERT_TRUE(QFile::remove(file.path));
+    EXPECT_FALSE(document.ChangedOnDisk()); // gone
+    ASSERT_TRUE(QFile::rename(other, file.path));
+    EXPECT_FALSE(document.ChangedOnDisk());
+
+    writeAsAnotherProgram(file.path, withLevel(original, 12), 9);
+    EXPECT_TRUE(document.ChangedOnDisk());
+    EXPECT_FALSE(document.DiskChangeAsked());
+    document.NoteDiskChangeAsked();
+    EXPECT_TRUE(document.ChangedOnDisk());
+    EXPECT_TRUE(document.DiskChangeAsked());
+    // A further change is one not asked about yet.
+    writeAsAnotherProgram(file.path, withLevel(original, 13), 12);
+    EXPECT_TRUE(document.ChangedOnDisk());
+    EXPECT_FALSE(document.DiskChangeAsked());
+
+    // A save makes the file the document's own again.
+    ASSERT_EQ(document.Save().failure, std::nullopt);
+    EXPECT_FALSE(document.ChangedOnDisk());
+}
+
+TEST(CharacterDocumentDisk, ReloadIsOneStepAndTheNewSavedState)
+{
+    SavedCharacter file;
+    CharacterDocument document;
+    ASSERT_TRUE(document.Read(file.path));
+    RecordingView view(document);
+    document.Data().Gold = 77;
+    document.Data().HasGold = true;
+    document.RecordStep();
+    const QByteArray mine = CharacterFileBytes(document.Data());
+
+    CharacterData theirs = SampleCharacter(4, 4);
+    theirs.Items[1]->RawBytes[5] = 0x55;
+    writeAsAnotherProgram(file.path, CharacterFileBytes(theirs));
+    ASSERT_TRUE(document.ChangedOnDisk());
+
+    view.told.clear();
+    ASSERT_TRUE(document.Reload());
+    EXPECT_EQ(CharacterFileBytes(document.Data()), CharacterFileBytes(theirs));
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_FALSE(document.ChangedOnDisk());
+    EXPECT_NE(std::find(view.told.begin(), view.told.end(), DocumentChange::Restored),
+              view.told.end());
+
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(CharacterFileBytes(document.Data()), mine);
+    EXPECT_TRUE(document.IsModified());
+    ASSERT_TRUE(document.Redo());
+    EXPECT_EQ(CharacterFileBytes(document.Data()), CharacterFileBytes(theirs));
+    EXPECT_FALSE(document.IsModified());
+
+    // A file that cannot be read changes nothing.
+    ASSERT_TRUE(QFile::remove(file.path));
+    EXPECT_FALSE(document.Reload());
+    EXPECT_EQ(CharacterFileBytes(document.Data()), CharacterFileBytes(theirs));
+}
+
+TEST(CharacterDocumentDisk, ReadingABackupInsteadIsOneStepAndLeavesTheFileAlone)
+{
+    SavedCharacter file;
+    CharacterDocument document;
+    ASSERT_TRUE(document.Read(file.path));
+    const QByteArray original = ReadBytes(file.path);
+    const QString backup = QDir(file.folder.path()).filePath(QStringLiteral("backup.d2s"));
+    const CharacterData older = SampleCharacter(1, 1);
+    ASSERT_TRUE(WriteBytes(backup, CharacterFileBytes(older)));
+
+    ASSERT_TRUE(document.ReadInstead(backup));
+    EXPECT_EQ(CharacterFileBytes(document.Data()), CharacterFileBytes(older));
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(document.FileName(), file.path);
+    EXPECT_EQ(ReadBytes(file.path), original);
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(CharacterFileBytes(document.Data()), original);
+    EXPECT_FALSE(document.ReadInstead(QDir(file.folder.path()).filePath(QStringLiteral("no"))));
 }

@@ -108,6 +108,32 @@ public:
         return yes;
     }
 
+    // Answers for the next questions with buttons of their own, by button index; an empty
+    // queue answers as Escape does.
+    std::deque<int> ButtonAnswers;
+    QList<QuestionSpec> ButtonQuestions;
+    int Question(QWidget *, const QuestionSpec &question) override
+    {
+        ButtonQuestions.append(question);
+        if (ButtonAnswers.empty())
+            return question.escapeButton;
+        const int answer = ButtonAnswers.front();
+        ButtonAnswers.pop_front();
+        return answer;
+    }
+    // Answers for the next list choices, by line; an empty queue or a nullopt cancels.
+    std::deque<std::optional<int>> ListAnswers;
+    QList<ListChoiceSpec> ListChoices;
+    std::optional<int> ListChoice(QWidget *, const ListChoiceSpec &choice) override
+    {
+        ListChoices.append(choice);
+        if (ListAnswers.empty())
+            return std::nullopt;
+        const std::optional<int> answer = ListAnswers.front();
+        ListAnswers.pop_front();
+        return answer;
+    }
+
 private:
     static std::optional<QString> next(std::deque<std::optional<QString>> &answers)
     {

@@ -86,6 +86,16 @@ public:
         up();
         return true;
     }
+    int Question(QWidget *, const QuestionSpec &question) override
+    {
+        up();
+        return question.defaultButton;
+    }
+    std::optional<int> ListChoice(QWidget *, const ListChoiceSpec &) override
+    {
+        up();
+        return std::nullopt;
+    }
 
 private:
     void up()

@@ -1,0 +1,124 @@
+#include "backups.h"
+
+#include "characterfile.h"
+#include "filereader.h"
+#include "savefile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH.mm.ss");
+const QString Suffix = QStringLiteral(".d2s");
+
+// The time a copy's name holds: "2027-01-02 18.30.05.d2s", or with " (2)" on a clash.
+std::optional<QDateTime> timeOfName(const QString &name)
+{
+    if (!name.endsWith(Suffix) || name.size() < TimeFormat.size())
+        return std::nullopt;
+    const QDateTime time = QDateTime::fromString(name.left(TimeFormat.size()), TimeFormat);
+    return time.isValid() ? std::optional(time) : std::nullopt;
+}
+
+// The copies in a folder, newest first; of one second, the later suffix first.
+std::vector<CharacterBackups::Entry> entriesIn(const QString &folder)
+{
+    std::vector<CharacterBackups::Entry> entries;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral("*") + Suffix}, QDir::Files | QDir::NoSymLinks);
+    for (const QFileInfo &info : files) {
+        if (const auto time = timeOfName(info.fileName()))
+            entries.push_back({info.absoluteFilePath(), *time, info.size()});
+    }
+    std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
+        if (a.time != b.time)
+            return a.time > b.time;
+        if (a.path.size() != b.path.size())
+            return a.path.size() > b.path.size();
+        return a.path > b.path;
+    });
+    return entries;
+}
+
+} // namespace
+
+CharacterBackups::CharacterBackups(QString root) : mRoot(std::move(root)) {}
+
+CharacterBackups &CharacterBackups::Program()
+{
+    static CharacterBackups backups(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+            .filePath(QStringLiteral("backups")));
+    return backups;
+}
+
+QString CharacterBackups::keyOf(const QString &file)
+{
+    const QFileInfo info(file);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+QString CharacterBackups::FolderOf(const QString &file) const
+{
+    const QString key = keyOf(file);
+    const QByteArray digest =
+        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+    return QDir(mRoot).filePath(QFileInfo(key).fileName() + QLatin1Char('-') +
+                                QString::fromLatin1(digest));
+}
+
+bool CharacterBackups::KeptThisRun(const QString &file) const
+{
+    return mKeptThisRun.contains(keyOf(file));
+}
+
+std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTime &now)
+{
+    const QString key = keyOf(file);
+    if (!QFileInfo::exists(file)) {
+        mKeptThisRun.insert(key);
+        return std::nullopt;
+    }
+    FileReader reader(file, MaxCharacterFileSize);
+    if (!reader.isOpen())
+        return QStringLiteral("the file cannot be read");
+    QByteArray bytes(qsizetype(reader.size()), Qt::Uninitialized);
+    const std::int64_t read = reader.read(bytes.data(), bytes.size());
+    if (read < 0)
+        return QStringLiteral("the file cannot be read");
+    bytes.truncate(qsizetype(read));
+
+    const QString folder = FolderOf(file);
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+    const QString stem = now.toString(TimeFormat);
+    QString target = QDir(folder).filePath(stem + Suffix);
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = QDir(folder).filePath(stem + QStringLiteral(" (%1)").arg(n) + Suffix);
+    const ReplaceResult result = ReplaceFileContents(target, bytes);
+    if (!result.ok()) {
+        return result.systemError.isEmpty() ? QStringLiteral("the copy cannot be written")
+                                            : result.systemError;
+    }
+    mKeptThisRun.insert(key);
+    prune(folder);
+    return std::nullopt;
+}
+
+std::vector<CharacterBackups::Entry> CharacterBackups::List(const QString &file) const
+{
+    return entriesIn(FolderOf(file));
+}
+
+void CharacterBackups::prune(const QString &folder) const
+{
+    const std::vector<Entry> entries = entriesIn(folder);
+    for (std::size_t i = KeptPerFile; i < entries.size(); ++i)
+        QFile::remove(entries[i].path);
+}

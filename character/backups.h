@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSet>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The copies of character files that Quillmark keeps before it replaces them: one folder per
+// character file (its name and a short digest of its full path, so that two files of one
+// name in two folders stay apart), one file per copy named by its local date and time.
+class CharacterBackups {
+public:
+    // How many copies of one file are kept; older ones are removed.
+    static constexpr int KeptPerFile = 20;
+
+    struct Entry {
+        QString path;
+        QDateTime time; // local time, from the copy's name
+        std::int64_t size = 0;
+    };
+
+    // The copies go under root, which is made when the first copy is kept.
+    explicit CharacterBackups(QString root);
+    // The program's own: `backups` in the user's application data folder.
+    static CharacterBackups &Program();
+
+    [[nodiscard]] const QString &Root() const { return mRoot; }
+    [[nodiscard]] QString FolderOf(const QString &file) const;
+
+    // Whether a copy of the file was kept (or there was nothing to keep) in this run.
+    [[nodiscard]] bool KeptThisRun(const QString &file) const;
+    // Keeps the file's bytes as they are on the disk, written and flushed as a save is; a
+    // file that does not exist has nothing to keep. The reason when it could not be kept.
+    std::optional<QString> Keep(const QString &file,
+                                const QDateTime &now = QDateTime::currentDateTime());
+    // The file's copies, newest first.
+    [[nodiscard]] std::vector<Entry> List(const QString &file) const;
+
+private:
+    [[nodiscard]] static QString keyOf(const QString &file);
+    void prune(const QString &folder) const;
+
+    QString mRoot;
+    QSet<QString> mKeptThisRun;
+};

@@ -1,0 +1,103 @@
+#include "support/characterfixture.h"
+
+#include "backups.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime Noon(QDate(2027, 1, 2), QTime(12, 0, 0));
+
+struct Folders {
+    QTemporaryDir temporary;
+    QString games = QDir(temporary.path()).filePath(QStringLiteral("games"));
+    CharacterBackups backups{QDir(temporary.path()).filePath(QStringLiteral("backups"))};
+
+    QString character(const QString &game, const QByteArray &bytes)
+    {
+        const QString folder = QDir(games).filePath(game);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("Sorceress.d2s"));
+        EXPECT_TRUE(WriteBytes(path, bytes));
+        return path;
+    }
+};
+
+} // namespace
+
+TEST(CharacterBackups, AKeptCopyHoldsTheBytesAndIsNamedByItsTime)
+{
+    Folders f;
+    const QString file = f.character(QStringLiteral("one"), QByteArrayLiteral("first bytes"));
+    EXPECT_FALSE(f.backups.KeptThisRun(file));
+    ASSERT_EQ(f.backups.Keep(file, Noon), std::nullopt);
+    EXPECT_TRUE(f.backups.KeptThisRun(file));
+    const auto entries = f.backups.List(file);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(QFileInfo(entries[0].path).fileName(), QStringLiteral("2027-01-02 12.00.00.d2s"));
+    EXPECT_EQ(entries[0].time, Noon);
+    EXPECT_EQ(entries[0].size, 11);
+    EXPECT_EQ(ReadBytes(entries[0].path), QByteArrayLiteral("first bytes"));
+    EXPECT_TRUE(QFileInfo(entries[0].path).path().startsWith(f.backups.Root()));
+
+    // A second copy in the same second gets a suffix and comes first.
+    ASSERT_TRUE(WriteBytes(file, QByteArrayLiteral("second")));
+    ASSERT_EQ(f.backups.Keep(file, Noon), std::nullopt);
+    const auto both = f.backups.List(file);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(QFileInfo(both[0].path).fileName(), QStringLiteral("2027-01-02 12.00.00 (2).d2s"));
+    EXPECT_EQ(ReadBytes(both[0].path), QByteArrayLiteral("second"));
+}
+
+TEST(CharacterBackups, TwoFilesOfOneNameInTwoFoldersStayApart)
+{
+    Folders f;
+    const QString one = f.character(QStringLiteral("one"), QByteArrayLiteral("one"));
+    const QString two = f.character(QStringLiteral("two"), QByteArrayLiteral("two"));
+    EXPECT_NE(f.backups.FolderOf(one), f.backups.FolderOf(two));
+    EXPECT_TRUE(QFileInfo(f.backups.FolderOf(one)).fileName().startsWith(
+        QStringLiteral("Sorceress.d2s-")));
+    ASSERT_EQ(f.backups.Keep(one, Noon), std::nullopt);
+    EXPECT_TRUE(f.backups.KeptThisRun(one));
+    EXPECT_FALSE(f.backups.KeptThisRun(two));
+    EXPECT_EQ(f.backups.List(two).size(), 0u);
+}
+
+TEST(CharacterBackups, TheNewestTwentyAreKept)
+{
+    Folders f;
+    const QString file = f.character(QStringLiteral("one"), QByteArrayLiteral("x"));
+    for (int i = 0; i < 21; ++i) {
+        ASSERT_TRUE(WriteBytes(file, QByteArray::number(i)));
+        ASSERT_EQ(f.backups.Keep(file, Noon.addSecs(i)), std::nullopt);
+    }
+    const auto entries = f.backups.List(file);
+    ASSERT_EQ(entries.size(), std::size_t(CharacterBackups::KeptPerFile));
+    EXPECT_EQ(ReadBytes(entries.front().path), QByteArrayLiteral("20"));
+    EXPECT_EQ(ReadBytes(entries.back().path), QByteArrayLiteral("1"));
+}
+
+TEST(CharacterBackups, AFileThatIsNotThereHasNothingToKeep)
+{
+    Folders f;
+    const QString missing = QDir(f.games).filePath(QStringLiteral("new.d2s"));
+    EXPECT_EQ(f.backups.Keep(missing, Noon), std::nullopt);
+    EXPECT_TRUE(f.backups.KeptThisRun(missing));
+    EXPECT_TRUE(f.backups.List(missing).empty());
+}
+
+TEST(CharacterBackups, AnUnwritableFolderSaysWhy)
+{
+    Folders f;
+    const QString file = f.character(QStringLiteral("one"), QByteArrayLiteral("x"));
+    // A file where the backups' folder should be.
+    ASSERT_TRUE(WriteBytes(f.backups.Root(), QByteArrayLiteral("in the way")));
+    const auto reason = f.backups.Keep(file, Noon);
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_FALSE(reason->isEmpty());
+    EXPECT_FALSE(f.backups.KeptThisRun(file));
+}
