@@ -1,8 +1,8 @@
 #include "support/characterfixture.h"
 #include "support/fakedialogs.h"
 #include "support/focus.h"
-#include "support/sandbox.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "ChildWin.h"
 #include "Main.h"
@@ -147,7 +147,7 @@ QByteArray itemBytes(const DiabloItem &item)
 
 } // namespace
 
-class ItemEditTest : public QObject {
+class ItemEditTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -196,9 +196,6 @@ private slots:
     void screenshot();
 
 private:
-    std::unique_ptr<TestSandbox> mSandbox;
-    std::unique_ptr<TMainForm> mFrame;
-
     FakeDialogs &dialogs() { return mSandbox->Dialogs.Fake; }
     TMDIChild *openCharacter(const QString &file) { return mFrame->CreateCharacterWindow(file); }
     TItemEditForm *openEditor(TMDIChild *character)
@@ -237,19 +234,12 @@ private:
 
 void ItemEditTest::init()
 {
-    mSandbox = std::make_unique<TestSandbox>();
-    QVERIFY(mSandbox->Folder.isValid());
-    mFrame = std::make_unique<TMainForm>();
-    mFrame->resize(1100, 800);
-    mFrame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(mFrame.get()));
+    StartFrame({1100, 800});
 }
 
 void ItemEditTest::cleanup()
 {
-    SetWriteFaultHook(nullptr);
-    mFrame.reset();
-    mSandbox.reset();
+    FinishWindows();
 }
 
 void ItemEditTest::windowDesign()

@@ -1,8 +1,8 @@
 #include "support/characterfixture.h"
 #include "support/fakedialogs.h"
 #include "support/focus.h"
-#include "support/sandbox.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "ChildWin.h"
 #include "Main.h"
@@ -77,7 +77,7 @@ TMDIChild *currentCharacterWindow(const TMainForm &form)
 
 } // namespace
 
-class MainFormTest : public QObject {
+class MainFormTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -139,48 +139,40 @@ private slots:
     void exitClosesTheFrameWithoutClosingTheWindows();
 
 private:
-    std::unique_ptr<TestSandbox> mSandbox;
-    std::unique_ptr<TMainForm> mForm;
-
     TMDIChild *open(const QString &file)
     {
         mSandbox->Dialogs->OpenAnswers.push_back(file);
-        mForm->FileOpenItem->trigger();
-        return currentCharacterWindow(*mForm);
+        mFrame->FileOpenItem->trigger();
+        return currentCharacterWindow(*mFrame);
     }
     QString saveWith(const QString &command, const QString &file);
 };
 
 void MainFormTest::init()
 {
-    mSandbox = std::make_unique<TestSandbox>();
-    QVERIFY(mSandbox->Folder.isValid());
-    mForm = std::make_unique<TMainForm>();
-    mForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(mForm.get()));
+    StartFrame();
 }
 
 void MainFormTest::cleanup()
 {
-    mForm.reset();
-    mSandbox.reset();
+    FinishWindows();
 }
 
 void MainFormTest::frameDesign()
 {
-    QCOMPARE(mForm->objectName(), QStringLiteral("MainForm"));
-    QCOMPARE(mForm->windowTitle(), QStringLiteral("Quillmark"));
-    QCOMPARE(mForm->size(), QSize(516, 478));
-    QCOMPARE(mForm->font().pixelSize(), 11);
-    QCOMPARE(mForm->centralWidget(), mForm->ClientArea);
-    QCOMPARE(mForm->menuBar(), mForm->MainMenu1);
-    QCOMPARE(mForm->MainMenu1->objectName(), QStringLiteral("MainMenu1"));
-    QCOMPARE(mForm->SpeedPanel->objectName(), QStringLiteral("SpeedPanel"));
-    QCOMPARE(mForm->SpeedPanel->height(), 30);
-    QVERIFY(!mForm->SpeedPanel->isMovable());
-    QCOMPARE(mForm->statusBar(), mForm->StatusBar);
-    QCOMPARE(mForm->StatusBar->objectName(), QStringLiteral("StatusBar"));
-    QCOMPARE(mForm->StatusBar->height(), 19);
+    QCOMPARE(mFrame->objectName(), QStringLiteral("MainForm"));
+    QCOMPARE(mFrame->windowTitle(), QStringLiteral("Quillmark"));
+    QCOMPARE(mFrame->size(), QSize(516, 478));
+    QCOMPARE(mFrame->font().pixelSize(), 11);
+    QCOMPARE(mFrame->centralWidget(), mFrame->ClientArea);
+    QCOMPARE(mFrame->menuBar(), mFrame->MainMenu1);
+    QCOMPARE(mFrame->MainMenu1->objectName(), QStringLiteral("MainMenu1"));
+    QCOMPARE(mFrame->SpeedPanel->objectName(), QStringLiteral("SpeedPanel"));
+    QCOMPARE(mFrame->SpeedPanel->height(), 30);
+    QVERIFY(!mFrame->SpeedPanel->isMovable());
+    QCOMPARE(mFrame->statusBar(), mFrame->StatusBar);
+    QCOMPARE(mFrame->StatusBar->objectName(), QStringLiteral("StatusBar"));
+    QCOMPARE(mFrame->StatusBar->height(), 19);
 }
 
 void MainFormTest::menuItems_data()
@@ -224,19 +216,19 @@ void MainFormTest::menuItems()
     QFETCH(QString, caption);
     QFETCH(QString, hint);
     QFETCH(QList<QKeySequence>, shortcuts);
-    auto *item = mForm->findChild<QAction *>(name);
+    auto *item = mFrame->findChild<QAction *>(name);
     QVERIFY(item);
     QCOMPARE(item->text(), caption);
     QCOMPARE(item->statusTip(), hint);
     QCOMPARE(item->shortcuts(), shortcuts);
-    auto *owner = mForm->findChild<QMenu *>(menu);
+    auto *owner = mFrame->findChild<QMenu *>(menu);
     QVERIFY(owner);
     QVERIFY(owner->actions().contains(item));
 }
 
 void MainFormTest::menusAndDistinctShortcuts()
 {
-    const QList<QAction *> bar = mForm->MainMenu1->actions();
+    const QList<QAction *> bar = mFrame->MainMenu1->actions();
     QCOMPARE(bar.size(), 4);
     const QStringList names{"File1", "Edit1", "Window1", "Help1"};
     const QStringList captions{"&File", "&Edit", "&Window", "&Help"};
@@ -248,22 +240,22 @@ void MainFormTest::menusAndDistinctShortcuts()
         QCOMPARE(bar[i]->statusTip(), hints[i]);
     }
     // File: New, Open, Open Recent, Close, Save, Save As, the separator N1, Exit.
-    const QList<QAction *> file = mForm->File1->actions();
+    const QList<QAction *> file = mFrame->File1->actions();
     QCOMPARE(file.size(), 8);
-    QCOMPARE(file[2], mForm->FileRecentMenu->menuAction());
-    QCOMPARE(mForm->FileRecentMenu->objectName(), QStringLiteral("FileRecentMenu"));
-    QCOMPARE(mForm->FileRecentMenu->title(), QStringLiteral("Open &Recent"));
-    QCOMPARE(file[6], mForm->N1);
-    QVERIFY(mForm->N1->isSeparator());
-    QCOMPARE(mForm->N1->objectName(), QStringLiteral("N1"));
-    QCOMPARE(mForm->Help1->actions(),
-             (QList<QAction *>{mForm->HelpAboutItem, mForm->HelpAboutQtItem}));
+    QCOMPARE(file[2], mFrame->FileRecentMenu->menuAction());
+    QCOMPARE(mFrame->FileRecentMenu->objectName(), QStringLiteral("FileRecentMenu"));
+    QCOMPARE(mFrame->FileRecentMenu->title(), QStringLiteral("Open &Recent"));
+    QCOMPARE(file[6], mFrame->N1);
+    QVERIFY(mFrame->N1->isSeparator());
+    QCOMPARE(mFrame->N1->objectName(), QStringLiteral("N1"));
+    QCOMPARE(mFrame->Help1->actions(),
+             (QList<QAction *>{mFrame->HelpAboutItem, mFrame->HelpAboutQtItem}));
     // Two commands on one key would leave Qt to run neither: none of the frame's, nor those
     // Qt gives the child windows (a character window and an item editor here).
     TMDIChild *window = open(mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1));
     QVERIFY(window);
     window->ItemEditButton->click();
-    QCOMPARE(mForm->ClientArea->subWindowList().size(), 2);
+    QCOMPARE(mFrame->ClientArea->subWindowList().size(), 2);
     QHash<QKeySequence, QString> owners;
     QSet<QAction *> seen;
     for (QWidget *widget : QApplication::allWidgets()) {
@@ -284,24 +276,24 @@ void MainFormTest::menusAndDistinctShortcuts()
 
 void MainFormTest::shortcutsRunTheirCommands()
 {
-    QVERIFY(FocusInActiveWindow(mForm.get()));
-    QTest::keySequence(mForm.get(), QKeySequence(QKeySequence::New));
-    QCOMPARE(characterWindows(*mForm).size(), 1);
-    mForm->FileCloseItem->trigger();
-    QTRY_VERIFY(mForm->ClientArea->subWindowList().isEmpty());
-    QVERIFY(FocusInActiveWindow(mForm.get()));
-    QTest::keySequence(mForm.get(), QKeySequence(QKeySequence::Open));
+    QVERIFY(FocusInActiveWindow(mFrame.get()));
+    QTest::keySequence(mFrame.get(), QKeySequence(QKeySequence::New));
+    QCOMPARE(characterWindows(*mFrame).size(), 1);
+    mFrame->FileCloseItem->trigger();
+    QTRY_VERIFY(mFrame->ClientArea->subWindowList().isEmpty());
+    QVERIFY(FocusInActiveWindow(mFrame.get()));
+    QTest::keySequence(mFrame.get(), QKeySequence(QKeySequence::Open));
     QCOMPARE(mSandbox->Dialogs->OpenRequests.size(), 1);
-    QTest::keyClick(mForm.get(), Qt::Key_F1);
+    QTest::keyClick(mFrame.get(), Qt::Key_F1);
     QCOMPARE(mSandbox->Dialogs->Abouts.size(), 1);
     // Every Close key, with the focus in a field of the child window.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
     for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Close)) {
-        mForm->FileNewItem->trigger();
-        TMDIChild *child = currentCharacterWindow(*mForm);
+        mFrame->FileNewItem->trigger();
+        TMDIChild *child = currentCharacterWindow(*mFrame);
         QVERIFY(FocusInActiveWindow(child->StrengthEdit));
         QTest::keySequence(QApplication::focusWidget(), key);
-        QTRY_VERIFY2(mForm->ClientArea->subWindowList().isEmpty(), qPrintable(key.toString()));
+        QTRY_VERIFY2(mFrame->ClientArea->subWindowList().isEmpty(), qPrintable(key.toString()));
     }
 }
 
@@ -327,7 +319,7 @@ void MainFormTest::speedButtons()
 {
     QFETCH(QString, name);
     QFETCH(QString, tip);
-    auto *button = mForm->SpeedPanel->findChild<QToolButton *>(name);
+    auto *button = mFrame->SpeedPanel->findChild<QToolButton *>(name);
     QVERIFY(button);
     QCOMPARE(button->size(), QSize(25, 25));
     QCOMPARE(HintOf(button), tip + QLatin1Char('|'));
@@ -343,43 +335,43 @@ void MainFormTest::speedButtons()
 void MainFormTest::fileDialogDesigns()
 {
     const QString filter = QStringLiteral("Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*");
-    QCOMPARE(mForm->OpenDialog,
+    QCOMPARE(mFrame->OpenDialog,
              (FileDialogSpec{QStringLiteral("OpenDialog"),
                              QStringLiteral("Select character save file to open"), filter,
                              QStringLiteral("d2s"), true, false, QString()}));
-    QCOMPARE(mForm->SaveDialog1,
+    QCOMPARE(mFrame->SaveDialog1,
              (FileDialogSpec{QStringLiteral("SaveDialog1"), QStringLiteral("Save character as..."),
                              filter, QStringLiteral("d2s"), false, true, QString()}));
     // The buttons stand in three groups: Open and Save; Cut, Copy and Paste; Exit.
     const auto left = [this](QToolButton *b) { return b->geometry().left(); };
-    QCOMPARE(left(mForm->SaveBtn) - left(mForm->OpenBtn), 25);
-    QVERIFY(left(mForm->CutBtn) - left(mForm->SaveBtn) > 25);
-    QCOMPARE(left(mForm->CopyBtn) - left(mForm->CutBtn), 25);
-    QCOMPARE(left(mForm->PasteBtn) - left(mForm->CopyBtn), 25);
-    QVERIFY(left(mForm->ExitBtn) - left(mForm->PasteBtn) > 25);
+    QCOMPARE(left(mFrame->SaveBtn) - left(mFrame->OpenBtn), 25);
+    QVERIFY(left(mFrame->CutBtn) - left(mFrame->SaveBtn) > 25);
+    QCOMPARE(left(mFrame->CopyBtn) - left(mFrame->CutBtn), 25);
+    QCOMPARE(left(mFrame->PasteBtn) - left(mFrame->CopyBtn), 25);
+    QVERIFY(left(mFrame->ExitBtn) - left(mFrame->PasteBtn) > 25);
 }
 
 void MainFormTest::commandsFollowWhetherAChildWindowIsOpen()
 {
     const auto check = [this](bool open) {
         for (const QString &name : FourteenCommands)
-            QVERIFY2(enabledByName(*mForm, name) == open, qPrintable(name));
+            QVERIFY2(enabledByName(*mFrame, name) == open, qPrintable(name));
         for (const QString &name : AlwaysEnabled)
-            QVERIFY2(enabledByName(*mForm, name), qPrintable(name));
+            QVERIFY2(enabledByName(*mFrame, name), qPrintable(name));
     };
     check(false);
-    mForm->FileNewItem->trigger();
+    mFrame->FileNewItem->trigger();
     check(true);
-    mForm->FileCloseItem->trigger();
-    QTRY_VERIFY(mForm->ClientArea->subWindowList().isEmpty());
+    mFrame->FileCloseItem->trigger();
+    QTRY_VERIFY(mFrame->ClientArea->subWindowList().isEmpty());
     check(false);
 }
 
 void MainFormTest::newTwiceGivesTwoJohnDoes()
 {
-    mForm->FileNewItem->trigger();
-    mForm->FileNewItem->trigger();
-    const QList<TMDIChild *> windows = characterWindows(*mForm);
+    mFrame->FileNewItem->trigger();
+    mFrame->FileNewItem->trigger();
+    const QList<TMDIChild *> windows = characterWindows(*mFrame);
     QCOMPARE(windows.size(), 2);
     QVERIFY(windows[0] && windows[1] && windows[0] != windows[1]);
     for (TMDIChild *window : windows) {
@@ -394,34 +386,34 @@ void MainFormTest::openReadsTheFileIntoAWindowCaptionedWithItsPath()
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 3, 5);
     TMDIChild *window = open(file);
     QVERIFY(window);
-    QCOMPARE(mSandbox->Dialogs->OpenRequests, QList<FileDialogSpec>{mForm->OpenDialog});
+    QCOMPARE(mSandbox->Dialogs->OpenRequests, QList<FileDialogSpec>{mFrame->OpenDialog});
     QCOMPARE(window->windowTitle(), file);
     QCOMPARE(window->Document().FileName(), file);
     QCOMPARE(window->ItemCountCaption->text(), QStringLiteral("Number of items: 3"));
     QCOMPARE(window->Document().Data().Items.size(), std::size_t(5));
-    QVERIFY(enabledByName(*mForm, QStringLiteral("FileSaveItem")));
+    QVERIFY(enabledByName(*mFrame, QStringLiteral("FileSaveItem")));
 
     // The tool button runs the same command.
     mSandbox->Dialogs->OpenAnswers.push_back(file);
-    QTest::mouseClick(mForm->OpenBtn, Qt::LeftButton);
-    QCOMPARE(characterWindows(*mForm).size(), 2);
+    QTest::mouseClick(mFrame->OpenBtn, Qt::LeftButton);
+    QCOMPARE(characterWindows(*mFrame).size(), 2);
 }
 
 void MainFormTest::cancelledOpenCreatesNothing()
 {
-    mForm->FileOpenItem->trigger();
+    mFrame->FileOpenItem->trigger();
     QCOMPARE(mSandbox->Dialogs->OpenRequests.size(), 1);
-    QVERIFY(mForm->ClientArea->subWindowList().isEmpty());
+    QVERIFY(mFrame->ClientArea->subWindowList().isEmpty());
 }
 
 void MainFormTest::failedOpenLeavesNoWindow()
 {
-    QCOMPARE(mForm->CreateCharacterWindow(mSandbox->Path(QStringLiteral("missing.d2s"))), nullptr);
+    QCOMPARE(mFrame->CreateCharacterWindow(mSandbox->Path(QStringLiteral("missing.d2s"))), nullptr);
     QCOMPARE(
         mSandbox->Dialogs->Messages,
         (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
-    QVERIFY(mForm->ClientArea->subWindowList().isEmpty());
-    QVERIFY(!enabledByName(*mForm, QStringLiteral("FileCloseItem")));
+    QVERIFY(mFrame->ClientArea->subWindowList().isEmpty());
+    QVERIFY(!enabledByName(*mFrame, QStringLiteral("FileCloseItem")));
     QTRY_VERIFY(![] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (qobject_cast<TMDIChild *>(w))
@@ -494,7 +486,7 @@ void MainFormTest::laterFormatsAreAskedAbout()
     QCOMPARE(mSandbox->Dialogs->Questions, asked);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     const bool opens = question.isEmpty() || yes;
-    QCOMPARE(characterWindows(*mForm).size(), opens ? 1 : 0);
+    QCOMPARE(characterWindows(*mFrame).size(), opens ? 1 : 0);
     QCOMPARE(ReadBytes(file), bytes);
     if (!opens) {
         QTRY_VERIFY(![] {
@@ -508,7 +500,7 @@ void MainFormTest::laterFormatsAreAskedAbout()
     }
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), file);
-    mForm->FileSaveItem->trigger();
+    mFrame->FileSaveItem->trigger();
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     if (bytes.size() >= 645)
         QCOMPARE(ReadBytes(file), bytes);
@@ -518,7 +510,7 @@ void MainFormTest::laterFormatsAreAskedAbout()
     if (!asked.isEmpty()) {
         open(file);
         QCOMPARE(mSandbox->Dialogs->Questions, asked + asked);
-        QCOMPARE(characterWindows(*mForm).size(), 1);
+        QCOMPARE(characterWindows(*mFrame).size(), 1);
     }
 }
 
@@ -552,7 +544,7 @@ void MainFormTest::failedReadLeavesNoWindow()
     QCOMPARE(
         mSandbox->Dialogs->Messages,
         (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
-    QVERIFY(mForm->ClientArea->subWindowList().isEmpty());
+    QVERIFY(mFrame->ClientArea->subWindowList().isEmpty());
     QCOMPARE(ReadBytes(file), bytes);
 }
 
@@ -575,11 +567,11 @@ void MainFormTest::saveWritesTheCurrentWindow()
     TMDIChild *window = open(file);
     first->Document().Data().ItemCount = 11;
     window->Document().Data().ItemCount = 12;
-    mForm->FileSaveItem->trigger();
+    mFrame->FileSaveItem->trigger();
     QCOMPARE(ReadBytes(file), CharacterFileBytes(window->Document().Data()));
     QCOMPARE(ReadBytes(other), CharacterFileBytes(SampleCharacter(2, 2)));
     window->Document().Data().ItemCount = 13;
-    QTest::mouseClick(mForm->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(mFrame->SaveBtn, Qt::LeftButton);
     QCOMPARE(ReadBytes(file), CharacterFileBytes(window->Document().Data()));
     QCOMPARE(window->windowTitle(), file);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
@@ -594,15 +586,15 @@ void MainFormTest::saveAsAsksForAPathAndAdoptsIt()
     window->Document().Data().ItemCount = 5;
     const QString copy = mSandbox->Path(QStringLiteral("copy.d2s"));
     mSandbox->Dialogs->SaveAnswers.push_back(copy);
-    mForm->FileSaveAsItem->trigger();
-    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mForm->SaveDialog1});
+    mFrame->FileSaveAsItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mFrame->SaveDialog1});
     QCOMPARE(ReadBytes(copy), CharacterFileBytes(window->Document().Data()));
     QCOMPARE(ReadBytes(file), original);
     QCOMPARE(window->windowTitle(), copy);
     QCOMPARE(window->Document().FileName(), copy);
     // Save now goes to the new path.
     window->Document().Data().ItemCount = 6;
-    mForm->FileSaveItem->trigger();
+    mFrame->FileSaveItem->trigger();
     QCOMPARE(ReadBytes(copy), CharacterFileBytes(window->Document().Data()));
     QCOMPARE(ReadBytes(file), original);
 }
@@ -654,7 +646,7 @@ void MainFormTest::saveAsReachesTheRealFile()
         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     mSandbox->Dialogs->SaveAnswers.push_back(folder.filePath(chosen));
-    mForm->FileSaveAsItem->trigger();
+    mFrame->FileSaveAsItem->trigger();
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     QCOMPARE(window->Document().FileName(), folder.filePath(chosen));
     const QByteArray bytes = CharacterFileBytes(window->Document().Data());
@@ -678,19 +670,19 @@ void MainFormTest::saveAsReachesTheRealFile()
 
 void MainFormTest::cancelledSaveAsSavesNothing()
 {
-    mForm->FileNewItem->trigger();
-    mForm->FileSaveAsItem->trigger();
+    mFrame->FileNewItem->trigger();
+    mFrame->FileSaveAsItem->trigger();
     QCOMPARE(mSandbox->Dialogs->SaveRequests.size(), 1);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     QCOMPARE(QDir(mSandbox->Folder.path()).entryList(QDir::Files), QStringList());
-    QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), QStringLiteral("JohnDoe"));
+    QCOMPARE(currentCharacterWindow(*mFrame)->windowTitle(), QStringLiteral("JohnDoe"));
 }
 
 void MainFormTest::saveCommandsWithoutWindowDoNothing()
 {
-    mForm->FileSaveItemClick();
-    mForm->FileSaveAsItemClick();
-    mForm->FileCloseItemClick();
+    mFrame->FileSaveItemClick();
+    mFrame->FileSaveAsItemClick();
+    mFrame->FileCloseItemClick();
     QVERIFY(mSandbox->Dialogs->SaveRequests.isEmpty());
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
@@ -699,22 +691,22 @@ void MainFormTest::saveOfNeverSavedCharacterAsksForAPath()
 {
     // Save of a character without a path runs the Save As dialog; cancelled, nothing is saved
     // and nothing reported.
-    mForm->FileNewItem->trigger();
-    mForm->FileSaveItem->trigger();
-    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mForm->SaveDialog1});
+    mFrame->FileNewItem->trigger();
+    mFrame->FileSaveItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mFrame->SaveDialog1});
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
-    QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), QStringLiteral("JohnDoe"));
+    QCOMPARE(currentCharacterWindow(*mFrame)->windowTitle(), QStringLiteral("JohnDoe"));
 
     // Answered, from the tool button too: the untouched new character is an all-zero file.
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
     mSandbox->Dialogs->SaveAnswers.push_back(file);
-    QTest::mouseClick(mForm->SaveBtn, Qt::LeftButton);
+    QTest::mouseClick(mFrame->SaveBtn, Qt::LeftButton);
     QCOMPARE(ReadBytes(file), QByteArray(645, '\0'));
-    QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), file);
+    QCOMPARE(currentCharacterWindow(*mFrame)->windowTitle(), file);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 
     // From then on Save writes to that path without asking.
-    mForm->FileSaveItem->trigger();
+    mFrame->FileSaveItem->trigger();
     QCOMPARE(mSandbox->Dialogs->SaveRequests.size(), 2);
 }
 
@@ -758,13 +750,13 @@ QString MainFormTest::saveWith(const QString &command, const QString &file)
     if (command == QStringLiteral("FileSaveAsItem")) {
         const QString target = mSandbox->Path(QStringLiteral("as.d2s"));
         mSandbox->Dialogs->SaveAnswers.push_back(target);
-        mForm->FileSaveAsItem->trigger();
+        mFrame->FileSaveAsItem->trigger();
         return target;
     }
     if (command == QStringLiteral("SaveBtn"))
-        QTest::mouseClick(mForm->SaveBtn, Qt::LeftButton);
+        QTest::mouseClick(mFrame->SaveBtn, Qt::LeftButton);
     else
-        mForm->FileSaveItem->trigger();
+        mFrame->FileSaveItem->trigger();
     return file;
 }
 
@@ -789,12 +781,12 @@ void MainFormTest::tabAfterSaveStaysInTheSavedWindow()
     QTRY_COMPARE(QApplication::focusWidget(), window->StrengthEdit);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->EnergyEdit);
-    QCOMPARE(currentCharacterWindow(*mForm), window);
+    QCOMPARE(currentCharacterWindow(*mFrame), window);
 
     // Save As now saves this character, not the other one.
     const QString copy = mSandbox->Path(QStringLiteral("copy.d2s"));
     mSandbox->Dialogs->SaveAnswers.push_back(copy);
-    mForm->FileSaveAsItem->trigger();
+    mFrame->FileSaveAsItem->trigger();
     CharacterData saved;
     QVERIFY(ReadCharacterFile(copy, saved));
     QCOMPARE(saved.CharacterHeader[Header::Strength], 77);
@@ -806,13 +798,13 @@ void MainFormTest::tabAfterSaveStaysInTheSavedWindow()
 void MainFormTest::saveStoppedByARejectedTextSaysWhy()
 {
     // A new character: the ten-field commit stores Strength and stops at the empty Energy.
-    mForm->FileNewItem->trigger();
-    TMDIChild *window = currentCharacterWindow(*mForm);
+    mFrame->FileNewItem->trigger();
+    TMDIChild *window = currentCharacterWindow(*mFrame);
     QVERIFY(FocusInActiveWindow(window->StrengthEdit));
     QTest::keyClicks(window->StrengthEdit, QStringLiteral("10"));
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
     mSandbox->Dialogs->SaveAnswers.push_back(file);
-    mForm->FileSaveAsItem->trigger();
+    mFrame->FileSaveAsItem->trigger();
 
     QCOMPARE(mSandbox->Dialogs->Messages,
              (QList<RecordedMessage>{{QStringLiteral("'' is not a valid integer value."),
@@ -830,31 +822,31 @@ void MainFormTest::saveStoppedByARejectedTextSaysWhy()
 
 void MainFormTest::closeClosesOnlyTheCurrentWindow()
 {
-    mForm->FileNewItem->trigger();
-    mForm->FileNewItem->trigger();
-    QPointer<TMDIChild> first = characterWindows(*mForm)[0];
-    QPointer<TMDIChild> second = characterWindows(*mForm)[1];
-    QCOMPARE(currentCharacterWindow(*mForm), second.data());
-    mForm->FileCloseItem->trigger();
+    mFrame->FileNewItem->trigger();
+    mFrame->FileNewItem->trigger();
+    QPointer<TMDIChild> first = characterWindows(*mFrame)[0];
+    QPointer<TMDIChild> second = characterWindows(*mFrame)[1];
+    QCOMPARE(currentCharacterWindow(*mFrame), second.data());
+    mFrame->FileCloseItem->trigger();
     QTRY_VERIFY(second.isNull());
     QVERIFY(!first.isNull());
-    QCOMPARE(characterWindows(*mForm), QList<TMDIChild *>{first.data()});
-    QVERIFY(enabledByName(*mForm, QStringLiteral("FileSaveItem")));
+    QCOMPARE(characterWindows(*mFrame), QList<TMDIChild *>{first.data()});
+    QVERIFY(enabledByName(*mFrame, QStringLiteral("FileSaveItem")));
 }
 
 void MainFormTest::cascadeAndTile()
 {
-    mForm->resize(1200, 900);
+    mFrame->resize(1200, 900);
     for (int i = 0; i < 3; ++i)
-        mForm->FileNewItem->trigger();
-    const QList<QMdiSubWindow *> children = mForm->ClientArea->subWindowList();
-    mForm->WindowTileItem->trigger();
+        mFrame->FileNewItem->trigger();
+    const QList<QMdiSubWindow *> children = mFrame->ClientArea->subWindowList();
+    mFrame->WindowTileItem->trigger();
     for (int i = 0; i < children.size(); ++i) {
-        QVERIFY(mForm->ClientArea->viewport()->rect().contains(children[i]->geometry()));
+        QVERIFY(mFrame->ClientArea->viewport()->rect().contains(children[i]->geometry()));
         for (int j = i + 1; j < children.size(); ++j)
             QVERIFY(!children[i]->geometry().intersects(children[j]->geometry()));
     }
-    mForm->WindowCascadeItem->trigger();
+    mFrame->WindowCascadeItem->trigger();
     for (int i = 1; i < children.size(); ++i) {
         const QPoint step = children[i]->pos() - children[i - 1]->pos();
         QVERIFY(step.x() > 0 && step.y() > 0);
@@ -866,7 +858,7 @@ void MainFormTest::cascadeAndTile()
 
 void MainFormTest::clientAreaScrollsToAChildReachingPastIt()
 {
-    QMdiArea *area = mForm->ClientArea;
+    QMdiArea *area = mFrame->ClientArea;
     QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QScrollBar *across = area->horizontalScrollBar();
@@ -874,7 +866,7 @@ void MainFormTest::clientAreaScrollsToAChildReachingPastIt()
     QVERIFY(!across->isVisible() && !down->isVisible());
 
     // At the frame's design size a character window reaches past the right and the bottom.
-    mForm->FileNewItem->trigger();
+    mFrame->FileNewItem->trigger();
     QMdiSubWindow *child = area->subWindowList().constFirst();
     QVERIFY(child->width() > area->viewport()->width());
     QVERIFY(child->height() > area->viewport()->height());
@@ -892,8 +884,8 @@ void MainFormTest::clientAreaScrollsToAChildReachingPastIt()
     // Cascade keeps the design size and with it the scroll bars; Tile fits the children in
     // and the bars go.
     // Both start from the top left of the whole client area, however it was scrolled.
-    mForm->FileNewItem->trigger();
-    mForm->WindowCascadeItem->trigger();
+    mFrame->FileNewItem->trigger();
+    mFrame->WindowCascadeItem->trigger();
     QTRY_VERIFY(across->isVisible() && down->isVisible());
     QCOMPARE(child->pos(), QPoint(0, 0));
     QCOMPARE(across->value(), 0);
@@ -901,7 +893,7 @@ void MainFormTest::clientAreaScrollsToAChildReachingPastIt()
     QCOMPARE(child->widget()->size(), QSize(678, 410));
     across->setValue(across->maximum());
     down->setValue(down->maximum());
-    mForm->WindowTileItem->trigger();
+    mFrame->WindowTileItem->trigger();
     QTRY_VERIFY(!across->isVisible() && !down->isVisible());
     for (QMdiSubWindow *tiled : area->subWindowList())
         QVERIFY(area->viewport()->rect().contains(tiled->geometry()));
@@ -910,13 +902,13 @@ void MainFormTest::clientAreaScrollsToAChildReachingPastIt()
 void MainFormTest::newChildWindowsAreStaggered()
 {
     // Three new windows, each a title bar's height down and to the right of the one before.
-    mForm->resize(1200, 900);
-    QMdiArea *area = mForm->ClientArea;
-    mForm->FileNewItem->trigger();
+    mFrame->resize(1200, 900);
+    QMdiArea *area = mFrame->ClientArea;
+    mFrame->FileNewItem->trigger();
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
     QVERIFY(open(file));
     // The item editor is a new child window too.
-    currentCharacterWindow(*mForm)->ItemEditButtonClick();
+    currentCharacterWindow(*mFrame)->ItemEditButtonClick();
     const QList<QMdiSubWindow *> children = area->subWindowList();
     QCOMPARE(children.size(), 3);
     const int titleBar = children[0]->widget()->y();
@@ -926,11 +918,11 @@ void MainFormTest::newChildWindowsAreStaggered()
 
     // In a small frame they start over at the top left once the next corner would lie
     // outside the client area.
-    mForm->FileCloseItem->trigger();
-    mForm->FileCloseItem->trigger();
-    mForm->FileCloseItem->trigger();
+    mFrame->FileCloseItem->trigger();
+    mFrame->FileCloseItem->trigger();
+    mFrame->FileCloseItem->trigger();
     QTRY_VERIFY(area->subWindowList().isEmpty());
-    mForm->resize(516, 478);
+    mFrame->resize(516, 478);
     // The next place goes on from the last one given, also after its window closed.
     QPoint expected(3 * titleBar, 3 * titleBar);
     bool startedOver = false;
@@ -940,7 +932,7 @@ void MainFormTest::newChildWindowsAreStaggered()
             expected = QPoint(0, 0);
             startedOver = true;
         }
-        mForm->FileNewItem->trigger();
+        mFrame->FileNewItem->trigger();
         QCOMPARE(area->subWindowList().constLast()->pos(), expected);
         expected += QPoint(titleBar, titleBar);
     }
@@ -961,14 +953,14 @@ void MainFormTest::tileStacksTheChildWindows()
     QFETCH(int, windows);
     QFETCH(int, minimized);
     // At the design size: the children reach past the client area and the scroll bars show.
-    QMdiArea *area = mForm->ClientArea;
+    QMdiArea *area = mFrame->ClientArea;
     for (int i = 0; i < windows; ++i)
-        mForm->FileNewItem->trigger();
+        mFrame->FileNewItem->trigger();
     QList<QMdiSubWindow *> children = area->subWindowList();
     QMdiSubWindow *icon = minimized >= 0 ? children.takeAt(minimized) : nullptr;
     if (icon)
         icon->showMinimized();
-    mForm->WindowTileItem->trigger();
+    mFrame->WindowTileItem->trigger();
     QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
     QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
 
@@ -995,15 +987,15 @@ void MainFormTest::windowMenuNamesTheCharacterOfEachItemEditor()
     TMDIChild *saved = open(file);
     QVERIFY(saved);
     saved->ItemEditButtonClick();
-    mForm->FileNewItem->trigger();
-    currentCharacterWindow(*mForm)->ItemEditButtonClick();
+    mFrame->FileNewItem->trigger();
+    currentCharacterWindow(*mFrame)->ItemEditButtonClick();
     const QString caption = saved->ItemEditor()->windowTitle();
     QCOMPARE(caption, QStringLiteral("Warning: Item editing has a high chance of your character "
                                      "getting hosed.  BACKUP FIRST"));
 
-    emit mForm->Window1->aboutToShow();
+    emit mFrame->Window1->aboutToShow();
     QStringList entries;
-    for (QAction *item : mForm->Window1->actions().mid(5))
+    for (QAction *item : mFrame->Window1->actions().mid(5))
         entries.append(item->text());
     const QString dash = QStringLiteral(" \u2014 ");
     QCOMPARE(entries, (QStringList{QStringLiteral("&1 ") + file,
@@ -1011,7 +1003,7 @@ void MainFormTest::windowMenuNamesTheCharacterOfEachItemEditor()
                                    QStringLiteral("&3 JohnDoe"),
                                    QStringLiteral("&4 ") + caption + dash + "JohnDoe"}));
     // The captions themselves stay as designed.
-    for (QMdiSubWindow *child : mForm->ClientArea->subWindowList()) {
+    for (QMdiSubWindow *child : mFrame->ClientArea->subWindowList()) {
         if (qobject_cast<TItemEditForm *>(child->widget()))
             QCOMPARE(child->windowTitle(), caption);
     }
@@ -1019,17 +1011,17 @@ void MainFormTest::windowMenuNamesTheCharacterOfEachItemEditor()
 
 void MainFormTest::minimizeAllAndArrangeIcons()
 {
-    mForm->resize(1200, 900);
+    mFrame->resize(1200, 900);
     for (int i = 0; i < 3; ++i)
-        mForm->FileNewItem->trigger();
-    const QList<QMdiSubWindow *> children = mForm->ClientArea->subWindowList();
-    mForm->WindowMinimizeItem->trigger();
+        mFrame->FileNewItem->trigger();
+    const QList<QMdiSubWindow *> children = mFrame->ClientArea->subWindowList();
+    mFrame->WindowMinimizeItem->trigger();
     for (QMdiSubWindow *child : children)
         QVERIFY(child->isMinimized());
     // One icon dragged away; Arrange Icons lines them all up along the bottom again.
     children[1]->move(300, 100);
-    mForm->WindowArrangeItem->trigger();
-    const int bottom = mForm->ClientArea->viewport()->height();
+    mFrame->WindowArrangeItem->trigger();
+    const int bottom = mFrame->ClientArea->viewport()->height();
     int left = 0;
     for (QMdiSubWindow *child : children) {
         QCOMPARE(child->geometry().bottom() + 1, bottom);
@@ -1041,14 +1033,14 @@ void MainFormTest::minimizeAllAndArrangeIcons()
 void MainFormTest::windowMenuListsTheChildWindows()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("a&b.d2s"), 0, 0);
-    mForm->FileNewItem->trigger();
+    mFrame->FileNewItem->trigger();
     TMDIChild *loaded = open(file);
     QVERIFY(loaded);
-    const QList<QAction *> fixed = mForm->Window1->actions();
+    const QList<QAction *> fixed = mFrame->Window1->actions();
     QCOMPARE(fixed.size(), 4);
     for (int round = 0; round < 2; ++round) {
-        emit mForm->Window1->aboutToShow();
-        const QList<QAction *> items = mForm->Window1->actions();
+        emit mFrame->Window1->aboutToShow();
+        const QList<QAction *> items = mFrame->Window1->actions();
         QCOMPARE(items.size(), 7);
         QCOMPARE(items.mid(0, 4), fixed);
         QVERIFY(items[4]->isSeparator());
@@ -1057,38 +1049,38 @@ void MainFormTest::windowMenuListsTheChildWindows()
         QVERIFY(!items[5]->isChecked());
         QVERIFY(items[6]->isChecked());
     }
-    emit mForm->Window1->aboutToShow();
-    mForm->Window1->actions()[5]->trigger();
-    QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), QStringLiteral("JohnDoe"));
-    mForm->FileCloseItem->trigger();
-    mForm->FileCloseItem->trigger();
-    QTRY_VERIFY(mForm->ClientArea->subWindowList().isEmpty());
-    emit mForm->Window1->aboutToShow();
-    QCOMPARE(mForm->Window1->actions(), fixed);
+    emit mFrame->Window1->aboutToShow();
+    mFrame->Window1->actions()[5]->trigger();
+    QCOMPARE(currentCharacterWindow(*mFrame)->windowTitle(), QStringLiteral("JohnDoe"));
+    mFrame->FileCloseItem->trigger();
+    mFrame->FileCloseItem->trigger();
+    QTRY_VERIFY(mFrame->ClientArea->subWindowList().isEmpty());
+    emit mFrame->Window1->aboutToShow();
+    QCOMPARE(mFrame->Window1->actions(), fixed);
 }
 
 void MainFormTest::statusLineFollowsTheHint()
 {
-    QVERIFY(FocusInActiveWindow(mForm.get()));
-    mForm->File1->popup(mForm->mapToGlobal(QPoint(0, 20)));
-    QVERIFY(QTest::qWaitForWindowExposed(mForm->File1));
-    mForm->File1->setActiveAction(mForm->FileOpenItem);
-    QCOMPARE(mForm->StatusBar->currentMessage(), QStringLiteral("Open an existing file"));
-    mForm->File1->setActiveAction(mForm->FileExitItem);
-    QCOMPARE(mForm->StatusBar->currentMessage(), QStringLiteral("Exit the application"));
-    mForm->File1->hide();
-    mForm->Help1->popup(mForm->mapToGlobal(QPoint(0, 20)));
-    QVERIFY(QTest::qWaitForWindowExposed(mForm->Help1));
-    mForm->Help1->setActiveAction(mForm->HelpAboutItem);
-    QCOMPARE(mForm->StatusBar->currentMessage(), QString());
-    mForm->Help1->hide();
+    QVERIFY(FocusInActiveWindow(mFrame.get()));
+    mFrame->File1->popup(mFrame->mapToGlobal(QPoint(0, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(mFrame->File1));
+    mFrame->File1->setActiveAction(mFrame->FileOpenItem);
+    QCOMPARE(mFrame->StatusBar->currentMessage(), QStringLiteral("Open an existing file"));
+    mFrame->File1->setActiveAction(mFrame->FileExitItem);
+    QCOMPARE(mFrame->StatusBar->currentMessage(), QStringLiteral("Exit the application"));
+    mFrame->File1->hide();
+    mFrame->Help1->popup(mFrame->mapToGlobal(QPoint(0, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(mFrame->Help1));
+    mFrame->Help1->setActiveAction(mFrame->HelpAboutItem);
+    QCOMPARE(mFrame->StatusBar->currentMessage(), QString());
+    mFrame->Help1->hide();
 
     // Resting on a tool button: its long hint is empty, so the line is emptied.
-    mForm->FileSaveItem->showStatusText(mForm.get());
-    QCOMPARE(mForm->StatusBar->currentMessage(), QStringLiteral("Save current file"));
+    mFrame->FileSaveItem->showStatusText(mFrame.get());
+    QCOMPARE(mFrame->StatusBar->currentMessage(), QStringLiteral("Save current file"));
     QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(mForm->OpenBtn, &enter);
-    QTRY_COMPARE(mForm->StatusBar->currentMessage(), QString());
+    QApplication::sendEvent(mFrame->OpenBtn, &enter);
+    QTRY_COMPARE(mFrame->StatusBar->currentMessage(), QString());
 }
 
 void MainFormTest::editCommandsActOnTheFocusedField_data()
@@ -1121,17 +1113,17 @@ void MainFormTest::editCommandsActOnTheFocusedField()
     QFETCH(QString, clipboard);
     QFETCH(QString, clipboardAfter);
     QFETCH(QString, fieldAfter);
-    mForm->FileNewItem->trigger();
-    TMDIChild *window = currentCharacterWindow(*mForm);
+    mFrame->FileNewItem->trigger();
+    TMDIChild *window = currentCharacterWindow(*mFrame);
     QLineEdit *edit = window->StrengthEdit;
     edit->setText(QStringLiteral("1234567890"));
     QVERIFY(FocusInActiveWindow(edit));
     edit->setSelection(1, 3);
     QApplication::clipboard()->setText(clipboard);
-    if (auto *item = mForm->findChild<QAction *>(command))
+    if (auto *item = mFrame->findChild<QAction *>(command))
         item->trigger();
     else
-        QTest::mouseClick(mForm->findChild<QToolButton *>(command), Qt::LeftButton);
+        QTest::mouseClick(mFrame->findChild<QToolButton *>(command), Qt::LeftButton);
     QCOMPARE(edit->text(), fieldAfter);
     QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
@@ -1139,33 +1131,33 @@ void MainFormTest::editCommandsActOnTheFocusedField()
 
 void MainFormTest::editCommandsWithoutAFocusedFieldDoNothing()
 {
-    mForm->FileNewItem->trigger();
-    TMDIChild *window = currentCharacterWindow(*mForm);
+    mFrame->FileNewItem->trigger();
+    TMDIChild *window = currentCharacterWindow(*mFrame);
     const QByteArray before = CharacterFileBytes(window->Document().Data());
     QApplication::clipboard()->setText(QStringLiteral("Clip"));
     // The focus on a drop-down list, then on a read-only field: nothing is cut or pasted.
     QVERIFY(FocusInActiveWindow(window->ClassComboBox));
-    for (QAction *item : {mForm->CutItem, mForm->CopyItem, mForm->PasteItem})
+    for (QAction *item : {mFrame->CutItem, mFrame->CopyItem, mFrame->PasteItem})
         item->trigger();
-    QTest::mouseClick(mForm->CutBtn, Qt::LeftButton);
-    QTest::mouseClick(mForm->PasteBtn, Qt::LeftButton);
+    QTest::mouseClick(mFrame->CutBtn, Qt::LeftButton);
+    QTest::mouseClick(mFrame->PasteBtn, Qt::LeftButton);
     QLineEdit *name = window->CharNameEdit;
     const QString shown = name->text();
     name->setReadOnly(true);
     QVERIFY(FocusInActiveWindow(name));
     name->selectAll();
-    mForm->CutItem->trigger();
-    mForm->PasteItem->trigger();
+    mFrame->CutItem->trigger();
+    mFrame->PasteItem->trigger();
     QCOMPARE(name->text(), shown);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Clip"));
     QCOMPARE(CharacterFileBytes(window->Document().Data()), before);
-    QCOMPARE(characterWindows(*mForm).size(), 1);
+    QCOMPARE(characterWindows(*mFrame).size(), 1);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
 void MainFormTest::aboutBoxes()
 {
-    mForm->HelpAboutItem->trigger();
+    mFrame->HelpAboutItem->trigger();
     QCOMPARE(mSandbox->Dialogs->Abouts.size(), 1);
     const RecordedMessage about = mSandbox->Dialogs->Abouts.constFirst();
     QCOMPARE(about.caption, QStringLiteral("About Quillmark"));
@@ -1178,7 +1170,7 @@ void MainFormTest::aboutBoxes()
     QVERIFY(
         paragraphs[2].contains(QStringLiteral("GNU General Public License, version 3 or later")));
     QCOMPARE(paragraphs[3], QStringLiteral("Qt ") + QLatin1String(qVersion()));
-    mForm->HelpAboutQtItem->trigger();
+    mFrame->HelpAboutQtItem->trigger();
     QCOMPARE(mSandbox->Dialogs->AboutQtBoxes, 1);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
@@ -1189,11 +1181,11 @@ void MainFormTest::openFilesCaptionsWithAbsolutePaths()
     const QString second = mSandbox->WriteSample(QStringLiteral("second one.d2s"), 2, 2);
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(mSandbox->Folder.path()));
-    mForm->OpenFiles({QStringLiteral("first.d2s"), QStringLiteral("missing.d2s"),
-                      QStringLiteral("./second one.d2s")});
+    mFrame->OpenFiles({QStringLiteral("first.d2s"), QStringLiteral("missing.d2s"),
+                       QStringLiteral("./second one.d2s")});
     QVERIFY(QDir::setCurrent(before));
     QStringList captions;
-    for (TMDIChild *window : characterWindows(*mForm))
+    for (TMDIChild *window : characterWindows(*mFrame))
         captions.append(window->windowTitle());
     QCOMPARE(captions, (QStringList{first, second}));
     QCOMPARE(
@@ -1240,30 +1232,30 @@ void MainFormTest::dropsOfFilesOpenThem()
         data.setUrls(list);
     if (!text.isEmpty())
         data.setText(text);
-    QVERIFY(mForm->acceptDrops());
-    const QPoint where = mForm->ClientArea->geometry().center();
+    QVERIFY(mFrame->acceptDrops());
+    const QPoint where = mFrame->ClientArea->geometry().center();
     QDragEnterEvent enter(where, offered, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(mForm.get(), &enter);
+    QApplication::sendEvent(mFrame.get(), &enter);
     QCOMPARE(enter.isAccepted(), accepted);
     if (accepted)
         QCOMPARE(enter.dropAction(), Qt::CopyAction);
     QDropEvent drop(QPointF(where), offered, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(mForm.get(), &drop);
+    QApplication::sendEvent(mFrame.get(), &drop);
     QCOMPARE(drop.isAccepted(), accepted);
     if (accepted)
         QCOMPARE(drop.dropAction(), Qt::CopyAction);
-    QTRY_COMPARE(characterWindows(*mForm).size(), windows);
+    QTRY_COMPARE(characterWindows(*mFrame).size(), windows);
     QTest::qWait(20);
-    QCOMPARE(characterWindows(*mForm).size(), windows);
+    QCOMPARE(characterWindows(*mFrame).size(), windows);
     if (windows > 0)
-        QCOMPARE(characterWindows(*mForm)[0]->windowTitle(),
+        QCOMPARE(characterWindows(*mFrame)[0]->windowTitle(),
                  mSandbox->Path(QStringLiteral("hero.d2s")));
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
 void MainFormTest::recentFilesNewestFirst()
 {
-    QVERIFY(!mForm->FileRecentMenu->menuAction()->isEnabled());
+    QVERIFY(!mFrame->FileRecentMenu->menuAction()->isEnabled());
     // Nine files opened, the first one again, and one saved under a new name.
     QStringList files;
     for (int i = 1; i <= 9; ++i)
@@ -1273,14 +1265,14 @@ void MainFormTest::recentFilesNewestFirst()
         QVERIFY(open(file));
     QVERIFY(open(ampersand));
     QVERIFY(open(files[5]));
-    mForm->FileNewItem->trigger();
+    mFrame->FileNewItem->trigger();
     const QString saved = mSandbox->Path(QStringLiteral("saved.d2s"));
     mSandbox->Dialogs->SaveAnswers.push_back(saved);
-    mForm->FileSaveAsItem->trigger();
-    QVERIFY(mForm->FileRecentMenu->menuAction()->isEnabled());
+    mFrame->FileSaveAsItem->trigger();
+    QVERIFY(mFrame->FileRecentMenu->menuAction()->isEnabled());
 
-    emit mForm->FileRecentMenu->aboutToShow();
-    const QList<QAction *> items = mForm->FileRecentMenu->actions();
+    emit mFrame->FileRecentMenu->aboutToShow();
+    const QList<QAction *> items = mFrame->FileRecentMenu->actions();
     const QStringList expected = {saved,    files[5], ampersand, files[8],
                                   files[7], files[6], files[4],  files[3]};
     QCOMPARE(items.size(), 10);
@@ -1291,21 +1283,21 @@ void MainFormTest::recentFilesNewestFirst()
         QCOMPARE(items[i]->statusTip(), expected[i]);
     }
     QVERIFY(items[8]->isSeparator());
-    QCOMPARE(items[9], mForm->FileRecentClearItem);
+    QCOMPARE(items[9], mFrame->FileRecentClearItem);
     QCOMPARE(items[9]->text(), QStringLiteral("&Clear Menu"));
 
     // Choosing an entry opens that file and moves it to the front; the menu is made anew
     // each time it opens.
     items[3]->trigger();
-    QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), files[8]);
-    emit mForm->FileRecentMenu->aboutToShow();
-    QCOMPARE(mForm->FileRecentMenu->actions()[0]->statusTip(), files[8]);
-    QCOMPARE(mForm->FileRecentMenu->actions()[1]->statusTip(), saved);
+    QCOMPARE(currentCharacterWindow(*mFrame)->windowTitle(), files[8]);
+    emit mFrame->FileRecentMenu->aboutToShow();
+    QCOMPARE(mFrame->FileRecentMenu->actions()[0]->statusTip(), files[8]);
+    QCOMPARE(mFrame->FileRecentMenu->actions()[1]->statusTip(), saved);
 
-    mForm->FileRecentClearItem->trigger();
-    QVERIFY(!mForm->FileRecentMenu->menuAction()->isEnabled());
-    emit mForm->FileRecentMenu->aboutToShow();
-    QCOMPARE(mForm->FileRecentMenu->actions().size(), 2);
+    mFrame->FileRecentClearItem->trigger();
+    QVERIFY(!mFrame->FileRecentMenu->menuAction()->isEnabled());
+    emit mFrame->FileRecentMenu->aboutToShow();
+    QCOMPARE(mFrame->FileRecentMenu->actions().size(), 2);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
@@ -1316,15 +1308,15 @@ void MainFormTest::recentFileThatCannotBeOpenedIsDropped()
     QVERIFY(open(kept));
     QVERIFY(open(gone));
     QVERIFY(QFile::remove(gone));
-    emit mForm->FileRecentMenu->aboutToShow();
-    const int windows = characterWindows(*mForm).size();
-    mForm->FileRecentMenu->actions()[0]->trigger();
+    emit mFrame->FileRecentMenu->aboutToShow();
+    const int windows = characterWindows(*mFrame).size();
+    mFrame->FileRecentMenu->actions()[0]->trigger();
     QCOMPARE(
         mSandbox->Dialogs->Messages,
         (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
-    QTRY_COMPARE(characterWindows(*mForm).size(), windows);
-    emit mForm->FileRecentMenu->aboutToShow();
-    const QList<QAction *> items = mForm->FileRecentMenu->actions();
+    QTRY_COMPARE(characterWindows(*mFrame).size(), windows);
+    emit mFrame->FileRecentMenu->aboutToShow();
+    const QList<QAction *> items = mFrame->FileRecentMenu->actions();
     QCOMPARE(items.size(), 3);
     QCOMPARE(items[0]->statusTip(), kept);
     QCOMPARE(items[0]->text(), QStringLiteral("&1 kept.d2s"));
@@ -1335,49 +1327,49 @@ void MainFormTest::recentFilesAndLastFolderSurviveARestart()
     QDir folder(mSandbox->Folder.path());
     QVERIFY(folder.mkdir(QStringLiteral("saves")) && folder.mkdir(QStringLiteral("copies")));
     const QString file = mSandbox->WriteSample(QStringLiteral("saves/hero.d2s"), 0, 0);
-    QCOMPARE(mForm->OpenDialog.startFolder, QString());
+    QCOMPARE(mFrame->OpenDialog.startFolder, QString());
     QVERIFY(open(file));
-    mForm->FileOpenItem->trigger();
+    mFrame->FileOpenItem->trigger();
     QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, folder.filePath("saves"));
     // The save dialog starts where the open dialog was left, and the other way round.
     const QString copy = folder.filePath(QStringLiteral("copies/copy.d2s"));
     mSandbox->Dialogs->SaveAnswers.push_back(copy);
-    mForm->FileSaveAsItem->trigger();
+    mFrame->FileSaveAsItem->trigger();
     QCOMPARE(mSandbox->Dialogs->SaveRequests.constLast().startFolder, folder.filePath("saves"));
 
     // The next run: a new frame reads what the last one stored on the disk.
-    mForm.reset();
+    mFrame.reset();
 #ifdef Q_OS_WIN
     const QString settingsFile = QStringLiteral("/Quillmark/Quillmark.ini");
 #else
     const QString settingsFile = QStringLiteral("/Quillmark/Quillmark.conf");
 #endif
     QVERIFY(QFile::exists(mSandbox->Settings.Path() + settingsFile));
-    mForm = std::make_unique<TMainForm>();
-    mForm->show();
-    QVERIFY(mForm->FileRecentMenu->menuAction()->isEnabled());
-    emit mForm->FileRecentMenu->aboutToShow();
-    const QList<QAction *> items = mForm->FileRecentMenu->actions();
+    mFrame = std::make_unique<TMainForm>();
+    mFrame->show();
+    QVERIFY(mFrame->FileRecentMenu->menuAction()->isEnabled());
+    emit mFrame->FileRecentMenu->aboutToShow();
+    const QList<QAction *> items = mFrame->FileRecentMenu->actions();
     QCOMPARE(items.size(), 4);
     QCOMPARE(items[0]->statusTip(), copy);
     QCOMPARE(items[1]->statusTip(), file);
-    mForm->FileOpenItem->trigger();
+    mFrame->FileOpenItem->trigger();
     QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, folder.filePath("copies"));
     items[1]->trigger();
-    QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), file);
+    QCOMPARE(currentCharacterWindow(*mFrame)->windowTitle(), file);
 }
 
 void MainFormTest::exitClosesTheFrameWithoutClosingTheWindows()
 {
-    mForm->FileNewItem->trigger();
-    mForm->FileNewItem->trigger();
-    const QList<TMDIChild *> windows = characterWindows(*mForm);
-    QTest::mouseClick(mForm->ExitBtn, Qt::LeftButton);
-    QVERIFY(!mForm->isVisible());
+    mFrame->FileNewItem->trigger();
+    mFrame->FileNewItem->trigger();
+    const QList<TMDIChild *> windows = characterWindows(*mFrame);
+    QTest::mouseClick(mFrame->ExitBtn, Qt::LeftButton);
+    QVERIFY(!mFrame->isVisible());
     for (TMDIChild *window : windows)
         QVERIFY(!window->IsClosing());
     QPointer<TMDIChild> survivor = windows[0];
-    mForm.reset();
+    mFrame.reset();
     QVERIFY(survivor.isNull());
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+
+// What a window test starts every test function with: a sandbox (the recording dialogs, an
+// empty folder, empty settings; see sandbox.h) and the window it works in, either a bare
+// client area that holds character windows alone or the whole frame. A test class derives
+// from it after QObject, calls one of the Start functions in init() and FinishWindows() in
+// cleanup().
+
+#include "support/sandbox.h"
+
+#include "Main.h"
+#include "savefile.h"
+
+#include <QMdiArea>
+#include <QSize>
+#include <QtTest>
+
+#include <memory>
+
+class WindowFixture {
+protected:
+    // The sandbox alone, for a test that makes its frames itself.
+    void StartSandbox()
+    {
+        mSandbox = std::make_unique<TestSandbox>();
+        QVERIFY(mSandbox->Folder.isValid());
+    }
+
+    // The sandbox and a shown client area without a frame.
+    void StartClientArea(QSize size = {1000, 700})
+    {
+        StartSandbox();
+        if (QTest::currentTestFailed())
+            return;
+        mArea = std::make_unique<QMdiArea>();
+        mArea->resize(size);
+        mArea->show();
+    }
+
+    // The sandbox and the frame, shown and exposed; without a size it keeps its design's.
+    void StartFrame(QSize size = QSize())
+    {
+        StartSandbox();
+        if (QTest::currentTestFailed())
+            return;
+        mFrame = std::make_unique<TMainForm>();
+        if (size.isValid())
+            mFrame->resize(size);
+        mFrame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mFrame.get()));
+    }
+
+    // Closes the windows while the sandbox is still there: closing may still ask or tell
+    // something through its dialogs.
+    void CloseWindows()
+    {
+        mFrame.reset();
+        mArea.reset();
+    }
+
+    // Takes back a write fault the test left in place, closes the windows and removes the
+    // sandbox, so that nothing of one test reaches the next.
+    void FinishWindows()
+    {
+        SetWriteFaultHook(nullptr);
+        CloseWindows();
+        mSandbox.reset();
+    }
+
+    std::unique_ptr<TestSandbox> mSandbox;
+    // The bare client area of StartClientArea; null with a frame (its own is ClientArea).
+    std::unique_ptr<QMdiArea> mArea;
+    std::unique_ptr<TMainForm> mFrame;
+};
