@@ -8,14 +8,48 @@
 
 #include "support/sandbox.h"
 
+#include "ChildWin.h"
 #include "Main.h"
 #include "savefile.h"
 
+#include <QAction>
+#include <QList>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSize>
+#include <QString>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
+
+// Every child window of the frame, in the client area's order, as a character window: null for
+// a window of another kind, so that one counts too.
+inline QList<TMDIChild *> CharacterWindows(const TMainForm &frame)
+{
+    QList<TMDIChild *> windows;
+    for (QMdiSubWindow *child : frame.ClientArea->subWindowList())
+        windows.append(qobject_cast<TMDIChild *>(child->widget()));
+    return windows;
+}
+
+// The frame's active child window as a character window; null when there is none or it is of
+// another kind.
+inline TMDIChild *CurrentCharacterWindow(const TMainForm &frame)
+{
+    QMdiSubWindow *current = frame.ClientArea->currentSubWindow();
+    return current ? qobject_cast<TMDIChild *>(current->widget()) : nullptr;
+}
+
+// Whether the frame's menu item or tool button of that name is enabled.
+inline bool CommandEnabled(const TMainForm &frame, const QString &name)
+{
+    if (auto *item = frame.findChild<QAction *>(name))
+        return item->isEnabled();
+    if (auto *button = frame.findChild<QToolButton *>(name))
+        return button->isEnabled();
+    qFatal("no command %s", qPrintable(name));
+}
 
 class WindowFixture {
 protected:
@@ -48,6 +82,15 @@ protected:
             mFrame->resize(size);
         mFrame->show();
         QVERIFY(QTest::qWaitForWindowExposed(mFrame.get()));
+    }
+
+    // Opens the file with File > Open of the frame, its dialog answered with the path; the
+    // character window that is active then (null when none opened).
+    TMDIChild *OpenCharacter(const QString &file)
+    {
+        mSandbox->Dialogs->OpenAnswers.push_back(file);
+        mFrame->FileOpenItem->trigger();
+        return CurrentCharacterWindow(*mFrame);
     }
 
     // Closes the windows while the sandbox is still there: closing may still ask or tell

@@ -196,13 +196,6 @@ private:
     {
         return mSandbox->WriteCharacter(name, hero());
     }
-    TMDIChild *open(const QString &file)
-    {
-        mSandbox->Dialogs->OpenAnswers.push_back(file);
-        mFrame->FileOpenItem->trigger();
-        QMdiSubWindow *current = mFrame->ClientArea->currentSubWindow();
-        return current ? qobject_cast<TMDIChild *>(current->widget()) : nullptr;
-    }
     void change(TMDIChild *child)
     {
         child->Document().Data().Gold += 100;
@@ -244,7 +237,7 @@ void UnsavedChangesTest::undoAndRedoItems()
     // Nothing to undo without a window, nor in a window just opened.
     QVERIFY(!mFrame->EditUndoItem->isEnabled());
     QVERIFY(!mFrame->EditRedoItem->isEnabled());
-    TMDIChild *child = open(writeHero());
+    TMDIChild *child = OpenCharacter(writeHero());
     QVERIFY(!mFrame->EditUndoItem->isEnabled());
     change(child);
     mFrame->UpdateUndoItems();
@@ -267,7 +260,7 @@ void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes()
     QFETCH(QString, change);
     const QString file = writeHero();
     const QByteArray original = ReadBytes(file);
-    TMDIChild *child = open(file);
+    TMDIChild *child = OpenCharacter(file);
     QVERIFY(child);
     QVERIFY(!child->IsModified());
     QVERIFY(!mFrame->EditUndoItem->isEnabled());
@@ -304,7 +297,7 @@ void UnsavedChangesTest::undoAcrossLoadAndRemoveKeepsTheEditorOnLiveItems()
 {
     const QString file = writeHero();
     const QByteArray original = ReadBytes(file);
-    TMDIChild *child = open(file);
+    TMDIChild *child = OpenCharacter(file);
     TItemEditForm *editor = editorOnFirstStashItem(child);
     editor->RemoveButton->click();
     const QString path = mSandbox->Path(QStringLiteral("ring.item"));
@@ -344,7 +337,7 @@ void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
 {
     const QString file = writeHero();
     mFrame->FileNewItem->trigger();
-    TMDIChild *child = open(file);
+    TMDIChild *child = OpenCharacter(file);
     QCOMPARE(child->windowTitle(), file);
     QVERIFY(!child->isWindowModified());
 
@@ -386,7 +379,7 @@ void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
 void UnsavedChangesTest::undoActsFirstOnTheTypedText()
 {
     const QString file = writeHero();
-    TMDIChild *child = open(file);
+    TMDIChild *child = OpenCharacter(file);
     typeAndLeave(child->GoldPersonEdit, QStringLiteral("700"), child->GoldStashEdit);
     QCOMPARE(child->Document().Data().Gold, 700);
 
@@ -419,7 +412,7 @@ void UnsavedChangesTest::undoActsFirstOnTheTypedText()
 void UnsavedChangesTest::saveKeepsTheHistoryAndCommitsNoStep()
 {
     const QString file = writeHero();
-    TMDIChild *child = open(file);
+    TMDIChild *child = OpenCharacter(file);
     typeAndLeave(child->GoldPersonEdit, QStringLiteral("700"), child->StrengthEdit);
     typeAndLeave(child->StrengthEdit, QStringLiteral("31"), child->CharNameEdit);
     mFrame->EditUndoItem->trigger();
@@ -454,7 +447,7 @@ void UnsavedChangesTest::closingAModifiedWindowAsks()
     QFETCH(SaveChangesAnswer, answer);
     const QString file = writeHero();
     const QByteArray original = ReadBytes(file);
-    QPointer<TMDIChild> child = open(file);
+    QPointer<TMDIChild> child = OpenCharacter(file);
     change(child);
     const QByteArray changed = CharacterFileBytes(child->Document().Data());
     mSandbox->Dialogs->SaveChangesAnswers.push_back(answer);
@@ -507,7 +500,8 @@ void UnsavedChangesTest::exitAsksForEachModifiedWindow()
     const QString fileB = writeHero(QStringLiteral("b.d2s"));
     const QString fileC = writeHero(QStringLiteral("c.d2s"));
     const QByteArray original = ReadBytes(fileA);
-    QList<QPointer<TMDIChild>> windows{open(fileA), open(fileB), open(fileC)};
+    QList<QPointer<TMDIChild>> windows{OpenCharacter(fileA), OpenCharacter(fileB),
+                                       OpenCharacter(fileC)};
     change(windows[0]);
     change(windows[2]);
     const QByteArray changed = CharacterFileBytes(windows[0]->Document().Data());
@@ -549,8 +543,8 @@ void UnsavedChangesTest::aFailedSaveKeepsTheWindowAndStopsTheExit()
     QDir(mSandbox->Folder.path()).mkdir(QStringLiteral("gone"));
     const QString lost = writeHero(QStringLiteral("gone/lost.d2s"));
     const QString other = writeHero(QStringLiteral("other.d2s"));
-    QPointer<TMDIChild> first = open(lost);
-    QPointer<TMDIChild> second = open(other);
+    QPointer<TMDIChild> first = OpenCharacter(lost);
+    QPointer<TMDIChild> second = OpenCharacter(other);
     change(first);
     change(second);
     QVERIFY(QDir(mSandbox->Path(QStringLiteral("gone"))).removeRecursively());
@@ -605,7 +599,7 @@ void UnsavedChangesTest::aNeverSavedCharacterGetsTheSaveAsDialog()
 void UnsavedChangesTest::unmodifiedWindowsAndTheItemEditorCloseWithoutAQuestion()
 {
     const QString file = writeHero();
-    QPointer<TMDIChild> child = open(file);
+    QPointer<TMDIChild> child = OpenCharacter(file);
     change(child);
     QPointer<TItemEditForm> editor = editorOnFirstStashItem(child);
     mFrame->ClientArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(editor->parentWidget()));
