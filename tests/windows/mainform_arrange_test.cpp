@@ -4,33 +4,15 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
-#include "ChildWin.h"
-#include "Main.h"
 #include "itemedit.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGroupBox>
-#include <QHash>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPointer>
-#include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
-#include <QSet>
-#include <QStatusBar>
-#include <QToolBar>
-#include <QToolButton>
-#include <QUrl>
 #include <QtTest>
 
 class MainFormArrangeTest : public QObject, private WindowFixture {

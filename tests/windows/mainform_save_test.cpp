@@ -7,33 +7,9 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
-#include "ChildWin.h"
-#include "Main.h"
 #include "exitevents.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QComboBox>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QGroupBox>
-#include <QHash>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMimeData>
-#include <QPointer>
-#include <QPushButton>
-#include <QRegularExpression>
-#include <QScrollBar>
-#include <QSet>
-#include <QStatusBar>
-#include <QToolBar>
-#include <QToolButton>
-#include <QUrl>
 #include <QtTest>
 
 #include <filesystem>
