@@ -18,8 +18,8 @@ public:
 private:
     void block(const std::uint8_t *bytes);
 
-    std::uint64_t mLanes[4] = {0x9E3779B185EBCA87ull, 0xC2B2AE3D27D4EB4Full,
-                               0x165667B19E3779F9ull, 0x85EBCA77C2B2AE63ull};
+    std::uint64_t mLanes[4] = {0x9E3779B185EBCA87ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                               0x85EBCA77C2B2AE63ull};
     std::uint8_t mPending[32] = {};
     std::size_t mPendingLength = 0;
     std::uint64_t mLength = 0;
@@ -41,5 +41,4 @@ struct FileStamp {
 [[nodiscard]] FileStamp StampOf(const QString &path);
 
 // The digest of the file's bytes, or nothing when it cannot be read whole.
-[[nodiscard]] std::optional<std::uint64_t> DigestOfFile(const QString &path,
-                                                        std::int64_t maxSize);
+[[nodiscard]] std::optional<std::uint64_t> DigestOfFile(const QString &path, std::int64_t maxSize);

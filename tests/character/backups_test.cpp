@@ -59,8 +59,8 @@ TEST(CharacterBackups, TwoFilesOfOneNameInTwoFoldersStayApart)
     const QString one = f.character(QStringLiteral("one"), QByteArrayLiteral("one"));
     const QString two = f.character(QStringLiteral("two"), QByteArrayLiteral("two"));
     EXPECT_NE(f.backups.FolderOf(one), f.backups.FolderOf(two));
-    EXPECT_TRUE(QFileInfo(f.backups.FolderOf(one)).fileName().startsWith(
-        QStringLiteral("Sorceress.d2s-")));
+    EXPECT_TRUE(
+        QFileInfo(f.backups.FolderOf(one)).fileName().startsWith(QStringLiteral("Sorceress.d2s-")));
     ASSERT_EQ(f.backups.Keep(one, Noon), std::nullopt);
     EXPECT_TRUE(f.backups.KeptThisRun(one));
     EXPECT_FALSE(f.backups.KeptThisRun(two));

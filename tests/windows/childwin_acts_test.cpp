@@ -1,7 +1,7 @@
 #include "support/characterfixture.h"
 #include "support/fakedialogs.h"
-#include "support/sandbox.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "ChildWin.h"
 #include "byteorder.h"
@@ -133,7 +133,7 @@ CharacterData progressCharacter(std::uint32_t seed, std::uint8_t progressByte)
 
 } // namespace
 
-class ActsTest : public QObject {
+class ActsTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -162,9 +162,6 @@ private slots:
     void editsOfEveryDifficultyAreSaved();
 
 private:
-    std::unique_ptr<TestSandbox> mSandbox;
-    std::unique_ptr<QMdiArea> mArea;
-
     TMDIChild *open(const CharacterData &data)
     {
         const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
@@ -176,19 +173,18 @@ private:
 
 void ActsTest::init()
 {
-    mSandbox = std::make_unique<TestSandbox>();
-    QVERIFY(mSandbox->Folder.isValid());
-    mArea = std::make_unique<QMdiArea>();
-    mArea->resize(1000, 700);
-    mArea->show();
+    StartClientArea();
 }
 
 void ActsTest::cleanup()
 {
-    mArea.reset();
-    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
-    QVERIFY(mSandbox->Dialogs->ErrorBoxes.isEmpty());
-    mSandbox.reset();
+    CloseWindows();
+    // Nothing the test did, closing the windows included, showed a message.
+    const QList<RecordedMessage> messages = mSandbox->Dialogs->Messages;
+    const QList<RecordedMessage> errorBoxes = mSandbox->Dialogs->ErrorBoxes;
+    FinishWindows();
+    QCOMPARE(messages, QList<RecordedMessage>());
+    QCOMPARE(errorBoxes, QList<RecordedMessage>());
 }
 
 void ActsTest::newWindowShowsTheDesign()

@@ -1,7 +1,7 @@
 #include "support/characterfixture.h"
 #include "support/fakedialogs.h"
-#include "support/sandbox.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "ChildWin.h"
 #include "byteorder.h"
@@ -74,7 +74,7 @@ CharacterData sampleSheet()
 
 } // namespace
 
-class ChildWinSheetTest : public QObject {
+class ChildWinSheetTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -101,9 +101,6 @@ private slots:
     void nameWithoutNulSavesBackUnchanged();
 
 private:
-    std::unique_ptr<TestSandbox> mSandbox;
-    std::unique_ptr<QMdiArea> mArea;
-
     TMDIChild *open(const CharacterData &data, const QString &name = QStringLiteral("c.d2s"))
     {
         const QString file = mSandbox->Path(name);
@@ -154,18 +151,13 @@ bool ChildWinSheetTest::pick(QComboBox *list, int index)
 
 void ChildWinSheetTest::init()
 {
-    mSandbox = std::make_unique<TestSandbox>();
-    QVERIFY(mSandbox->Folder.isValid());
-    mArea = std::make_unique<QMdiArea>();
-    mArea->resize(1000, 700);
-    mArea->show();
+    StartClientArea();
 }
 
 void ChildWinSheetTest::cleanup()
 {
     QTest::qWait(1); // let deferred error boxes land in this test's fake
-    mArea.reset();
-    mSandbox.reset();
+    FinishWindows();
 }
 
 void ChildWinSheetTest::newWindowShowsTheDesignState()

@@ -1,8 +1,8 @@
 #include "support/characterfixture.h"
 #include "support/fakedialogs.h"
 #include "support/focus.h"
-#include "support/sandbox.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "ChildWin.h"
 #include "characterfile.h"
@@ -61,7 +61,7 @@ QLineEdit *addGoldField(TMDIChild *child)
 
 } // namespace
 
-class ChildWinTest : public QObject {
+class ChildWinTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -91,25 +91,16 @@ private slots:
     void editItemsOpensOneItemEditor();
 
 private:
-    std::unique_ptr<TestSandbox> mSandbox;
-    std::unique_ptr<QMdiArea> mArea;
 };
 
 void ChildWinTest::init()
 {
-    mSandbox = std::make_unique<TestSandbox>();
-    QVERIFY(mSandbox->Folder.isValid());
-    mArea = std::make_unique<QMdiArea>();
-    mArea->resize(1000, 700);
-    mArea->show();
+    StartClientArea();
 }
 
 void ChildWinTest::cleanup()
 {
-    SetWriteFaultHook(nullptr);
-    SetStepFaultHook(nullptr);
-    mArea.reset();
-    mSandbox.reset();
+    FinishWindows();
 }
 
 void ChildWinTest::newCharacterIsEmptyAndCalledJohnDoe()

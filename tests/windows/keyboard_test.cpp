@@ -3,8 +3,8 @@
 // drop-down list and grid carries the label that stands beside it as its accessible name.
 
 #include "support/fakedialogs.h"
-#include "support/sandbox.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "ChildWin.h"
 #include "Main.h"
@@ -93,7 +93,7 @@ QList<QAction *> fixedItems(const QMenu *menu)
 
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -115,23 +115,19 @@ private slots:
 private:
     [[nodiscard]] QWidget *windowUnderTest(Window which);
 
-    std::unique_ptr<TestSandbox> mSandbox;
     QString mPath;
     std::unique_ptr<ModalWatchdog> mWatchdog;
-    std::unique_ptr<TMainForm> mFrame;
     TMDIChild *mCharacter = nullptr;
 };
 
 void KeyboardTest::init()
 {
-    mSandbox = std::make_unique<TestSandbox>();
-    QVERIFY(mSandbox->Folder.isValid());
+    StartFrame();
+    if (QTest::currentTestFailed())
+        return;
     mPath = mSandbox->Path(QStringLiteral("Isolde.d2s"));
     QVERIFY(!WriteCharacterFile(mPath, ShowcaseCharacter()));
     mWatchdog = std::make_unique<ModalWatchdog>();
-    mFrame = std::make_unique<TMainForm>();
-    mFrame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(mFrame.get()));
     mCharacter = mFrame->CreateCharacterWindow(mPath);
     QVERIFY(mCharacter);
     QVERIFY(activate(mFrame.get()));
@@ -140,9 +136,9 @@ void KeyboardTest::init()
 void KeyboardTest::cleanup()
 {
     mCharacter = nullptr;
-    mFrame.reset();
+    CloseWindows();
     mWatchdog.reset();
-    mSandbox.reset();
+    FinishWindows();
 }
 
 QWidget *KeyboardTest::windowUnderTest(Window which)

@@ -2,8 +2,8 @@
 #include "support/fakedialogs.h"
 #include "support/faultfolders.h"
 #include "support/faultmatrix.h"
-#include "support/sandbox.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "ChildWin.h"
 #include "Main.h"
@@ -108,7 +108,7 @@ private:
 
 } // namespace
 
-class ReliabilityTest : public QObject {
+class ReliabilityTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -120,23 +120,21 @@ private slots:
     void windowsCloseInAnyOrder();
 
 private:
-    std::unique_ptr<TestSandbox> mSandbox;
     std::unique_ptr<ModalWatchdog> mWatchdog;
 };
 
 void ReliabilityTest::init()
 {
-    mSandbox = std::make_unique<TestSandbox>();
-    QVERIFY(mSandbox->Folder.isValid());
+    StartSandbox();
     mWatchdog = std::make_unique<ModalWatchdog>();
 }
 
 void ReliabilityTest::cleanup()
 {
-    SetWriteFaultHook({});
-    QVERIFY2(mWatchdog->Closed.isEmpty(), qPrintable(mWatchdog->Closed.join(u',')));
+    const QStringList closed = mWatchdog->Closed;
     mWatchdog.reset();
-    mSandbox.reset();
+    FinishWindows();
+    QVERIFY2(closed.isEmpty(), qPrintable(closed.join(u',')));
 }
 
 // Save As from the frame into every kind of failing place: the character window shows the

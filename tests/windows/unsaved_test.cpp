@@ -4,8 +4,8 @@
 #include "support/characterfixture.h"
 #include "support/fakedialogs.h"
 #include "support/focus.h"
-#include "support/sandbox.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "ChildWin.h"
 #include "Main.h"
@@ -168,7 +168,7 @@ QString modified(const QString &caption)
 
 } // namespace
 
-class UnsavedChangesTest : public QObject {
+class UnsavedChangesTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -192,19 +192,9 @@ private slots:
     void unmodifiedWindowsAndTheItemEditorCloseWithoutAQuestion();
 
 private:
-    std::unique_ptr<TestSandbox> mSandbox;
-    std::unique_ptr<TMainForm> mForm;
-
     QString writeHero(const QString &name = QStringLiteral("hero.d2s"))
     {
         return mSandbox->WriteCharacter(name, hero());
-    }
-    TMDIChild *open(const QString &file)
-    {
-        mSandbox->Dialogs->OpenAnswers.push_back(file);
-        mForm->FileOpenItem->trigger();
-        QMdiSubWindow *current = mForm->ClientArea->currentSubWindow();
-        return current ? qobject_cast<TMDIChild *>(current->widget()) : nullptr;
     }
     void change(TMDIChild *child)
     {
@@ -220,48 +210,42 @@ private:
 
 void UnsavedChangesTest::init()
 {
-    mSandbox = std::make_unique<TestSandbox>();
-    QVERIFY(mSandbox->Folder.isValid());
-    mForm = std::make_unique<TMainForm>();
-    mForm->resize(1000, 800);
-    mForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(mForm.get()));
+    StartFrame({1000, 800});
 }
 
 void UnsavedChangesTest::cleanup()
 {
-    mForm.reset();
-    mSandbox.reset();
+    FinishWindows();
 }
 
 void UnsavedChangesTest::undoAndRedoItems()
 {
-    const QList<QAction *> edit = mForm->Edit1->actions();
+    const QList<QAction *> edit = mFrame->Edit1->actions();
     QCOMPARE(edit.size(), 6);
-    QCOMPARE(edit[0], mForm->EditUndoItem);
-    QCOMPARE(edit[1], mForm->EditRedoItem);
+    QCOMPARE(edit[0], mFrame->EditUndoItem);
+    QCOMPARE(edit[1], mFrame->EditRedoItem);
     QVERIFY(edit[2]->isSeparator());
-    QCOMPARE(edit[3], mForm->CutItem);
-    QCOMPARE(mForm->EditUndoItem->objectName(), QStringLiteral("EditUndoItem"));
-    QCOMPARE(mForm->EditUndoItem->text(), QStringLiteral("&Undo"));
-    QCOMPARE(mForm->EditUndoItem->statusTip(), QStringLiteral("Undo the last change"));
-    QCOMPARE(mForm->EditUndoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
-    QCOMPARE(mForm->EditRedoItem->objectName(), QStringLiteral("EditRedoItem"));
-    QCOMPARE(mForm->EditRedoItem->text(), QStringLiteral("&Redo"));
-    QCOMPARE(mForm->EditRedoItem->statusTip(), QStringLiteral("Redo the last undone change"));
-    QCOMPARE(mForm->EditRedoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
+    QCOMPARE(edit[3], mFrame->CutItem);
+    QCOMPARE(mFrame->EditUndoItem->objectName(), QStringLiteral("EditUndoItem"));
+    QCOMPARE(mFrame->EditUndoItem->text(), QStringLiteral("&Undo"));
+    QCOMPARE(mFrame->EditUndoItem->statusTip(), QStringLiteral("Undo the last change"));
+    QCOMPARE(mFrame->EditUndoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+    QCOMPARE(mFrame->EditRedoItem->objectName(), QStringLiteral("EditRedoItem"));
+    QCOMPARE(mFrame->EditRedoItem->text(), QStringLiteral("&Redo"));
+    QCOMPARE(mFrame->EditRedoItem->statusTip(), QStringLiteral("Redo the last undone change"));
+    QCOMPARE(mFrame->EditRedoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
     // Nothing to undo without a window, nor in a window just opened.
-    QVERIFY(!mForm->EditUndoItem->isEnabled());
-    QVERIFY(!mForm->EditRedoItem->isEnabled());
-    TMDIChild *child = open(writeHero());
-    QVERIFY(!mForm->EditUndoItem->isEnabled());
+    QVERIFY(!mFrame->EditUndoItem->isEnabled());
+    QVERIFY(!mFrame->EditRedoItem->isEnabled());
+    TMDIChild *child = OpenCharacter(writeHero());
+    QVERIFY(!mFrame->EditUndoItem->isEnabled());
     change(child);
-    mForm->UpdateUndoItems();
-    QVERIFY(mForm->EditUndoItem->isEnabled());
-    QVERIFY(!mForm->EditRedoItem->isEnabled());
+    mFrame->UpdateUndoItems();
+    QVERIFY(mFrame->EditUndoItem->isEnabled());
+    QVERIFY(!mFrame->EditRedoItem->isEnabled());
     // In another character window there is nothing to undo.
-    mForm->FileNewItem->trigger();
-    QVERIFY(!mForm->EditUndoItem->isEnabled());
+    mFrame->FileNewItem->trigger();
+    QVERIFY(!mFrame->EditUndoItem->isEnabled());
 }
 
 void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes_data()
@@ -276,10 +260,10 @@ void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes()
     QFETCH(QString, change);
     const QString file = writeHero();
     const QByteArray original = ReadBytes(file);
-    TMDIChild *child = open(file);
+    TMDIChild *child = OpenCharacter(file);
     QVERIFY(child);
     QVERIFY(!child->IsModified());
-    QVERIFY(!mForm->EditUndoItem->isEnabled());
+    QVERIFY(!mFrame->EditUndoItem->isEnabled());
 
     changes().at(change)(child, *mSandbox);
     if (QTest::currentTestFailed())
@@ -289,19 +273,19 @@ void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes()
     QVERIFY(child->IsModified());
     QCOMPARE(child->windowTitle(), modified(file));
     QCOMPARE(child->Document().History().UndoCount(), std::size_t(1));
-    QVERIFY(mForm->EditUndoItem->isEnabled());
-    QVERIFY(!mForm->EditRedoItem->isEnabled());
+    QVERIFY(mFrame->EditUndoItem->isEnabled());
+    QVERIFY(!mFrame->EditRedoItem->isEnabled());
 
-    mForm->EditUndoItem->trigger();
+    mFrame->EditUndoItem->trigger();
     QVERIFY(!child->IsModified());
     QCOMPARE(child->windowTitle(), file);
-    mForm->FileSaveItem->trigger();
+    mFrame->FileSaveItem->trigger();
     QCOMPARE(ReadBytes(file), original);
 
-    QVERIFY(mForm->EditRedoItem->isEnabled());
-    mForm->EditRedoItem->trigger();
+    QVERIFY(mFrame->EditRedoItem->isEnabled());
+    mFrame->EditRedoItem->trigger();
     QVERIFY(child->IsModified());
-    mForm->FileSaveItem->trigger();
+    mFrame->FileSaveItem->trigger();
     QCOMPARE(ReadBytes(file), changed);
     QVERIFY(!child->IsModified());
     QCOMPARE(child->windowTitle(), file);
@@ -313,7 +297,7 @@ void UnsavedChangesTest::undoAcrossLoadAndRemoveKeepsTheEditorOnLiveItems()
 {
     const QString file = writeHero();
     const QByteArray original = ReadBytes(file);
-    TMDIChild *child = open(file);
+    TMDIChild *child = OpenCharacter(file);
     TItemEditForm *editor = editorOnFirstStashItem(child);
     editor->RemoveButton->click();
     const QString path = mSandbox->Path(QStringLiteral("ring.item"));
@@ -329,8 +313,8 @@ void UnsavedChangesTest::undoAcrossLoadAndRemoveKeepsTheEditorOnLiveItems()
     };
     // Undo with the editor in front: the loaded item goes, the removed one comes back, and
     // every cell the editor shows is an item of the list; the selection stays on its place.
-    mForm->EditUndoItem->trigger();
-    mForm->EditUndoItem->trigger();
+    mFrame->EditUndoItem->trigger();
+    mFrame->EditUndoItem->trigger();
     QCOMPARE(CharacterFileBytes(child->Document().Data()), original);
     for (const auto &[column, row] : {std::pair{0, 0}, std::pair{1, 0}}) {
         const DiabloItem *shown = editor->Model()->CellItem(ItemLocation::Stash, column, row);
@@ -340,9 +324,9 @@ void UnsavedChangesTest::undoAcrossLoadAndRemoveKeepsTheEditorOnLiveItems()
     QCOMPARE(editor->QuantityEdit->text(), QStringLiteral("2"));
     QVERIFY(!editor->grab().isNull());
 
-    mForm->EditRedoItem->trigger();
+    mFrame->EditRedoItem->trigger();
     QVERIFY(!editor->Model()->CellItem(ItemLocation::Stash, 0, 0));
-    mForm->EditRedoItem->trigger();
+    mFrame->EditRedoItem->trigger();
     QCOMPARE(CharacterFileBytes(child->Document().Data()), changed);
     QVERIFY(live(editor->SelectedItem()));
     QCOMPARE(editor->QuantityEdit->text(), QStringLiteral("9"));
@@ -352,15 +336,15 @@ void UnsavedChangesTest::undoAcrossLoadAndRemoveKeepsTheEditorOnLiveItems()
 void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
 {
     const QString file = writeHero();
-    mForm->FileNewItem->trigger();
-    TMDIChild *child = open(file);
+    mFrame->FileNewItem->trigger();
+    TMDIChild *child = OpenCharacter(file);
     QCOMPARE(child->windowTitle(), file);
     QVERIFY(!child->isWindowModified());
 
     // A commit that shows the typed text as it was typed, then saved: back in the field,
     // nothing is pending.
     typeAndLeave(child->GoldStashEdit, QStringLiteral("40"), child->CharNameEdit);
-    mForm->FileSaveItem->trigger();
+    mFrame->FileSaveItem->trigger();
     QVERIFY(FocusInActiveWindow(child->GoldStashEdit));
     QVERIFY(!child->IsModified());
 
@@ -375,15 +359,15 @@ void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
     // Stored, then stored back by another commit: the bytes decide, not the steps.
     typeAndLeave(child->LevelEdit, QStringLiteral("13"), child->CharNameEdit);
     QVERIFY(child->IsModified());
-    emit mForm->Window1->aboutToShow();
-    const QList<QAction *> items = mForm->Window1->actions();
+    emit mFrame->Window1->aboutToShow();
+    const QList<QAction *> items = mFrame->Window1->actions();
     QCOMPARE(items.constLast()->text(), QStringLiteral("&2 ") + file + QLatin1Char('*'));
     QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&1 JohnDoe"));
     typeAndLeave(child->LevelEdit, QStringLiteral("12"), child->CharNameEdit);
     QVERIFY(!child->IsModified());
     QCOMPARE(child->Document().History().UndoCount(), std::size_t(3));
-    emit mForm->Window1->aboutToShow();
-    QCOMPARE(mForm->Window1->actions().constLast()->text(), QStringLiteral("&2 ") + file);
+    emit mFrame->Window1->aboutToShow();
+    QCOMPARE(mFrame->Window1->actions().constLast()->text(), QStringLiteral("&2 ") + file);
 
     // A typed value in the item editor modifies its character window too.
     TItemEditForm *editor = editorOnFirstStashItem(child);
@@ -395,22 +379,22 @@ void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
 void UnsavedChangesTest::undoActsFirstOnTheTypedText()
 {
     const QString file = writeHero();
-    TMDIChild *child = open(file);
+    TMDIChild *child = OpenCharacter(file);
     typeAndLeave(child->GoldPersonEdit, QStringLiteral("700"), child->GoldStashEdit);
     QCOMPARE(child->Document().Data().Gold, 700);
 
     // Typing in a field: Undo takes back the typed text first, then the field has nothing to
     // undo and the key undoes the stored gold.
     QTest::keyClicks(child->GoldStashEdit, QStringLiteral("9"));
-    QVERIFY(mForm->EditUndoItem->isEnabled());
+    QVERIFY(mFrame->EditUndoItem->isEnabled());
     QTest::keyClick(child->GoldStashEdit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(child->GoldStashEdit->text(), QStringLiteral("0"));
     QCOMPARE(child->Document().Data().Gold, 700);
     QTest::keyClick(child->GoldStashEdit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(child->Document().Data().Gold, 0);
     QCOMPARE(child->GoldPersonEdit->text(), QStringLiteral("0"));
-    QVERIFY(!mForm->EditUndoItem->isEnabled());
-    QVERIFY(mForm->EditRedoItem->isEnabled());
+    QVERIFY(!mFrame->EditUndoItem->isEnabled());
+    QVERIFY(mFrame->EditRedoItem->isEnabled());
     QTest::keyClick(child->GoldStashEdit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(child->Document().Data().Gold, 700);
 
@@ -420,7 +404,7 @@ void UnsavedChangesTest::undoActsFirstOnTheTypedText()
     QCOMPARE(CharName(child->Document().Data()), QStringLiteral("Heroine"));
     QVERIFY(FocusInActiveWindow(child->LevelEdit));
     QCOMPARE(child->Document().History().UndoCount(), std::size_t(2));
-    mForm->EditUndoItem->trigger();
+    mFrame->EditUndoItem->trigger();
     QCOMPARE(CharName(child->Document().Data()), QStringLiteral("Hero"));
     QCOMPARE(child->CharNameEdit->text(), QStringLiteral("Hero"));
 }
@@ -428,20 +412,20 @@ void UnsavedChangesTest::undoActsFirstOnTheTypedText()
 void UnsavedChangesTest::saveKeepsTheHistoryAndCommitsNoStep()
 {
     const QString file = writeHero();
-    TMDIChild *child = open(file);
+    TMDIChild *child = OpenCharacter(file);
     typeAndLeave(child->GoldPersonEdit, QStringLiteral("700"), child->StrengthEdit);
     typeAndLeave(child->StrengthEdit, QStringLiteral("31"), child->CharNameEdit);
-    mForm->EditUndoItem->trigger();
+    mFrame->EditUndoItem->trigger();
     QVERIFY(FocusInActiveWindow(child->GoldPersonEdit));
     // The save commits the focused field, which changes nothing: the redo step stays.
-    mForm->FileSaveItem->trigger();
+    mFrame->FileSaveItem->trigger();
     QVERIFY(!child->IsModified());
-    QVERIFY(mForm->EditUndoItem->isEnabled());
-    QVERIFY(mForm->EditRedoItem->isEnabled());
-    mForm->EditUndoItem->trigger();
+    QVERIFY(mFrame->EditUndoItem->isEnabled());
+    QVERIFY(mFrame->EditRedoItem->isEnabled());
+    mFrame->EditUndoItem->trigger();
     QVERIFY(child->IsModified());
-    mForm->EditRedoItem->trigger();
-    mForm->EditRedoItem->trigger();
+    mFrame->EditRedoItem->trigger();
+    mFrame->EditRedoItem->trigger();
     QCOMPARE(child->Document().Data().CharacterHeader[Header::Strength], 31);
     QVERIFY(child->IsModified());
 }
@@ -463,24 +447,24 @@ void UnsavedChangesTest::closingAModifiedWindowAsks()
     QFETCH(SaveChangesAnswer, answer);
     const QString file = writeHero();
     const QByteArray original = ReadBytes(file);
-    QPointer<TMDIChild> child = open(file);
+    QPointer<TMDIChild> child = OpenCharacter(file);
     change(child);
     const QByteArray changed = CharacterFileBytes(child->Document().Data());
     mSandbox->Dialogs->SaveChangesAnswers.push_back(answer);
     if (how == QStringLiteral("File > Close")) {
-        mForm->FileCloseItem->trigger();
+        mFrame->FileCloseItem->trigger();
     } else if (how == QStringLiteral("Ctrl+F4")) {
         QVERIFY(FocusInActiveWindow(child->LevelEdit));
         QTest::keyClick(child->LevelEdit, Qt::Key_F4, Qt::ControlModifier);
     } else {
-        mForm->ClientArea->subWindowList().constFirst()->close();
+        mFrame->ClientArea->subWindowList().constFirst()->close();
     }
     QCOMPARE(questions(),
              (QList<RecordedMessage>{{QStringLiteral("Save changes to hero.d2s?"), Quillmark}}));
     if (answer == SaveChangesAnswer::Cancel) {
         QVERIFY(child);
         QVERIFY(!child->IsClosing());
-        QCOMPARE(mForm->ClientArea->subWindowList().size(), 1);
+        QCOMPARE(mFrame->ClientArea->subWindowList().size(), 1);
         QCOMPARE(ReadBytes(file), original);
         return;
     }
@@ -516,25 +500,26 @@ void UnsavedChangesTest::exitAsksForEachModifiedWindow()
     const QString fileB = writeHero(QStringLiteral("b.d2s"));
     const QString fileC = writeHero(QStringLiteral("c.d2s"));
     const QByteArray original = ReadBytes(fileA);
-    QList<QPointer<TMDIChild>> windows{open(fileA), open(fileB), open(fileC)};
+    QList<QPointer<TMDIChild>> windows{OpenCharacter(fileA), OpenCharacter(fileB),
+                                       OpenCharacter(fileC)};
     change(windows[0]);
     change(windows[2]);
     const QByteArray changed = CharacterFileBytes(windows[0]->Document().Data());
     mSandbox->Dialogs->SaveChangesAnswers = {first, second};
 
     if (how == QStringLiteral("File > Exit"))
-        mForm->FileExitItem->trigger();
+        mFrame->FileExitItem->trigger();
     else if (how == QStringLiteral("Exit button"))
-        QTest::mouseClick(mForm->ExitBtn, Qt::LeftButton);
+        QTest::mouseClick(mFrame->ExitBtn, Qt::LeftButton);
     else
-        mForm->close();
+        mFrame->close();
 
     // The unmodified window in the middle is not asked about.
     QList<RecordedMessage> asked{{QStringLiteral("Save changes to a.d2s?"), Quillmark}};
     if (first != SaveChangesAnswer::Cancel)
         asked.append({QStringLiteral("Save changes to c.d2s?"), Quillmark});
     QCOMPARE(questions(), asked);
-    QCOMPARE(mForm->isVisible(), !exits);
+    QCOMPARE(mFrame->isVisible(), !exits);
     QCOMPARE(ReadBytes(fileA), first == SaveChangesAnswer::Save ? changed : original);
     QCOMPARE(ReadBytes(fileB), original);
     const bool savedC = first != SaveChangesAnswer::Cancel && second == SaveChangesAnswer::Save;
@@ -543,10 +528,10 @@ void UnsavedChangesTest::exitAsksForEachModifiedWindow()
         QVERIFY(window);
         QVERIFY(!window->IsClosing());
     }
-    QCOMPARE(mForm->ClientArea->subWindowList().size(), 3);
+    QCOMPARE(mFrame->ClientArea->subWindowList().size(), 3);
     // The program ends by destroying the frame with its windows: nothing more is asked.
     if (exits) {
-        mForm.reset();
+        mFrame.reset();
         QCOMPARE(questions(), asked);
         for (const auto &window : windows)
             QVERIFY(window.isNull());
@@ -558,26 +543,26 @@ void UnsavedChangesTest::aFailedSaveKeepsTheWindowAndStopsTheExit()
     QDir(mSandbox->Folder.path()).mkdir(QStringLiteral("gone"));
     const QString lost = writeHero(QStringLiteral("gone/lost.d2s"));
     const QString other = writeHero(QStringLiteral("other.d2s"));
-    QPointer<TMDIChild> first = open(lost);
-    QPointer<TMDIChild> second = open(other);
+    QPointer<TMDIChild> first = OpenCharacter(lost);
+    QPointer<TMDIChild> second = OpenCharacter(other);
     change(first);
     change(second);
     QVERIFY(QDir(mSandbox->Path(QStringLiteral("gone"))).removeRecursively());
 
     mSandbox->Dialogs->SaveChangesAnswers = {SaveChangesAnswer::Save, SaveChangesAnswer::Save};
-    mForm->FileExitItem->trigger();
+    mFrame->FileExitItem->trigger();
     QCOMPARE(mSandbox->Dialogs->Messages,
              (QList<RecordedMessage>{{QStringLiteral("Could not write to the specified path"),
                                       QStringLiteral("Error saving the character")}}));
     QCOMPARE(questions().size(), 1);
-    QVERIFY(mForm->isVisible());
+    QVERIFY(mFrame->isVisible());
     QVERIFY(first && second);
     QVERIFY(first->IsModified());
 
     // Closing the window alone: the same.
     mSandbox->Dialogs->SaveChangesAnswers = {SaveChangesAnswer::Save};
-    mForm->ClientArea->setActiveSubWindow(mForm->ClientArea->subWindowList().constFirst());
-    mForm->FileCloseItem->trigger();
+    mFrame->ClientArea->setActiveSubWindow(mFrame->ClientArea->subWindowList().constFirst());
+    mFrame->FileCloseItem->trigger();
     QTest::qWait(10);
     QVERIFY(first);
     QVERIFY(!first->IsClosing());
@@ -585,9 +570,9 @@ void UnsavedChangesTest::aFailedSaveKeepsTheWindowAndStopsTheExit()
 
 void UnsavedChangesTest::aNeverSavedCharacterGetsTheSaveAsDialog()
 {
-    mForm->FileNewItem->trigger();
+    mFrame->FileNewItem->trigger();
     QPointer<TMDIChild> child =
-        qobject_cast<TMDIChild *>(mForm->ClientArea->currentSubWindow()->widget());
+        qobject_cast<TMDIChild *>(mFrame->ClientArea->currentSubWindow()->widget());
     QVERIFY(!child->IsModified());
     change(child);
     QCOMPARE(child->windowTitle(), QStringLiteral("JohnDoe[*]"));
@@ -595,16 +580,16 @@ void UnsavedChangesTest::aNeverSavedCharacterGetsTheSaveAsDialog()
     // Save, then the Save As dialog is cancelled: the window stays.
     mSandbox->Dialogs->SaveChangesAnswers = {SaveChangesAnswer::Save, SaveChangesAnswer::Save};
     mSandbox->Dialogs->SaveAnswers = {std::nullopt};
-    mForm->FileCloseItem->trigger();
+    mFrame->FileCloseItem->trigger();
     QTest::qWait(10);
     QVERIFY(child);
-    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mForm->SaveDialog1});
+    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mFrame->SaveDialog1});
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
     const QByteArray bytes = CharacterFileBytes(child->Document().Data());
     mSandbox->Dialogs->SaveAnswers = {file};
-    mForm->FileCloseItem->trigger();
+    mFrame->FileCloseItem->trigger();
     QTRY_VERIFY(child.isNull());
     QCOMPARE(questions(),
              (QList<RecordedMessage>(2, {QStringLiteral("Save changes to JohnDoe?"), Quillmark})));
@@ -614,25 +599,25 @@ void UnsavedChangesTest::aNeverSavedCharacterGetsTheSaveAsDialog()
 void UnsavedChangesTest::unmodifiedWindowsAndTheItemEditorCloseWithoutAQuestion()
 {
     const QString file = writeHero();
-    QPointer<TMDIChild> child = open(file);
+    QPointer<TMDIChild> child = OpenCharacter(file);
     change(child);
     QPointer<TItemEditForm> editor = editorOnFirstStashItem(child);
-    mForm->ClientArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(editor->parentWidget()));
-    mForm->FileCloseItem->trigger();
+    mFrame->ClientArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(editor->parentWidget()));
+    mFrame->FileCloseItem->trigger();
     QTRY_VERIFY(editor.isNull());
     QVERIFY(child);
     QVERIFY(questions().isEmpty());
 
     // Saved, the window is unmodified and closes without a question; so does a new one.
-    mForm->FileSaveItem->trigger();
-    mForm->FileNewItem->trigger();
-    mForm->FileCloseItem->trigger();
-    mForm->FileCloseItem->trigger();
+    mFrame->FileSaveItem->trigger();
+    mFrame->FileNewItem->trigger();
+    mFrame->FileCloseItem->trigger();
+    mFrame->FileCloseItem->trigger();
     QTRY_VERIFY(child.isNull());
-    QTRY_VERIFY(mForm->ClientArea->subWindowList().isEmpty());
+    QTRY_VERIFY(mFrame->ClientArea->subWindowList().isEmpty());
     QVERIFY(questions().isEmpty());
-    mForm->FileExitItem->trigger();
-    QVERIFY(!mForm->isVisible());
+    mFrame->FileExitItem->trigger();
+    QVERIFY(!mFrame->isVisible());
     QVERIFY(questions().isEmpty());
 }
 

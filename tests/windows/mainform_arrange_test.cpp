@@ -1,0 +1,286 @@
+// The frame's child windows: File > Close, cascade, tile, minimise and arrange, the
+// staggered placement and scrolling of new windows, and the Window menu.
+
+#include "support/testmain.h"
+#include "support/windowfixture.h"
+
+#include "itemedit.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScrollBar>
+#include <QtTest>
+
+class MainFormArrangeTest : public QObject, private WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void closeClosesOnlyTheCurrentWindow();
+    void cascadeAndTile();
+    void clientAreaScrollsToAChildReachingPastIt();
+    void newChildWindowsAreStaggered();
+    void tileStacksTheChildWindows_data();
+    void tileStacksTheChildWindows();
+    void windowMenuNamesTheCharacterOfEachItemEditor();
+    void minimizeAllAndArrangeIcons();
+    void windowMenuListsTheChildWindows();
+};
+
+void MainFormArrangeTest::init()
+{
+    StartFrame();
+}
+
+void MainFormArrangeTest::cleanup()
+{
+    FinishWindows();
+}
+
+void MainFormArrangeTest::closeClosesOnlyTheCurrentWindow()
+{
+    mFrame->FileNewItem->trigger();
+    mFrame->FileNewItem->trigger();
+    QPointer<TMDIChild> first = CharacterWindows(*mFrame)[0];
+    QPointer<TMDIChild> second = CharacterWindows(*mFrame)[1];
+    QCOMPARE(CurrentCharacterWindow(*mFrame), second.data());
+    mFrame->FileCloseItem->trigger();
+    QTRY_VERIFY(second.isNull());
+    QVERIFY(!first.isNull());
+    QCOMPARE(CharacterWindows(*mFrame), QList<TMDIChild *>{first.data()});
+    QVERIFY(CommandEnabled(*mFrame, QStringLiteral("FileSaveItem")));
+}
+
+void MainFormArrangeTest::cascadeAndTile()
+{
+    mFrame->resize(1200, 900);
+    for (int i = 0; i < 3; ++i)
+        mFrame->FileNewItem->trigger();
+    const QList<QMdiSubWindow *> children = mFrame->ClientArea->subWindowList();
+    mFrame->WindowTileItem->trigger();
+    for (int i = 0; i < children.size(); ++i) {
+        QVERIFY(mFrame->ClientArea->viewport()->rect().contains(children[i]->geometry()));
+        for (int j = i + 1; j < children.size(); ++j)
+            QVERIFY(!children[i]->geometry().intersects(children[j]->geometry()));
+    }
+    mFrame->WindowCascadeItem->trigger();
+    for (int i = 1; i < children.size(); ++i) {
+        const QPoint step = children[i]->pos() - children[i - 1]->pos();
+        QVERIFY(step.x() > 0 && step.y() > 0);
+    }
+    // Cascaded windows have their design size again.
+    for (QMdiSubWindow *child : children)
+        QCOMPARE(child->widget()->size(), QSize(678, 462));
+}
+
+void MainFormArrangeTest::clientAreaScrollsToAChildReachingPastIt()
+{
+    QMdiArea *area = mFrame->ClientArea;
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QScrollBar *across = area->horizontalScrollBar();
+    QScrollBar *down = area->verticalScrollBar();
+    QVERIFY(!across->isVisible() && !down->isVisible());
+
+    // At the frame's design size a character window reaches past the right and the bottom.
+    mFrame->FileNewItem->trigger();
+    QMdiSubWindow *child = area->subWindowList().constFirst();
+    QVERIFY(child->width() > area->viewport()->width());
+    QVERIFY(child->height() > area->viewport()->height());
+    QTRY_VERIFY(across->isVisible() && down->isVisible());
+    // Scrolled to the end, its bottom right corner (the acts group's) is in view.
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    const QRect inView = area->viewport()->rect();
+    QVERIFY(inView.contains(child->geometry().bottomRight()));
+    auto *window = qobject_cast<TMDIChild *>(child->widget());
+    const QRect acts(window->ActsGroupBox->mapTo(area->viewport(), QPoint(0, 0)),
+                     window->ActsGroupBox->size());
+    QVERIFY(inView.contains(acts.bottomRight()));
+
+    // Cascade keeps the design size and with it the scroll bars; Tile fits the children in
+    // and the bars go.
+    // Both start from the top left of the whole client area, however it was scrolled.
+    mFrame->FileNewItem->trigger();
+    mFrame->WindowCascadeItem->trigger();
+    QTRY_VERIFY(across->isVisible() && down->isVisible());
+    QCOMPARE(child->pos(), QPoint(0, 0));
+    QCOMPARE(across->value(), 0);
+    QCOMPARE(down->value(), 0);
+    QCOMPARE(child->widget()->size(), QSize(678, 462));
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    mFrame->WindowTileItem->trigger();
+    QTRY_VERIFY(!across->isVisible() && !down->isVisible());
+    for (QMdiSubWindow *tiled : area->subWindowList())
+        QVERIFY(area->viewport()->rect().contains(tiled->geometry()));
+}
+
+void MainFormArrangeTest::newChildWindowsAreStaggered()
+{
+    // Three new windows, each a title bar's height down and to the right of the one before.
+    mFrame->resize(1200, 900);
+    QMdiArea *area = mFrame->ClientArea;
+    mFrame->FileNewItem->trigger();
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
+    QVERIFY(OpenCharacter(file));
+    // The item editor is a new child window too.
+    CurrentCharacterWindow(*mFrame)->ItemEditButtonClick();
+    const QList<QMdiSubWindow *> children = area->subWindowList();
+    QCOMPARE(children.size(), 3);
+    const int titleBar = children[0]->widget()->y();
+    QVERIFY(titleBar >= 15);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(children[i]->pos(), QPoint(i * titleBar, i * titleBar));
+
+    // In a small frame they start over at the top left once the next corner would lie
+    // outside the client area.
+    mFrame->FileCloseItem->trigger();
+    mFrame->FileCloseItem->trigger();
+    mFrame->FileCloseItem->trigger();
+    QTRY_VERIFY(area->subWindowList().isEmpty());
+    mFrame->resize(516, 478);
+    // The next place goes on from the last one given, also after its window closed.
+    QPoint expected(3 * titleBar, 3 * titleBar);
+    bool startedOver = false;
+    for (int i = 0; i < 40 && !startedOver; ++i) {
+        const QSize client = area->viewport()->size();
+        if (expected.x() >= client.width() || expected.y() >= client.height()) {
+            expected = QPoint(0, 0);
+            startedOver = true;
+        }
+        mFrame->FileNewItem->trigger();
+        QCOMPARE(area->subWindowList().constLast()->pos(), expected);
+        expected += QPoint(titleBar, titleBar);
+    }
+    QVERIFY(startedOver);
+}
+
+void MainFormArrangeTest::tileStacksTheChildWindows_data()
+{
+    QTest::addColumn<int>("windows");
+    QTest::addColumn<int>("minimized");
+    QTest::newRow("two") << 2 << -1;
+    QTest::newRow("three") << 3 << -1;
+    QTest::newRow("three, the second minimized") << 3 << 1;
+}
+
+void MainFormArrangeTest::tileStacksTheChildWindows()
+{
+    QFETCH(int, windows);
+    QFETCH(int, minimized);
+    // At the design size: the children reach past the client area and the scroll bars show.
+    QMdiArea *area = mFrame->ClientArea;
+    for (int i = 0; i < windows; ++i)
+        mFrame->FileNewItem->trigger();
+    QList<QMdiSubWindow *> children = area->subWindowList();
+    QMdiSubWindow *icon = minimized >= 0 ? children.takeAt(minimized) : nullptr;
+    if (icon)
+        icon->showMinimized();
+    mFrame->WindowTileItem->trigger();
+    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
+
+    const QSize client = area->viewport()->size();
+    int height = client.height();
+    if (icon) {
+        // The minimized one stays at the bottom left; the others share the height above it.
+        QCOMPARE(icon->geometry().bottomLeft(), QPoint(0, client.height() - 1));
+        QVERIFY(icon->isMinimized());
+        height = icon->y();
+    }
+    // One under the other, each the full width and an equal share of the height.
+    const auto count = int(children.size());
+    for (int i = 0; i < count; ++i) {
+        const int top = height * i / count;
+        const int bottom = height * (i + 1) / count;
+        QCOMPARE(children[i]->geometry(), QRect(0, top, client.width(), bottom - top));
+    }
+}
+
+void MainFormArrangeTest::windowMenuNamesTheCharacterOfEachItemEditor()
+{
+    const QString file = mSandbox->WriteSample(QStringLiteral("Isolde.d2s"), 0, 0);
+    TMDIChild *saved = OpenCharacter(file);
+    QVERIFY(saved);
+    saved->ItemEditButtonClick();
+    mFrame->FileNewItem->trigger();
+    CurrentCharacterWindow(*mFrame)->ItemEditButtonClick();
+    const QString caption = saved->ItemEditor()->windowTitle();
+    QCOMPARE(caption, QStringLiteral("Warning: Item editing has a high chance of your character "
+                                     "getting hosed.  BACKUP FIRST"));
+
+    emit mFrame->Window1->aboutToShow();
+    QStringList entries;
+    for (QAction *item : mFrame->Window1->actions().mid(5))
+        entries.append(item->text());
+    const QString dash = QStringLiteral(" \u2014 ");
+    QCOMPARE(entries, (QStringList{QStringLiteral("&1 ") + file,
+                                   QStringLiteral("&2 ") + caption + dash + "Isolde.d2s",
+                                   QStringLiteral("&3 JohnDoe"),
+                                   QStringLiteral("&4 ") + caption + dash + "JohnDoe"}));
+    // The captions themselves stay as designed.
+    for (QMdiSubWindow *child : mFrame->ClientArea->subWindowList()) {
+        if (qobject_cast<TItemEditForm *>(child->widget()))
+            QCOMPARE(child->windowTitle(), caption);
+    }
+}
+
+void MainFormArrangeTest::minimizeAllAndArrangeIcons()
+{
+    mFrame->resize(1200, 900);
+    for (int i = 0; i < 3; ++i)
+        mFrame->FileNewItem->trigger();
+    const QList<QMdiSubWindow *> children = mFrame->ClientArea->subWindowList();
+    mFrame->WindowMinimizeItem->trigger();
+    for (QMdiSubWindow *child : children)
+        QVERIFY(child->isMinimized());
+    // One icon dragged away; Arrange Icons lines them all up along the bottom again.
+    children[1]->move(300, 100);
+    mFrame->WindowArrangeItem->trigger();
+    const int bottom = mFrame->ClientArea->viewport()->height();
+    int left = 0;
+    for (QMdiSubWindow *child : children) {
+        QCOMPARE(child->geometry().bottom() + 1, bottom);
+        QCOMPARE(child->x(), left);
+        left += child->width();
+    }
+}
+
+void MainFormArrangeTest::windowMenuListsTheChildWindows()
+{
+    const QString file = mSandbox->WriteSample(QStringLiteral("a&b.d2s"), 0, 0);
+    mFrame->FileNewItem->trigger();
+    TMDIChild *loaded = OpenCharacter(file);
+    QVERIFY(loaded);
+    const QList<QAction *> fixed = mFrame->Window1->actions();
+    QCOMPARE(fixed.size(), 4);
+    for (int round = 0; round < 2; ++round) {
+        emit mFrame->Window1->aboutToShow();
+        const QList<QAction *> items = mFrame->Window1->actions();
+        QCOMPARE(items.size(), 7);
+        QCOMPARE(items.mid(0, 4), fixed);
+        QVERIFY(items[4]->isSeparator());
+        QCOMPARE(items[5]->text(), QStringLiteral("&1 JohnDoe"));
+        QCOMPARE(items[6]->text(), QStringLiteral("&2 ") + QString(file).replace("&", "&&"));
+        QVERIFY(!items[5]->isChecked());
+        QVERIFY(items[6]->isChecked());
+    }
+    emit mFrame->Window1->aboutToShow();
+    mFrame->Window1->actions()[5]->trigger();
+    QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), QStringLiteral("JohnDoe"));
+    mFrame->FileCloseItem->trigger();
+    mFrame->FileCloseItem->trigger();
+    QTRY_VERIFY(mFrame->ClientArea->subWindowList().isEmpty());
+    emit mFrame->Window1->aboutToShow();
+    QCOMPARE(mFrame->Window1->actions(), fixed);
+}
+
+QUILLMARK_TEST_MAIN(MainFormArrangeTest)
+#include "mainform_arrange_test.moc"

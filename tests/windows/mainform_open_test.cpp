@@ -1,0 +1,433 @@
+// Opening files in the frame: File > New and Open, files of later formats and failed reads, the
+// command line's captions, drops, and the recent files.
+
+#include "support/characterfixture.h"
+#include "support/fakedialogs.h"
+#include "support/testmain.h"
+#include "support/windowfixture.h"
+
+#include "filereader.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
+#include <QtTest>
+
+#include <memory>
+
+class MainFormOpenTest : public QObject, private WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newTwiceGivesTwoJohnDoes();
+    void openReadsTheFileIntoAWindowCaptionedWithItsPath();
+    void cancelledOpenCreatesNothing();
+    void failedOpenLeavesNoWindow();
+    void laterFormatsAreAskedAbout_data();
+    void laterFormatsAreAskedAbout();
+    void failedReadLeavesNoWindow_data();
+    void failedReadLeavesNoWindow();
+    void sameFileTwiceGivesTwoIndependentWindows();
+    void openFilesCaptionsWithAbsolutePaths();
+    void dropsOfFilesOpenThem_data();
+    void dropsOfFilesOpenThem();
+    void recentFilesNewestFirst();
+    void recentFileThatCannotBeOpenedIsDropped();
+    void recentFilesAndLastFolderSurviveARestart();
+};
+
+void MainFormOpenTest::init()
+{
+    StartFrame();
+}
+
+void MainFormOpenTest::cleanup()
+{
+    FinishWindows();
+}
+
+void MainFormOpenTest::newTwiceGivesTwoJohnDoes()
+{
+    mFrame->FileNewItem->trigger();
+    mFrame->FileNewItem->trigger();
+    const QList<TMDIChild *> windows = CharacterWindows(*mFrame);
+    QCOMPARE(windows.size(), 2);
+    QVERIFY(windows[0] && windows[1] && windows[0] != windows[1]);
+    for (TMDIChild *window : windows) {
+        QCOMPARE(window->windowTitle(), QStringLiteral("JohnDoe"));
+        QCOMPARE(window->parentWidget()->windowTitle(), QStringLiteral("JohnDoe"));
+        QVERIFY(window->Document().FileName().isEmpty());
+    }
+}
+
+void MainFormOpenTest::openReadsTheFileIntoAWindowCaptionedWithItsPath()
+{
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 3, 5);
+    TMDIChild *window = OpenCharacter(file);
+    QVERIFY(window);
+    QCOMPARE(mSandbox->Dialogs->OpenRequests, QList<FileDialogSpec>{mFrame->OpenDialog});
+    QCOMPARE(window->windowTitle(), file);
+    QCOMPARE(window->Document().FileName(), file);
+    QCOMPARE(window->ItemCountCaption->text(), QStringLiteral("Number of items: 3"));
+    QCOMPARE(window->Document().Data().Items.size(), std::size_t(5));
+    QVERIFY(CommandEnabled(*mFrame, QStringLiteral("FileSaveItem")));
+
+    // The tool button runs the same command.
+    mSandbox->Dialogs->OpenAnswers.push_back(file);
+    QTest::mouseClick(mFrame->OpenBtn, Qt::LeftButton);
+    QCOMPARE(CharacterWindows(*mFrame).size(), 2);
+}
+
+void MainFormOpenTest::cancelledOpenCreatesNothing()
+{
+    mFrame->FileOpenItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.size(), 1);
+    QVERIFY(mFrame->ClientArea->subWindowList().isEmpty());
+}
+
+void MainFormOpenTest::failedOpenLeavesNoWindow()
+{
+    QCOMPARE(mFrame->CreateCharacterWindow(mSandbox->Path(QStringLiteral("missing.d2s"))), nullptr);
+    QCOMPARE(
+        mSandbox->Dialogs->Messages,
+        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    QVERIFY(mFrame->ClientArea->subWindowList().isEmpty());
+    QVERIFY(!CommandEnabled(*mFrame, QStringLiteral("FileCloseItem")));
+    QTRY_VERIFY(![] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TMDIChild *>(w))
+                return true;
+        }
+        return false;
+    }());
+}
+
+namespace {
+
+const QString FormatCaption = QStringLiteral("Not an early-format save");
+
+QByteArray characterWithStart(std::uint32_t magic, std::uint32_t version)
+{
+    CharacterData data = SampleCharacter(3, 4);
+    le::write32(data.CharacterHeader.data() + Signature::Magic, magic);
+    le::write32(data.CharacterHeader.data() + Signature::Version, version);
+    return CharacterFileBytes(data);
+}
+
+QString laterVersionQuestion(int version)
+{
+    return QStringLiteral("This file was saved by a later version of the game (file version %1). "
+                          "Quillmark edits only the early format (file version 71): the values "
+                          "shown will be wrong, and saving will damage the file.\n\nOpen it "
+                          "anyway?")
+        .arg(version);
+}
+
+} // namespace
+
+void MainFormOpenTest::laterFormatsAreAskedAbout_data()
+{
+    const QString noSignature = QStringLiteral(
+        "This file does not begin like a character save. Quillmark reads it by the early layout: "
+        "the values shown may be wrong, and saving may damage it.\n\nOpen it anyway?");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("question"); // empty: none is asked
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("version 71") << characterWithStart(0xAA55AA55, 71) << QString() << false;
+    QTest::newRow("version 92, yes")
+        << characterWithStart(0xAA55AA55, 92) << laterVersionQuestion(92) << true;
+    QTest::newRow("version 92, no")
+        << characterWithStart(0xAA55AA55, 92) << laterVersionQuestion(92) << false;
+    QTest::newRow("version 87, yes")
+        << characterWithStart(0xAA55AA55, 87) << laterVersionQuestion(87) << true;
+    QTest::newRow("no signature, yes") << characterWithStart(0, 0) << noSignature << true;
+    QTest::newRow("no signature, no") << characterWithStart(0, 0) << noSignature << false;
+    QTest::newRow("eight bytes, no signature") << QByteArray("12345678") << noSignature << false;
+    QTest::newRow("seven bytes") << characterWithStart(0, 92).left(7) << QString() << false;
+}
+
+// Before a window is made for a file that is no early-format save, the user is asked: No
+// leaves no window and nothing else, Yes opens it exactly as before, and a save without edits
+// gives the file back byte for byte. A file shorter than eight bytes opens without a question.
+void MainFormOpenTest::laterFormatsAreAskedAbout()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, question);
+    QFETCH(bool, yes);
+    const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
+    QVERIFY(WriteBytes(file, bytes));
+    mSandbox->Dialogs->QuestionAnswers.push_back(yes);
+
+    TMDIChild *window = OpenCharacter(file);
+    const QList<RecordedMessage> asked = question.isEmpty()
+                                             ? QList<RecordedMessage>{}
+                                             : QList<RecordedMessage>{{question, FormatCaption}};
+    QCOMPARE(mSandbox->Dialogs->Questions, asked);
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    const bool opens = question.isEmpty() || yes;
+    QCOMPARE(CharacterWindows(*mFrame).size(), opens ? 1 : 0);
+    QCOMPARE(ReadBytes(file), bytes);
+    if (!opens) {
+        QTRY_VERIFY(![] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (qobject_cast<TMDIChild *>(w))
+                    return true;
+            }
+            return false;
+        }());
+        return;
+    }
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), file);
+    mFrame->FileSaveItem->trigger();
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    if (bytes.size() >= 645)
+        QCOMPARE(ReadBytes(file), bytes);
+    else
+        QCOMPARE(ReadBytes(file).left(bytes.size()), bytes);
+    // Opening it again asks again. (A short file saved is a whole one, without a signature.)
+    if (!asked.isEmpty()) {
+        OpenCharacter(file);
+        QCOMPARE(mSandbox->Dialogs->Questions, asked + asked);
+        QCOMPARE(CharacterWindows(*mFrame).size(), 1);
+    }
+}
+
+void MainFormOpenTest::failedReadLeavesNoWindow_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("failingRead"); // counted from the format check's read, 0
+    QTest::newRow("the format check's read") << characterWithStart(0xAA55AA55, 71) << 0;
+    QTest::newRow("the header") << characterWithStart(0xAA55AA55, 71) << 1;
+    QTest::newRow("the item records") << characterWithStart(0xAA55AA55, 71) << 7;
+    QTest::newRow("the read that finds the end") << characterWithStart(0xAA55AA55, 71) << 8;
+    QTest::newRow("the item records, after the question")
+        << characterWithStart(0xAA55AA55, 92) << 7;
+}
+
+// A read that fails while a file is opened (a bad sector, a dropped network share) fails the
+// open: the message, no window, and the file is not touched.
+void MainFormOpenTest::failedReadLeavesNoWindow()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, failingRead);
+    const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
+    QVERIFY(WriteBytes(file, bytes));
+    mSandbox->Dialogs->QuestionAnswers.push_back(true);
+    int reads = 0;
+    SetReadFaultHook([&](std::int64_t, std::int64_t) { return reads++ != failingRead; });
+    TMDIChild *window = OpenCharacter(file);
+    SetReadFaultHook({});
+    QVERIFY(reads > failingRead);
+    QCOMPARE(window, nullptr);
+    QCOMPARE(
+        mSandbox->Dialogs->Messages,
+        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    QVERIFY(mFrame->ClientArea->subWindowList().isEmpty());
+    QCOMPARE(ReadBytes(file), bytes);
+}
+
+void MainFormOpenTest::sameFileTwiceGivesTwoIndependentWindows()
+{
+    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1);
+    TMDIChild *first = OpenCharacter(file);
+    TMDIChild *second = OpenCharacter(file);
+    QVERIFY(first && second && first != second);
+    second->Document().Data().ItemCount = 42;
+    QCOMPARE(first->Document().Data().ItemCount, 1);
+    QVERIFY(first->Document().Data().Items[0] != second->Document().Data().Items[0]);
+}
+
+void MainFormOpenTest::openFilesCaptionsWithAbsolutePaths()
+{
+    const QString first = mSandbox->WriteSample(QStringLiteral("first.d2s"), 1, 1);
+    const QString second = mSandbox->WriteSample(QStringLiteral("second one.d2s"), 2, 2);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(mSandbox->Folder.path()));
+    mFrame->OpenFiles({QStringLiteral("first.d2s"), QStringLiteral("missing.d2s"),
+                       QStringLiteral("./second one.d2s")});
+    QVERIFY(QDir::setCurrent(before));
+    QStringList captions;
+    for (TMDIChild *window : CharacterWindows(*mFrame))
+        captions.append(window->windowTitle());
+    QCOMPARE(captions, (QStringList{first, second}));
+    QCOMPARE(
+        mSandbox->Dialogs->Messages,
+        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+}
+
+void MainFormOpenTest::dropsOfFilesOpenThem_data()
+{
+    QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::DropActions>("offered");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("windows");
+    const Qt::DropActions copyOrMove = Qt::CopyAction | Qt::MoveAction;
+    QTest::newRow("two files") << QStringList{"hero.d2s", "other.d2s"} << QString() << copyOrMove
+                               << true << 2;
+    QTest::newRow("a file and a web page") << QStringList{"hero.d2s", "https://example.org/x.d2s"}
+                                           << QString() << copyOrMove << true << 1;
+    QTest::newRow("text") << QStringList() << QStringLiteral("hero.d2s") << copyOrMove << false
+                          << 0;
+    QTest::newRow("a web page") << QStringList{"https://example.org/x.d2s"} << QString()
+                                << copyOrMove << false << 0;
+    // A drop that can only move would have the file manager delete the file.
+    QTest::newRow("move only") << QStringList{"hero.d2s"} << QString()
+                               << Qt::DropActions(Qt::MoveAction) << false << 0;
+}
+
+void MainFormOpenTest::dropsOfFilesOpenThem()
+{
+    QFETCH(QStringList, urls);
+    QFETCH(QString, text);
+    QFETCH(Qt::DropActions, offered);
+    QFETCH(bool, accepted);
+    QFETCH(int, windows);
+    mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1);
+    mSandbox->WriteSample(QStringLiteral("other.d2s"), 1, 1);
+    QMimeData data;
+    QList<QUrl> list;
+    for (const QString &url : urls)
+        list.append(url.contains(QLatin1Char(':')) ? QUrl(url)
+                                                   : QUrl::fromLocalFile(mSandbox->Path(url)));
+    if (!list.isEmpty())
+        data.setUrls(list);
+    if (!text.isEmpty())
+        data.setText(text);
+    QVERIFY(mFrame->acceptDrops());
+    const QPoint where = mFrame->ClientArea->geometry().center();
+    QDragEnterEvent enter(where, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mFrame.get(), &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    if (accepted)
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(QPointF(where), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mFrame.get(), &drop);
+    QCOMPARE(drop.isAccepted(), accepted);
+    if (accepted)
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    QTRY_COMPARE(CharacterWindows(*mFrame).size(), windows);
+    QTest::qWait(20);
+    QCOMPARE(CharacterWindows(*mFrame).size(), windows);
+    if (windows > 0)
+        QCOMPARE(CharacterWindows(*mFrame)[0]->windowTitle(),
+                 mSandbox->Path(QStringLiteral("hero.d2s")));
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+}
+
+void MainFormOpenTest::recentFilesNewestFirst()
+{
+    QVERIFY(!mFrame->FileRecentMenu->menuAction()->isEnabled());
+    // Nine files opened, the first one again, and one saved under a new name.
+    QStringList files;
+    for (int i = 1; i <= 9; ++i)
+        files.append(mSandbox->WriteSample(QStringLiteral("hero %1.d2s").arg(i), 0, 0));
+    const QString ampersand = mSandbox->WriteSample(QStringLiteral("a&b.d2s"), 0, 0);
+    for (const QString &file : files)
+        QVERIFY(OpenCharacter(file));
+    QVERIFY(OpenCharacter(ampersand));
+    QVERIFY(OpenCharacter(files[5]));
+    mFrame->FileNewItem->trigger();
+    const QString saved = mSandbox->Path(QStringLiteral("saved.d2s"));
+    mSandbox->Dialogs->SaveAnswers.push_back(saved);
+    mFrame->FileSaveAsItem->trigger();
+    QVERIFY(mFrame->FileRecentMenu->menuAction()->isEnabled());
+
+    emit mFrame->FileRecentMenu->aboutToShow();
+    const QList<QAction *> items = mFrame->FileRecentMenu->actions();
+    const QStringList expected = {saved,    files[5], ampersand, files[8],
+                                  files[7], files[6], files[4],  files[3]};
+    QCOMPARE(items.size(), 10);
+    const QStringList names = {"saved.d2s",  "hero 6.d2s", "a&&b.d2s",   "hero 9.d2s",
+                               "hero 8.d2s", "hero 7.d2s", "hero 5.d2s", "hero 4.d2s"};
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(items[i]->text(), QStringLiteral("&%1 ").arg(i + 1) + names[i]);
+        QCOMPARE(items[i]->statusTip(), expected[i]);
+    }
+    QVERIFY(items[8]->isSeparator());
+    QCOMPARE(items[9], mFrame->FileRecentClearItem);
+    QCOMPARE(items[9]->text(), QStringLiteral("&Clear Menu"));
+
+    // Choosing an entry opens that file and moves it to the front; the menu is made anew
+    // each time it opens.
+    items[3]->trigger();
+    QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), files[8]);
+    emit mFrame->FileRecentMenu->aboutToShow();
+    QCOMPARE(mFrame->FileRecentMenu->actions()[0]->statusTip(), files[8]);
+    QCOMPARE(mFrame->FileRecentMenu->actions()[1]->statusTip(), saved);
+
+    mFrame->FileRecentClearItem->trigger();
+    QVERIFY(!mFrame->FileRecentMenu->menuAction()->isEnabled());
+    emit mFrame->FileRecentMenu->aboutToShow();
+    QCOMPARE(mFrame->FileRecentMenu->actions().size(), 2);
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+}
+
+void MainFormOpenTest::recentFileThatCannotBeOpenedIsDropped()
+{
+    const QString kept = mSandbox->WriteSample(QStringLiteral("kept.d2s"), 0, 0);
+    const QString gone = mSandbox->WriteSample(QStringLiteral("gone.d2s"), 0, 0);
+    QVERIFY(OpenCharacter(kept));
+    QVERIFY(OpenCharacter(gone));
+    QVERIFY(QFile::remove(gone));
+    emit mFrame->FileRecentMenu->aboutToShow();
+    const int windows = CharacterWindows(*mFrame).size();
+    mFrame->FileRecentMenu->actions()[0]->trigger();
+    QCOMPARE(
+        mSandbox->Dialogs->Messages,
+        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    QTRY_COMPARE(CharacterWindows(*mFrame).size(), windows);
+    emit mFrame->FileRecentMenu->aboutToShow();
+    const QList<QAction *> items = mFrame->FileRecentMenu->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0]->statusTip(), kept);
+    QCOMPARE(items[0]->text(), QStringLiteral("&1 kept.d2s"));
+}
+
+void MainFormOpenTest::recentFilesAndLastFolderSurviveARestart()
+{
+    QDir folder(mSandbox->Folder.path());
+    QVERIFY(folder.mkdir(QStringLiteral("saves")) && folder.mkdir(QStringLiteral("copies")));
+    const QString file = mSandbox->WriteSample(QStringLiteral("saves/hero.d2s"), 0, 0);
+    QCOMPARE(mFrame->OpenDialog.startFolder, QString());
+    QVERIFY(OpenCharacter(file));
+    mFrame->FileOpenItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, folder.filePath("saves"));
+    // The save dialog starts where the open dialog was left, and the other way round.
+    const QString copy = folder.filePath(QStringLiteral("copies/copy.d2s"));
+    mSandbox->Dialogs->SaveAnswers.push_back(copy);
+    mFrame->FileSaveAsItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->SaveRequests.constLast().startFolder, folder.filePath("saves"));
+
+    // The next run: a new frame reads what the last one stored on the disk.
+    mFrame.reset();
+#ifdef Q_OS_WIN
+    const QString settingsFile = QStringLiteral("/Quillmark/Quillmark.ini");
+#else
+    const QString settingsFile = QStringLiteral("/Quillmark/Quillmark.conf");
+#endif
+    QVERIFY(QFile::exists(mSandbox->Settings.Path() + settingsFile));
+    mFrame = std::make_unique<TMainForm>();
+    mFrame->show();
+    QVERIFY(mFrame->FileRecentMenu->menuAction()->isEnabled());
+    emit mFrame->FileRecentMenu->aboutToShow();
+    const QList<QAction *> items = mFrame->FileRecentMenu->actions();
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items[0]->statusTip(), copy);
+    QCOMPARE(items[1]->statusTip(), file);
+    mFrame->FileOpenItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, folder.filePath("copies"));
+    items[1]->trigger();
+    QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), file);
+}
+
+QUILLMARK_TEST_MAIN(MainFormOpenTest)
+#include "mainform_open_test.moc"
