@@ -146,6 +146,8 @@ private:
     void scrollClientAreaHome();
 
     HintTracker *mHints = nullptr;
+    // Whether File > Open has shown its dialog in this run.
+    bool mOpenedBefore = false;
     QList<QAction *> mChildWindowItems;
     QMetaObject::Connection mActiveFormHook;
     QMetaObject::Connection mActiveChildHook;

@@ -11,6 +11,7 @@
 #include "hints.h"
 #include "itembasetypes.h"
 #include "itemfile.h"
+#include "saveplaces.h"
 #include "shape.h"
 #include "typedlength.h"
 
@@ -645,6 +646,7 @@ void TItemEditForm::LoadButtonClick()
         ShowMessage(window(), GemmedRefusal, GemmedRefusalCaption);
         return;
     }
+    OpenDialog1.places = SaveFolderPlaces();
     const auto path = RunOpenDialog(window(), OpenDialog1);
     if (!path || !mModel)
         return;

@@ -73,3 +73,35 @@ public:
 private:
     QTemporaryDir mFolder;
 };
+
+// Sets an environment variable for as long as it lives, then puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(const char *name, const QString &value)
+        : mName(name), mHad(qEnvironmentVariableIsSet(name)), mOld(qgetenv(name))
+    {
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~ScopedVariable()
+    {
+        if (mHad)
+            qputenv(mName, mOld);
+        else
+            qunsetenv(mName);
+    }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *mName;
+    bool mHad;
+    QByteArray mOld;
+};
+
+// The home of a whole window test program: empty, so that the windows find no saves of the
+// user who runs the tests. A test that wants some points HOME at a MadeUpHome of its own.
+inline void UseEmptyHome()
+{
+    static QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+}
