@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -30,61 +30,20 @@ QByteArray headerOf(const QString &key)
 }
 
 // A registry file is mostly other programs' keys (a new prefix's system.reg holds about 1.7 MB
-// of them), so the headers are looked for with a search that skips ahead by the table of
-// Boyer, Moore and Horspool, without regard to case.
-class FoldedSearch {
-public:
-    explicit FoldedSearch(QByteArray needle) : mNeedle(std::move(needle))
-    {
-        const auto length = std::size_t(mNeedle.size());
-        mSkip.fill(length);
-        for (std::size_t i = 0; i + 1 < length; ++i) {
-            const char c = mNeedle[qsizetype(i)];
-            mSkip[std::size_t(static_cast<unsigned char>(c))] = length - 1 - i;
-            if (c >= 'a' && c <= 'z')
-                mSkip[std::size_t(static_cast<unsigned char>(c - 'a' + 'A'))] = length - 1 - i;
-        }
-    }
-
-    // The position of the next match at or after `from`, or -1.
-    [[nodiscard]] qsizetype next(QByteArrayView text, qsizetype from) const
-    {
-        const qsizetype length = mNeedle.size();
-        if (length == 0)
-            return -1;
-        const char *data = text.data();
-        const char *needle = mNeedle.constData();
-        qsizetype pos = from;
-        while (pos + length <= text.size()) {
-            qsizetype j = length - 1;
-            while (foldCase(data[pos + j]) == needle[j]) {
-                if (j == 0)
-                    return pos;
-                --j;
-            }
-            pos +=
-                qsizetype(mSkip[std::size_t(static_cast<unsigned char>(data[pos + length - 1]))]);
-        }
-        return -1;
-    }
-
-private:
-    QByteArray mNeedle;
-    std::array<std::size_t, 256> mSkip{};
-};
-
-// The longest tail that every header shares, so that one pass finds them all.
-QByteArray commonTail(const std::vector<QByteArray> &headers)
+// of them, in 9000 sections), so only the lines that begin with "[" are looked at, found by
+// memchr, which the C library runs many bytes at a time.
+qsizetype nextHeader(QByteArrayView text, qsizetype from)
 {
-    QByteArray tail = headers.front();
-    for (const QByteArray &header : headers) {
-        qsizetype shared = 0;
-        while (shared < tail.size() && shared < header.size() &&
-               tail[tail.size() - 1 - shared] == header[header.size() - 1 - shared])
-            ++shared;
-        tail = tail.right(shared);
+    while (from < text.size()) {
+        const void *found = std::memchr(text.data() + from, '[', std::size_t(text.size() - from));
+        if (!found)
+            return -1;
+        const qsizetype at = static_cast<const char *>(found) - text.data();
+        if (at == 0 || text[at - 1] == '\n')
+            return at;
+        from = at + 1;
     }
-    return tail;
+    return -1;
 }
 
 int hexDigit(char c)
@@ -197,25 +156,23 @@ std::optional<QString> WineRegistryString(QByteArrayView text, const QStringList
         headers.push_back(headerOf(key));
     // Each key's section: from the line after its header to the next header.
     std::vector<std::optional<QByteArrayView>> sections(headers.size());
-    const QByteArray tail = commonTail(headers);
-    const FoldedSearch search(tail);
     std::size_t found = 0;
-    for (qsizetype hit = search.next(text, 0); hit >= 0 && found < headers.size();
-         hit = search.next(text, hit + 1)) {
-        const qsizetype headerEnd = hit + tail.size();
-        const qsizetype lineStart = text.first(hit).lastIndexOf('\n') + 1;
-        if (headerEnd < text.size() && text[headerEnd] != ' ' && text[headerEnd] != '\t' &&
-            text[headerEnd] != '\r' && text[headerEnd] != '\n')
-            continue;
-        const QByteArrayView header = text.sliced(lineStart, headerEnd - lineStart);
+    for (qsizetype at = nextHeader(text, 0); at >= 0 && found < headers.size();
+         at = nextHeader(text, at + 1)) {
         for (std::size_t k = 0; k < headers.size(); ++k) {
-            if (sections[k] || !equalFolded(header, headers[k]))
+            const qsizetype headerEnd = at + headers[k].size();
+            // Most headers are told apart by where their "]" is.
+            if (sections[k] || headerEnd > text.size() || text[headerEnd - 1] != ']' ||
+                !equalFolded(text.sliced(at, headers[k].size()), headers[k]))
+                continue;
+            if (headerEnd < text.size() && text[headerEnd] != ' ' && text[headerEnd] != '\t' &&
+                text[headerEnd] != '\r' && text[headerEnd] != '\n')
                 continue;
             qsizetype bodyStart = text.indexOf('\n', headerEnd);
             bodyStart = bodyStart < 0 ? text.size() : bodyStart + 1;
-            qsizetype bodyEnd = text.indexOf(QByteArrayView("\n["), bodyStart - 1);
-            bodyEnd = bodyEnd < 0 ? text.size() : bodyEnd;
-            sections[k] = text.sliced(bodyStart, std::max(bodyEnd, bodyStart) - bodyStart);
+            const qsizetype next = nextHeader(text, bodyStart);
+            const qsizetype bodyEnd = next < 0 ? text.size() : next;
+            sections[k] = text.sliced(bodyStart, bodyEnd - bodyStart);
             ++found;
         }
     }
@@ -232,12 +189,18 @@ std::optional<QString> ReadWineRegistryString(const QString &file, const QString
                                               const QString &name)
 {
     QFile registry(file);
-    if (!registry.open(QIODevice::ReadOnly) || registry.size() <= 0)
+    if (!registry.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || registry.size() <= 0)
         return std::nullopt;
-    if (const uchar *mapped = registry.map(0, registry.size())) {
-        const QByteArrayView text(reinterpret_cast<const char *>(mapped), registry.size());
-        return WineRegistryString(text, keys, name);
+    // Read into one buffer that stays: a copy into memory the processor has at hand is
+    // searched faster than the file's pages mapped anew.
+    static thread_local QByteArray text;
+    text.resize(registry.size());
+    qsizetype got = 0;
+    while (got < text.size()) {
+        const qint64 read = registry.read(text.data() + got, text.size() - got);
+        if (read <= 0)
+            break;
+        got += qsizetype(read);
     }
-    const QByteArray text = registry.readAll();
-    return WineRegistryString(text, keys, name);
+    return WineRegistryString(QByteArrayView(text.constData(), got), keys, name);
 }
