@@ -43,7 +43,8 @@ TEST(SystemRegistryTest, FindsTheRegistrysFoldersAndTheVirtualStoreCopy)
         ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-7200),
                                     QFileDevice::FileModificationTime));
     }
-    const QString twin = QStringLiteral("Local/VirtualStore") + game.mid(2) + QStringLiteral("/save");
+    const QString twin =
+        QStringLiteral("Local/VirtualStore") + game.mid(2) + QStringLiteral("/save");
     ASSERT_TRUE(home.Save(twin + QStringLiteral("/Hero.d2s"), 1));
     ASSERT_TRUE(home.Save(QStringLiteral("My Saves/Other.d2s"), 60));
     const ScopedVariable localAppData("LOCALAPPDATA", QDir::toNativeSeparators(home.Path("Local")));
