@@ -55,6 +55,7 @@ TEST(SystemRegistryTest, FindsTheRegistrysFoldersAndTheVirtualStoreCopy)
     ASSERT_EQ(reg({"add", MachineKey, "/v", "InstallPath", "/t", "REG_SZ", "/d",
                    QDir::toNativeSeparators(game), "/f", "/reg:32"}),
               0);
+    const QString gameSaves = canonical(game + QStringLiteral("/save"));
     const QList<SaveFolder> found = FindThisUsersSaveFolders();
     reg({"delete", UserKey, "/f"});
     reg({"delete", MachineKey, "/f", "/reg:32"});
@@ -65,7 +66,7 @@ TEST(SystemRegistryTest, FindsTheRegistrysFoldersAndTheVirtualStoreCopy)
     EXPECT_EQ(found[0].name, QStringLiteral("Diablo II saves (VirtualStore)"));
     EXPECT_EQ(found[1].path, canonical(home.Path("My Saves")));
     EXPECT_EQ(found[1].name, QStringLiteral("Diablo II saves (registry: Save Path)"));
-    EXPECT_EQ(found[2].path, canonical(game + QStringLiteral("/save")));
+    EXPECT_EQ(found[2].path, gameSaves);
     EXPECT_EQ(found[2].name, QStringLiteral("Diablo II saves (registry: InstallPath)"));
 }
 
