@@ -3,16 +3,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStyle>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,6 +56,44 @@ public:
         return mChosen;
     }
 
+    // Lists the places after Qt's own in the side bar, under their names. Qt's side bar names
+    // every entry after its folder ("save") and names it again whenever the folder's entry
+    // changes, so the names are given again after each change.
+    void AddPlaces(const QList<FileDialogPlace> &places)
+    {
+        mQtPlaces = sidebarUrls();
+        mPlaces = places;
+        QList<QUrl> urls = mQtPlaces;
+        for (const FileDialogPlace &place : places) {
+            const QUrl url = QUrl::fromLocalFile(QDir::cleanPath(place.folder));
+            if (!urls.contains(url))
+                urls.append(url);
+        }
+        setSidebarUrls(urls);
+        auto *sidebar = findChild<QListView *>(QStringLiteral("sidebar"));
+        if (!sidebar || !sidebar->model())
+            return;
+        connect(sidebar->model(), &QAbstractItemModel::dataChanged, this,
+                &DesignFileDialog::namePlaces);
+        connect(sidebar->model(), &QAbstractItemModel::rowsInserted, this,
+                &DesignFileDialog::namePlaces);
+        namePlaces();
+    }
+
+    // Qt keeps the side bar in its own settings when the dialog goes: the places are taken out
+    // first, and whatever the user added stays.
+    void RemovePlaces()
+    {
+        QList<QUrl> kept = sidebarUrls();
+        for (const FileDialogPlace &place : mPlaces) {
+            const QUrl url = QUrl::fromLocalFile(QDir::cleanPath(place.folder));
+            if (!mQtPlaces.contains(url))
+                kept.removeAll(url);
+        }
+        mPlaces.clear();
+        setSidebarUrls(kept);
+    }
+
     void accept() override
     {
         if (!openExisting())
@@ -58,6 +101,24 @@ public:
     }
 
 protected:
+    // The side bar is made wide enough for the names of the places, the dialog wider by as
+    // much.
+    void showEvent(QShowEvent *event) override
+    {
+        QFileDialog::showEvent(event);
+        auto *sidebar = findChild<QListView *>(QStringLiteral("sidebar"));
+        auto *splitter = findChild<QSplitter *>(QStringLiteral("splitter"));
+        if (mPlaces.isEmpty() || !sidebar || !splitter || splitter->count() != 2)
+            return;
+        const int wanted = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() +
+                           sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QList<int> sizes = splitter->sizes();
+        if (sizes.size() != 2 || sizes[0] >= wanted)
+            return;
+        resize(width() + wanted - sizes[0], height());
+        splitter->setSizes({wanted, sizes[1]});
+    }
+
     void keyPressEvent(QKeyEvent *event) override
     {
         // Qt leaves its Open button disabled for such names, so Enter would not reach accept().
@@ -111,6 +172,30 @@ private:
             open->setEnabled(true);
     }
 
+    void namePlaces()
+    {
+        auto *sidebar = findChild<QListView *>(QStringLiteral("sidebar"));
+        if (mNaming || !sidebar || !sidebar->model())
+            return;
+        mNaming = true;
+        QAbstractItemModel *model = sidebar->model();
+        // The side bar's rows stand in the order of its URLs.
+        const QList<QUrl> urls = sidebarUrls();
+        for (int row = 0; row < model->rowCount() && row < urls.size(); ++row) {
+            for (const FileDialogPlace &place : mPlaces) {
+                if (urls[row] != QUrl::fromLocalFile(QDir::cleanPath(place.folder)))
+                    continue;
+                const QModelIndex entry = model->index(row, 0);
+                if (entry.data(Qt::DisplayRole).toString() != place.name)
+                    model->setData(entry, place.name, Qt::DisplayRole);
+                const QString tip = QDir::toNativeSeparators(place.folder);
+                if (entry.data(Qt::ToolTipRole).toString() != tip)
+                    model->setData(entry, tip, Qt::ToolTipRole);
+            }
+        }
+        mNaming = false;
+    }
+
     void matchEveryFileWithStarDotStar()
     {
         auto *files = findChild<QFileSystemModel *>();
@@ -125,6 +210,9 @@ private:
     }
 
     std::optional<QString> mChosen;
+    QList<QUrl> mQtPlaces;
+    QList<FileDialogPlace> mPlaces;
+    bool mNaming = false;
 };
 
 // Qt's file dialogs, each remembering the folder and the file type it was last left in, as
@@ -253,7 +341,9 @@ private:
         }
         if (!design.startFolder.isEmpty())
             dialog.setDirectory(design.startFolder);
+        dialog.AddPlaces(design.places);
         const std::optional<QString> chosen = dialog.Run();
+        dialog.RemovePlaces();
         if (!chosen)
             return std::nullopt;
         const QString path = *chosen;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,14 @@ class QWidget;
 
 // The application's title: shown on the task bar and as the caption of the error box.
 inline const QString ApplicationTitle = QStringLiteral("Quillmark");
+
+// A folder that a file dialog's side bar lists, with the name it is shown under.
+struct FileDialogPlace {
+    QString folder;
+    QString name;
+
+    friend bool operator==(const FileDialogPlace &, const FileDialogPlace &) = default;
+};
 
 // One file dialog as a window designs it.
 struct FileDialogSpec {
@@ -26,6 +35,9 @@ struct FileDialogSpec {
     bool overwritePrompt = false;
     // The folder the dialog starts in; empty: where this dialog was last left in this run.
     QString startFolder;
+    // Listed in the side bar after Qt's own places (home, the computer, the user's own), each
+    // under its name, with its path as the tooltip.
+    QList<FileDialogPlace> places;
 
     friend bool operator==(const FileDialogSpec &, const FileDialogSpec &) = default;
 };

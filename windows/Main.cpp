@@ -8,6 +8,7 @@
 #include "hints.h"
 #include "quillmarkversion.h"
 #include "recentfiles.h"
+#include "saveplaces.h"
 #include "speedglyphs.h"
 
 #include <QApplication>
@@ -379,7 +380,12 @@ void TMainForm::FileNewItemClick()
 
 void TMainForm::FileOpenItemClick()
 {
+    OpenDialog.places = SaveFolderPlaces();
     OpenDialog.startFolder = LoadLastFolder();
+    // The first open of a run with no folder remembered starts where the newest save is.
+    if (OpenDialog.startFolder.isEmpty() && !mOpenedBefore && !OpenDialog.places.isEmpty())
+        OpenDialog.startFolder = OpenDialog.places.constFirst().folder;
+    mOpenedBefore = true;
     if (const auto path = RunOpenDialog(this, OpenDialog)) {
         StoreLastFolder(QFileInfo(*path).absolutePath());
         CreateCharacterWindow(*path);

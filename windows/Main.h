@@ -159,6 +159,8 @@ private:
     HintTracker *mHints = nullptr;
     // Tools > Check Character's dialog, made the first time it is asked for.
     QPointer<TCharacterCheckDialog> mCheckDialog;
+    // Whether File > Open has shown its dialog in this run.
+    bool mOpenedBefore = false;
     QList<QAction *> mChildWindowItems;
     QMetaObject::Connection mActiveFormHook;
     QMetaObject::Connection mActiveChildHook;

@@ -11,6 +11,7 @@
 #include "itembasetypes.h"
 #include "itemfile.h"
 #include "itemlooks.h"
+#include "saveplaces.h"
 #include "shape.h"
 
 #include <QCheckBox>
@@ -663,6 +664,7 @@ void TItemEditForm::LoadButtonClick()
         ShowMessage(window(), GemmedRefusal, GemmedRefusalCaption);
         return;
     }
+    OpenDialog1.places = SaveFolderPlaces();
     const auto path = RunOpenDialog(window(), OpenDialog1);
     if (!path || !mModel)
         return;

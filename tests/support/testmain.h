@@ -1,9 +1,10 @@
 #pragma once
 
 // The main function of a window test: the program's own application object, with the title
-// it has in the program, instead of the plain QApplication that QTEST_MAIN makes, and the
-// settings in a temporary folder.
+// it has in the program, instead of the plain QApplication that QTEST_MAIN makes, the
+// settings in a temporary folder and an empty home.
 
+#include "support/madeuphome.h"
 #include "support/settings.h"
 
 #include "dialogs.h"
@@ -16,6 +17,7 @@
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
         UseSettingsFolder(ProgramSettingsFolder());                                                \
+        UseEmptyHome();                                                                            \
         QStandardPaths::setTestModeEnabled(true);                                                  \
         GuardedApplication application(argc, argv);                                                \
         application.setApplicationName(ApplicationTitle);                                          \

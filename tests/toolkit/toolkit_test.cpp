@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -150,6 +151,7 @@ private slots:
     void productionOpenDialogTakesTypedNamesAsTheyAre_data();
     void productionOpenDialogTakesTypedNamesAsTheyAre();
     void productionDialogsMatchEveryFileWithStarDotStar();
+    void productionOpenDialogListsThePlacesUnderTheirNames();
 
     void guardedHandlerErrorGoesToErrorBox_data();
     void guardedHandlerErrorGoesToErrorBox();
@@ -216,7 +218,8 @@ void ToolkitTest::messagesGoThroughTheSeam()
                                 QStringLiteral("a"),
                                 true,
                                 false,
-                                QString()};
+                                QString(),
+                                {}};
     QCOMPARE(RunOpenDialog(nullptr, design), std::optional<QString>(QStringLiteral("/tmp/a.d2s")));
     QCOMPARE(RunSaveDialog(nullptr, design), std::nullopt);
     ShowMessage(nullptr, QStringLiteral("Failed to open file"), QStringLiteral("Error"));
@@ -406,14 +409,16 @@ void ToolkitTest::productionFileDialogsFollowTheirDesignAndRememberTheFolder()
                               QStringLiteral("d2s"),
                               true,
                               false,
-                              QString()};
+                              QString(),
+                              {}};
     const FileDialogSpec save{QStringLiteral("SaveDialog1"),
                               QStringLiteral("Save it"),
                               QStringLiteral("Saves (*.d2s)|*.d2s"),
                               QStringLiteral("d2s"),
                               false,
                               true,
-                              QString()};
+                              QString(),
+                              {}};
 
     ModalWatchdog watchdog;
     QString seenName, seenTitle, seenSuffix, seenFolder;
@@ -473,6 +478,60 @@ void ToolkitTest::productionFileDialogsFollowTheirDesignAndRememberTheFolder()
     QCOMPARE(seenFolder, QFileInfo(elsewhere.path()).absoluteFilePath());
 }
 
+void ToolkitTest::productionOpenDialogListsThePlacesUnderTheirNames()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString newer = QFileInfo(folder.path()).canonicalFilePath() + QStringLiteral("/a/save");
+    const QString older = QFileInfo(folder.path()).canonicalFilePath() + QStringLiteral("/b/save");
+    QVERIFY(QDir().mkpath(newer) && QDir().mkpath(older));
+    QFile save(newer + QStringLiteral("/Hero.d2s"));
+    QVERIFY(save.open(QIODevice::WriteOnly));
+    save.close();
+    const QList<FileDialogPlace> places{
+        {newer, QStringLiteral("Diablo II saves (Wine: ~/Games/diablo)")},
+        {older, QStringLiteral("Diablo II saves (Wine: ~/.wine)")}};
+    FileDialogSpec open{QStringLiteral("OpenDialog"),
+                        QStringLiteral("Select character save file to open"),
+                        QStringLiteral("Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*"),
+                        QStringLiteral("d2s"),
+                        true,
+                        false,
+                        newer,
+                        places};
+    const QList<QUrl> qtPlaces = QFileDialog().sidebarUrls();
+    const QList<QUrl> placeUrls{QUrl::fromLocalFile(newer), QUrl::fromLocalFile(older)};
+
+    ModalWatchdog watchdog;
+    QList<QUrl> seenUrls;
+    QStringList seenNames, seenTips;
+    watchdog.Inspect = [&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        // The folders' entries are named again by Qt while it reads them.
+        QTest::qWait(300);
+        seenUrls = dialog->sidebarUrls();
+        auto *sidebar = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
+        QVERIFY(sidebar && sidebar->model());
+        for (int row = 0; row < sidebar->model()->rowCount(); ++row) {
+            const QModelIndex entry = sidebar->model()->index(row, 0);
+            seenNames.append(entry.data(Qt::DisplayRole).toString());
+            seenTips.append(entry.data(Qt::ToolTipRole).toString());
+        }
+        const QString shots = qEnvironmentVariable("QUILLMARK_SHOTS");
+        if (!shots.isEmpty())
+            dialog->grab().save(shots + QStringLiteral("/open-dialog-places.png"));
+    };
+    QCOMPARE(RunOpenDialog(nullptr, open), std::nullopt);
+    QCOMPARE(seenUrls, qtPlaces + placeUrls);
+    QCOMPARE(seenNames.size(), seenUrls.size());
+    QCOMPARE(seenNames.mid(qtPlaces.size()), (QStringList{places[0].name, places[1].name}));
+    QCOMPARE(seenTips.mid(qtPlaces.size()),
+             (QStringList{QDir::toNativeSeparators(newer), QDir::toNativeSeparators(older)}));
+    // Qt keeps its own places for the next dialog, not these.
+    QCOMPARE(QFileDialog().sidebarUrls(), qtPlaces);
+}
+
 void ToolkitTest::productionOpenDialogTakesTypedNamesAsTheyAre_data()
 {
     QTest::addColumn<QString>("extension");
@@ -513,7 +572,8 @@ void ToolkitTest::productionOpenDialogTakesTypedNamesAsTheyAre()
         extension,
         true,
         false,
-        QString()};
+        QString(),
+        {}};
     // The first run only sets the folder the next one starts in.
     {
         FileDialogUser user({FileDialogUser::Type(root.filePath(QStringLiteral("other.d2s")))});
@@ -546,7 +606,8 @@ void ToolkitTest::productionDialogsMatchEveryFileWithStarDotStar()
                                   QStringLiteral("d2s"),
                                   !save,
                                   save,
-                                  QString()};
+                                  QString(),
+                                  {}};
         // Shown as designed, "All files (*.*)" offers every file, also one without a dot;
         // the save files' type offers the save files alone.
         const auto offered = [](QFileDialog *dialog) {

@@ -250,11 +250,21 @@ void MainFormMenusTest::fileDialogDesigns()
     const QString filter = QStringLiteral("Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*");
     QCOMPARE(mFrame->OpenDialog,
              (FileDialogSpec{QStringLiteral("OpenDialog"),
-                             QStringLiteral("Select character save file to open"), filter,
-                             QStringLiteral("d2s"), true, false, QString()}));
-    QCOMPARE(mFrame->SaveDialog1,
-             (FileDialogSpec{QStringLiteral("SaveDialog1"), QStringLiteral("Save character as..."),
-                             filter, QStringLiteral("d2s"), false, true, QString()}));
+                             QStringLiteral("Select character save file to open"),
+                             filter,
+                             QStringLiteral("d2s"),
+                             true,
+                             false,
+                             QString(),
+                             {}}));
+    QCOMPARE(mFrame->SaveDialog1, (FileDialogSpec{QStringLiteral("SaveDialog1"),
+                                                  QStringLiteral("Save character as..."),
+                                                  filter,
+                                                  QStringLiteral("d2s"),
+                                                  false,
+                                                  true,
+                                                  QString(),
+                                                  {}}));
     // The buttons stand in three groups: Open and Save; Cut, Copy and Paste; Exit.
     const auto left = [this](QToolButton *b) { return b->geometry().left(); };
     QCOMPARE(left(mFrame->SaveBtn) - left(mFrame->OpenBtn), 25);

@@ -3,10 +3,13 @@
 
 #include "support/characterfixture.h"
 #include "support/fakedialogs.h"
+#include "support/madeuphome.h"
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
 #include "filereader.h"
+#include "itemedit.h"
+#include "recentfiles.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUrl>
 #include <QtTest>
 
@@ -41,6 +45,8 @@ private slots:
     void recentFilesNewestFirst();
     void recentFileThatCannotBeOpenedIsDropped();
     void recentFilesAndLastFolderSurviveARestart();
+    void openDialogListsTheFoundSaveFolders_data();
+    void openDialogListsTheFoundSaveFolders();
 };
 
 void MainFormOpenTest::init()
@@ -427,6 +433,64 @@ void MainFormOpenTest::recentFilesAndLastFolderSurviveARestart()
     QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, folder.filePath("copies"));
     items[1]->trigger();
     QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), file);
+}
+
+void MainFormOpenTest::openDialogListsTheFoundSaveFolders_data()
+{
+    QTest::addColumn<bool>("remembered");
+    QTest::addColumn<bool>("cancelledBefore");
+    QTest::newRow("first open, no folder remembered: the newest saves") << false << false;
+    QTest::newRow("a folder remembered: that folder") << true << false;
+    QTest::newRow("after a first open was cancelled: where the dialog was left") << false << true;
+}
+
+void MainFormOpenTest::openDialogListsTheFoundSaveFolders()
+{
+    QFETCH(bool, remembered);
+    QFETCH(bool, cancelledBefore);
+    // Two places of the game with saves, the second with the newer one.
+    const MadeUpHome home;
+#ifdef Q_OS_WIN
+    const QString older = home.Path(QStringLiteral("Program Files/Diablo II/save"));
+    const QString newer =
+        home.Path(QStringLiteral("Local/VirtualStore")) + QString(older).remove(0, 2);
+    const FileDialogPlace newerPlace{newer, QStringLiteral("Diablo II saves (VirtualStore)")};
+    const FileDialogPlace olderPlace{older, QStringLiteral("Diablo II saves (Program Files)")};
+    const ScopedVariable programFiles("ProgramFiles", home.Path(QStringLiteral("Program Files")));
+    const ScopedVariable localAppData("LOCALAPPDATA", home.Path(QStringLiteral("Local")));
+#else
+    const QString older = home.Path(QStringLiteral(".wine/drive_c/Program Files/Diablo II/save"));
+    const QString newer =
+        home.Path(QStringLiteral("Games/diablo/drive_c/Program Files (x86)/Diablo II/save"));
+    const FileDialogPlace newerPlace{newer,
+                                     QStringLiteral("Diablo II saves (Wine: ~/Games/diablo)")};
+    const FileDialogPlace olderPlace{older, QStringLiteral("Diablo II saves (Wine: ~/.wine)")};
+#endif
+    const ScopedVariable homeVariable("HOME", home.Path());
+    QVERIFY(home.Save(QDir(home.Path()).relativeFilePath(older) + QStringLiteral("/old.d2s"), 90));
+    QVERIFY(home.Save(QDir(home.Path()).relativeFilePath(newer) + QStringLiteral("/new.d2s"), 5));
+    const QString elsewhere = mSandbox->Folder.path();
+    if (remembered)
+        StoreLastFolder(elsewhere);
+    if (cancelledBefore) {
+        mSandbox->Dialogs->OpenAnswers.push_back(std::nullopt);
+        mFrame->FileOpenItem->trigger();
+    }
+
+    mFrame->FileOpenItem->trigger();
+    const FileDialogSpec asked = mSandbox->Dialogs->OpenRequests.constLast();
+    QCOMPARE(asked.places, (QList<FileDialogPlace>{newerPlace, olderPlace}));
+    QCOMPARE(asked.startFolder, remembered ? elsewhere : cancelledBefore ? QString() : newer);
+
+    // The item editor's Load item dialog lists them too.
+    TMDIChild *character = OpenCharacter(mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1));
+    QVERIFY(character);
+    QTest::mouseClick(character->ItemEditButton, Qt::LeftButton);
+    QVERIFY(character->ItemEditor());
+    character->ItemEditor()->LoadButton->click();
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().objectName, QStringLiteral("OpenDialog1"));
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().places,
+             (QList<FileDialogPlace>{newerPlace, olderPlace}));
 }
 
 QUILLMARK_TEST_MAIN(MainFormOpenTest)
