@@ -51,10 +51,16 @@ CharacterBackups::CharacterBackups(QString root) : mRoot(std::move(root)) {}
 
 CharacterBackups &CharacterBackups::Program()
 {
-    static CharacterBackups backups(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-            .filePath(QStringLiteral("backups")));
+    static CharacterBackups backups{QString()};
     return backups;
+}
+
+QString CharacterBackups::Root() const
+{
+    if (!mRoot.isEmpty())
+        return mRoot;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .filePath(QStringLiteral("backups"));
 }
 
 QString CharacterBackups::keyOf(const QString &file)
@@ -69,8 +75,8 @@ QString CharacterBackups::FolderOf(const QString &file) const
     const QString key = keyOf(file);
     const QByteArray digest =
         QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
-    return QDir(mRoot).filePath(QFileInfo(key).fileName() + QLatin1Char('-') +
-                                QString::fromLatin1(digest));
+    return QDir(Root()).filePath(QFileInfo(key).fileName() + QLatin1Char('-') +
+                                 QString::fromLatin1(digest));
 }
 
 bool CharacterBackups::KeptThisRun(const QString &file) const
@@ -80,6 +86,8 @@ bool CharacterBackups::KeptThisRun(const QString &file) const
 
 std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTime &now)
 {
+    if (mPaused)
+        return std::nullopt;
     const QString key = keyOf(file);
     if (!QFileInfo::exists(file)) {
         mKeptThisRun.insert(key);

@@ -22,12 +22,13 @@ public:
         std::int64_t size = 0;
     };
 
-    // The copies go under root, which is made when the first copy is kept.
+    // The copies go under root, which is made when the first copy is kept; an empty root is
+    // `backups` in the user's application data folder, as it is when asked for.
     explicit CharacterBackups(QString root);
-    // The program's own: `backups` in the user's application data folder.
+    // The program's own, in the user's application data folder.
     static CharacterBackups &Program();
 
-    [[nodiscard]] const QString &Root() const { return mRoot; }
+    [[nodiscard]] QString Root() const;
     [[nodiscard]] QString FolderOf(const QString &file) const;
 
     // Whether a copy of the file was kept (or there was nothing to keep) in this run.
@@ -39,10 +40,15 @@ public:
     // The file's copies, newest first.
     [[nodiscard]] std::vector<Entry> List(const QString &file) const;
 
+    // Test seam: while paused, Keep keeps nothing and succeeds, so that the faults a test
+    // injects into saves reach the save it aims at and no copy before it.
+    void SetPaused(bool paused) { mPaused = paused; }
+
 private:
     [[nodiscard]] static QString keyOf(const QString &file);
     void prune(const QString &folder) const;
 
     QString mRoot;
     QSet<QString> mKeptThisRun;
+    bool mPaused = false;
 };

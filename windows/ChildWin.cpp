@@ -1,5 +1,6 @@
 #include "ChildWin.h"
 
+#include "backups.h"
 #include "bindings.h"
 #include "childwindows.h"
 #include "controls.h"
@@ -126,18 +127,16 @@ TItemEditForm *TMDIChild::ItemEditor() const
 void TMDIChild::FormCreate()
 {
     if (!mPath.isEmpty()) {
-        QWidget *frame = mOwner ? mOwner->window() : nullptr;
         // A save of a later version is recognised before the window shows it; No leaves no
         // window and nothing else.
         const SaveFormat format = CharacterFileFormat(mPath);
-        if (const auto question = FormatQuestion(format);
-            question && !AskYesNo(frame, *question, FormatQuestionCaption)) {
+        if (!confirmFormat(format)) {
             close();
             return;
         }
         if (format.kind == SaveFormat::Kind::Unreadable || !mDocument->Read(mPath)) {
-            ShowMessage(frame, QStringLiteral("Failed to open file"), QStringLiteral("Error"),
-                        OpenFailureDetail(mPath));
+            ShowMessage(mOwner ? mOwner->window() : nullptr, QStringLiteral("Failed to open file"),
+                        QStringLiteral("Error"), OpenFailureDetail(mPath));
             close();
             return;
         }
@@ -149,6 +148,13 @@ void TMDIChild::FormCreate()
     if (mPath.isEmpty())
         ShowRuleChecks();
     ShowChildWindow(this, mOwner);
+}
+
+bool TMDIChild::confirmFormat(const SaveFormat &format)
+{
+    QWidget *frame = mOwner ? mOwner->window() : nullptr;
+    const auto question = FormatQuestion(format);
+    return !question || AskYesNo(frame, *question, FormatQuestionCaption);
 }
 
 void TMDIChild::followChanges()
@@ -281,8 +287,54 @@ bool TMDIChild::HasInputFocus() const
     return isActiveWindow() || !QApplication::activeWindow();
 }
 
+namespace {
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
+}
+
+} // namespace
+
+bool TMDIChild::prepareSave(const QString &target)
+{
+    const QString &own = mDocument->FileName();
+    bool replacing = false;
+    if (!own.isEmpty() && sameFile(target, own) && mDocument->ChangedOnDisk()) {
+        const QuestionSpec question{
+            QStringLiteral("%1 was changed by another program after Quillmark read it. The game "
+                           "saves a character when a game is left.\n\nReplace it with the "
+                           "character in this window?")
+                .arg(own),
+            ApplicationTitle,
+            {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
+            1,
+            1};
+        if (AskQuestion(window(), question) != 0)
+            return false;
+        replacing = true;
+    }
+    CharacterBackups &backups = CharacterBackups::Program();
+    if (!replacing && backups.KeptThisRun(target))
+        return true;
+    if (const auto reason = backups.Keep(target)) {
+        return AskYesNo(window(),
+                        QStringLiteral("Quillmark could not keep a backup of %1: %2\n\nSave "
+                                       "anyway?")
+                            .arg(target, *reason),
+                        ApplicationTitle);
+    }
+    return true;
+}
+
 bool TMDIChild::SaveCharacterData(const QString &path)
 {
+    if (!prepareSave(path.isEmpty() ? mDocument->FileName() : path))
+        return false;
     std::optional<QString> failure;
     QString failureDetail;
     std::optional<QString> unconfirmedNotice;
@@ -327,6 +379,88 @@ bool TMDIChild::SaveCharacterData(const QString &path)
     if (unconfirmedNotice)
         ShowMessage(window(), *unconfirmedNotice, ApplicationTitle);
     return true;
+}
+
+void TMDIChild::readAgain()
+{
+    const QString &file = mDocument->FileName();
+    const SaveFormat format = CharacterFileFormat(file);
+    if (!confirmFormat(format))
+        return;
+    if (format.kind == SaveFormat::Kind::Unreadable || !mDocument->Reload()) {
+        ShowMessage(window(), QStringLiteral("Failed to open file"), QStringLiteral("Error"),
+                    OpenFailureDetail(file));
+        return;
+    }
+    ItemCountCaption->setText(QStringLiteral("Number of items: ") +
+                              QString::number(Data().ItemCount));
+}
+
+void TMDIChild::ReloadFromDisk()
+{
+    const QString &file = mDocument->FileName();
+    if (file.isEmpty())
+        return;
+    if (IsModified() &&
+        !AskYesNo(window(),
+                  QStringLiteral("Drop the changes in this window and read %1 again?").arg(file),
+                  ApplicationTitle))
+        return;
+    readAgain();
+}
+
+void TMDIChild::NoticeDiskChange()
+{
+    if (mClosing || !mDocument->ChangedOnDisk() || mDocument->DiskChangeAsked())
+        return;
+    mDocument->NoteDiskChangeAsked();
+    const QString &file = mDocument->FileName();
+    const bool readIt =
+        IsModified()
+            ? AskYesNo(window(),
+                       QStringLiteral("%1 was changed by another program, and this window has "
+                                      "changes that are not saved. Read it again and drop them?")
+                           .arg(file),
+                       ApplicationTitle)
+            : AskYesNoYesFirst(
+                  window(),
+                  QStringLiteral("%1 was changed by another program. Read it again?").arg(file),
+                  ApplicationTitle);
+    if (readIt)
+        readAgain();
+}
+
+bool TMDIChild::HasBackups() const
+{
+    const QString &file = mDocument->FileName();
+    return !file.isEmpty() && !CharacterBackups::Program().List(file).empty();
+}
+
+void TMDIChild::RestoreBackup()
+{
+    const QString &file = mDocument->FileName();
+    if (file.isEmpty())
+        return;
+    const std::vector<CharacterBackups::Entry> backups = CharacterBackups::Program().List(file);
+    ListChoiceSpec choice{QStringLiteral("BackupDialog"),  QStringLiteral("Restore backup"),
+                          QStringLiteral("BackupList"),    {},
+                          QStringLiteral("RestoreButton"), QStringLiteral("&Restore")};
+    for (const CharacterBackups::Entry &backup : backups) {
+        choice.lines << QStringLiteral("%1  %2 bytes")
+                            .arg(backup.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                            .arg(backup.size);
+    }
+    const std::optional<int> chosen = RunListChoice(window(), choice);
+    if (!chosen || *chosen < 0 || std::size_t(*chosen) >= backups.size())
+        return;
+    const QString &path = backups[std::size_t(*chosen)].path;
+    if (!mDocument->ReadInstead(path)) {
+        ShowMessage(window(), QStringLiteral("Failed to open file"), QStringLiteral("Error"),
+                    OpenFailureDetail(path));
+        return;
+    }
+    ItemCountCaption->setText(QStringLiteral("Number of items: ") +
+                              QString::number(Data().ItemCount));
 }
 
 void TMDIChild::ItemEditButtonClick()

@@ -162,6 +162,17 @@ public:
     // the window must stay open (Cancel, or the save failed or was cancelled).
     bool ConfirmClose();
 
+    // The file and the game: the game rewrites the character whenever a game is left.
+    // File > Reload: reads the file again, as an open does, as one undo step; asks first when
+    // the window has unsaved changes.
+    void ReloadFromDisk();
+    // When another program changed the file and the user was not asked about that change yet:
+    // asks whether to read it again.
+    void NoticeDiskChange();
+    // File > Restore Backup: the chosen copy becomes the window's character, as one undo step.
+    void RestoreBackup();
+    [[nodiscard]] bool HasBackups() const;
+
 public slots:
     // The creation event: loads the file the window was made for, if any, and shows the
     // window.
@@ -215,6 +226,14 @@ private:
     // Shows the model in every control again after an undo or redo, keeping the act and the
     // quest shown.
     void RefreshControls();
+    // The checks before a save to target: the question when another program changed the
+    // window's file, and the copy of what the save replaces. False when nothing may be
+    // written.
+    bool prepareSave(const QString &target);
+    // Reads the file again, with the open's version question and failure message.
+    void readAgain();
+    // The open's question before a file that is no early-format save; false for No.
+    bool confirmFormat(const SaveFormat &format);
     // Once the load is done: every handler's change becomes one step of the document.
     void followChanges();
     // The field of the sheet that shows the value.

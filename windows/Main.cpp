@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -170,6 +171,12 @@ void TMainForm::createMenus()
                             QStringLiteral("Save current file"), false);
     FileSaveAsItem = menuItem(this, File1, "FileSaveAsItem", QStringLiteral("Save &As..."),
                               QStringLiteral("Save current file as..."), false);
+    FileReloadItem = menuItem(this, File1, "FileReloadItem", QStringLiteral("&Reload"),
+                              QStringLiteral("Read the file again from the disk"), false);
+    FileRestoreBackupItem = menuItem(
+        this, File1, "FileRestoreBackupItem", QStringLiteral("Restore &Backup..."),
+        QStringLiteral("Bring back the character as it was before an earlier save"), false);
+    connect(File1, &QMenu::aboutToShow, this, &TMainForm::UpdateFileItems);
     N1 = File1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
     FileExitItem = menuItem(this, File1, "FileExitItem", QStringLiteral("E&xit"),
@@ -220,9 +227,9 @@ void TMainForm::createMenus()
     const std::pair<QAction *, QKeySequence::StandardKey> standardKeys[] = {
         {FileNewItem, QKeySequence::New},       {FileOpenItem, QKeySequence::Open},
         {FileCloseItem, QKeySequence::Close},   {FileSaveItem, QKeySequence::Save},
-        {FileSaveAsItem, QKeySequence::SaveAs}, {FileExitItem, QKeySequence::Quit},
-        {CutItem, QKeySequence::Cut},           {CopyItem, QKeySequence::Copy},
-        {PasteItem, QKeySequence::Paste}};
+        {FileSaveAsItem, QKeySequence::SaveAs}, {FileReloadItem, QKeySequence::Refresh},
+        {FileExitItem, QKeySequence::Quit},     {CutItem, QKeySequence::Cut},
+        {CopyItem, QKeySequence::Copy},         {PasteItem, QKeySequence::Paste}};
     for (const auto &[item, key] : standardKeys)
         item->setShortcuts(key);
     HelpAboutItem->setShortcut(QKeySequence(Qt::Key_F1));
@@ -233,6 +240,8 @@ void TMainForm::createMenus()
     BindMenuClick(FileCloseItem, [this] { FileCloseItemClick(); });
     BindMenuClick(FileSaveItem, [this] { FileSaveItemClick(); });
     BindMenuClick(FileSaveAsItem, [this] { FileSaveAsItemClick(); });
+    BindMenuClick(FileReloadItem, [this] { FileReloadItemClick(); });
+    BindMenuClick(FileRestoreBackupItem, [this] { FileRestoreBackupItemClick(); });
     BindMenuClick(FileExitItem, [this] { FileExitItemClick(); });
     BindMenuClick(EditUndoItem, [this] { EditUndoItemClick(); });
     BindMenuClick(EditRedoItem, [this] { EditRedoItemClick(); });
@@ -309,6 +318,20 @@ void TMainForm::FormCreate()
                                &TMainForm::UpdateUndoItems);
     mUndoChildHook =
         connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateUndoItems);
+    mFileItemsHook = connect(&HandlerEvents::Instance(), &HandlerEvents::Settled, this,
+                             &TMainForm::UpdateFileItems);
+    // The game rewrites a character whenever a game is left: coming back to the program, or
+    // to a character window, asks about what it changed.
+    mDiskHook = connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                        [this](Qt::ApplicationState state) {
+                            if (state == Qt::ApplicationActive)
+                                NoticeDiskChanges();
+                        });
+    mDiskChildHook =
+        connect(ClientArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *child) {
+            if (auto *character = child ? qobject_cast<TMDIChild *>(child->widget()) : nullptr)
+                NoticeDiskChanges(character);
+        });
     // A field takes the undo keys for itself even with nothing of its own to undo; then they
     // are the commands'.
     qApp->installEventFilter(this);
@@ -322,6 +345,9 @@ void TMainForm::FormDestroy()
     disconnect(mChildCloseKeysHook);
     disconnect(mUndoFocusHook);
     disconnect(mUndoHandlerHook);
+    disconnect(mFileItemsHook);
+    disconnect(mDiskHook);
+    disconnect(mDiskChildHook);
     disconnect(mUndoFieldHook);
     disconnect(mUndoChildHook);
     qApp->removeEventFilter(this);
@@ -355,6 +381,37 @@ void TMainForm::UpdateMenuItems()
     for (QAction *item : {WindowCascadeItem, WindowTileItem, WindowArrangeItem, WindowMinimizeItem})
         item->setEnabled(anyChild);
     ToolsCheckItem->setEnabled(activeDocument() != nullptr);
+    UpdateFileItems();
+}
+
+void TMainForm::UpdateFileItems()
+{
+    const CharacterDocument *document = activeDocument();
+    const bool hasFile = document && !document->FileName().isEmpty();
+    FileReloadItem->setEnabled(hasFile);
+    const TMDIChild *character = characterWindowOf(document);
+    FileRestoreBackupItem->setEnabled(hasFile && character && character->HasBackups());
+}
+
+void TMainForm::NoticeDiskChanges(TMDIChild *only)
+{
+    if (mNoticing)
+        return;
+    const QScopedValueRollback noticing(mNoticing, true);
+    if (only) {
+        only->NoticeDiskChange();
+        return;
+    }
+    QList<QPointer<TMDIChild>> characters;
+    for (const QMdiSubWindow *child : ClientArea->subWindowList()) {
+        if (auto *character = qobject_cast<TMDIChild *>(child->widget()))
+            characters.append(character);
+    }
+    // A question may close a window, or open one.
+    for (const QPointer<TMDIChild> &character : characters) {
+        if (character)
+            character->NoticeDiskChange();
+    }
 }
 
 TMDIChild *TMainForm::CreateCharacterWindow(const QString &path)
@@ -457,6 +514,18 @@ void TMainForm::FileSaveAsItemClick()
     StoreLastFolder(QFileInfo(*path).absolutePath());
     if (character->SaveCharacterData(*path))
         noteRecentFile(character->Document().FileName());
+}
+
+void TMainForm::FileReloadItemClick()
+{
+    if (TMDIChild *character = characterWindowOf(activeDocument()))
+        character->ReloadFromDisk();
+}
+
+void TMainForm::FileRestoreBackupItemClick()
+{
+    if (TMDIChild *character = characterWindowOf(activeDocument()))
+        character->RestoreBackup();
 }
 
 void TMainForm::FileExitItemClick()

@@ -47,6 +47,8 @@ public:
     QAction *FileCloseItem = nullptr;
     QAction *FileSaveItem = nullptr;
     QAction *FileSaveAsItem = nullptr;
+    QAction *FileReloadItem = nullptr;
+    QAction *FileRestoreBackupItem = nullptr;
     QAction *N1 = nullptr;
     QAction *FileExitItem = nullptr;
     QMenu *Edit1 = nullptr;
@@ -85,6 +87,12 @@ public slots:
     void FormDestroy();
     void ShowHintInStatusBar(const QString &hint);
     void UpdateMenuItems();
+    // Reload and Restore Backup follow the active character: its file and its backups.
+    void UpdateFileItems();
+    // Each character window whose file another program changed asks whether to read it
+    // again: all of them when the program becomes active, one when it becomes the active
+    // child.
+    void NoticeDiskChanges(TMDIChild *only = nullptr);
 
     // The new character window, or nullptr when the file could not be opened.
     TMDIChild *CreateCharacterWindow(const QString &path);
@@ -99,6 +107,8 @@ public slots:
     void FileCloseItemClick();
     void FileSaveItemClick();
     void FileSaveAsItemClick();
+    void FileReloadItemClick();
+    void FileRestoreBackupItemClick();
     void FileExitItemClick();
     // Undo and redo act first on the typed text of the focused field, then on the steps of
     // the current character window (or of the current item editor's).
@@ -169,4 +179,8 @@ private:
     QMetaObject::Connection mUndoHandlerHook;
     QMetaObject::Connection mUndoFieldHook;
     QMetaObject::Connection mUndoChildHook;
+    QMetaObject::Connection mFileItemsHook;
+    QMetaObject::Connection mDiskHook;
+    QMetaObject::Connection mDiskChildHook;
+    bool mNoticing = false;
 };

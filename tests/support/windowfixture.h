@@ -10,6 +10,7 @@
 
 #include "ChildWin.h"
 #include "Main.h"
+#include "backups.h"
 #include "savefile.h"
 
 #include <QAction>
@@ -50,6 +51,16 @@ inline bool CommandEnabled(const TMainForm &frame, const QString &name)
         return button->isEnabled();
     qFatal("no command %s", qPrintable(name));
 }
+
+// Keeps the program's backups from writing for as long as it lives: the fault a test injects
+// reaches the save it aims at.
+class ScopedBackupsPaused {
+public:
+    ScopedBackupsPaused() { CharacterBackups::Program().SetPaused(true); }
+    ~ScopedBackupsPaused() { CharacterBackups::Program().SetPaused(false); }
+    ScopedBackupsPaused(const ScopedBackupsPaused &) = delete;
+    ScopedBackupsPaused &operator=(const ScopedBackupsPaused &) = delete;
+};
 
 class WindowFixture {
 protected:

@@ -306,6 +306,8 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
     child->setWindowTitle(file);
     child->Document().Data().ItemCount = 9;
 
+    // The faults aim at the save, not at the copy kept before it.
+    const ScopedBackupsPaused paused;
     QString target = file;
     if (fault == QStringLiteral("folder"))
         target = mSandbox->Path(QStringLiteral("no/such/folder/hero.d2s"));
@@ -347,6 +349,7 @@ void ChildWinTest::saveThatCouldNotBeConfirmedCountsAsDone()
     child->Document().Data().ItemCount = 9;
     QVERIFY(child->IsModified());
 
+    const ScopedBackupsPaused paused;
     SetStepFaultHook([step](SaveStep at) { return int(at) != step; });
     QVERIFY(child->SaveCharacterData(QString()));
     QCOMPARE(mSandbox->Dialogs->Messages,
@@ -375,6 +378,7 @@ void ChildWinTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBackup()
     auto *child = new TMDIChild(mArea.get(), file);
     child->setWindowTitle(file);
     child->Document().Data().ItemCount = 9;
+    const ScopedBackupsPaused paused;
     SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset == 0; });
     SetStepFaultHook([](SaveStep step) { return step != SaveStep::Restore; });
 

@@ -207,12 +207,24 @@ void KeyboardTest::menuAccelerators()
         mCharacter->Document().Undo();
         mFrame->UpdateUndoItems();
     }
+    // Restore Backup is enabled by a backup, which the first save keeps.
+    if (item == QStringLiteral("FileRestoreBackupItem")) {
+        mFrame->FileSaveItem->trigger();
+        mFrame->UpdateFileItems();
+    }
     QVERIFY2(action->isEnabled(), "a character window is open: every command is enabled");
     QSignalSpy triggered(action, &QAction::triggered);
 
     QTest::keyClick(mFrame.get(), Qt::Key(mnemonicKey(popup->title())), Qt::AltModifier);
     QTRY_VERIFY(popup->isVisible());
-    QTest::keyClick(popup, Qt::Key(mnemonicKey(action->text())));
+    // A letter that two items of the menu share moves between them, and Enter takes the one
+    // reached ("Open &Recent" and "&Reload").
+    const auto key = Qt::Key(mnemonicKey(action->text()));
+    QTest::keyClick(popup, key);
+    for (int i = 0; i < 3 && triggered.isEmpty() && popup->activeAction() != action; ++i)
+        QTest::keyClick(popup, key);
+    if (triggered.isEmpty() && popup->activeAction() == action)
+        QTest::keyClick(popup, Qt::Key_Return);
     QTRY_COMPARE(triggered.count(), 1);
     QTRY_VERIFY(!popup->isVisible());
 }

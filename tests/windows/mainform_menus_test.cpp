@@ -109,10 +109,16 @@ void MainFormMenusTest::menuItems_data()
     row("File1", "FileSaveItem", "&Save", "Save current file", keys(QKeySequence::Save));
     row("File1", "FileSaveAsItem", "Save &As...", "Save current file as...",
         keys(QKeySequence::SaveAs));
+    row("File1", "FileReloadItem", "&Reload", "Read the file again from the disk",
+        keys(QKeySequence::Refresh));
+    row("File1", "FileRestoreBackupItem", "Restore &Backup...",
+        "Bring back the character as it was before an earlier save", {});
     row("File1", "FileExitItem", "E&xit", "Exit the application", keys(QKeySequence::Quit));
     row("Edit1", "CutItem", "Cu&t", "Cut to clipboard", keys(QKeySequence::Cut));
     row("Edit1", "CopyItem", "&Copy", "Copy to clipboard", keys(QKeySequence::Copy));
     row("Edit1", "PasteItem", "&Paste", "Paste from clipboard", keys(QKeySequence::Paste));
+    row("Tools1", "ToolsCheckItem", "&Check Character...",
+        "Check the character against the game's rules", {});
     row("Window1", "WindowCascadeItem", "&Cascade", "Arrange windows to overlap", {});
     row("Window1", "WindowTileItem", "&Tile", "Arrange windows without overlap", {});
     row("Window1", "WindowArrangeItem", "&Arrange Icons",
@@ -152,13 +158,16 @@ void MainFormMenusTest::menusAndDistinctShortcuts()
         QCOMPARE(bar[i]->text(), captions[i]);
         QCOMPARE(bar[i]->statusTip(), hints[i]);
     }
-    // File: New, Open, Open Recent, Close, Save, Save As, the separator N1, Exit.
+    // File: New, Open, Open Recent, Close, Save, Save As, Reload, Restore Backup, the separator
+    // N1, Exit.
     const QList<QAction *> file = mFrame->File1->actions();
-    QCOMPARE(file.size(), 8);
+    QCOMPARE(file.size(), 10);
     QCOMPARE(file[2], mFrame->FileRecentMenu->menuAction());
     QCOMPARE(mFrame->FileRecentMenu->objectName(), QStringLiteral("FileRecentMenu"));
     QCOMPARE(mFrame->FileRecentMenu->title(), QStringLiteral("Open &Recent"));
-    QCOMPARE(file[6], mFrame->N1);
+    QCOMPARE(file[6], mFrame->FileReloadItem);
+    QCOMPARE(file[7], mFrame->FileRestoreBackupItem);
+    QCOMPARE(file[8], mFrame->N1);
     QVERIFY(mFrame->N1->isSeparator());
     QCOMPARE(mFrame->N1->objectName(), QStringLiteral("N1"));
     QCOMPARE(mFrame->Help1->actions(),

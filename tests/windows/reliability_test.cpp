@@ -176,6 +176,8 @@ void ReliabilityTest::failedSavesShowTheirMessageAndKeepTheFile()
                        ? QStringLiteral("Failed to write character header.  File may be corrupted")
                        : QStringLiteral("Error writing to file");
         }};
+    // The faults aim at the save, not at the copy kept before it.
+    const ScopedBackupsPaused paused;
     faultmatrix::Runner runner(save, CharacterFileBytes(child->Document().Data()), expected);
     const faultmatrix::Tally tally = runner.run();
     faultmatrix::report("character window save", tally);
