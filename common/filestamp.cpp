@@ -25,11 +25,12 @@ constexpr std::uint64_t rotl(std::uint64_t x, int r)
     return (x << r) | (x >> (64 - r));
 }
 
+// The digest lives only in memory, compared on the machine that made it: the words are read
+// in the machine's own byte order.
 std::uint64_t word(const std::uint8_t *bytes)
 {
-    std::uint64_t w = 0;
-    for (int i = 7; i >= 0; --i)
-        w = (w << 8) | bytes[i];
+    std::uint64_t w;
+    std::memcpy(&w, bytes, sizeof w);
     return w;
 }
 

@@ -169,9 +169,8 @@ void DiskChangesTest::replaceKeepsTheGamesBytesInABackupThatRestoreBringsBack()
     QCOMPARE(choice.chooseName, QStringLiteral("RestoreButton"));
     QCOMPARE(choice.chooseCaption, QStringLiteral("&Restore"));
     QCOMPARE(choice.lines.size(), 2);
-    QCOMPARE(choice.lines[0],
-             kept.front().time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
-                 QStringLiteral("  %1 bytes").arg(theirs.size()));
+    QCOMPARE(choice.lines[0], kept.front().time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                                  QStringLiteral("  %1 bytes").arg(theirs.size()));
     QCOMPARE(CharacterFileBytes(child->Document().Data()), theirs);
     QVERIFY(child->IsModified());
     QCOMPARE(ReadBytes(mFile), mine); // nothing on the disk changes until Save
