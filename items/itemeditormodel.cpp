@@ -337,6 +337,12 @@ ItemEditorModel::Refusal ItemEditorModel::RemoveSelectedItem()
     return Refusal::None;
 }
 
+bool ItemEditorModel::CanMoveItem(const ItemSelection &from, const ItemSelection &to) const
+{
+    const DiabloItem *item = ItemAt(from);
+    return item && isFreeFor(to, item);
+}
+
 bool ItemEditorModel::MoveItem(const ItemSelection &from, const ItemSelection &to)
 {
     const ItemSelection own = ItemPlaceAt(from);

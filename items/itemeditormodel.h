@@ -155,6 +155,8 @@ public:
     // is unchanged. `to` is then selected. False, with nothing changed, when `from` holds no
     // item or `to` is not free (also its own place).
     bool MoveItem(const ItemSelection &from, const ItemSelection &to);
+    // Whether MoveItem would move the item.
+    [[nodiscard]] bool CanMoveItem(const ItemSelection &from, const ItemSelection &to) const;
     // Adds a copy of item in the free place `to`, at the end of the list: the copy is placed
     // there with SetLocation, keeps every other bit (gem bits included) and the editor-only
     // fields, and raises the item count by one as loading into an empty place does. `to` is

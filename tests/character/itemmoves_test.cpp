@@ -262,7 +262,8 @@ TEST(ItemsByHand, AnItemOfKnownSizeCoversItsCells)
     EXPECT_EQ(c.model->Selection(), home);
     // Nothing else goes onto it; it may move onto cells it covers itself.
     EXPECT_FALSE(c.model->MoveItem(GemmedHome, cell(ItemLocation::Stash, 2, 1)));
-    ASSERT_TRUE(c.model->MoveItem(cell(ItemLocation::Stash, 2, 2), cell(ItemLocation::Stash, 2, 1)));
+    ASSERT_TRUE(
+        c.model->MoveItem(cell(ItemLocation::Stash, 2, 2), cell(ItemLocation::Stash, 2, 1)));
     EXPECT_EQ(big->DecodeLocation(), PositionOf(cell(ItemLocation::Stash, 2, 1)));
     EXPECT_EQ(c.model->ItemAt(cell(ItemLocation::Stash, 1, 0)), nullptr);
     EXPECT_EQ(c.model->ItemAt(cell(ItemLocation::Stash, 3, 3)), big);
@@ -293,8 +294,7 @@ const SummaryCase SummaryCases[] = {
          i.SetMaxDurability(30);
      },
      "Axe (0x01)\nDurability 25 / 30"},
-    {"BrokenStillHasDurability",
-     [](DiabloItem &i) { i.SetMaxDurability(12); },
+    {"BrokenStillHasDurability", [](DiabloItem &i) { i.SetMaxDurability(12); },
      "Hand Axe (0x00)\nDurability 0 / 12"},
     {"Quantity",
      [](DiabloItem &i) {

@@ -208,6 +208,7 @@ void MainFormTest::menuItems_data()
     row("Edit1", "CutItem", "Cu&t", "Cut to clipboard", keys(QKeySequence::Cut));
     row("Edit1", "CopyItem", "&Copy", "Copy to clipboard", keys(QKeySequence::Copy));
     row("Edit1", "PasteItem", "&Paste", "Paste from clipboard", keys(QKeySequence::Paste));
+    row("Edit1", "DeleteItem", "&Delete", "Delete the selection", {QKeySequence(Qt::Key_Delete)});
     row("Window1", "WindowCascadeItem", "&Cascade", "Arrange windows to overlap", {});
     row("Window1", "WindowTileItem", "&Tile", "Arrange windows without overlap", {});
     row("Window1", "WindowArrangeItem", "&Arrange Icons",

@@ -237,7 +237,7 @@ void UnsavedChangesTest::cleanup()
 void UnsavedChangesTest::undoAndRedoItems()
 {
     const QList<QAction *> edit = mForm->Edit1->actions();
-    QCOMPARE(edit.size(), 6);
+    QCOMPARE(edit.size(), 7);
     QCOMPARE(edit[0], mForm->EditUndoItem);
     QCOMPARE(edit[1], mForm->EditRedoItem);
     QVERIFY(edit[2]->isSeparator());
