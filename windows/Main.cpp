@@ -723,10 +723,7 @@ QString TMainForm::windowMenuCaption(const QMdiSubWindow *child) const
     const CharacterDocument *document = view ? view->ViewedDocument() : nullptr;
     if (!document || characterWindowOf(document) == child->widget())
         return caption;
-    const QString &file = document->FileName();
-    const QString character =
-        file.isEmpty() ? QStringLiteral("JohnDoe") : QFileInfo(file).fileName();
-    return caption + QStringLiteral(" \u2014 ") + character;
+    return caption + QStringLiteral(" \u2014 ") + CharacterNameOf(*document);
 }
 
 void TMainForm::listChildWindows()

@@ -22,10 +22,12 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
@@ -81,6 +83,12 @@ std::int32_t integerOf(const QLineEdit *field)
 
 } // namespace
 
+QString CharacterNameOf(const CharacterDocument &document)
+{
+    const QString &file = document.FileName();
+    return file.isEmpty() ? QStringLiteral("JohnDoe") : QFileInfo(file).fileName();
+}
+
 TItemEditForm::TItemEditForm(QWidget *owner, CharacterDocument *document)
     : QWidget(nullptr), mOwner(owner), mExits(new ExitEvents(this))
 {
@@ -112,6 +120,7 @@ TItemEditForm::TItemEditForm(QWidget *owner, CharacterDocument *document)
     View(document);
     FormCreate();
     ShowChildWindow(this, mOwner);
+    showTaskName();
 }
 
 TItemEditForm::~TItemEditForm()
@@ -473,9 +482,24 @@ void TItemEditForm::DocumentChanged(DocumentChange change)
         CloseChildWindow(this);
         break;
     case DocumentChange::State:
+        showTaskName();
+        break;
     case DocumentChange::HeaderWritten:
         break;
     }
+}
+
+void TItemEditForm::showTaskName()
+{
+    // The caption stays as designed; the name the system and screen readers give the window
+    // says whose items it shows, as its Window menu entry does.
+    const CharacterDocument *document = ViewedDocument();
+    if (!document)
+        return;
+    const QString name = windowTitle() + QStringLiteral(" \u2014 ") + CharacterNameOf(*document);
+    setWindowIconText(name);
+    if (QMdiSubWindow *frame = ChildWindowFrame(this))
+        frame->setAccessibleName(name);
 }
 
 void TItemEditForm::RefreshItems()

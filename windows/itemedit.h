@@ -26,6 +26,10 @@ class QPainter;
 class QPushButton;
 class Shape;
 
+// How the views of a character other than its own window name it after their caption: the
+// file name without the folder, or "JohnDoe" before the character is saved.
+[[nodiscard]] QString CharacterNameOf(const CharacterDocument &document);
+
 // The item editor: a child window of the frame and a view of one character document, which
 // shows its items in the stash, inventory, belt and Horadric cube grids and the ten equipment
 // slots, and edits the selected item. It works on the document's own items and owns none of
@@ -198,6 +202,7 @@ private:
     // Shows the changes of the last handler: the raw bytes of the selected item, the slots and
     // the grids.
     void showChanges();
+    void showTaskName();
     using ByteFieldEdit = ItemEditorModel::ByteEdit (ItemEditorModel::*)(std::int32_t);
     void editByteField(QLineEdit *field, ByteFieldEdit apply, const QString &tooBig,
                        std::uint32_t (DiabloItem::*stored)() const);

@@ -142,6 +142,7 @@ private slots:
     void toolTipsNameTheItem();
     void theRawLineFollowsEveryChangeAtOnce();
     void screenshots();
+    void theTaskNameSaysWhoseItemsTheEditorShows();
 
 private:
     std::unique_ptr<TestSandbox> mSandbox;
@@ -149,8 +150,7 @@ private:
 
     TMDIChild *open(const QString &name)
     {
-        return mFrame->CreateCharacterWindow(
-            mSandbox->WriteCharacter(name, characterWithItems()));
+        return mFrame->CreateCharacterWindow(mSandbox->WriteCharacter(name, characterWithItems()));
     }
     TItemEditForm *editorOf(TMDIChild *character)
     {
@@ -407,9 +407,9 @@ void ItemsByHandTest::commandsFollowTheSelectionAndTheClipboard()
     TItemEditForm *editor = editorOf(open(QStringLiteral("hero.d2s")));
     QVERIFY(editor);
     const auto states = [this] {
-        return QList<bool>{mFrame->CutItem->isEnabled(), mFrame->CopyItem->isEnabled(),
+        return QList<bool>{mFrame->CutItem->isEnabled(),   mFrame->CopyItem->isEnabled(),
                            mFrame->PasteItem->isEnabled(), mFrame->DeleteItem->isEnabled(),
-                           mFrame->CutBtn->isEnabled(), mFrame->CopyBtn->isEnabled(),
+                           mFrame->CutBtn->isEnabled(),    mFrame->CopyBtn->isEnabled(),
                            mFrame->PasteBtn->isEnabled()};
     };
     using L = QList<bool>;
@@ -422,8 +422,7 @@ void ItemsByHandTest::commandsFollowTheSelectionAndTheClipboard()
     // Text is no item.
     QGuiApplication::clipboard()->setText(QStringLiteral("text"));
     QCOMPARE(states(), (L{false, false, false, false, false, false, false}));
-    QGuiApplication::clipboard()->setMimeData(
-        TItemEditForm::ItemMimeData(itemAt(GemmedPlace, 9)));
+    QGuiApplication::clipboard()->setMimeData(TItemEditForm::ItemMimeData(itemAt(GemmedPlace, 9)));
     QCOMPARE(states(), (L{false, false, true, false, false, false, true}));
     // A text field with the focus has the commands for its text, also on an item.
     select(editor, LastPlace);
@@ -563,6 +562,23 @@ void ItemsByHandTest::screenshots()
     QVERIFY(tip);
     QVERIFY(tip->grab().save(QDir(folder).filePath(QStringLiteral("item-tool-tip.png"))));
     QToolTip::hideText();
+}
+
+void ItemsByHandTest::theTaskNameSaysWhoseItemsTheEditorShows()
+{
+    TItemEditForm *editor = editorOf(open(QStringLiteral("Isolde.d2s")));
+    QVERIFY(editor);
+    const QString caption = QStringLiteral(
+        "Warning: Item editing has a high chance of your character getting hosed.  BACKUP FIRST");
+    const QString name = caption + QStringLiteral(" \u2014 Isolde.d2s");
+    QCOMPARE(editor->windowTitle(), caption);
+    QCOMPARE(editor->windowIconText(), name);
+    QCOMPARE(ChildWindowFrame(editor)->accessibleName(), name);
+    // Saved under another name, it follows.
+    const QString other = mSandbox->Path(QStringLiteral("Marius.d2s"));
+    mSandbox->Dialogs->SaveAnswers.push_back(other);
+    mFrame->FileSaveAsItem->trigger();
+    QCOMPARE(editor->windowIconText(), caption + QStringLiteral(" \u2014 Marius.d2s"));
 }
 
 QUILLMARK_TEST_MAIN(ItemsByHandTest)
