@@ -2,6 +2,37 @@
 
 #include "itembasetypes.h"
 
+#include <QStringList>
+
+ItemPosition PositionOf(const ItemSelection &place)
+{
+    const bool equipped = place.kind == ItemLocation::Equipped;
+    ItemPosition position;
+    position.location = place.kind;
+    position.row = equipped ? 0 : place.rowOrSlot;
+    position.column = equipped ? 0 : place.column;
+    position.slot = equipped ? place.rowOrSlot : 0;
+    return position;
+}
+
+QString ItemSummary(const DiabloItem &item)
+{
+    QStringList lines{QString::fromLatin1(ItemBaseTypes[std::size_t(item.ItemType())])};
+    if (item.MaxDurability() != 0)
+        lines.append(QStringLiteral("Durability %1 / %2")
+                         .arg(item.CurrentDurability())
+                         .arg(item.MaxDurability()));
+    if (item.Quantity() != 0)
+        lines.append(QStringLiteral("Quantity %1").arg(item.Quantity()));
+    if (item.Identified())
+        lines.append(QStringLiteral("Identified"));
+    if (item.Socketed())
+        lines.append(QStringLiteral("Socketed"));
+    if (item.IsGemmed())
+        lines.append(QStringLiteral("Gemmed"));
+    return lines.join(QLatin1Char('\n'));
+}
+
 ItemEditorModel::ItemEditorModel(ItemList &items, std::uint16_t &itemCount)
     : mItems(items), mItemCount(itemCount)
 {
@@ -71,10 +102,77 @@ DiabloItem *ItemEditorModel::SelectedEntry() const
     return place ? *place : nullptr;
 }
 
+DiabloItem *const *ItemEditorModel::placeEntry(const ItemSelection &place) const
+{
+    return entry(place.kind, place.kind == ItemLocation::Equipped ? 0 : place.column,
+                 place.rowOrSlot);
+}
+
+ItemSelection ItemEditorModel::ItemPlaceAt(const ItemSelection &place) const
+{
+    return placeAt(place, nullptr);
+}
+
+ItemSelection ItemEditorModel::placeAt(const ItemSelection &place, const DiabloItem *ignored) const
+{
+    DiabloItem *const *own = placeEntry(place);
+    if (!own)
+        return {};
+    if (*own || place.kind == ItemLocation::Equipped)
+        return *own ? place : ItemSelection{};
+    // An item of known size covers cells to the right of and below its own.
+    for (int row = place.rowOrSlot; row >= 0; --row) {
+        for (int column = place.column; column >= 0; --column) {
+            const DiabloItem *item = CellItem(place.kind, column, row);
+            if (item && item != ignored && item->Rows() > 0 && item->Columns() > 0 &&
+                place.column < column + item->Columns() && place.rowOrSlot < row + item->Rows())
+                return {place.kind, row, column};
+        }
+    }
+    return {};
+}
+
+DiabloItem *ItemEditorModel::ItemAt(const ItemSelection &place) const
+{
+    const ItemSelection found = ItemPlaceAt(place);
+    DiabloItem *const *own = found.kind == ItemLocation::None ? nullptr : placeEntry(found);
+    return own ? *own : nullptr;
+}
+
+bool ItemEditorModel::IsFreePlace(const ItemSelection &place) const
+{
+    return isFreeFor(place, nullptr);
+}
+
+bool ItemEditorModel::isFreeFor(const ItemSelection &place, const DiabloItem *moving) const
+{
+    DiabloItem *const *own = placeEntry(place);
+    return own && !*own && placeAt(place, moving).kind == ItemLocation::None;
+}
+
+DiabloItem **ItemEditorModel::placeEntry(const ItemSelection &place)
+{
+    const auto *self = this;
+    return const_cast<DiabloItem **>(self->placeEntry(place));
+}
+
+void ItemEditorModel::select(const ItemSelection &place)
+{
+    if (place.kind == ItemLocation::Equipped)
+        SelectSlot(place.rowOrSlot);
+    else
+        SelectCell(place.kind, place.column, place.rowOrSlot);
+}
+
 DiabloItem *ItemEditorModel::SelectCell(ItemLocation kind, int column, int row)
 {
     if (kind == ItemLocation::Equipped || !entry(kind, column, row))
         return mSelectedItem;
+    const ItemSelection covering = ItemPlaceAt({kind, row, column});
+    if (covering.kind != ItemLocation::None) {
+        row = covering.rowOrSlot;
+        column = covering.column;
+    }
     mSelection = {kind, row, column};
     mSelectedItem = SelectedEntry();
     return mSelectedItem;
@@ -180,6 +278,8 @@ void ItemEditorModel::eraseFromItems(const DiabloItem *item)
     const std::ptrdiff_t index = mItems.indexOf(item);
     if (index < 0)
         return;
+    if (item == mCut)
+        ForgetCut();
     if (mObserver)
         mObserver({ItemListEvent::Kind::Removing, std::size_t(index), *mItems[std::size_t(index)]});
     mItems.erase(std::size_t(index));
@@ -199,13 +299,7 @@ void ItemEditorModel::SetObserver(std::function<void(const ItemListEvent &)> obs
 DiabloItem *ItemEditorModel::LoadItemIntoSelection(std::unique_ptr<DiabloItem> item)
 {
     item->ClearGemBits();
-    const bool equipped = mSelection.kind == ItemLocation::Equipped;
-    ItemPosition place;
-    place.location = mSelection.kind;
-    place.row = equipped ? 0 : mSelection.rowOrSlot;
-    place.column = equipped ? 0 : mSelection.column;
-    place.slot = equipped ? mSelection.rowOrSlot : 0;
-    item->SetLocation(place);
+    item->SetLocation(PositionOf(mSelection));
 
     DiabloItem **selected = selectedEntry();
     if (mSelectedItem) {
@@ -241,4 +335,63 @@ ItemEditorModel::Refusal ItemEditorModel::RemoveSelectedItem()
     mItemCount = static_cast<std::uint16_t>(mItemCount - 1);
     eraseFromItems(gone);
     return Refusal::None;
+}
+
+bool ItemEditorModel::CanMoveItem(const ItemSelection &from, const ItemSelection &to) const
+{
+    const DiabloItem *item = ItemAt(from);
+    return item && isFreeFor(to, item);
+}
+
+bool ItemEditorModel::MoveItem(const ItemSelection &from, const ItemSelection &to)
+{
+    const ItemSelection own = ItemPlaceAt(from);
+    DiabloItem **source = own.kind == ItemLocation::None ? nullptr : placeEntry(own);
+    DiabloItem *item = source ? *source : nullptr;
+    // An item of known size may move onto cells it covers itself.
+    if (!item || !isFreeFor(to, item))
+        return false;
+    changing(*item);
+    item->SetLocation(PositionOf(to));
+    *source = nullptr;
+    *placeEntry(to) = item;
+    if (item == mCut)
+        mCutPlace = to;
+    select(to);
+    return true;
+}
+
+DiabloItem *ItemEditorModel::AddCopy(const DiabloItem &item, const ItemSelection &to)
+{
+    if (!IsFreePlace(to))
+        return nullptr;
+    DiabloItem copy(item);
+    copy.SetLocation(PositionOf(to));
+    mItemCount = static_cast<std::uint16_t>(mItemCount + 1);
+    DiabloItem *added = mItems.push_back(std::move(copy));
+    if (mObserver)
+        mObserver({ItemListEvent::Kind::Added, mItems.size() - 1, *added});
+    *placeEntry(to) = added;
+    select(to);
+    return added;
+}
+
+void ItemEditorModel::CutSelectedItem()
+{
+    mCut = mSelectedItem;
+    mCutPlace = mCut ? mSelection : ItemSelection{};
+}
+
+void ItemEditorModel::ForgetCut()
+{
+    mCut = nullptr;
+    mCutPlace = {};
+}
+
+bool ItemEditorModel::PasteCut()
+{
+    if (!mCut || !MoveItem(mCutPlace, mSelection))
+        return false;
+    ForgetCut();
+    return true;
 }

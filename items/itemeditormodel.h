@@ -4,6 +4,7 @@
 #include "itemlist.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 #include <cstddef>
@@ -45,7 +46,18 @@ struct ItemSelection {
     ItemLocation kind = ItemLocation::None;
     int rowOrSlot = 0;
     int column = 0;
+
+    friend bool operator==(const ItemSelection &, const ItemSelection &) = default;
 };
+
+// The ItemPosition a grid cell or an equipment slot names.
+[[nodiscard]] ItemPosition PositionOf(const ItemSelection &place);
+
+// What the tool tip of an item's place says: its base type as the editor's list names it,
+// then, one to a line and each where it applies, "Durability C / M" (an item with a maximum
+// durability), "Quantity Q" (a quantity other than 0), "Identified", "Socketed" and
+// "Gemmed".
+[[nodiscard]] QString ItemSummary(const DiabloItem &item);
 
 // Which item fields the editor offers for the selected item.
 struct ItemFieldEnabling {
@@ -88,8 +100,20 @@ public:
     [[nodiscard]] const ItemSelection &Selection() const { return mSelection; }
     [[nodiscard]] DiabloItem *SelectedItem() const { return mSelectedItem; }
 
+    // The item that lies in a place or, for a grid cell, covers it: an item whose Rows and
+    // Columns are both known covers that many cells of its grid from its own cell to the right
+    // and down. Null when none does.
+    [[nodiscard]] DiabloItem *ItemAt(const ItemSelection &place) const;
+    // The place of the item ItemAt finds (its own cell, for a cell it covers); kind None when
+    // there is no item.
+    [[nodiscard]] ItemSelection ItemPlaceAt(const ItemSelection &place) const;
+    // Whether an item can be put in the place: it has an entry and no item lies in it or
+    // covers it.
+    [[nodiscard]] bool IsFreePlace(const ItemSelection &place) const;
+
     // Selecting a grid cell or an equipment slot (1 to 10); returns the item there, which is
-    // then the SelectedItem (null for an empty place).
+    // then the SelectedItem (null for an empty place). A cell that an item covers selects
+    // that item's own cell.
     DiabloItem *SelectCell(ItemLocation kind, int column, int row);
     DiabloItem *SelectSlot(int slot);
     // The item the selection names, or null (also while nothing is selected).
@@ -126,6 +150,29 @@ public:
     // gemmed one.
     Refusal RemoveSelectedItem();
 
+    // Moves the item at `from` to the free place `to`: only its location bits change (see
+    // DiabloItem::SetLocation), every other bit and its place in the list stay, and the count
+    // is unchanged. `to` is then selected. False, with nothing changed, when `from` holds no
+    // item or `to` is not free (also its own place).
+    bool MoveItem(const ItemSelection &from, const ItemSelection &to);
+    // Whether MoveItem would move the item.
+    [[nodiscard]] bool CanMoveItem(const ItemSelection &from, const ItemSelection &to) const;
+    // Adds a copy of item in the free place `to`, at the end of the list: the copy is placed
+    // there with SetLocation, keeps every other bit (gem bits included) and the editor-only
+    // fields, and raises the item count by one as loading into an empty place does. `to` is
+    // then selected. Returns the new item, or null, with nothing changed, when `to` is not
+    // free.
+    DiabloItem *AddCopy(const DiabloItem &item, const ItemSelection &to);
+
+    // Remembers the SelectedItem as cut (nothing without one): it stays where it is until
+    // PasteCut moves it. Another cut, ForgetCut, and the item leaving the list forget it.
+    void CutSelectedItem();
+    void ForgetCut();
+    [[nodiscard]] DiabloItem *CutItem() const { return mCut; }
+    // Moves the cut item into the selection as MoveItem does and forgets it; false, with
+    // nothing changed, without a cut item or a free selection.
+    bool PasteCut();
+
     // Told of every change of a record and of the list before or after it is made (see
     // ItemListEvent), so that the change can be taken back. Changes of the editor-only fields
     // (rows, columns, description) are not told: no file byte holds them.
@@ -139,6 +186,14 @@ private:
     ByteEdit editByte(const ItemField &field, std::int32_t value);
     void eraseFromItems(const DiabloItem *item);
     void changing(const DiabloItem &item) const;
+    void select(const ItemSelection &place);
+    // The table entry of the place itself, covering left aside.
+    [[nodiscard]] DiabloItem *const *placeEntry(const ItemSelection &place) const;
+    [[nodiscard]] DiabloItem **placeEntry(const ItemSelection &place);
+    // ItemPlaceAt and IsFreePlace with one item's own cover left aside.
+    [[nodiscard]] ItemSelection placeAt(const ItemSelection &place,
+                                        const DiabloItem *ignored) const;
+    [[nodiscard]] bool isFreeFor(const ItemSelection &place, const DiabloItem *moving) const;
 
     ItemList &mItems;
     std::uint16_t &mItemCount;
@@ -151,5 +206,7 @@ private:
 
     ItemSelection mSelection;
     DiabloItem *mSelectedItem = nullptr;
+    DiabloItem *mCut = nullptr;
+    ItemSelection mCutPlace;
     std::function<void(const ItemListEvent &)> mObserver;
 };

@@ -19,6 +19,10 @@ inline constexpr int Description = 39;       // N bytes of 8-bit text, no termin
 inline constexpr int FixedSize = 39;         // a file is FixedSize + N bytes long
 } // namespace ItemFile
 
+// The MIME type of item files, also of an item on the clipboard or in a drag, which carry the
+// bytes of its item file.
+inline const QString ItemFileMimeType = QStringLiteral("application/x-quillmark-item");
+
 // No item file is anywhere near this size; a larger file is refused rather than read.
 inline constexpr std::int64_t MaxItemFileSize = 16 * 1024 * 1024;
 

@@ -1,8 +1,11 @@
 #include "drawgrid.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <utility>
 
@@ -60,6 +63,43 @@ void DrawGrid::setDrawCellHandler(DrawCellHandler handler)
     update();
 }
 
+void DrawGrid::setDrawOverHandler(DrawOverHandler handler)
+{
+    mDrawOver = std::move(handler);
+    update();
+}
+
+void DrawGrid::setCellToolTipHandler(CellToolTipHandler handler)
+{
+    mCellToolTip = std::move(handler);
+}
+
+QString DrawGrid::cellToolTip(int column, int row) const
+{
+    const QString own = mCellToolTip ? mCellToolTip(column, row) : QString();
+    return own.isEmpty() ? toolTip() : own;
+}
+
+bool DrawGrid::event(QEvent *event)
+{
+    int column = 0;
+    int row = 0;
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (!cellAt(help->pos(), column, row)) {
+            QToolTip::hideText();
+            return true;
+        }
+        const QString tip = cellToolTip(column, row);
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this, cellRect(column, row));
+        return true;
+    }
+    return QFrame::event(event);
+}
+
 void DrawGrid::selectCell(int column, int row)
 {
     if (column < 0 || column >= mColumns || row < 0 || row >= mRows)
@@ -95,6 +135,11 @@ void DrawGrid::paintEvent(QPaintEvent *event)
             painter.restore();
         }
     }
+    if (mDrawOver) {
+        painter.save();
+        mDrawOver(painter);
+        painter.restore();
+    }
     if (hasFocus())
         DrawFocusFrame(painter, cellRect(mCurrentColumn, mCurrentRow).adjusted(1, 1, -1, -1));
 }
@@ -105,10 +150,32 @@ void DrawGrid::mousePressEvent(QMouseEvent *event)
     int row = 0;
     if (event->button() == Qt::LeftButton && cellAt(event->position().toPoint(), column, row)) {
         setFocus(Qt::MouseFocusReason);
+        mPressed = true;
+        mPressPoint = event->position().toPoint();
+        mPressColumn = column;
+        mPressRow = row;
         selectCell(column, row);
         return;
     }
     QFrame::mousePressEvent(event);
+}
+
+void DrawGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    if (mPressed && (event->buttons() & Qt::LeftButton) &&
+        (event->position().toPoint() - mPressPoint).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        mPressed = false;
+        emit dragStarted(mPressColumn, mPressRow);
+        return;
+    }
+    QFrame::mouseMoveEvent(event);
+}
+
+void DrawGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    mPressed = false;
+    QFrame::mouseReleaseEvent(event);
 }
 
 void DrawGrid::keyPressEvent(QKeyEvent *event)

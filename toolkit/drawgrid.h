@@ -14,12 +14,17 @@ void DrawFocusFrame(QPainter &painter, const QRect &rect);
 // cell, which the user moves with the mouse or the arrow keys, and selects again with Space or
 // Enter; every move and selection is reported with cellSelected. The grid draws the lines
 // between cells, its sunken border and, while it has the keyboard focus, a focus frame just
-// inside the current cell; everything else in a cell is the owner's.
+// inside the current cell; everything else in a cell is the owner's. The owner may also paint
+// over the cells once they are all painted, give each cell a tool tip of its own (a cell
+// without one shows the grid's), and start a drag when the pointer moves far enough with the
+// left button held down on a cell.
 class DrawGrid : public QFrame {
     Q_OBJECT
 
 public:
     using DrawCellHandler = std::function<void(QPainter &, int column, int row, const QRect &)>;
+    using DrawOverHandler = std::function<void(QPainter &)>;
+    using CellToolTipHandler = std::function<QString(int column, int row)>;
 
     DrawGrid(int columns, int rows, int cellSize, QWidget *parent = nullptr);
 
@@ -37,6 +42,10 @@ public:
     [[nodiscard]] bool cellAt(const QPoint &point, int &column, int &row) const;
 
     void setDrawCellHandler(DrawCellHandler handler);
+    void setDrawOverHandler(DrawOverHandler handler);
+    void setCellToolTipHandler(CellToolTipHandler handler);
+    // The tool tip the cell shows.
+    [[nodiscard]] QString cellToolTip(int column, int row) const;
     // Moves the current cell as the user would: reported with cellSelected.
     void selectCell(int column, int row);
 
@@ -46,10 +55,15 @@ public:
 
 signals:
     void cellSelected(int column, int row);
+    // The left button went down on the cell and the pointer has moved the drag distance.
+    void dragStarted(int column, int row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -59,4 +73,11 @@ private:
     int mCurrentColumn = 0;
     int mCurrentRow = 0;
     DrawCellHandler mDrawCell;
+    DrawOverHandler mDrawOver;
+    CellToolTipHandler mCellToolTip;
+    // Where the left button went down on a cell, until it is released or a drag starts.
+    bool mPressed = false;
+    QPoint mPressPoint;
+    int mPressColumn = 0;
+    int mPressRow = 0;
 };

@@ -2,9 +2,12 @@
 
 #include "drawgrid.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +28,30 @@ void Shape::setPenWidth(int width)
         return;
     mPenWidth = width;
     update();
+}
+
+void Shape::setToolTipHandler(std::function<QString()> handler)
+{
+    mToolTip = std::move(handler);
+}
+
+QString Shape::currentToolTip() const
+{
+    const QString own = mToolTip ? mToolTip() : QString();
+    return own.isEmpty() ? toolTip() : own;
+}
+
+bool Shape::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QString tip = currentToolTip();
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void Shape::paintEvent(QPaintEvent *)
@@ -80,7 +107,26 @@ void Shape::paintEvent(QPaintEvent *)
 
 void Shape::mousePressEvent(QMouseEvent *event)
 {
+    mPressed = event->button() == Qt::LeftButton;
+    mPressPoint = event->position().toPoint();
     emit mouseDown(event->button());
+    event->accept();
+}
+
+void Shape::mouseMoveEvent(QMouseEvent *event)
+{
+    if (mPressed && (event->buttons() & Qt::LeftButton) &&
+        (event->position().toPoint() - mPressPoint).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        mPressed = false;
+        emit dragStarted();
+    }
+    event->accept();
+}
+
+void Shape::mouseReleaseEvent(QMouseEvent *event)
+{
+    mPressed = false;
     event->accept();
 }
 

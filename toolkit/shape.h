@@ -3,10 +3,14 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
+
 // A filled outline: a rectangle, a rounded rectangle or a circle centred in the widget, with a
 // black pen whose width the owner sets. A press of any mouse button is reported, and so is
 // Space while the shape has the keyboard focus (with no button); a focused shape shows a focus
-// frame inside its outline.
+// frame inside its outline. Its owner may give it a tool tip that is asked for each time it
+// shows (empty: the shape's own tool tip), and start a drag when the pointer moves far enough
+// with the left button held down.
 class Shape : public QWidget {
     Q_OBJECT
 
@@ -20,17 +24,27 @@ public:
     void setBrushColor(const QColor &colour);
     [[nodiscard]] int penWidth() const { return mPenWidth; }
     void setPenWidth(int width);
+    void setToolTipHandler(std::function<QString()> handler);
+    // The tool tip the shape shows.
+    [[nodiscard]] QString currentToolTip() const;
 
 signals:
     void mouseDown(Qt::MouseButton button);
+    void dragStarted();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Outline mOutline;
     QColor mBrush = Qt::white;
     int mPenWidth = 1;
+    std::function<QString()> mToolTip;
+    bool mPressed = false;
+    QPoint mPressPoint;
 };

@@ -6,12 +6,14 @@
 #include "controls.h"
 #include "errors.h"
 #include "hints.h"
+#include "itemedit.h"
 #include "quillmarkversion.h"
 #include "recentfiles.h"
 #include "saveplaces.h"
 #include "speedglyphs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -197,6 +199,9 @@ void TMainForm::createMenus()
                         QStringLiteral("Copy to clipboard"), false);
     PasteItem = menuItem(this, Edit1, "PasteItem", QStringLiteral("&Paste"),
                          QStringLiteral("Paste from clipboard"), false);
+    DeleteItem = menuItem(this, Edit1, "DeleteItem", QStringLiteral("&Delete"),
+                          QStringLiteral("Delete the selection"), false);
+    DeleteItem->setShortcut(QKeySequence(Qt::Key_Delete));
 
     Tools1 = menu(MainMenu1, "Tools1", QStringLiteral("&Tools"), QString());
     ToolsCheckItem =
@@ -248,6 +253,7 @@ void TMainForm::createMenus()
     BindMenuClick(CutItem, [this] { CutItemClick(); });
     BindMenuClick(CopyItem, [this] { CopyItemClick(); });
     BindMenuClick(PasteItem, [this] { PasteItemClick(); });
+    BindMenuClick(DeleteItem, [this] { DeleteItemClick(); });
     BindMenuClick(ToolsCheckItem, [this] { ToolsCheckItemClick(); });
     BindMenuClick(WindowCascadeItem, [this] { WindowCascadeItemClick(); });
     BindMenuClick(WindowTileItem, [this] { WindowTileItemClick(); });
@@ -313,6 +319,7 @@ void TMainForm::FormCreate()
                 mUndoFieldHook =
                     connect(field, &QLineEdit::textChanged, this, &TMainForm::UpdateUndoItems);
             UpdateUndoItems();
+            UpdateEditItems();
         });
     mUndoHandlerHook = connect(&HandlerEvents::Instance(), &HandlerEvents::Settled, this,
                                &TMainForm::UpdateUndoItems);
@@ -332,6 +339,11 @@ void TMainForm::FormCreate()
             if (auto *character = child ? qobject_cast<TMDIChild *>(child->widget()) : nullptr)
                 NoticeDiskChanges(character);
         });
+    // The item commands follow the item editor's selection and the clipboard.
+    mEditClipboardHook = connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+                                 &TMainForm::UpdateEditItems);
+    mEditHandlerHook = connect(&HandlerEvents::Instance(), &HandlerEvents::Settled, this,
+                               &TMainForm::UpdateEditItems);
     // A field takes the undo keys for itself even with nothing of its own to undo; then they
     // are the commands'.
     qApp->installEventFilter(this);
@@ -350,6 +362,8 @@ void TMainForm::FormDestroy()
     disconnect(mDiskChildHook);
     disconnect(mUndoFieldHook);
     disconnect(mUndoChildHook);
+    disconnect(mEditClipboardHook);
+    disconnect(mEditHandlerHook);
     qApp->removeEventFilter(this);
     delete mHints;
     mHints = nullptr;
@@ -373,11 +387,10 @@ void TMainForm::ShowHintInStatusBar(const QString &hint)
 void TMainForm::UpdateMenuItems()
 {
     const bool anyChild = !ClientArea->subWindowList().isEmpty();
-    for (QAction *item :
-         {FileCloseItem, FileSaveItem, FileSaveAsItem, CutItem, CopyItem, PasteItem})
+    for (QAction *item : {FileCloseItem, FileSaveItem, FileSaveAsItem})
         item->setEnabled(anyChild);
-    for (QToolButton *button : {SaveBtn, CutBtn, CopyBtn, PasteBtn})
-        button->setEnabled(anyChild);
+    SaveBtn->setEnabled(anyChild);
+    UpdateEditItems();
     for (QAction *item : {WindowCascadeItem, WindowTileItem, WindowArrangeItem, WindowMinimizeItem})
         item->setEnabled(anyChild);
     ToolsCheckItem->setEnabled(activeDocument() != nullptr);
@@ -618,20 +631,68 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 // the length the field lets the user type.
 void TMainForm::CutItemClick()
 {
+    if (TItemEditForm *editor = itemCommandTarget()) {
+        editor->CutItemClick();
+        return;
+    }
     if (QLineEdit *field = focusedTextField(); field && !field->isReadOnly())
         field->cut();
 }
 
 void TMainForm::CopyItemClick()
 {
+    if (TItemEditForm *editor = itemCommandTarget()) {
+        editor->CopyItemClick();
+        return;
+    }
     if (QLineEdit *field = focusedTextField())
         field->copy();
 }
 
 void TMainForm::PasteItemClick()
 {
+    if (TItemEditForm *editor = itemCommandTarget()) {
+        editor->PasteItemClick();
+        return;
+    }
     if (QLineEdit *field = focusedTextField(); field && !field->isReadOnly())
         field->paste();
+}
+
+void TMainForm::DeleteItemClick()
+{
+    if (TItemEditForm *editor = itemCommandTarget()) {
+        editor->DeleteItemClick();
+        return;
+    }
+    if (QLineEdit *field = focusedTextField(); field && !field->isReadOnly())
+        field->del();
+}
+
+TItemEditForm *TMainForm::itemCommandTarget() const
+{
+    if (focusedTextField())
+        return nullptr;
+    QMdiSubWindow *current = ClientArea->currentSubWindow();
+    auto *editor = current ? qobject_cast<TItemEditForm *>(current->widget()) : nullptr;
+    return editor && editor->Model() ? editor : nullptr;
+}
+
+void TMainForm::UpdateEditItems()
+{
+    const bool anyChild = !ClientArea->subWindowList().isEmpty();
+    bool cutOrCopy = anyChild;
+    bool paste = anyChild;
+    if (const TItemEditForm *editor = itemCommandTarget()) {
+        cutOrCopy = editor->CanCutOrCopyItem();
+        paste = editor->CanPasteItem();
+    }
+    for (QAction *item : {CutItem, CopyItem, DeleteItem})
+        item->setEnabled(cutOrCopy);
+    PasteItem->setEnabled(paste);
+    CutBtn->setEnabled(cutOrCopy);
+    CopyBtn->setEnabled(cutOrCopy);
+    PasteBtn->setEnabled(paste);
 }
 
 void TMainForm::ToolsCheckItemClick()
@@ -737,10 +798,7 @@ QString TMainForm::windowMenuCaption(const QMdiSubWindow *child) const
     const CharacterDocument *document = view ? view->ViewedDocument() : nullptr;
     if (!document || characterWindowOf(document) == child->widget())
         return caption;
-    const QString &file = document->FileName();
-    const QString character =
-        file.isEmpty() ? QStringLiteral("JohnDoe") : QFileInfo(file).fileName();
-    return caption + QStringLiteral(" \u2014 ") + character;
+    return caption + QStringLiteral(" \u2014 ") + CharacterNameOf(*document);
 }
 
 void TMainForm::listChildWindows()

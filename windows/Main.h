@@ -22,6 +22,7 @@ class QToolButton;
 class CharacterDocument;
 class CharacterDocumentView;
 class TCharacterCheckDialog;
+class TItemEditForm;
 class TMDIChild;
 
 // The frame window: a multiple-document frame with the menu bar, the tool buttons and the
@@ -58,6 +59,7 @@ public:
     QAction *CutItem = nullptr;
     QAction *CopyItem = nullptr;
     QAction *PasteItem = nullptr;
+    QAction *DeleteItem = nullptr;
     QMenu *Tools1 = nullptr;
     QAction *ToolsCheckItem = nullptr;
     QMenu *Window1 = nullptr;
@@ -93,6 +95,9 @@ public slots:
     // again: all of them when the program becomes active, one when it becomes the active
     // child.
     void NoticeDiskChanges(TMDIChild *only = nullptr);
+    // Cut, Copy, Paste and Delete: enabled while a child window is open, and in the item
+    // editor, unless a text field has the focus, as its selection and the clipboard allow.
+    void UpdateEditItems();
 
     // The new character window, or nullptr when the file could not be opened.
     TMDIChild *CreateCharacterWindow(const QString &path);
@@ -118,6 +123,7 @@ public slots:
     void CutItemClick();
     void CopyItemClick();
     void PasteItemClick();
+    void DeleteItemClick();
     void ToolsCheckItemClick();
     void WindowCascadeItemClick();
     void WindowTileItemClick();
@@ -158,6 +164,9 @@ private:
     // The text field that has the focus in the current child window; Cut, Copy and Paste act
     // on it.
     [[nodiscard]] QLineEdit *focusedTextField() const;
+    // The current item editor, when Edit's commands act on its items: no text field has the
+    // focus.
+    [[nodiscard]] TItemEditForm *itemCommandTarget() const;
     // The child window's entry in that list.
     [[nodiscard]] QString windowMenuCaption(const QMdiSubWindow *child) const;
     // Lines the minimized child windows up along the bottom of the area; returns the top of
@@ -183,4 +192,6 @@ private:
     QMetaObject::Connection mDiskHook;
     QMetaObject::Connection mDiskChildHook;
     bool mNoticing = false;
+    QMetaObject::Connection mEditClipboardHook;
+    QMetaObject::Connection mEditHandlerHook;
 };

@@ -14,14 +14,24 @@
 #include "saveplaces.h"
 #include "shape.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStringListModel>
 
@@ -43,6 +53,10 @@ const QString ItemFileErrorCaption = QStringLiteral("Error");
 const QString LoadOpenFailed = QStringLiteral("Error opening file");
 
 constexpr int CellSize = 25;
+
+// A drag's own record of where its item comes from: the editor (this process and the editor's
+// address) and the place, as "PID EDITOR KIND ROW COLUMN".
+const QString DragSourceType = QStringLiteral("application/x-quillmark-item-source");
 
 // The 512 rows of the item base type list, made once and shared by every editor's list; the
 // application owns it, so it outlives every editor.
@@ -70,6 +84,12 @@ std::int32_t integerOf(const QLineEdit *field)
 
 } // namespace
 
+QString CharacterNameOf(const CharacterDocument &document)
+{
+    const QString &file = document.FileName();
+    return file.isEmpty() ? QStringLiteral("JohnDoe") : QFileInfo(file).fileName();
+}
+
 TItemEditForm::TItemEditForm(QWidget *owner, CharacterDocument *document)
     : QWidget(nullptr), mOwner(owner), mExits(new ExitEvents(this))
 {
@@ -95,9 +115,13 @@ TItemEditForm::TItemEditForm(QWidget *owner, CharacterDocument *document)
     SaveDialog1.defaultExtension = QStringLiteral("item");
     SaveDialog1.overwritePrompt = true;
 
+    // Items dragged from a cell or slot, of this editor or another, are dropped on the form.
+    setAcceptDrops(true);
+
     View(document);
     FormCreate();
     ShowChildWindow(this, mOwner);
+    showTaskName();
 }
 
 TItemEditForm::~TItemEditForm()
@@ -141,6 +165,15 @@ void TItemEditForm::createControls()
         const auto handler = d.selectCell;
         connect(d.grid, &DrawGrid::cellSelected, this, [this, handler](int column, int row) {
             RunGuarded([&] { (this->*handler)(column, row); });
+        });
+        d.grid->setDrawOverHandler(
+            [this, kind](QPainter &painter) { drawItemsOver(kind, painter); });
+        d.grid->setCellToolTipHandler([this, kind](int column, int row) {
+            return PlaceToolTip({kind, row, column});
+        });
+        DrawGrid *grid = d.grid;
+        connect(d.grid, &DrawGrid::dragStarted, this, [this, kind, grid](int column, int row) {
+            RunGuarded([&] { ItemDragStart(grid, {kind, row, column}); });
         });
     }
     Label4 = AddLabel(this, "Label4", QStringLiteral("Belt:"), QPoint(228, 8));
@@ -276,7 +309,9 @@ void TItemEditForm::createEquipmentSlots()
          {16, 214, 41, 45},
          &TItemEditForm::HandShapeMouseDown},
     };
+    int number = 0;
     for (const SlotDesign &d : designs) {
+        const ItemSelection place{ItemLocation::Equipped, ++number, 0};
         d.shape = new Shape(d.outline, EquippedGroupBox);
         d.shape->setObjectName(QLatin1String(d.name));
         d.shape->setGeometry(d.place);
@@ -289,6 +324,10 @@ void TItemEditForm::createEquipmentSlots()
         const auto handler = d.mouseDown;
         connect(d.shape, &Shape::mouseDown, this,
                 [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+        d.shape->setToolTipHandler([this, place] { return PlaceToolTip(place); });
+        Shape *shape = d.shape;
+        connect(d.shape, &Shape::dragStarted, this,
+                [this, shape, place] { RunGuarded([&] { ItemDragStart(shape, place); }); });
     }
 }
 
@@ -347,8 +386,10 @@ void TItemEditForm::createItemFields()
     LabelFor(Label8, ItemDescriptionEdit);
     LabelFor(Label13, ItemTypeComboBox);
 
+    // Sized by its design text, and empty until the first item is shown.
     RawDataLabel = AddLabel(this, "RawDataLabel", QStringLiteral("RawDataLabel"), QPoint(8, 476));
     RawDataLabel->setFixedWidth(579);
+    RawDataLabel->clear();
 
     mExits->OnExit(CurrentDurabilityEdit, [this] { CurrentDurabilityEditExit(); });
     mExits->OnExit(MaxDurabilityEdit, [this] { MaxDurabilityEditExit(); });
@@ -402,6 +443,9 @@ void TItemEditForm::FormCreate()
         return;
     buildModel();
     UpdateEquipShapes();
+    // Every handler's change shows at once, wherever it was made.
+    connect(&HandlerEvents::Instance(), &HandlerEvents::Finished, this,
+            &TItemEditForm::showChanges);
     // Typed text in the editor's fields is unsaved too.
     for (QLineEdit *field : findChildren<QLineEdit *>()) {
         connect(field, &QLineEdit::textChanged, this, [this] {
@@ -439,9 +483,24 @@ void TItemEditForm::DocumentChanged(DocumentChange change)
         CloseChildWindow(this);
         break;
     case DocumentChange::State:
+        showTaskName();
+        break;
     case DocumentChange::HeaderWritten:
         break;
     }
+}
+
+void TItemEditForm::showTaskName()
+{
+    // The caption stays as designed; the name the system and screen readers give the window
+    // says whose items it shows, as its Window menu entry does.
+    const CharacterDocument *document = ViewedDocument();
+    if (!document)
+        return;
+    const QString name = windowTitle() + QStringLiteral(" \u2014 ") + CharacterNameOf(*document);
+    setWindowIconText(name);
+    if (QMdiSubWindow *frame = ChildWindowFrame(this))
+        frame->setAccessibleName(name);
 }
 
 void TItemEditForm::RefreshItems()
@@ -689,4 +748,268 @@ void TItemEditForm::RemoveButtonClick()
     }
     if (hadItem)
         ShowSelectedItem(nullptr);
+}
+
+void TItemEditForm::showChanges()
+{
+    if (!mModel)
+        return;
+    if (const DiabloItem *item = mModel->SelectedItem())
+        RawDataLabel->setText(item->RawDataText());
+    UpdateEquipShapes();
+    for (DrawGrid *grid : {StashGrid, InventoryGrid, BeltGrid, CubeGrid})
+        grid->update();
+}
+
+void TItemEditForm::drawItemsOver(ItemLocation kind, QPainter &painter)
+{
+    if (!mModel)
+        return;
+    const DrawGrid *grid = GridOf(kind);
+    const int columns = GridColumnCount(kind);
+    for (int row = 0; row < GridRowCount; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const DiabloItem *item = mModel->CellItem(kind, column, row);
+            if (!item || item->Rows() <= 0 || item->Columns() <= 0)
+                continue;
+            // The cells it covers and the lines between them, as far as the grid goes.
+            const int lastColumn = std::min(columns - 1, column + item->Columns() - 1);
+            const int lastRow = std::min(GridRowCount - 1, row + item->Rows() - 1);
+            const QRect area =
+                grid->cellRect(column, row).united(grid->cellRect(lastColumn, lastRow));
+            const CellLook look = LookOfItem(*mModel, kind, *item);
+            painter.fillRect(area, EditorColour::Black);
+            painter.fillRect(area.adjusted(look.inset, look.inset, -look.inset, -look.inset),
+                             look.fill);
+        }
+    }
+}
+
+ItemSelection TItemEditForm::PlaceAt(const QPoint &point) const
+{
+    const QWidget *child = childAt(point);
+    for (ItemLocation kind :
+         {ItemLocation::Stash, ItemLocation::Inventory, ItemLocation::Belt, ItemLocation::Cube}) {
+        const DrawGrid *grid = GridOf(kind);
+        int column = 0;
+        int row = 0;
+        if (child == grid && grid->cellAt(grid->mapFrom(this, point), column, row))
+            return {kind, row, column};
+    }
+    for (int slot = 1; slot <= EquipSlotCount; ++slot) {
+        if (child == SlotShape(slot))
+            return {ItemLocation::Equipped, slot, 0};
+    }
+    return {};
+}
+
+QString TItemEditForm::PlaceToolTip(const ItemSelection &place) const
+{
+    const DiabloItem *item = mModel ? mModel->ItemAt(place) : nullptr;
+    return item ? ItemSummary(*item) : QString();
+}
+
+QMimeData *TItemEditForm::ItemMimeData(const DiabloItem &item)
+{
+    auto *carried = new QMimeData;
+    carried->setData(ItemFileMimeType, ItemFileBytes(item));
+    carried->setText(item.RawDataText());
+    return carried;
+}
+
+std::unique_ptr<DiabloItem> TItemEditForm::ItemOfMimeData(const QMimeData *carried)
+{
+    if (!carried || !carried->hasFormat(ItemFileMimeType))
+        return nullptr;
+    return ItemFromFileBytes(carried->data(ItemFileMimeType));
+}
+
+bool TItemEditForm::CanCutOrCopyItem() const
+{
+    return SelectedItem() != nullptr;
+}
+
+bool TItemEditForm::CanPasteItem() const
+{
+    if (!mModel || !mModel->IsFreePlace(mModel->Selection()))
+        return false;
+    if (mModel->CutItem())
+        return true;
+    const QMimeData *carried = QGuiApplication::clipboard()->mimeData();
+    return carried && carried->hasFormat(ItemFileMimeType);
+}
+
+void TItemEditForm::CutItemClick()
+{
+    if (mModel)
+        mModel->CutSelectedItem();
+}
+
+void TItemEditForm::CopyItemClick()
+{
+    if (const DiabloItem *item = SelectedItem()) {
+        // The latest of Cut and Copy says what Paste puts in.
+        mModel->ForgetCut();
+        QGuiApplication::clipboard()->setMimeData(ItemMimeData(*item));
+    }
+}
+
+void TItemEditForm::PasteItemClick()
+{
+    if (!mModel)
+        return;
+    const ItemSelection place = mModel->Selection();
+    if (mModel->CutItem()) {
+        if (mModel->PasteCut())
+            showPlace(place);
+        return;
+    }
+    const std::unique_ptr<DiabloItem> item =
+        ItemOfMimeData(QGuiApplication::clipboard()->mimeData());
+    if (item && mModel->AddCopy(*item, place))
+        showPlace(place);
+}
+
+void TItemEditForm::DeleteItemClick()
+{
+    RemoveButtonClick();
+}
+
+void TItemEditForm::showPlace(const ItemSelection &place)
+{
+    if (place.kind == ItemLocation::Equipped)
+        SelectEquipSlot(place.rowOrSlot);
+    else if (DrawGrid *grid = GridOf(place.kind))
+        grid->selectCell(place.column, place.rowOrSlot);
+}
+
+void TItemEditForm::keyPressEvent(QKeyEvent *event)
+{
+    // Escape forgets a cut item; it stays where it was.
+    if (event->key() == Qt::Key_Escape && mModel && mModel->CutItem()) {
+        RunGuarded([this] { mModel->ForgetCut(); });
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TItemEditForm::ItemDragStart(QWidget *source, const ItemSelection &from)
+{
+    if (!mModel)
+        return;
+    const DiabloItem *item = mModel->ItemAt(from);
+    if (!item)
+        return;
+    auto *drag = new QDrag(source);
+    drag->setMimeData(DragMimeData(from));
+    QPixmap picture(CellSize, CellSize);
+    picture.fill(EditorColour::Navy);
+    drag->setPixmap(picture);
+    drag->setHotSpot(QPoint(CellSize / 2, CellSize / 2));
+    // The drop does whatever is done; nothing is left for the source to do afterwards.
+    drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+}
+
+QMimeData *TItemEditForm::DragMimeData(const ItemSelection &from) const
+{
+    const DiabloItem *item = mModel ? mModel->ItemAt(from) : nullptr;
+    if (!item)
+        return nullptr;
+    const ItemSelection place = mModel->ItemPlaceAt(from);
+    QMimeData *carried = ItemMimeData(*item);
+    carried->setData(DragSourceType, QStringLiteral("%1 %2 %3 %4 %5")
+                                         .arg(QCoreApplication::applicationPid())
+                                         .arg(reinterpret_cast<quintptr>(this))
+                                         .arg(static_cast<int>(place.kind))
+                                         .arg(place.rowOrSlot)
+                                         .arg(place.column)
+                                         .toLatin1());
+    return carried;
+}
+
+ItemSelection TItemEditForm::ownDragSource(const QMimeData *carried) const
+{
+    const QList<QByteArray> fields = carried->data(DragSourceType).split(' ');
+    if (fields.size() != 5 || fields[0].toLongLong() != QCoreApplication::applicationPid() ||
+        fields[1].toULongLong() != reinterpret_cast<quintptr>(this))
+        return {};
+    const int kind = fields[2].toInt();
+    if (kind < static_cast<int>(ItemLocation::Stash) ||
+        kind > static_cast<int>(ItemLocation::Equipped))
+        return {};
+    return {static_cast<ItemLocation>(kind), fields[3].toInt(), fields[4].toInt()};
+}
+
+Qt::DropAction TItemEditForm::dropActionFor(const QDropEvent *event,
+                                            const ItemSelection &place) const
+{
+    if (!mModel || !event->mimeData()->hasFormat(ItemFileMimeType) ||
+        place.kind == ItemLocation::None)
+        return Qt::IgnoreAction;
+    // A drag from this editor moves its item, or with Ctrl copies it; any other copies.
+    const ItemSelection from = ownDragSource(event->mimeData());
+    const bool own = from.kind != ItemLocation::None;
+    const bool copy = !own || (event->modifiers() & Qt::ControlModifier);
+    if (copy)
+        return (event->possibleActions() & Qt::CopyAction) && mModel->IsFreePlace(place)
+                   ? Qt::CopyAction
+                   : Qt::IgnoreAction;
+    return (event->possibleActions() & Qt::MoveAction) && mModel->CanMoveItem(from, place)
+               ? Qt::MoveAction
+               : Qt::IgnoreAction;
+}
+
+void TItemEditForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!mModel || !event->mimeData()->hasFormat(ItemFileMimeType)) {
+        event->ignore();
+        return;
+    }
+    ItemDragOver(event);
+    // Taken for the whole editor while it carries an item, so that each place is asked as the
+    // pointer moves over it; the drop asks once more.
+    event->accept();
+}
+
+void TItemEditForm::dragMoveEvent(QDragMoveEvent *event)
+{
+    ItemDragOver(event);
+}
+
+void TItemEditForm::dropEvent(QDropEvent *event)
+{
+    RunGuarded([&] { ItemDragDrop(event); });
+}
+
+void TItemEditForm::ItemDragOver(QDragMoveEvent *event)
+{
+    const Qt::DropAction action = dropActionFor(event, PlaceAt(event->position().toPoint()));
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(action);
+    event->accept();
+}
+
+void TItemEditForm::ItemDragDrop(QDropEvent *event)
+{
+    const ItemSelection place = PlaceAt(event->position().toPoint());
+    const Qt::DropAction action = dropActionFor(event, place);
+    if (action == Qt::MoveAction && mModel->MoveItem(ownDragSource(event->mimeData()), place)) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        showPlace(place);
+        return;
+    }
+    const std::unique_ptr<DiabloItem> item =
+        action == Qt::CopyAction ? ItemOfMimeData(event->mimeData()) : nullptr;
+    if (item && mModel->AddCopy(*item, place)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        showPlace(place);
+        return;
+    }
+    event->ignore();
 }

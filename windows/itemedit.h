@@ -14,12 +14,21 @@ class ExitEvents;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QKeyEvent;
+class QMimeData;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPainter;
 class QPushButton;
 class Shape;
+
+// How the views of a character other than its own window name it after their caption: the
+// file name without the folder, or "JohnDoe" before the character is saved.
+[[nodiscard]] QString CharacterNameOf(const CharacterDocument &document);
 
 // The item editor: a child window of the frame and a view of one character document, which
 // shows its items in the stash, inventory, belt and Horadric cube grids and the ten equipment
@@ -90,6 +99,31 @@ public:
     [[nodiscard]] ExitEvents &Exits() const { return *mExits; }
     [[nodiscard]] bool HoldsTypedText() const override;
 
+    // The grid cell or equipment slot under a point of the editor; kind None for none.
+    [[nodiscard]] ItemSelection PlaceAt(const QPoint &point) const;
+    // What the tool tip of a cell or slot says: the item there (see ItemSummary), or empty
+    // for an empty place, which shows the grid's or slot's own tip.
+    [[nodiscard]] QString PlaceToolTip(const ItemSelection &place) const;
+
+    // Edit's commands on the items: Cut remembers the selected item to be moved by the next
+    // Paste, Copy puts it on the clipboard, Paste moves the cut item into the selected place
+    // or adds the clipboard's item there, Delete removes the selected item as Remove does.
+    [[nodiscard]] bool CanCutOrCopyItem() const;
+    [[nodiscard]] bool CanPasteItem() const;
+    void CutItemClick();
+    void CopyItemClick();
+    void PasteItemClick();
+    void DeleteItemClick();
+
+    // The clipboard's and a drag's form of an item: the bytes of its item file under the
+    // item file's MIME type, and its RawDataText as plain text.
+    [[nodiscard]] static QMimeData *ItemMimeData(const DiabloItem &item);
+    // The item such data carry, or null.
+    [[nodiscard]] static std::unique_ptr<DiabloItem> ItemOfMimeData(const QMimeData *carried);
+    // What a drag of the item at `from` carries: the item as above and, for the editor it is
+    // dropped on, which editor and place it comes from. Null without an item there.
+    [[nodiscard]] QMimeData *DragMimeData(const ItemSelection &from) const;
+
 public slots:
     // The creation event: builds the cell tables from the character's items.
     void FormCreate();
@@ -136,9 +170,19 @@ public slots:
     void LoadButtonClick();
     void RemoveButtonClick();
 
+    // Dragging an item from a cell or slot, and dropping one on a free place: within the
+    // editor a move (a copy with Ctrl held), from anywhere else a copy.
+    void ItemDragStart(QWidget *source, const ItemSelection &from);
+    void ItemDragOver(QDragMoveEvent *event);
+    void ItemDragDrop(QDropEvent *event);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void DocumentChanged(DocumentChange change) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createControls();
@@ -148,6 +192,17 @@ private:
     void SelectEquipSlot(int slot);
     void selectCell(ItemLocation kind, int column, int row);
     void drawCell(ItemLocation kind, QPainter &painter, int column, int row, const QRect &rect);
+    // Items of known size over the cells they cover.
+    void drawItemsOver(ItemLocation kind, QPainter &painter);
+    // Selects the place in the window as a click would, after a change put an item there.
+    void showPlace(const ItemSelection &place);
+    // What a drop on the place would do: a move, a copy, or nothing (Qt::IgnoreAction).
+    [[nodiscard]] Qt::DropAction dropActionFor(const QDropEvent *event,
+                                               const ItemSelection &place) const;
+    // Shows the changes of the last handler: the raw bytes of the selected item, the slots and
+    // the grids.
+    void showChanges();
+    void showTaskName();
     using ByteFieldEdit = ItemEditorModel::ByteEdit (ItemEditorModel::*)(std::int32_t);
     void editByteField(QLineEdit *field, ByteFieldEdit apply, const QString &tooBig,
                        std::uint32_t (DiabloItem::*stored)() const);
@@ -155,4 +210,7 @@ private:
     QWidget *mOwner;
     ExitEvents *mExits;
     std::unique_ptr<ItemEditorModel> mModel;
+    // The place of this editor that a drag's data say the item comes from; kind None for a
+    // drag from anywhere else.
+    [[nodiscard]] ItemSelection ownDragSource(const QMimeData *carried) const;
 };

@@ -16,3 +16,10 @@ SlotLook LookOfSlot(const ItemEditorModel &model, int slot)
         return {filled ? EditorColour::Yellow : EditorColour::Grey, 5};
     return {filled ? EditorColour::Navy : EditorColour::Silver, 1};
 }
+
+CellLook LookOfItem(const ItemEditorModel &model, ItemLocation kind, const DiabloItem &item)
+{
+    if (model.SelectedItem() == &item && model.IsSelectionIn(kind))
+        return {EditorColour::Yellow, 5};
+    return {EditorColour::Navy, 0};
+}

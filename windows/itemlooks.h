@@ -36,4 +36,8 @@ struct SlotLook {
 // in its grid.
 [[nodiscard]] CellLook LookOfCell(const ItemEditorModel &model, ItemLocation kind, int column,
                                   int row, bool current);
+// An item of known size, drawn over the cells it covers: navy, or the selected item yellow
+// inside a wide frame while the selection lies in its grid.
+[[nodiscard]] CellLook LookOfItem(const ItemEditorModel &model, ItemLocation kind,
+                                  const DiabloItem &item);
 [[nodiscard]] SlotLook LookOfSlot(const ItemEditorModel &model, int slot);

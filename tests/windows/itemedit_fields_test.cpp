@@ -64,7 +64,7 @@ void ItemEditFieldsTest::fieldsBeforeTheFirstSelection()
          {editor->CurrentDurabilityEdit, editor->MaxDurabilityEdit, editor->QuantityEdit,
           editor->RowsEdit, editor->ColumnsEdit, editor->ItemDescriptionEdit})
         QVERIFY(field->text().isEmpty());
-    QCOMPARE(editor->RawDataLabel->text(), QStringLiteral("RawDataLabel"));
+    QCOMPARE(editor->RawDataLabel->text(), QString());
     QCOMPARE(editor->SelectedItem(), nullptr);
     // Save and Remove do nothing without a selected item.
     QTest::mouseClick(editor->SaveButton, Qt::LeftButton);

@@ -204,7 +204,7 @@ void ItemEditFilesTest::loadBeforeAnySelection()
     QCOMPARE(character->Document().Data().ItemCount, std::uint16_t(SampleCount + 1));
     QCOMPARE(character->Document().Data().Items.back()->RawBytes, stashed->RawBytes);
     QCOMPARE(editor->SelectedItem(), nullptr);
-    QCOMPARE(editor->RawDataLabel->text(), QStringLiteral("RawDataLabel"));
+    QCOMPARE(editor->RawDataLabel->text(), QString());
     QCOMPARE(cellCentre(editor->StashGrid, 1, 1), Silver);
     CloseChildWindow(editor);
     TItemEditForm *again = openEditor(character);

@@ -82,7 +82,8 @@ void ItemEditGridsTest::windowDesign()
         {"Label10", "Rows:"},
         {"Label11", "Columns:"},
         {"Label13", "Item base type:"},
-        {"RawDataLabel", "RawDataLabel"},
+        // The raw bytes line is empty until the first item shows.
+        {"RawDataLabel", ""},
     };
     for (const auto &[name, text] : labels) {
         auto *l = editor->findChild<QLabel *>(QLatin1String(name));

@@ -117,6 +117,7 @@ void MainFormMenusTest::menuItems_data()
     row("Edit1", "CutItem", "Cu&t", "Cut to clipboard", keys(QKeySequence::Cut));
     row("Edit1", "CopyItem", "&Copy", "Copy to clipboard", keys(QKeySequence::Copy));
     row("Edit1", "PasteItem", "&Paste", "Paste from clipboard", keys(QKeySequence::Paste));
+    row("Edit1", "DeleteItem", "&Delete", "Delete the selection", {QKeySequence(Qt::Key_Delete)});
     row("Tools1", "ToolsCheckItem", "&Check Character...",
         "Check the character against the game's rules", {});
     row("Window1", "WindowCascadeItem", "&Cascade", "Arrange windows to overlap", {});

@@ -221,7 +221,7 @@ void UnsavedChangesTest::cleanup()
 void UnsavedChangesTest::undoAndRedoItems()
 {
     const QList<QAction *> edit = mFrame->Edit1->actions();
-    QCOMPARE(edit.size(), 6);
+    QCOMPARE(edit.size(), 7);
     QCOMPARE(edit[0], mFrame->EditUndoItem);
     QCOMPARE(edit[1], mFrame->EditRedoItem);
     QVERIFY(edit[2]->isSeparator());

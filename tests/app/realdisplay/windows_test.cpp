@@ -10,6 +10,7 @@
 #include "ChildWin.h"
 #include "Main.h"
 #include "characterfile.h"
+#include "drawgrid.h"
 #include "itemedit.h"
 #include "samplecharacters.h"
 
@@ -248,6 +249,9 @@ void RealDisplayWindowsTest::textIsReadableWithADarkPalette()
     TItemEditForm *editor = character->ItemEditor();
     QVERIFY(editor);
     qobject_cast<QMdiSubWindow *>(editor->parentWidget())->move(0, 0);
+    // The raw bytes show once an item is: the stash's first one.
+    editor->StashGrid->selectCell(0, 0);
+    QVERIFY(editor->SelectedItem());
     measure(QStringLiteral("dark-item-editor"),
             {editor->Label1, editor->Label9, editor->Label13, editor->IdentifiedCheckBox,
              editor->LoadButton, editor->RawDataLabel});

@@ -1,0 +1,585 @@
+// The mouse goes through the platform here, as a user's does.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "support/characterfixture.h"
+#include "support/fakedialogs.h"
+#include "support/focus.h"
+#include "support/sandbox.h"
+#include "support/testmain.h"
+
+#include "ChildWin.h"
+#include "Main.h"
+#include "characterdocument.h"
+#include "childwindows.h"
+#include "drawgrid.h"
+#include "itemedit.h"
+#include "itemfile.h"
+#include "shape.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QToolButton>
+#include <QToolTip>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+ItemSelection cell(ItemLocation kind, int column, int row)
+{
+    return {kind, row, column};
+}
+
+ItemSelection slot(int number)
+{
+    return {ItemLocation::Equipped, number, 0};
+}
+
+// A record with recognisable bits everywhere, placed by the item's own location writer.
+DiabloItem itemAt(const ItemSelection &place, std::uint8_t tag)
+{
+    ItemRecord r;
+    for (int i = 0; i < ItemRecordSize; ++i)
+        r[std::size_t(i)] = static_cast<std::uint8_t>(0x0D * i + tag);
+    r[10] &= 0xFE;
+    r[6] &= 0x9F;
+    DiabloItem item(r);
+    item.SetLocation(PositionOf(place));
+    return item;
+}
+
+ItemRecord withoutLocation(const ItemRecord &record)
+{
+    ItemRecord bits = record;
+    for (int i = 0; i < ItemRecordSize; ++i)
+        bits[std::size_t(i)] &= static_cast<std::uint8_t>(~LocationBitsMask(i));
+    return bits;
+}
+
+// A gemmed stash item first, then an inventory item and a ring, and one more stash item last.
+const ItemSelection GemmedPlace = cell(ItemLocation::Stash, 0, 0);
+const ItemSelection InventoryPlace = cell(ItemLocation::Inventory, 4, 1);
+const ItemSelection RingPlace = slot(6);
+const ItemSelection LastPlace = cell(ItemLocation::Stash, 5, 3);
+
+CharacterData characterWithItems()
+{
+    CharacterData data = SampleCharacter(0, 0);
+    DiabloItem *gemmed = data.Items.push_back(itemAt(GemmedPlace, 1));
+    gemmed->SetGemBits(2);
+    gemmed->SetItemType(1);
+    gemmed->SetCurrentDurability(25);
+    gemmed->SetMaxDurability(30);
+    gemmed->SetIdentified(1);
+    gemmed->SetQuantity(0);
+    gemmed->SetSocketed(0);
+    DiabloItem *inventory = data.Items.push_back(itemAt(InventoryPlace, 2));
+    inventory->SetItemType(0x10);
+    inventory->SetMaxDurability(0);
+    inventory->SetQuantity(40);
+    inventory->SetIdentified(0);
+    inventory->SetSocketed(1);
+    inventory->SetGemBits(0);
+    data.Items.push_back(itemAt(RingPlace, 3));
+    data.Items.push_back(itemAt(LastPlace, 4));
+    data.ItemCount = static_cast<std::uint16_t>(data.Items.size());
+    return data;
+}
+
+std::vector<ItemRecord> records(const CharacterData &data)
+{
+    std::vector<ItemRecord> all;
+    for (const DiabloItem *item : data.Items)
+        all.push_back(item->RawBytes);
+    return all;
+}
+
+// The widget of a place and a point on it, to drive it with the mouse.
+struct PlaceWidget {
+    QWidget *widget;
+    QPoint point;
+};
+
+PlaceWidget widgetOf(TItemEditForm *editor, const ItemSelection &place)
+{
+    if (place.kind == ItemLocation::Equipped) {
+        Shape *shape = editor->SlotShape(place.rowOrSlot);
+        return {shape, shape->rect().center()};
+    }
+    DrawGrid *grid = editor->GridOf(place.kind);
+    return {grid, grid->cellRect(place.column, place.rowOrSlot).center()};
+}
+
+enum class Target { SameEditor, OtherEditor };
+enum class Outcome { Moved, Copied, Nothing };
+
+} // namespace
+
+class ItemsByHandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void drags_data();
+    void drags();
+    void copyAndPasteBetweenTwoCharacters();
+    void cutThenPasteMovesAndEscapeForgets();
+    void commandsFollowTheSelectionAndTheClipboard();
+    void deleteRemovesAsRemoveDoes();
+    void toolTipsNameTheItem_data();
+    void toolTipsNameTheItem();
+    void theRawLineFollowsEveryChangeAtOnce();
+    void screenshots();
+    void theTaskNameSaysWhoseItemsTheEditorShows();
+
+private:
+    std::unique_ptr<TestSandbox> mSandbox;
+    std::unique_ptr<TMainForm> mFrame;
+
+    TMDIChild *open(const QString &name)
+    {
+        return mFrame->CreateCharacterWindow(mSandbox->WriteCharacter(name, characterWithItems()));
+    }
+    TItemEditForm *editorOf(TMDIChild *character)
+    {
+        character->ItemEditButtonClick();
+        TItemEditForm *editor = character->ItemEditor();
+        if (editor)
+            activate(editor);
+        return editor;
+    }
+    void activate(TItemEditForm *editor)
+    {
+        mFrame->ClientArea->setActiveSubWindow(ChildWindowFrame(editor));
+        QVERIFY(FocusInActiveWindow(editor->StashGrid));
+    }
+    void select(TItemEditForm *editor, const ItemSelection &place)
+    {
+        const PlaceWidget at = widgetOf(editor, place);
+        QTest::mouseClick(at.widget, Qt::LeftButton, {}, at.point);
+    }
+    // A drag as the user makes it. The button goes down on the source and a move past the
+    // drag distance starts Qt's drag with the editor's own data. The offscreen platform that
+    // the window tests run on has no drag loop of its own (its drag ends at once, dropping
+    // nothing), so the enter, move and drop events that the loop would deliver over the
+    // target are delivered here, as Qt delivers them, to the editor under the pointer, with
+    // the data the editor's drag carries.
+    void drag(TItemEditForm *from, const ItemSelection &source, QWidget *to, QPoint toPoint,
+              Qt::KeyboardModifiers keys)
+    {
+        const PlaceWidget start = widgetOf(from, source);
+        QTest::mouseEvent(QTest::MousePress, start.widget, Qt::LeftButton, keys, start.point);
+        QTest::mouseEvent(QTest::MouseMove, start.widget, Qt::NoButton, keys,
+                          start.point + QPoint(QApplication::startDragDistance() + 2, 0));
+        QTest::mouseEvent(QTest::MouseRelease, start.widget, Qt::LeftButton, keys,
+                          start.point + QPoint(QApplication::startDragDistance() + 2, 0));
+        TItemEditForm *target = nullptr;
+        for (QWidget *w = to; w && !target; w = w->parentWidget())
+            target = qobject_cast<TItemEditForm *>(w);
+        QVERIFY(target);
+        const std::unique_ptr<QMimeData> carried(from->DragMimeData(source));
+        QVERIFY(carried);
+        const QPointF at = to->mapTo(target, toPoint);
+        const Qt::DropActions actions = Qt::MoveAction | Qt::CopyAction;
+        QDragEnterEvent enter(at.toPoint(), actions, carried.get(), Qt::LeftButton, keys);
+        QApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at.toPoint(), actions, carried.get(), Qt::LeftButton, keys);
+        QApplication::sendEvent(target, &move);
+        if (!move.isAccepted())
+            return;
+        QDropEvent drop(at, move.dropAction(), carried.get(), Qt::LeftButton, keys);
+        QApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+    }
+};
+
+void ItemsByHandTest::init()
+{
+    mSandbox = std::make_unique<TestSandbox>();
+    QVERIFY(mSandbox->Folder.isValid());
+    mFrame = std::make_unique<TMainForm>();
+    mFrame->resize(1300, 1100);
+    mFrame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mFrame.get()));
+    QGuiApplication::clipboard()->clear();
+}
+
+void ItemsByHandTest::cleanup()
+{
+    mFrame.reset();
+    mSandbox.reset();
+}
+
+void ItemsByHandTest::drags_data()
+{
+    QTest::addColumn<ItemSelection>("source");
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<ItemSelection>("place");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<Outcome>("outcome");
+    const auto inventory = cell(ItemLocation::Inventory, 7, 3);
+    QTest::newRow("gemmed stash item to the inventory")
+        << GemmedPlace << Target::SameEditor << inventory << false << Outcome::Moved;
+    QTest::newRow("slot to the cube") << RingPlace << Target::SameEditor
+                                      << cell(ItemLocation::Cube, 1, 2) << false << Outcome::Moved;
+    QTest::newRow("inventory cell to a slot")
+        << InventoryPlace << Target::SameEditor << slot(9) << false << Outcome::Moved;
+    QTest::newRow("with Ctrl a copy") << GemmedPlace << Target::SameEditor
+                                      << cell(ItemLocation::Belt, 2, 1) << true << Outcome::Copied;
+    QTest::newRow("to another character a copy")
+        << GemmedPlace << Target::OtherEditor << inventory << false << Outcome::Copied;
+    QTest::newRow("onto an occupied cell")
+        << GemmedPlace << Target::SameEditor << LastPlace << false << Outcome::Nothing;
+    QTest::newRow("onto an occupied slot")
+        << GemmedPlace << Target::SameEditor << RingPlace << false << Outcome::Nothing;
+    QTest::newRow("onto its own cell")
+        << GemmedPlace << Target::SameEditor << GemmedPlace << false << Outcome::Nothing;
+    QTest::newRow("onto another character's occupied cell")
+        << GemmedPlace << Target::OtherEditor << LastPlace << true << Outcome::Nothing;
+    QTest::newRow("outside every grid")
+        << GemmedPlace << Target::SameEditor << ItemSelection{} << false << Outcome::Nothing;
+}
+
+void ItemsByHandTest::drags()
+{
+    QFETCH(ItemSelection, source);
+    QFETCH(Target, target);
+    QFETCH(ItemSelection, place);
+    QFETCH(bool, ctrl);
+    QFETCH(Outcome, outcome);
+    TMDIChild *first = open(QStringLiteral("first.d2s"));
+    TMDIChild *second = open(QStringLiteral("second.d2s"));
+    TItemEditForm *to = editorOf(second);
+    TItemEditForm *from = editorOf(first);
+    QVERIFY(from && to);
+    // Side by side, so that the pointer can go from one to the other.
+    ChildWindowFrame(from)->move(0, 0);
+    ChildWindowFrame(to)->move(620, 0);
+    if (target == Target::SameEditor)
+        to = from;
+    CharacterDocument &dropped = *to->ViewedDocument();
+    CharacterDocument &dragged = *from->ViewedDocument();
+    const std::vector<ItemRecord> before = records(dropped.Data());
+    const QByteArray draggedBefore = CharacterFileBytes(dragged.Data());
+    const QByteArray droppedBefore = CharacterFileBytes(dropped.Data());
+    const ItemRecord moving = from->Model()->ItemAt(source)->RawBytes;
+    const std::size_t index =
+        std::size_t(dragged.Data().Items.indexOf(from->Model()->ItemAt(source)));
+
+    const PlaceWidget at = place.kind == ItemLocation::None
+                               ? PlaceWidget{to->Label9, to->Label9->rect().center()}
+                               : widgetOf(to, place);
+    drag(from, source, at.widget, at.point, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+
+    const std::vector<ItemRecord> after = records(dropped.Data());
+    switch (outcome) {
+    case Outcome::Moved: {
+        QCOMPARE(after.size(), before.size());
+        const DiabloItem *moved = dropped.Data().Items[index];
+        QCOMPARE(withoutLocation(moved->RawBytes), withoutLocation(moving));
+        QCOMPARE(moved->DecodeLocation(), PositionOf(place));
+        QCOMPARE(dropped.Data().ItemCount, std::uint16_t(before.size()));
+        QCOMPARE(to->SelectedItem(), moved);
+        break;
+    }
+    case Outcome::Copied: {
+        QCOMPARE(after.size(), before.size() + 1);
+        QVERIFY(std::equal(before.begin(), before.end(), after.begin()));
+        const DiabloItem *copy = dropped.Data().Items.back();
+        QCOMPARE(withoutLocation(copy->RawBytes), withoutLocation(moving));
+        QCOMPARE(copy->DecodeLocation(), PositionOf(place));
+        QCOMPARE(dropped.Data().ItemCount, std::uint16_t(before.size() + 1));
+        QCOMPARE(to->SelectedItem(), copy);
+        if (&dragged != &dropped)
+            QCOMPARE(CharacterFileBytes(dragged.Data()), draggedBefore);
+        break;
+    }
+    case Outcome::Nothing:
+        QCOMPARE(CharacterFileBytes(dropped.Data()), droppedBefore);
+        QCOMPARE(CharacterFileBytes(dragged.Data()), draggedBefore);
+        QVERIFY(!dropped.CanUndo());
+        return;
+    }
+    // One Undo of the character it changed takes the whole drop back.
+    activate(to);
+    QVERIFY(mFrame->EditUndoItem->isEnabled());
+    mFrame->EditUndoItem->trigger();
+    QCOMPARE(CharacterFileBytes(dropped.Data()), droppedBefore);
+    QVERIFY(!dropped.CanUndo());
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+}
+
+void ItemsByHandTest::copyAndPasteBetweenTwoCharacters()
+{
+    TItemEditForm *second = editorOf(open(QStringLiteral("second.d2s")));
+    TItemEditForm *first = editorOf(open(QStringLiteral("first.d2s")));
+    QVERIFY(first && second);
+    select(first, GemmedPlace);
+    DiabloItem &copied = *first->SelectedItem();
+    copied.SetDescription("from the first");
+    mFrame->CopyItem->trigger();
+
+    // What the clipboard holds, as any program reads it.
+    const QMimeData *clip = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(clip);
+    QCOMPARE(clip->data(QStringLiteral("application/x-quillmark-item")), ItemFileBytes(copied));
+    QCOMPARE(clip->text(), copied.RawDataText());
+
+    activate(second);
+    CharacterDocument &document = *second->ViewedDocument();
+    const QByteArray before = CharacterFileBytes(document.Data());
+    const std::uint16_t count = document.Data().ItemCount;
+    // Onto an occupied place Paste is disabled and does nothing.
+    select(second, LastPlace);
+    QVERIFY(!mFrame->PasteItem->isEnabled());
+    mFrame->PasteItem->trigger();
+    QCOMPARE(CharacterFileBytes(document.Data()), before);
+
+    const ItemSelection free = slot(4);
+    select(second, free);
+    QVERIFY(mFrame->PasteItem->isEnabled());
+    QVERIFY(mFrame->PasteBtn->isEnabled());
+    mFrame->PasteItem->trigger();
+    const DiabloItem *pasted = document.Data().Items.back();
+    QCOMPARE(document.Data().Items.size(), std::size_t(5));
+    QCOMPARE(withoutLocation(pasted->RawBytes), withoutLocation(copied.RawBytes));
+    QCOMPARE(pasted->GemBits(), 2u);
+    QCOMPARE(pasted->DecodeLocation(), PositionOf(free));
+    QCOMPARE(pasted->Description(), QByteArray("from the first"));
+    QCOMPARE(document.Data().ItemCount, std::uint16_t(count + 1));
+    QCOMPARE(second->SelectedItem(), pasted);
+    QCOMPARE(second->RawDataLabel->text(), pasted->RawDataText());
+    // Pasted where an item now lies: nothing more.
+    QVERIFY(!mFrame->PasteItem->isEnabled());
+
+    mFrame->EditUndoItem->trigger();
+    QCOMPARE(CharacterFileBytes(document.Data()), before);
+    QVERIFY(!document.CanUndo());
+}
+
+void ItemsByHandTest::cutThenPasteMovesAndEscapeForgets()
+{
+    TItemEditForm *editor = editorOf(open(QStringLiteral("hero.d2s")));
+    QVERIFY(editor);
+    CharacterDocument &document = *editor->ViewedDocument();
+    const QByteArray before = CharacterFileBytes(document.Data());
+    DiabloItem *gemmed = document.Data().Items[0];
+    select(editor, GemmedPlace);
+    mFrame->CutItem->trigger();
+    // It stays where it is until it is pasted.
+    QCOMPARE(CharacterFileBytes(document.Data()), before);
+    const ItemSelection target = cell(ItemLocation::Cube, 2, 3);
+    select(editor, target);
+    QVERIFY(mFrame->PasteItem->isEnabled());
+    mFrame->PasteItem->trigger();
+    QCOMPARE(document.Data().Items[0], gemmed);
+    QCOMPARE(gemmed->DecodeLocation(), PositionOf(target));
+    QCOMPARE(document.Data().Items.size(), std::size_t(4));
+    mFrame->EditUndoItem->trigger();
+    QCOMPARE(CharacterFileBytes(document.Data()), before);
+    QVERIFY(!document.CanUndo());
+
+    // Escape forgets the cut: with nothing on the clipboard there is nothing to paste.
+    select(editor, InventoryPlace);
+    mFrame->CutItem->trigger();
+    select(editor, target);
+    QVERIFY(mFrame->PasteItem->isEnabled());
+    QTest::keyClick(editor->CubeGrid, Qt::Key_Escape);
+    QVERIFY(!mFrame->PasteItem->isEnabled());
+    mFrame->PasteItem->trigger();
+    QCOMPARE(CharacterFileBytes(document.Data()), before);
+}
+
+void ItemsByHandTest::commandsFollowTheSelectionAndTheClipboard()
+{
+    TItemEditForm *editor = editorOf(open(QStringLiteral("hero.d2s")));
+    QVERIFY(editor);
+    const auto states = [this] {
+        return QList<bool>{mFrame->CutItem->isEnabled(),   mFrame->CopyItem->isEnabled(),
+                           mFrame->PasteItem->isEnabled(), mFrame->DeleteItem->isEnabled(),
+                           mFrame->CutBtn->isEnabled(),    mFrame->CopyBtn->isEnabled(),
+                           mFrame->PasteBtn->isEnabled()};
+    };
+    using L = QList<bool>;
+    // Nothing selected yet.
+    QCOMPARE(states(), (L{false, false, false, false, false, false, false}));
+    select(editor, GemmedPlace);
+    QCOMPARE(states(), (L{true, true, false, true, true, true, false}));
+    select(editor, cell(ItemLocation::Belt, 0, 0));
+    QCOMPARE(states(), (L{false, false, false, false, false, false, false}));
+    // Text is no item.
+    QGuiApplication::clipboard()->setText(QStringLiteral("text"));
+    QCOMPARE(states(), (L{false, false, false, false, false, false, false}));
+    QGuiApplication::clipboard()->setMimeData(TItemEditForm::ItemMimeData(itemAt(GemmedPlace, 9)));
+    QCOMPARE(states(), (L{false, false, true, false, false, false, true}));
+    // A text field with the focus has the commands for its text, also on an item.
+    select(editor, LastPlace);
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(FocusInActiveWindow(editor->QuantityEdit));
+    QCOMPARE(states(), (L{true, true, true, true, true, true, true}));
+}
+
+void ItemsByHandTest::deleteRemovesAsRemoveDoes()
+{
+    TItemEditForm *editor = editorOf(open(QStringLiteral("hero.d2s")));
+    QVERIFY(editor);
+    CharacterDocument &document = *editor->ViewedDocument();
+    const QByteArray before = CharacterFileBytes(document.Data());
+    // The gemmed item is refused as Remove refuses it.
+    select(editor, GemmedPlace);
+    mFrame->DeleteItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->Messages.size(), 1);
+    QCOMPARE(mSandbox->Dialogs->Messages.constFirst().caption,
+             QStringLiteral("Sorry, can't do that yet"));
+    QCOMPARE(CharacterFileBytes(document.Data()), before);
+    // The Delete key on the grid removes the selected item.
+    select(editor, InventoryPlace);
+    QTest::keyClick(editor->InventoryGrid, Qt::Key_Delete);
+    QCOMPARE(document.Data().Items.size(), std::size_t(3));
+    QCOMPARE(document.Data().ItemCount, 3);
+    QCOMPARE(editor->Model()->ItemAt(InventoryPlace), nullptr);
+    // In a text field the key is the field's.
+    select(editor, LastPlace);
+    QVERIFY(FocusInActiveWindow(editor->QuantityEdit));
+    editor->QuantityEdit->setCursorPosition(0);
+    const QString quantity = editor->QuantityEdit->text();
+    QTest::keyClick(editor->QuantityEdit, Qt::Key_Delete);
+    QCOMPARE(editor->QuantityEdit->text(), quantity.mid(1));
+    QCOMPARE(document.Data().Items.size(), std::size_t(3));
+}
+
+void ItemsByHandTest::toolTipsNameTheItem_data()
+{
+    QTest::addColumn<ItemSelection>("place");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("durability, identified, gemmed")
+        << GemmedPlace << QStringLiteral("Axe (0x01)\nDurability 25 / 30\nIdentified\nGemmed");
+    QTest::newRow("quantity, socketed")
+        << InventoryPlace << QStringLiteral("Grand Scepter (0x10)\nQuantity 40\nSocketed");
+    QTest::newRow("an empty cell shows its grid's hint")
+        << cell(ItemLocation::Stash, 1, 0) << QStringLiteral("Stash slots");
+    QTest::newRow("an empty slot shows its own") << slot(1) << QStringLiteral("Head slot");
+    QTest::newRow("an empty slot without a hint shows none") << slot(4) << QString();
+}
+
+void ItemsByHandTest::toolTipsNameTheItem()
+{
+    QFETCH(ItemSelection, place);
+    QFETCH(QString, tip);
+    TItemEditForm *editor = editorOf(open(QStringLiteral("hero.d2s")));
+    QVERIFY(editor);
+    const PlaceWidget at = widgetOf(editor, place);
+    // The tool tip event a resting pointer raises.
+    QHelpEvent help(QEvent::ToolTip, at.point, at.widget->mapToGlobal(at.point));
+    QApplication::sendEvent(at.widget, &help);
+    if (tip.isEmpty()) {
+        QTRY_VERIFY(!QToolTip::isVisible());
+        return;
+    }
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tip);
+    QToolTip::hideText();
+}
+
+void ItemsByHandTest::theRawLineFollowsEveryChangeAtOnce()
+{
+    TItemEditForm *editor = editorOf(open(QStringLiteral("hero.d2s")));
+    QVERIFY(editor);
+    select(editor, GemmedPlace);
+    const DiabloItem *item = editor->SelectedItem();
+    QVERIFY(FocusInActiveWindow(editor->CurrentDurabilityEdit));
+    editor->CurrentDurabilityEdit->selectAll();
+    QTest::keyClicks(editor->CurrentDurabilityEdit, QStringLiteral("12"));
+    editor->MaxDurabilityEdit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(item->CurrentDurability(), 12u);
+    QCOMPARE(editor->RawDataLabel->text(), item->RawDataText());
+    QCOMPARE(editor->StashGrid->cellToolTip(GemmedPlace.column, GemmedPlace.rowOrSlot),
+             QStringLiteral("Axe (0x01)\nDurability 12 / 30\nIdentified\nGemmed"));
+    // A box and the base type too.
+    editor->IdentifiedCheckBox->click();
+    QCOMPARE(editor->RawDataLabel->text(), item->RawDataText());
+    mFrame->EditUndoItem->trigger();
+    QCOMPARE(editor->RawDataLabel->text(), editor->SelectedItem()->RawDataText());
+}
+
+void ItemsByHandTest::screenshots()
+{
+    TMDIChild *character = open(QStringLiteral("hero.d2s"));
+    TItemEditForm *editor = editorOf(character);
+    QVERIFY(editor);
+    // An item of two rows and three columns, as an item file gives it, pasted into stash
+    // cell (1, 1).
+    DiabloItem sized = itemAt(GemmedPlace, 7);
+    sized.SetRows(2);
+    sized.SetColumns(3);
+    sized.SetItemType(0x1C);
+    sized.SetCurrentDurability(25);
+    sized.SetMaxDurability(30);
+    sized.SetQuantity(0);
+    sized.SetIdentified(1);
+    sized.SetSocketed(0);
+    QGuiApplication::clipboard()->setMimeData(TItemEditForm::ItemMimeData(sized));
+    select(editor, cell(ItemLocation::Stash, 1, 1));
+    mFrame->PasteItem->trigger();
+    const DiabloItem *big = character->Document().Data().Items.back();
+    QCOMPARE(big->Columns(), 3);
+    select(editor, cell(ItemLocation::Inventory, 0, 0));
+    DrawGrid *stash = editor->StashGrid;
+    const QImage picture = stash->grab().toImage();
+    const QString folder = qEnvironmentVariable("QUILLMARK_SHOTS", mSandbox->Folder.path());
+    QVERIFY(picture.save(QDir(folder).filePath(QStringLiteral("two-by-three-item.png"))));
+    // Navy over all six cells and the lines between them; the cells around it as they were.
+    const QRect covered = stash->cellRect(1, 1).united(stash->cellRect(3, 2));
+    for (const QPoint &p : {covered.topLeft(), covered.bottomRight(), covered.center(),
+                            stash->cellRect(2, 1).bottomRight() + QPoint(1, 1)})
+        QCOMPARE(picture.pixelColor(p), QColor(0, 0, 128));
+    QCOMPARE(picture.pixelColor(stash->cellRect(4, 1).center()), QColor(192, 192, 192));
+    QCOMPARE(picture.pixelColor(stash->cellRect(1, 3).center()), QColor(192, 192, 192));
+
+    // A tool tip over a cell it covers names it.
+    const QPoint point = stash->cellRect(3, 2).center();
+    QHelpEvent help(QEvent::ToolTip, point, stash->mapToGlobal(point));
+    QApplication::sendEvent(stash, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), ItemSummary(*big));
+    QWidget *tip = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = w;
+    }
+    QVERIFY(tip);
+    QVERIFY(tip->grab().save(QDir(folder).filePath(QStringLiteral("item-tool-tip.png"))));
+    QToolTip::hideText();
+}
+
+void ItemsByHandTest::theTaskNameSaysWhoseItemsTheEditorShows()
+{
+    TItemEditForm *editor = editorOf(open(QStringLiteral("Isolde.d2s")));
+    QVERIFY(editor);
+    const QString caption = QStringLiteral(
+        "Warning: Item editing has a high chance of your character getting hosed.  BACKUP FIRST");
+    const QString name = caption + QStringLiteral(" \u2014 Isolde.d2s");
+    QCOMPARE(editor->windowTitle(), caption);
+    QCOMPARE(editor->windowIconText(), name);
+    QCOMPARE(ChildWindowFrame(editor)->accessibleName(), name);
+    // Saved under another name, it follows.
+    const QString other = mSandbox->Path(QStringLiteral("Marius.d2s"));
+    mSandbox->Dialogs->SaveAnswers.push_back(other);
+    mFrame->FileSaveAsItem->trigger();
+    QCOMPARE(editor->windowIconText(), caption + QStringLiteral(" \u2014 Marius.d2s"));
+}
+
+QUILLMARK_TEST_MAIN(ItemsByHandTest)
+#include "itemsbyhand_test.moc"
