@@ -14,6 +14,7 @@
 #include "exitevents.h"
 #include "itemedit.h"
 #include "itemfile.h"
+#include "sheet.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -75,6 +76,22 @@ void typeAndLeave(QLineEdit *field, const QString &text, QWidget *next)
     field->selectAll();
     QTest::keyClicks(field, text);
     QVERIFY(FocusInActiveWindow(next));
+}
+
+// Clicks into the field as the user does and selects its text with the keyboard.
+void clickAndSelectAll(QLineEdit *field)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+}
+
+// Presses the key in the frame as the platform delivers it: to the focused widget (a field of
+// the active child window), which Qt asks first whether the key is a shortcut of the frame.
+void pressOnFrame(QWidget *frame, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : frame, Qt::Key(key), modifiers);
 }
 
 void pick(QComboBox *box, int index)
@@ -182,6 +199,8 @@ private slots:
     void markerFollowsTheBytesAndTheTypedText();
     void undoActsFirstOnTheTypedText();
     void saveKeepsTheHistoryAndCommitsNoStep();
+    void undoAfterACommitTakesBackTheLastStep();
+    void aCommitEndsTheFieldsOwnHistory();
 
     void closingAModifiedWindowAsks_data();
     void closingAModifiedWindowAsks();
@@ -444,6 +463,94 @@ void UnsavedChangesTest::saveKeepsTheHistoryAndCommitsNoStep()
     mForm->EditRedoItem->trigger();
     QCOMPARE(child->Document().Data().CharacterHeader[Header::Strength], 31);
     QVERIFY(child->IsModified());
+}
+
+void UnsavedChangesTest::undoAfterACommitTakesBackTheLastStep()
+{
+    const QString file = writeHero();
+    TMDIChild *child = open(file);
+    QVERIFY(FocusInActiveWindow(child->ExperienceEdit));
+    CharacterData &data = child->Document().Data();
+
+    // Level 5, committed by Tab; then the name, whose Tab lands in Level again.
+    clickAndSelectAll(child->LevelEdit);
+    QTest::keyClicks(child->LevelEdit, QStringLiteral("5"));
+    QTest::keyClick(child->LevelEdit, Qt::Key_Tab);
+    QCOMPARE(ShownText(data, SheetValue::CharLevel), QStringLiteral("5"));
+    clickAndSelectAll(child->CharNameEdit);
+    QTest::keyClicks(child->CharNameEdit, QStringLiteral("Zed"));
+    QTest::keyClick(child->CharNameEdit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child->LevelEdit);
+
+    // Nothing was typed in Level since it got the focus: Undo takes back the name.
+    pressOnFrame(mForm.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(child->LevelEdit->text(), QStringLiteral("5"));
+    QCOMPARE(child->CharNameEdit->text(), QStringLiteral("Hero"));
+    QCOMPARE(CharName(data), QStringLiteral("Hero"));
+    QCOMPARE(ShownText(data, SheetValue::CharLevel), QStringLiteral("5"));
+
+    // The save stores what the window shows.
+    mForm->FileSaveItem->trigger();
+    CharacterData saved;
+    QVERIFY(ReadCharacterFile(file, saved));
+    QCOMPARE(ShownText(saved, SheetValue::CharLevel), QStringLiteral("5"));
+    QCOMPARE(CharName(saved), QStringLiteral("Hero"));
+    QVERIFY(!child->IsModified());
+}
+
+void UnsavedChangesTest::aCommitEndsTheFieldsOwnHistory()
+{
+    const QString file = writeHero();
+    TMDIChild *child = open(file);
+    QVERIFY(FocusInActiveWindow(child->ExperienceEdit));
+    const CharacterData &data = child->Document().Data();
+
+    // Texts the program set leave nothing to undo, also once a field has the focus.
+    clickAndSelectAll(child->LevelEdit);
+    QVERIFY(!mForm->EditUndoItem->isEnabled());
+    QVERIFY(!mForm->EditRedoItem->isEnabled());
+
+    // Typed, taken back by the field's own undo, committed by Tab: back in the field (Shift+Tab)
+    // the typed text cannot be redone, and there is nothing else to undo or redo.
+    QTest::keyClicks(child->LevelEdit, QStringLiteral("5"));
+    pressOnFrame(mForm.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(child->LevelEdit->text(), QStringLiteral("12"));
+    QVERIFY(mForm->EditRedoItem->isEnabled());
+    QTest::keyClick(child->LevelEdit, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), child->LevelEdit);
+    QVERIFY(!mForm->EditUndoItem->isEnabled());
+    QVERIFY(!mForm->EditRedoItem->isEnabled());
+    pressOnFrame(mForm.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(child->LevelEdit->text(), QStringLiteral("12"));
+
+    // Typed and committed, then typed again: Undo takes back the new typing, then the stored
+    // step, never the committed typing by the field's own history.
+    QTest::keyClick(child->LevelEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(child->LevelEdit, QStringLiteral("7"));
+    QTest::keyClick(child->LevelEdit, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(child->LevelEdit, Qt::Key_End);
+    QTest::keyClicks(child->LevelEdit, QStringLiteral("0"));
+    QCOMPARE(child->LevelEdit->text(), QStringLiteral("70"));
+    pressOnFrame(mForm.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(child->LevelEdit->text(), QStringLiteral("7"));
+    QCOMPARE(ShownText(data, SheetValue::CharLevel), QStringLiteral("7"));
+    pressOnFrame(mForm.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ShownText(data, SheetValue::CharLevel), QStringLiteral("12"));
+    QCOMPARE(child->LevelEdit->text(), QStringLiteral("12"));
+    QVERIFY(!child->IsModified());
+    QVERIFY(!mForm->EditUndoItem->isEnabled());
+
+    // A save commits the field: after it, the field's keys take back nothing typed before.
+    QTest::keyClick(child->LevelEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(child->LevelEdit, QStringLiteral("9"));
+    mForm->FileSaveItem->trigger();
+    QCOMPARE(QApplication::focusWidget(), child->LevelEdit);
+    QVERIFY(!child->LevelEdit->isUndoAvailable());
+    pressOnFrame(mForm.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ShownText(data, SheetValue::CharLevel), QStringLiteral("12"));
+    QCOMPARE(child->LevelEdit->text(), QStringLiteral("12"));
 }
 
 void UnsavedChangesTest::closingAModifiedWindowAsks_data()
