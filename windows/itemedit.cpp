@@ -401,6 +401,11 @@ void TItemEditForm::FormCreate()
         return;
     buildModel();
     UpdateEquipShapes();
+    // The item's numeric fields take text only once there is an item to store it in: typed
+    // into before the first selection it would stay pending for ever, and the window
+    // modified with it.
+    for (QLineEdit *field : {CurrentDurabilityEdit, MaxDurabilityEdit, QuantityEdit})
+        field->setEnabled(SelectedItem() != nullptr);
     // Typed text in the editor's fields is unsaved too.
     for (QLineEdit *field : findChildren<QLineEdit *>()) {
         connect(field, &QLineEdit::textChanged, this, [this] {

@@ -201,6 +201,8 @@ private slots:
     void saveKeepsTheHistoryAndCommitsNoStep();
     void undoAfterACommitTakesBackTheLastStep();
     void aCommitEndsTheFieldsOwnHistory();
+    void itemFieldsWithoutASelectedItemTakeNoText_data();
+    void itemFieldsWithoutASelectedItemTakeNoText();
 
     void closingAModifiedWindowAsks_data();
     void closingAModifiedWindowAsks();
@@ -551,6 +553,51 @@ void UnsavedChangesTest::aCommitEndsTheFieldsOwnHistory()
     pressOnFrame(mForm.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(ShownText(data, SheetValue::CharLevel), QStringLiteral("12"));
     QCOMPARE(child->LevelEdit->text(), QStringLiteral("12"));
+}
+
+void UnsavedChangesTest::itemFieldsWithoutASelectedItemTakeNoText_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const char *field : {"QuantityEdit", "CurrentDurabilityEdit", "MaxDurabilityEdit"})
+        QTest::newRow(field) << QString::fromLatin1(field);
+}
+
+void UnsavedChangesTest::itemFieldsWithoutASelectedItemTakeNoText()
+{
+    QFETCH(QString, field);
+    const QString file = writeHero();
+    const QByteArray original = ReadBytes(file);
+    QPointer<TMDIChild> child = open(file);
+    child->ItemEditButton->click();
+    TItemEditForm *editor = child->ItemEditor();
+    QVERIFY(editor);
+    auto *edit = editor->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    QVERIFY(FocusInActiveWindow(editor->BeltGrid));
+
+    // No item is selected: the field takes neither the click nor the keys (it is disabled).
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, QStringLiteral("7"));
+    QVERIFY(!child->IsModified());
+    QVERIFY(!child->isWindowModified());
+    QVERIFY(edit->text().isEmpty());
+
+    // A save from the editor leaves the window unmodified; closing asks nothing.
+    mForm->FileSaveItem->trigger();
+    QVERIFY(!child->IsModified());
+    QCOMPARE(ReadBytes(file), original);
+    QVERIFY(!edit->isEnabled());
+    child->close();
+    QTRY_VERIFY(child.isNull());
+    QVERIFY(questions().isEmpty());
+
+    // Once an item is selected, the field takes the keys again.
+    TMDIChild *again = open(file);
+    TItemEditForm *second = editorOnFirstStashItem(again);
+    auto *reopened = second->findChild<QLineEdit *>(field);
+    QVERIFY(reopened->isEnabled());
+    typeAndLeave(reopened, QStringLiteral("9"), second->RemoveButton);
+    QVERIFY(again->IsModified());
 }
 
 void UnsavedChangesTest::closingAModifiedWindowAsks_data()
