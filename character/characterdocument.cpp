@@ -39,10 +39,13 @@ void CharacterDocument::startHistory()
 bool CharacterDocument::Read(const QString &path)
 {
     CharacterData read;
-    if (!ReadCharacterFile(path, read))
+    std::int64_t bytesRead = 0;
+    if (!ReadCharacterFile(path, read, &bytesRead))
         return false;
     mData = std::move(read);
     mFileName = path;
+    // Sizes only: the writer's bytes begin with every byte that was read.
+    mMissingBytes = std::max<std::int64_t>(0, CharacterFileSize(mData) - bytesRead);
     startHistory();
     tell(DocumentChange::State);
     return true;
@@ -86,7 +89,15 @@ void CharacterDocument::TypedTextChanged()
 
 bool CharacterDocument::DiffersFromFile() const
 {
-    return mHistory->DiffersFromSaved(mData);
+    return mMissingBytes > 0 || mHistory->DiffersFromSaved(mData);
+}
+
+QString CharacterDocument::FileNotice() const
+{
+    if (mMissingBytes == 0)
+        return {};
+    return QStringLiteral("This file ends early: saving adds the missing %1 bytes as zeros.")
+        .arg(mMissingBytes);
 }
 
 bool CharacterDocument::IsModified() const
@@ -136,6 +147,7 @@ CharacterSaveOutcome CharacterDocument::Save(const QString &path)
     if (failure)
         return outcome;
     mFileName = target;
+    mMissingBytes = 0;
     mHistory->MarkSaved(mData);
     tell(DocumentChange::State);
     return outcome;

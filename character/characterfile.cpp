@@ -68,8 +68,9 @@ private:
 };
 
 // False when a read failed; the model then holds part of the file and must be dropped. The
-// size the source promised (0 when unknown) sizes the item list once.
-bool readStream(ByteSource in, std::int64_t size, CharacterData &m)
+// size the source promised (0 when unknown) sizes the item list once; consumed gets the
+// number of bytes read.
+bool readStream(ByteSource in, std::int64_t size, CharacterData &m, std::int64_t &consumed)
 {
     Reader r(std::move(in));
     r.read(m.CharacterHeader);
@@ -125,22 +126,26 @@ bool readStream(ByteSource in, std::int64_t size, CharacterData &m)
             break;
         }
     }
+    consumed = r.consumed();
     return true;
 }
 
 } // namespace
 
-bool ReadCharacterFile(const QString &path, CharacterData &model)
+bool ReadCharacterFile(const QString &path, CharacterData &model, std::int64_t *bytesRead)
 {
     FileReader file(path, MaxCharacterFileSize);
     if (!file.isOpen())
         return false;
     CharacterData fresh;
+    std::int64_t consumed = 0;
     if (!readStream([&file](std::uint8_t *target,
                             std::int64_t length) { return file.read(target, length); },
-                    file.size(), fresh))
+                    file.size(), fresh, consumed))
         return false;
     model = std::move(fresh);
+    if (bytesRead)
+        *bytesRead = consumed;
     RemoveSaveLeftovers(path);
     return true;
 }
@@ -163,6 +168,7 @@ void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model)
 {
     qsizetype at = 0;
     CharacterData fresh;
+    std::int64_t consumed = 0;
     readStream(
         [&bytes, &at](std::uint8_t *target, std::int64_t length) {
             const qsizetype n = std::min<qsizetype>(qsizetype(length), bytes.size() - at);
@@ -170,7 +176,7 @@ void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model)
             at += n;
             return std::int64_t(n);
         },
-        bytes.size(), fresh);
+        bytes.size(), fresh, consumed);
     model = std::move(fresh);
 }
 
@@ -257,6 +263,14 @@ QByteArray CharacterFileBytes(const CharacterData &m)
 QByteArray CharacterBytesAroundItems(const CharacterData &m)
 {
     return fileBytes(m, false);
+}
+
+std::int64_t CharacterFileSize(const CharacterData &m)
+{
+    std::int64_t size = 0;
+    putCharacterFile(m, false,
+                     [&size](const std::uint8_t *, std::size_t n) { size += std::int64_t(n); });
+    return size + std::int64_t(m.Items.size()) * ItemRecordSize;
 }
 
 namespace {

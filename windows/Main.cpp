@@ -308,6 +308,12 @@ void TMainForm::FormCreate()
                                &TMainForm::UpdateUndoItems);
     mUndoChildHook =
         connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateUndoItems);
+    // A save, or another current child window, may change what the status line says of the
+    // file.
+    mNoticeHandlerHook = connect(&HandlerEvents::Instance(), &HandlerEvents::Settled, this,
+                                 &TMainForm::ShowFileNotice);
+    mNoticeChildHook =
+        connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::ShowFileNotice);
     // A field takes the undo keys for itself even with nothing of its own to undo; then they
     // are the commands'.
     qApp->installEventFilter(this);
@@ -323,6 +329,8 @@ void TMainForm::FormDestroy()
     disconnect(mUndoHandlerHook);
     disconnect(mUndoFieldHook);
     disconnect(mUndoChildHook);
+    disconnect(mNoticeHandlerHook);
+    disconnect(mNoticeChildHook);
     qApp->removeEventFilter(this);
     delete mHints;
     mHints = nullptr;
@@ -340,7 +348,18 @@ bool TMainForm::event(QEvent *event)
 
 void TMainForm::ShowHintInStatusBar(const QString &hint)
 {
-    StatusBar->showMessage(hint);
+    if (hint.isEmpty())
+        ShowFileNotice();
+    else
+        StatusBar->showMessage(hint);
+}
+
+void TMainForm::ShowFileNotice()
+{
+    if (mHints && !mHints->CurrentHint().isEmpty())
+        return;
+    const CharacterDocument *document = activeDocument();
+    StatusBar->showMessage(document ? document->FileNotice() : QString());
 }
 
 void TMainForm::UpdateMenuItems()
@@ -362,6 +381,8 @@ TMDIChild *TMainForm::CreateCharacterWindow(const QString &path)
     if (child->IsClosing())
         return nullptr;
     child->setWindowTitle(path);
+    // A file can open modified (one that ends early): the caption shows it from the start.
+    child->ShowModified();
     noteRecentFile(path);
     return child;
 }

@@ -84,6 +84,9 @@ public slots:
     void FormCreate();
     void FormDestroy();
     void ShowHintInStatusBar(const QString &hint);
+    // The status line without a hint: what the current child window's document says about
+    // its file (that it ends early), or nothing.
+    void ShowFileNotice();
     void UpdateMenuItems();
 
     // The new character window, or nullptr when the file could not be opened.
@@ -167,4 +170,6 @@ private:
     QMetaObject::Connection mUndoHandlerHook;
     QMetaObject::Connection mUndoFieldHook;
     QMetaObject::Connection mUndoChildHook;
+    QMetaObject::Connection mNoticeHandlerHook;
+    QMetaObject::Connection mNoticeChildHook;
 };

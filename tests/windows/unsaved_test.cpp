@@ -26,6 +26,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolButton>
 #include <QtTest>
 
@@ -203,6 +205,7 @@ private slots:
     void aCommitEndsTheFieldsOwnHistory();
     void itemFieldsWithoutASelectedItemTakeNoText_data();
     void itemFieldsWithoutASelectedItemTakeNoText();
+    void aFileThatEndsEarlyOpensModifiedAndSaysSo();
 
     void closingAModifiedWindowAsks_data();
     void closingAModifiedWindowAsks();
@@ -598,6 +601,60 @@ void UnsavedChangesTest::itemFieldsWithoutASelectedItemTakeNoText()
     QVERIFY(reopened->isEnabled());
     typeAndLeave(reopened, QStringLiteral("9"), second->RemoveButton);
     QVERIFY(again->IsModified());
+}
+
+void UnsavedChangesTest::aFileThatEndsEarlyOpensModifiedAndSaysSo()
+{
+    // The first 600 of the 645 bytes of the fixed blocks.
+    CharacterData whole;
+    MarkEarlyFormat(whole);
+    const QByteArray bytes = CharacterFileBytes(whole).left(600);
+    const QString file = mSandbox->Path(QStringLiteral("short.d2s"));
+    QVERIFY(WriteBytes(file, bytes));
+    const QString notice =
+        QStringLiteral("This file ends early: saving adds the missing 45 bytes as zeros.");
+
+    QPointer<TMDIChild> child = open(file);
+    QVERIFY(child);
+    QVERIFY(child->IsModified());
+    QCOMPARE(child->windowTitle(), modified(file));
+    QVERIFY(child->isWindowModified());
+    QCOMPARE(mForm->StatusBar->currentMessage(), notice);
+
+    // A hint stands over it for as long as it is shown; another window's file says nothing.
+    QStatusTipEvent hint(QStringLiteral("Save current file"));
+    QCoreApplication::sendEvent(mForm.get(), &hint);
+    QCOMPARE(mForm->StatusBar->currentMessage(), QStringLiteral("Save current file"));
+    QStatusTipEvent noHint{QString()};
+    QCoreApplication::sendEvent(mForm.get(), &noHint);
+    QCOMPARE(mForm->StatusBar->currentMessage(), notice);
+    TMDIChild *other = open(writeHero());
+    QVERIFY(other && !other->IsModified());
+    QVERIFY(mForm->StatusBar->currentMessage().isEmpty());
+    mForm->ClientArea->setActiveSubWindow(mForm->ClientArea->subWindowList().constFirst());
+    QCOMPARE(mForm->StatusBar->currentMessage(), notice);
+
+    // Closing asks; the save writes the missing bytes as zeros and the window is saved.
+    mSandbox->Dialogs->SaveChangesAnswers = {SaveChangesAnswer::Cancel};
+    mForm->FileCloseItem->trigger();
+    QCOMPARE(questions().size(), 1);
+    QVERIFY(child);
+    mForm->FileSaveItem->trigger();
+    QCOMPARE(ReadBytes(file), bytes + QByteArray(45, '\0'));
+    QVERIFY(!child->IsModified());
+    QCOMPARE(child->windowTitle(), file);
+    QVERIFY(mForm->StatusBar->currentMessage().isEmpty());
+    child->close();
+    QTRY_VERIFY(child.isNull());
+    QCOMPARE(questions().size(), 1);
+
+    // Opened from the command line, the same.
+    QVERIFY(WriteBytes(file, bytes));
+    mForm->OpenFiles({file});
+    auto *again = qobject_cast<TMDIChild *>(mForm->ClientArea->currentSubWindow()->widget());
+    QVERIFY(again && again != other);
+    QCOMPARE(again->windowTitle(), modified(file));
+    QCOMPARE(mForm->StatusBar->currentMessage(), notice);
 }
 
 void UnsavedChangesTest::closingAModifiedWindowAsks_data()
