@@ -39,12 +39,14 @@ void CharacterDocument::startHistory()
 bool CharacterDocument::Read(const QString &path)
 {
     CharacterData read;
-    std::uint64_t digest = 0;
-    if (!ReadCharacterFile(path, read, &digest))
+    FileReadFacts facts;
+    if (!ReadCharacterFile(path, read, &facts))
         return false;
     mData = std::move(read);
     mFileName = path;
-    rememberDisk(digest);
+    rememberDisk(facts.digest);
+    // Sizes only: the writer's bytes begin with every byte that was read.
+    mMissingBytes = std::max<std::int64_t>(0, CharacterFileSize(mData) - facts.bytes);
     startHistory();
     tell(DocumentChange::State);
     return true;
@@ -118,12 +120,13 @@ bool CharacterDocument::Reload()
     if (mClosed || mFileName.isEmpty())
         return false;
     CharacterData read;
-    std::uint64_t digest = 0;
-    if (!ReadCharacterFile(mFileName, read, &digest))
+    FileReadFacts facts;
+    if (!ReadCharacterFile(mFileName, read, &facts))
         return false;
     replaceData(std::move(read));
     mHistory->MarkSaved(mData);
-    rememberDisk(digest);
+    rememberDisk(facts.digest);
+    mMissingBytes = std::max<std::int64_t>(0, CharacterFileSize(mData) - facts.bytes);
     tell(DocumentChange::Restored);
     tell(DocumentChange::State);
     return true;
@@ -180,7 +183,15 @@ void CharacterDocument::TypedTextChanged()
 
 bool CharacterDocument::DiffersFromFile() const
 {
-    return mHistory->DiffersFromSaved(mData);
+    return mMissingBytes > 0 || mHistory->DiffersFromSaved(mData);
+}
+
+QString CharacterDocument::FileNotice() const
+{
+    if (mMissingBytes == 0)
+        return {};
+    return QStringLiteral("This file ends early: saving adds the missing %1 bytes as zeros.")
+        .arg(mMissingBytes);
 }
 
 bool CharacterDocument::IsModified() const
@@ -230,6 +241,7 @@ CharacterSaveOutcome CharacterDocument::Save(const QString &path)
     if (failure)
         return outcome;
     mFileName = target;
+    mMissingBytes = 0;
     mHistory->MarkSaved(mData);
     rememberDisk(outcome.digest);
     tell(DocumentChange::State);

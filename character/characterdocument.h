@@ -95,8 +95,14 @@ public:
     // Whether the bytes the writer would write differ from those last read or written, or a
     // view holds typed text that is not stored yet.
     [[nodiscard]] bool IsModified() const;
-    // Whether the data differ from the file as last read or written, views left aside.
+    // Whether the bytes the writer would write differ from the file as last read or written,
+    // views left aside: the data changed, or the file ends early.
     [[nodiscard]] bool DiffersFromFile() const;
+    // How many bytes the file as last read lacks of its character's fixed blocks (a file that
+    // ends early): a save adds them as zeros. 0 for a whole file and once saved.
+    [[nodiscard]] std::int64_t MissingBytes() const { return mMissingBytes; }
+    // What the windows say about the file as it is on the disk, or nothing.
+    [[nodiscard]] QString FileNotice() const;
     [[nodiscard]] bool CanUndo() const;
     [[nodiscard]] bool CanRedo() const;
     // Take back or make again one step; the views show the data again.
@@ -147,6 +153,7 @@ private:
     CharacterData mData;
     std::unique_ptr<CharacterHistory> mHistory;
     std::vector<CharacterDocumentView *> mViews;
+    std::int64_t mMissingBytes = 0;
     bool mClosed = false;
     FileStamp mDiskStamp;
     std::uint64_t mDiskDigest = 0;

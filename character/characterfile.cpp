@@ -69,8 +69,9 @@ private:
 };
 
 // False when a read failed; the model then holds part of the file and must be dropped. The
-// size the source promised (0 when unknown) sizes the item list once.
-bool readStream(ByteSource in, std::int64_t size, CharacterData &m)
+// size the source promised (0 when unknown) sizes the item list once; consumed gets the
+// number of bytes read.
+bool readStream(ByteSource in, std::int64_t size, CharacterData &m, std::int64_t &consumed)
 {
     Reader r(std::move(in));
     r.read(m.CharacterHeader);
@@ -126,35 +127,38 @@ bool readStream(ByteSource in, std::int64_t size, CharacterData &m)
             break;
         }
     }
+    consumed = r.consumed();
     return true;
 }
 
 } // namespace
 
-bool ReadCharacterFile(const QString &path, CharacterData &model, std::uint64_t *digest)
+bool ReadCharacterFile(const QString &path, CharacterData &model, FileReadFacts *facts)
 {
     FileReader file(path, MaxCharacterFileSize);
     if (!file.isOpen())
         return false;
     CharacterData fresh;
-    ByteDigest bytes;
-    const auto read = [&file, &bytes, digest](std::uint8_t *target, std::int64_t length) {
+    ByteDigest digest;
+    const auto read = [&file, &digest, facts](std::uint8_t *target, std::int64_t length) {
         const std::int64_t n = file.read(target, length);
-        if (digest && n > 0)
-            bytes.Add(target, std::size_t(n));
+        if (facts && n > 0)
+            digest.Add(target, std::size_t(n));
         return n;
     };
-    if (!readStream(read, file.size(), fresh))
+    std::int64_t consumed = 0;
+    if (!readStream(read, file.size(), fresh, consumed))
         return false;
-    if (digest) {
+    if (facts) {
         // Whatever follows what the layout reads is part of the file all the same.
         std::uint8_t rest[4096];
         std::int64_t n = 0;
-        while ((n = read(rest, sizeof rest)) > 0) {
-        }
+        while ((n = read(rest, sizeof rest)) > 0)
+            consumed += n;
         if (n < 0)
             return false;
-        *digest = bytes.Value();
+        facts->bytes = consumed;
+        facts->digest = digest.Value();
     }
     model = std::move(fresh);
     RemoveSaveLeftovers(path);
@@ -179,6 +183,7 @@ void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model)
 {
     qsizetype at = 0;
     CharacterData fresh;
+    std::int64_t consumed = 0;
     readStream(
         [&bytes, &at](std::uint8_t *target, std::int64_t length) {
             const qsizetype n = std::min<qsizetype>(qsizetype(length), bytes.size() - at);
@@ -186,7 +191,7 @@ void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model)
             at += n;
             return std::int64_t(n);
         },
-        bytes.size(), fresh);
+        bytes.size(), fresh, consumed);
     model = std::move(fresh);
 }
 
@@ -273,6 +278,14 @@ QByteArray CharacterFileBytes(const CharacterData &m)
 QByteArray CharacterBytesAroundItems(const CharacterData &m)
 {
     return fileBytes(m, false);
+}
+
+std::int64_t CharacterFileSize(const CharacterData &m)
+{
+    std::int64_t size = 0;
+    putCharacterFile(m, false,
+                     [&size](const std::uint8_t *, std::size_t n) { size += std::int64_t(n); });
+    return size + std::int64_t(m.Items.size()) * ItemRecordSize;
 }
 
 namespace {

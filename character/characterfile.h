@@ -100,10 +100,15 @@ struct CharacterData : CharacterFixedPart {
 // Reads the file at path into model. Returns false, leaving model as it was, when the path
 // cannot be opened for reading, is not a regular file, is larger than MaxCharacterFileSize,
 // or a read fails (a bad sector is no end of the file). A file shorter than the fixed blocks
-// is not an error: what is missing stays zero.
-// With a digest, it also gives the digest of every byte of the file (see ByteDigest).
+// is not an error: what is missing stays zero. Facts, where asked for, tell how many bytes the
+// file held (the writer writes CharacterFileSize(model), more than that only for such a file)
+// and the digest of all of them (see ByteDigest).
+struct FileReadFacts {
+    std::int64_t bytes = 0;
+    std::uint64_t digest = 0;
+};
 [[nodiscard]] bool ReadCharacterFile(const QString &path, CharacterData &model,
-                                     std::uint64_t *digest = nullptr);
+                                     FileReadFacts *facts = nullptr);
 // Why the file at path cannot be read, for the informative text of the box that says so;
 // empty where the box's own text says it all (a missing or unreadable file).
 [[nodiscard]] QString OpenFailureDetail(const QString &path);
@@ -151,6 +156,8 @@ struct SaveFormat {
 // The same bytes without the item records: everything before the first record followed by the
 // trailing bytes. Small whatever the number of items.
 [[nodiscard]] QByteArray CharacterBytesAroundItems(const CharacterData &model);
+// How many bytes the writer writes for the model, counted without building them.
+[[nodiscard]] std::int64_t CharacterFileSize(const CharacterData &model);
 
 // How a save of a character ended.
 struct CharacterSaveOutcome {

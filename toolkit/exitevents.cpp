@@ -60,7 +60,27 @@ public:
     }
 };
 
-// Keeps a flag set for as long as a handler runs, also when it throws.
+// Ends the field's own undo and redo history: what was typed in it before has been stored
+// (or, for a field that stores every change, belongs to the document's steps), so its keys
+// no longer take it back. Setting the same text clears the history and raises no change;
+// the selection, the cursor and the typed-text mark stay as they were.
+void endTextHistory(QLineEdit *edit)
+{
+    if (!edit || (!edit->isUndoAvailable() && !edit->isRedoAvailable()))
+        return;
+    const bool modified = edit->isModified();
+    const int cursor = edit->cursorPosition();
+    const int start = edit->selectionStart();
+    const int length = edit->selectionLength();
+    edit->setText(edit->text());
+    if (start < 0)
+        edit->setCursorPosition(cursor);
+    else if (cursor == start)
+        edit->setSelection(start + length, -length);
+    else
+        edit->setSelection(start, length);
+    edit->setModified(modified);
+}
 
 } // namespace
 
@@ -107,7 +127,7 @@ void ExitEvents::focusMoved(QWidget *now)
     QWidget *control = controlFor(now);
     if (control == mActive)
         return;
-    QWidget *previous = mActive;
+    const QPointer<QWidget> previous = mActive;
     mActive = control;
     // A field that nobody typed in since the program last set it shows that text, also when
     // a commit rewrote it with the very text it held (which raises no change).
@@ -119,15 +139,24 @@ void ExitEvents::focusMoved(QWidget *now)
     if (mBusy)
         return;
     const auto found = mHandlers.constFind(previous);
-    if (found == mHandlers.constEnd())
+    if (found == mHandlers.constEnd()) {
+        endTextHistory(qobject_cast<QLineEdit *>(previous.data()));
         return;
+    }
     const std::function<void()> handler = *found;
     const bool byMouse = FocusReasonWatcher::LastReason == Qt::MouseFocusReason;
     const std::uint64_t modalRunsBefore = ModalRunCount();
+    bool stored = false;
     {
         const QScopedValueRollback busy(mBusy, true);
-        RunGuarded(handler);
+        RunGuarded([&handler, &stored] {
+            handler();
+            stored = true;
+        });
     }
+    // A text the handler refused is still pending in the field: its history stays with it.
+    if (stored)
+        endTextHistory(qobject_cast<QLineEdit *>(previous.data()));
     if (byMouse && ModalRunCount() != modalRunsBefore)
         new PressDropper;
 }
@@ -142,6 +171,7 @@ void ExitEvents::CommitPending()
         const QScopedValueRollback busy(mBusy, true);
         handler();
     }
+    endTextHistory(qobject_cast<QLineEdit *>(mActive.data()));
     mActive = nullptr;
     QWidget *focus = QApplication::focusWidget();
     if (focus && mForm->isAncestorOf(focus))

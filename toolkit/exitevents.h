@@ -14,6 +14,10 @@ class QWidget;
 // not an exit; coming back later to a different widget of the form is, and the pending exit
 // runs then.
 //
+// An exit that stored the field's text (its handler ran without an error), and the exit of an
+// edit field without a handler, end that field's own undo and redo history: its text keys act
+// only on what was typed since it became the active control.
+//
 // A handler that raises an error (a failed conversion) during a focus move has it shown in
 // the error box. A handler that opens a modal box while a mouse press moved the focus also
 // drops that press, so the clicked control neither stays down nor acts on a click whose
@@ -34,9 +38,10 @@ public:
     // last put into it: typed text that its exit has not stored yet.
     [[nodiscard]] bool HoldsTypedText() const;
 
-    // Commits what the active control holds: runs its exit handler, then leaves the form
-    // with no active control and no focus. Call it only while the form has the input focus.
-    // An error the handler raises is passed on to the caller, with the active control kept.
+    // Commits what the active control holds: runs its exit handler and ends the field's own
+    // undo history, then leaves the form with no active control and no focus. Call it only while
+    // the form has the input focus. An error the handler raises is passed on to the caller, with
+    // the active control kept.
     void CommitPending();
 
     // Makes the control the form's active control and gives it the focus, without running

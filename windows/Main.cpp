@@ -344,6 +344,12 @@ void TMainForm::FormCreate()
                                  &TMainForm::UpdateEditItems);
     mEditHandlerHook = connect(&HandlerEvents::Instance(), &HandlerEvents::Settled, this,
                                &TMainForm::UpdateEditItems);
+    // A save, or another current child window, may change what the status line says of the
+    // file.
+    mNoticeHandlerHook = connect(&HandlerEvents::Instance(), &HandlerEvents::Settled, this,
+                                 &TMainForm::ShowFileNotice);
+    mNoticeChildHook =
+        connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::ShowFileNotice);
     // A field takes the undo keys for itself even with nothing of its own to undo; then they
     // are the commands'.
     qApp->installEventFilter(this);
@@ -364,6 +370,8 @@ void TMainForm::FormDestroy()
     disconnect(mUndoChildHook);
     disconnect(mEditClipboardHook);
     disconnect(mEditHandlerHook);
+    disconnect(mNoticeHandlerHook);
+    disconnect(mNoticeChildHook);
     qApp->removeEventFilter(this);
     delete mHints;
     mHints = nullptr;
@@ -381,7 +389,18 @@ bool TMainForm::event(QEvent *event)
 
 void TMainForm::ShowHintInStatusBar(const QString &hint)
 {
-    StatusBar->showMessage(hint);
+    if (hint.isEmpty())
+        ShowFileNotice();
+    else
+        StatusBar->showMessage(hint);
+}
+
+void TMainForm::ShowFileNotice()
+{
+    if (mHints && !mHints->CurrentHint().isEmpty())
+        return;
+    const CharacterDocument *document = activeDocument();
+    StatusBar->showMessage(document ? document->FileNotice() : QString());
 }
 
 void TMainForm::UpdateMenuItems()
@@ -433,6 +452,8 @@ TMDIChild *TMainForm::CreateCharacterWindow(const QString &path)
     if (child->IsClosing())
         return nullptr;
     child->setWindowTitle(path);
+    // A file can open modified (one that ends early): the caption shows it from the start.
+    child->ShowModified();
     noteRecentFile(path);
     return child;
 }

@@ -88,6 +88,9 @@ public slots:
     void FormCreate();
     void FormDestroy();
     void ShowHintInStatusBar(const QString &hint);
+    // The status line without a hint: what the current child window's document says about
+    // its file (that it ends early), or nothing.
+    void ShowFileNotice();
     void UpdateMenuItems();
     // Reload and Restore Backup follow the active character: its file and its backups.
     void UpdateFileItems();
@@ -194,4 +197,6 @@ private:
     bool mNoticing = false;
     QMetaObject::Connection mEditClipboardHook;
     QMetaObject::Connection mEditHandlerHook;
+    QMetaObject::Connection mNoticeHandlerHook;
+    QMetaObject::Connection mNoticeChildHook;
 };

@@ -144,8 +144,8 @@ QString labelNameOf(const SheetRow &row)
 
 // A commit runs after the focus has moved on, and the ten-field commit rewrites fields the
 // user may just have tabbed into. A field whose text stays is left alone, so that it keeps
-// the selection and the undo history that Tab gave it; one that has the focus and all of its
-// text selected gets the new text selected whole again.
+// the selection that Tab gave it (the exit then ends the committed field's own undo history);
+// one that has the focus and all of its text selected gets the new text selected whole again.
 void ShowCommittedText(QLineEdit *field, const QString &shown)
 {
     if (field->text() == shown) {

@@ -446,6 +446,11 @@ void TItemEditForm::FormCreate()
     // Every handler's change shows at once, wherever it was made.
     connect(&HandlerEvents::Instance(), &HandlerEvents::Finished, this,
             &TItemEditForm::showChanges);
+    // The item's numeric fields take text only once there is an item to store it in: typed
+    // into before the first selection it would stay pending for ever, and the window
+    // modified with it.
+    for (QLineEdit *field : {CurrentDurabilityEdit, MaxDurabilityEdit, QuantityEdit})
+        field->setEnabled(SelectedItem() != nullptr);
     // Typed text in the editor's fields is unsaved too.
     for (QLineEdit *field : findChildren<QLineEdit *>()) {
         connect(field, &QLineEdit::textChanged, this, [this] {

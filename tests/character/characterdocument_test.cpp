@@ -321,3 +321,103 @@ TEST(CharacterDocumentDisk, ReadingABackupInsteadIsOneStepAndLeavesTheFileAlone)
     EXPECT_EQ(CharacterFileBytes(document.Data()), original);
     EXPECT_FALSE(document.ReadInstead(QDir(file.folder.path()).filePath(QStringLiteral("no"))));
 }
+
+namespace {
+
+struct ShortFileCase {
+    const char *name;
+    qsizetype length;     // of the file: the first bytes of what the writer writes
+    std::uint32_t flags;  // presence bits of the character the bytes come from
+    std::int64_t missing; // what a save adds as zeros
+};
+
+// A character whose writer's bytes are 645 without optional values (the 581-byte header,
+// the 28 vitals, the skills and items tags, 30 skill levels and the item count), four more
+// per optional value.
+class ShortFile : public ::testing::TestWithParam<ShortFileCase> {};
+
+} // namespace
+
+TEST_P(ShortFile, OpensModifiedAndSavesWithTheMissingBytesAsZeros)
+{
+    const ShortFileCase &c = GetParam();
+    CharacterData whole;
+    MarkEarlyFormat(whole);
+    whole.SetStatPresenceFlags(c.flags);
+    whole.HasGold = (c.flags & Presence::Gold) != 0;
+    const QByteArray bytes = CharacterFileBytes(whole).left(c.length);
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("short.d2s"));
+    ASSERT_TRUE(WriteBytes(path, bytes));
+
+    CharacterDocument document;
+    ASSERT_TRUE(document.Read(path));
+    EXPECT_EQ(document.MissingBytes(), c.missing);
+    EXPECT_EQ(document.IsModified(), c.missing > 0);
+    EXPECT_EQ(document.DiffersFromFile(), c.missing > 0);
+    EXPECT_EQ(CharacterFileSize(document.Data()), bytes.size() + c.missing);
+    EXPECT_EQ(CharacterFileSize(document.Data()), CharacterFileBytes(document.Data()).size());
+    EXPECT_EQ(document.FileNotice(),
+              c.missing > 0 ? QStringLiteral("This file ends early: saving adds the missing %1 "
+                                             "bytes as zeros.")
+                                  .arg(c.missing)
+                            : QString());
+    // Nothing to undo: the file's end is no step.
+    EXPECT_FALSE(document.CanUndo());
+
+    ASSERT_FALSE(document.Save().failure);
+    const QByteArray saved = ReadBytes(path);
+    EXPECT_EQ(saved.size(), bytes.size() + c.missing);
+    EXPECT_EQ(saved.left(bytes.size()), bytes);
+    EXPECT_EQ(saved.mid(bytes.size()), QByteArray(qsizetype(c.missing), '\0'));
+    EXPECT_EQ(document.MissingBytes(), 0);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_TRUE(document.FileNotice().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CharacterDocument, ShortFile,
+    ::testing::Values(ShortFileCase{"Empty", 0, 0, 645}, ShortFileCase{"SignatureOnly", 8, 0, 637},
+                      ShortFileCase{"InsideTheHeader", 300, 0, 345},
+                      ShortFileCase{"WithoutTheItemCount", 643, 0, 2},
+                      ShortFileCase{"OneByteShort", 644, 0, 1}, ShortFileCase{"Whole", 645, 0, 0},
+                      ShortFileCase{"ShortOfTheGoldItAnnounces", 645, Presence::Gold, 4},
+                      ShortFileCase{"InsideTheVitalsWithGold", 603, Presence::Gold, 46},
+                      ShortFileCase{"InsideThePresenceBits", 562, Presence::Gold, 83},
+                      ShortFileCase{"WholeWithTheGold", 649, Presence::Gold, 0}),
+    [](const testing::TestParamInfo<ShortFileCase> &row) { return std::string(row.param.name); });
+
+TEST(CharacterDocument, AFileThatEndsEarlyStaysModifiedUntilSaved)
+{
+    CharacterData whole;
+    MarkEarlyFormat(whole);
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("short.d2s"));
+    ASSERT_TRUE(WriteBytes(path, CharacterFileBytes(whole).left(600)));
+    CharacterDocument document;
+    ASSERT_TRUE(document.Read(path));
+
+    // A change taken back leaves the file's end missing still.
+    document.Data().Gold = 5;
+    document.Data().HasGold = true;
+    document.RecordStep();
+    ASSERT_TRUE(document.Undo());
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(document.MissingBytes(), 45);
+
+    // A failed save changes nothing; a save under another name makes that whole file the
+    // document's.
+    EXPECT_TRUE(document.Save(QDir(folder.path()).filePath(QStringLiteral("gone/x.d2s"))).failure);
+    EXPECT_EQ(document.MissingBytes(), 45);
+    const QString other = QDir(folder.path()).filePath(QStringLiteral("whole.d2s"));
+    ASSERT_FALSE(document.Save(other).failure);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(ReadBytes(other).size(), 645);
+
+    // Read again, the short file is short again; a whole one is not.
+    ASSERT_TRUE(document.Read(path));
+    EXPECT_EQ(document.MissingBytes(), 45);
+    ASSERT_TRUE(document.Read(other));
+    EXPECT_EQ(document.MissingBytes(), 0);
+    EXPECT_FALSE(document.IsModified());
+}

@@ -173,7 +173,10 @@ TEST_F(CharacterFileTest, ShortFilesReadWithTheRestZero)
             std::fill_n(bytes.data() + Header::StatPresenceFlags, 4, '\0');
         writeAll(path("short.d2s"), bytes);
         CharacterData m;
-        ASSERT_TRUE(ReadCharacterFile(path("short.d2s"), m));
+        FileReadFacts facts;
+        ASSERT_TRUE(ReadCharacterFile(path("short.d2s"), m, &facts));
+        EXPECT_EQ(facts.bytes, size);
+        EXPECT_EQ(CharacterFileSize(m), FixedBlocks);
         EXPECT_TRUE(m.Items.empty());
         EXPECT_EQ(m.TrailingCount, 0);
         const QByteArray written = CharacterFileBytes(m);
@@ -192,6 +195,7 @@ TEST_F(CharacterFileTest, AnyFileAsLongAsItsFixedBlocksRoundTrips)
         CharacterData m;
         ReadCharacterBytes(bytes, m);
         ASSERT_EQ(CharacterFileBytes(m), bytes) << "round " << round;
+        ASSERT_EQ(CharacterFileSize(m), bytes.size()) << "round " << round;
     }
 }
 

@@ -53,12 +53,13 @@ void ItemEditFieldsTest::fieldsBeforeTheFirstSelection()
     TItemEditForm *editor = openSample();
     QVERIFY(editor);
     for (QWidget *field : std::initializer_list<QWidget *>{
-             editor->CurrentDurabilityEdit, editor->MaxDurabilityEdit, editor->QuantityEdit,
              editor->SocketedCheckBox, editor->IdentifiedCheckBox, editor->ItemTypeComboBox,
              editor->LoadButton, editor->SaveButton, editor->RemoveButton})
         QVERIFY2(field->isEnabled(), qPrintable(field->objectName()));
-    for (QWidget *field : std::initializer_list<QWidget *>{editor->RowsEdit, editor->ColumnsEdit,
-                                                           editor->ItemDescriptionEdit})
+    // The item's text fields wait for an item to store their text in.
+    for (QWidget *field : std::initializer_list<QWidget *>{
+             editor->CurrentDurabilityEdit, editor->MaxDurabilityEdit, editor->QuantityEdit,
+             editor->RowsEdit, editor->ColumnsEdit, editor->ItemDescriptionEdit})
         QVERIFY2(!field->isEnabled(), qPrintable(field->objectName()));
     for (QLineEdit *field :
          {editor->CurrentDurabilityEdit, editor->MaxDurabilityEdit, editor->QuantityEdit,
@@ -202,14 +203,20 @@ void ItemEditFieldsTest::fieldsWithoutSelectedItemDoNothing()
     std::vector<ItemRecord> before;
     for (const auto &item : character->Document().Data().Items)
         before.push_back(item->RawBytes);
-    typeAndLeave(editor->QuantityEdit, QStringLiteral("999"), editor->MaxDurabilityEdit);
-    typeAndLeave(editor->MaxDurabilityEdit, QStringLiteral("abc"), editor->QuantityEdit);
+    QVERIFY(FocusInActiveWindow(editor->BeltGrid));
+    for (QLineEdit *field : {editor->QuantityEdit, editor->MaxDurabilityEdit}) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, QStringLiteral("999"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
     editor->IdentifiedCheckBox->click();
     editor->SocketedCheckBox->click();
     QTest::qWait(10);
     QVERIFY(dialogs().Messages.isEmpty());
     QVERIFY(dialogs().ErrorBoxes.isEmpty());
-    QCOMPARE(editor->QuantityEdit->text(), QStringLiteral("999"));
+    QVERIFY(editor->QuantityEdit->text().isEmpty());
+    QVERIFY(editor->MaxDurabilityEdit->text().isEmpty());
+    QVERIFY(!character->IsModified());
     for (std::size_t i = 0; i < before.size(); ++i)
         QCOMPARE(character->Document().Data().Items[i]->RawBytes, before[i]);
 }

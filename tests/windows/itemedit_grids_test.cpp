@@ -422,7 +422,8 @@ void ItemEditGridsTest::slotsAreReachedAndSelectedByKeyboard()
 {
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
-    // A click selects a slot without taking the focus.
+    // A click selects a slot without taking the focus from the field of the item selected.
+    clickCell(editor->StashGrid, 5, 3);
     QVERIFY(FocusInActiveWindow(editor->QuantityEdit));
     QTest::mouseClick(editor->HeadShape, Qt::LeftButton);
     QCOMPARE(editor->Model()->Selection().rowOrSlot, 1);

@@ -191,9 +191,12 @@ void MainFormOpenTest::laterFormatsAreAskedAbout()
         return;
     }
     QVERIFY(window);
-    QCOMPARE(window->windowTitle(), file);
+    // A file that ends early opens modified: its save adds the missing bytes.
+    const bool whole = bytes.size() >= 645;
+    QCOMPARE(window->windowTitle(), whole ? file : file + QStringLiteral("[*]"));
     mFrame->FileSaveItem->trigger();
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    QCOMPARE(window->windowTitle(), file);
     if (bytes.size() >= 645)
         QCOMPARE(ReadBytes(file), bytes);
     else

@@ -14,6 +14,7 @@
 #include "exitevents.h"
 #include "itemedit.h"
 #include "itemfile.h"
+#include "sheet.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,6 +26,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolButton>
 #include <QtTest>
 
@@ -75,6 +78,22 @@ void typeAndLeave(QLineEdit *field, const QString &text, QWidget *next)
     field->selectAll();
     QTest::keyClicks(field, text);
     QVERIFY(FocusInActiveWindow(next));
+}
+
+// Clicks into the field as the user does and selects its text with the keyboard.
+void clickAndSelectAll(QLineEdit *field)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+}
+
+// Presses the key in the frame as the platform delivers it: to the focused widget (a field of
+// the active child window), which Qt asks first whether the key is a shortcut of the frame.
+void pressOnFrame(QWidget *frame, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : frame, Qt::Key(key), modifiers);
 }
 
 void pick(QComboBox *box, int index)
@@ -182,6 +201,11 @@ private slots:
     void markerFollowsTheBytesAndTheTypedText();
     void undoActsFirstOnTheTypedText();
     void saveKeepsTheHistoryAndCommitsNoStep();
+    void undoAfterACommitTakesBackTheLastStep();
+    void aCommitEndsTheFieldsOwnHistory();
+    void itemFieldsWithoutASelectedItemTakeNoText_data();
+    void itemFieldsWithoutASelectedItemTakeNoText();
+    void aFileThatEndsEarlyOpensModifiedAndSaysSo();
 
     void closingAModifiedWindowAsks_data();
     void closingAModifiedWindowAsks();
@@ -428,6 +452,193 @@ void UnsavedChangesTest::saveKeepsTheHistoryAndCommitsNoStep()
     mFrame->EditRedoItem->trigger();
     QCOMPARE(child->Document().Data().CharacterHeader[Header::Strength], 31);
     QVERIFY(child->IsModified());
+}
+
+void UnsavedChangesTest::undoAfterACommitTakesBackTheLastStep()
+{
+    const QString file = writeHero();
+    TMDIChild *child = OpenCharacter(file);
+    QVERIFY(FocusInActiveWindow(child->ExperienceEdit));
+    CharacterData &data = child->Document().Data();
+
+    // Level 5, committed by Tab; then the name, whose Tab lands in Level again.
+    clickAndSelectAll(child->LevelEdit);
+    QTest::keyClicks(child->LevelEdit, QStringLiteral("5"));
+    QTest::keyClick(child->LevelEdit, Qt::Key_Tab);
+    QCOMPARE(ShownText(data, SheetValue::CharLevel), QStringLiteral("5"));
+    clickAndSelectAll(child->CharNameEdit);
+    QTest::keyClicks(child->CharNameEdit, QStringLiteral("Zed"));
+    QTest::keyClick(child->CharNameEdit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child->LevelEdit);
+
+    // Nothing was typed in Level since it got the focus: Undo takes back the name.
+    pressOnFrame(mFrame.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(child->LevelEdit->text(), QStringLiteral("5"));
+    QCOMPARE(child->CharNameEdit->text(), QStringLiteral("Hero"));
+    QCOMPARE(CharName(data), QStringLiteral("Hero"));
+    QCOMPARE(ShownText(data, SheetValue::CharLevel), QStringLiteral("5"));
+
+    // The save stores what the window shows.
+    mFrame->FileSaveItem->trigger();
+    CharacterData saved;
+    QVERIFY(ReadCharacterFile(file, saved));
+    QCOMPARE(ShownText(saved, SheetValue::CharLevel), QStringLiteral("5"));
+    QCOMPARE(CharName(saved), QStringLiteral("Hero"));
+    QVERIFY(!child->IsModified());
+}
+
+void UnsavedChangesTest::aCommitEndsTheFieldsOwnHistory()
+{
+    const QString file = writeHero();
+    TMDIChild *child = OpenCharacter(file);
+    QVERIFY(FocusInActiveWindow(child->ExperienceEdit));
+    const CharacterData &data = child->Document().Data();
+
+    // Texts the program set leave nothing to undo, also once a field has the focus.
+    clickAndSelectAll(child->LevelEdit);
+    QVERIFY(!mFrame->EditUndoItem->isEnabled());
+    QVERIFY(!mFrame->EditRedoItem->isEnabled());
+
+    // Typed, taken back by the field's own undo, committed by Tab: back in the field (Shift+Tab)
+    // the typed text cannot be redone, and there is nothing else to undo or redo.
+    QTest::keyClicks(child->LevelEdit, QStringLiteral("5"));
+    pressOnFrame(mFrame.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(child->LevelEdit->text(), QStringLiteral("12"));
+    QVERIFY(mFrame->EditRedoItem->isEnabled());
+    QTest::keyClick(child->LevelEdit, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), child->LevelEdit);
+    QVERIFY(!mFrame->EditUndoItem->isEnabled());
+    QVERIFY(!mFrame->EditRedoItem->isEnabled());
+    pressOnFrame(mFrame.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(child->LevelEdit->text(), QStringLiteral("12"));
+
+    // Typed and committed, then typed again: Undo takes back the new typing, then the stored
+    // step, never the committed typing by the field's own history.
+    QTest::keyClick(child->LevelEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(child->LevelEdit, QStringLiteral("7"));
+    QTest::keyClick(child->LevelEdit, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(child->LevelEdit, Qt::Key_End);
+    QTest::keyClicks(child->LevelEdit, QStringLiteral("0"));
+    QCOMPARE(child->LevelEdit->text(), QStringLiteral("70"));
+    pressOnFrame(mFrame.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(child->LevelEdit->text(), QStringLiteral("7"));
+    QCOMPARE(ShownText(data, SheetValue::CharLevel), QStringLiteral("7"));
+    pressOnFrame(mFrame.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ShownText(data, SheetValue::CharLevel), QStringLiteral("12"));
+    QCOMPARE(child->LevelEdit->text(), QStringLiteral("12"));
+    QVERIFY(!child->IsModified());
+    QVERIFY(!mFrame->EditUndoItem->isEnabled());
+
+    // A save commits the field: after it, the field's keys take back nothing typed before.
+    QTest::keyClick(child->LevelEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(child->LevelEdit, QStringLiteral("9"));
+    mFrame->FileSaveItem->trigger();
+    QCOMPARE(QApplication::focusWidget(), child->LevelEdit);
+    QVERIFY(!child->LevelEdit->isUndoAvailable());
+    pressOnFrame(mFrame.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ShownText(data, SheetValue::CharLevel), QStringLiteral("12"));
+    QCOMPARE(child->LevelEdit->text(), QStringLiteral("12"));
+}
+
+void UnsavedChangesTest::itemFieldsWithoutASelectedItemTakeNoText_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const char *field : {"QuantityEdit", "CurrentDurabilityEdit", "MaxDurabilityEdit"})
+        QTest::newRow(field) << QString::fromLatin1(field);
+}
+
+void UnsavedChangesTest::itemFieldsWithoutASelectedItemTakeNoText()
+{
+    QFETCH(QString, field);
+    const QString file = writeHero();
+    const QByteArray original = ReadBytes(file);
+    QPointer<TMDIChild> child = OpenCharacter(file);
+    child->ItemEditButton->click();
+    TItemEditForm *editor = child->ItemEditor();
+    QVERIFY(editor);
+    auto *edit = editor->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    QVERIFY(FocusInActiveWindow(editor->BeltGrid));
+
+    // No item is selected: the field takes neither the click nor the keys (it is disabled).
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, QStringLiteral("7"));
+    QVERIFY(!child->IsModified());
+    QVERIFY(!child->isWindowModified());
+    QVERIFY(edit->text().isEmpty());
+
+    // A save from the editor leaves the window unmodified; closing asks nothing.
+    mFrame->FileSaveItem->trigger();
+    QVERIFY(!child->IsModified());
+    QCOMPARE(ReadBytes(file), original);
+    QVERIFY(!edit->isEnabled());
+    child->close();
+    QTRY_VERIFY(child.isNull());
+    QVERIFY(questions().isEmpty());
+
+    // Once an item is selected, the field takes the keys again.
+    TMDIChild *again = OpenCharacter(file);
+    TItemEditForm *second = editorOnFirstStashItem(again);
+    auto *reopened = second->findChild<QLineEdit *>(field);
+    QVERIFY(reopened->isEnabled());
+    typeAndLeave(reopened, QStringLiteral("9"), second->RemoveButton);
+    QVERIFY(again->IsModified());
+}
+
+void UnsavedChangesTest::aFileThatEndsEarlyOpensModifiedAndSaysSo()
+{
+    // The first 600 of the 645 bytes of the fixed blocks.
+    CharacterData whole;
+    MarkEarlyFormat(whole);
+    const QByteArray bytes = CharacterFileBytes(whole).left(600);
+    const QString file = mSandbox->Path(QStringLiteral("short.d2s"));
+    QVERIFY(WriteBytes(file, bytes));
+    const QString notice =
+        QStringLiteral("This file ends early: saving adds the missing 45 bytes as zeros.");
+
+    QPointer<TMDIChild> child = OpenCharacter(file);
+    QVERIFY(child);
+    QVERIFY(child->IsModified());
+    QCOMPARE(child->windowTitle(), modified(file));
+    QVERIFY(child->isWindowModified());
+    QCOMPARE(mFrame->StatusBar->currentMessage(), notice);
+
+    // A hint stands over it for as long as it is shown; another window's file says nothing.
+    QStatusTipEvent hint(QStringLiteral("Save current file"));
+    QCoreApplication::sendEvent(mFrame.get(), &hint);
+    QCOMPARE(mFrame->StatusBar->currentMessage(), QStringLiteral("Save current file"));
+    QStatusTipEvent noHint{QString()};
+    QCoreApplication::sendEvent(mFrame.get(), &noHint);
+    QCOMPARE(mFrame->StatusBar->currentMessage(), notice);
+    TMDIChild *other = OpenCharacter(writeHero());
+    QVERIFY(other && !other->IsModified());
+    QVERIFY(mFrame->StatusBar->currentMessage().isEmpty());
+    mFrame->ClientArea->setActiveSubWindow(mFrame->ClientArea->subWindowList().constFirst());
+    QCOMPARE(mFrame->StatusBar->currentMessage(), notice);
+
+    // Closing asks; the save writes the missing bytes as zeros and the window is saved.
+    mSandbox->Dialogs->SaveChangesAnswers = {SaveChangesAnswer::Cancel};
+    mFrame->FileCloseItem->trigger();
+    QCOMPARE(questions().size(), 1);
+    QVERIFY(child);
+    mFrame->FileSaveItem->trigger();
+    QCOMPARE(ReadBytes(file), bytes + QByteArray(45, '\0'));
+    QVERIFY(!child->IsModified());
+    QCOMPARE(child->windowTitle(), file);
+    QVERIFY(mFrame->StatusBar->currentMessage().isEmpty());
+    child->close();
+    QTRY_VERIFY(child.isNull());
+    QCOMPARE(questions().size(), 1);
+
+    // Opened from the command line, the same.
+    QVERIFY(WriteBytes(file, bytes));
+    mFrame->OpenFiles({file});
+    auto *again = qobject_cast<TMDIChild *>(mFrame->ClientArea->currentSubWindow()->widget());
+    QVERIFY(again && again != other);
+    QCOMPARE(again->windowTitle(), modified(file));
+    QCOMPARE(mFrame->StatusBar->currentMessage(), notice);
 }
 
 void UnsavedChangesTest::closingAModifiedWindowAsks_data()
