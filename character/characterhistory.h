@@ -74,7 +74,6 @@ public:
     bool Undo(CharacterData &model);
     bool Redo(CharacterData &model);
     [[nodiscard]] std::size_t UndoCount() const { return mDone; }
-    [[nodiscard]] std::size_t RedoCount() const { return mSteps.size() - mDone; }
 
     // The model as it stands (after Record) was written to the file.
     void MarkSaved(const CharacterData &model);

@@ -31,7 +31,6 @@ public:
     [[nodiscard]] int ColCount() const { return mColumns; }
     [[nodiscard]] int RowCount() const { return mRows; }
     [[nodiscard]] int currentColumn() const { return mCurrentColumn; }
-    [[nodiscard]] int currentRow() const { return mCurrentRow; }
     [[nodiscard]] bool isCurrentCell(int column, int row) const
     {
         return column == mCurrentColumn && row == mCurrentRow;

@@ -106,9 +106,7 @@ public:
 
     // Acts, waypoints and quests
     QGroupBox *ActsGroupBox = nullptr;
-    QLabel *Label6 = nullptr;
     QComboBox *ActComboBox = nullptr;
-    QLabel *Label5 = nullptr;
     QComboBox *ActDifficultyComboBox = nullptr;
     QCheckBox *ActEnabledCheckBox = nullptr;
     QCheckBox *WayPoint1CheckBox = nullptr;
@@ -121,7 +119,6 @@ public:
     QCheckBox *WayPoint8CheckBox = nullptr;
     QCheckBox *WayPoint9CheckBox = nullptr;
     QGroupBox *QuestStatusGroupBox = nullptr;
-    QLabel *Label24 = nullptr;
     QComboBox *QuestSelectionComboBox = nullptr;
     QCheckBox *QuestStartedCheckBox = nullptr;
     QCheckBox *QuestCompleteCheckBox1 = nullptr;
@@ -136,7 +133,6 @@ public:
     QCheckBox *MultiplayerDoneCheckBox = nullptr;
     // Always enabled and shown.
     QPushButton *CowButton = nullptr;
-    QLabel *Label27 = nullptr;
     // Builds the "Acts and Waypoints" group in the right half of the window; returns its
     // controls in the order Tab reaches them.
     QList<QWidget *> CreateActControls();
@@ -243,6 +239,12 @@ private:
     // Whether the window has the input focus: it is the frame's current child window (also
     // while the application is in the background), or, on its own, the active window.
     [[nodiscard]] bool HasInputFocus() const;
+
+    // Labels of the acts group that only the window itself sets.
+    QLabel *Label6 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *Label24 = nullptr;
+    QLabel *Label27 = nullptr;
 
     std::unique_ptr<CharacterDocument> mDocument;
     // The file to load; empty for a new character.
