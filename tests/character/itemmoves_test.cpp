@@ -1,4 +1,5 @@
 #include "support/characterfixture.h"
+#include "support/itemrecords.h"
 
 #include "characterdocument.h"
 #include "itemeditormodel.h"
@@ -16,23 +17,17 @@ namespace {
 
 ItemSelection cell(ItemLocation kind, int column, int row)
 {
-    return {kind, row, column};
+    return CellSelection(kind, column, row);
 }
 
 ItemSelection slot(int number)
 {
-    return {ItemLocation::Equipped, number, 0};
+    return SlotSelection(number);
 }
 
-// A record with recognisable bits everywhere, placed with the item's own location writer.
 DiabloItem itemAt(const ItemSelection &place, std::uint8_t tag)
 {
-    ItemRecord r;
-    for (int i = 0; i < ItemRecordSize; ++i)
-        r[std::size_t(i)] = static_cast<std::uint8_t>(0x11 * i + tag);
-    r[10] &= 0xFE; // byte 10 bit 0 would turn a belt item into a hidden one
-    r[6] &= 0x9F;
-    DiabloItem item(r);
+    DiabloItem item(RecognisableRecord(tag, 0x11));
     item.SetLocation(PositionOf(place));
     return item;
 }

@@ -1,45 +1,29 @@
 // How the item editor paints its cells and slots, from the model's selection and items.
 
+#include "support/itemrecords.h"
+
 #include "itemlooks.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A record with recognisable bits everywhere, placed with the item's own location writer.
+using Character = ItemsOfACharacter;
+
 std::unique_ptr<DiabloItem> itemAt(const ItemPosition &pos, std::uint8_t tag = 0)
 {
-    ItemRecord r;
-    for (int i = 0; i < ItemRecordSize; ++i)
-        r[std::size_t(i)] = static_cast<std::uint8_t>(0x11 * i + tag);
-    r[10] &= 0xFE;   // byte 10 bit 0 would turn a belt item into a hidden one
-    r[6] &= 0x9F;    // not gemmed
-    r[25] &= ~0x08u; // start as an inventory item, so every placement is a real change
-    auto item = std::make_unique<DiabloItem>(r);
-    item->SetLocation(pos);
-    return item;
+    return ItemAt(pos, tag);
 }
 
 ItemPosition grid(ItemLocation kind, int column, int row)
 {
-    return {kind, row, column, 0};
+    return GridPosition(kind, column, row);
 }
 
 ItemPosition slot(int number)
 {
-    return {ItemLocation::Equipped, 0, 0, number};
+    return SlotPosition(number);
 }
-
-struct Character {
-    ItemList items;
-    std::uint16_t count = 0;
-
-    DiabloItem *add(std::unique_ptr<DiabloItem> item)
-    {
-        ++count;
-        return items.push_back(std::move(*item));
-    }
-};
 
 } // namespace
 

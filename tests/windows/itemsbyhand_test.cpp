@@ -4,6 +4,7 @@
 #include "support/characterfixture.h"
 #include "support/fakedialogs.h"
 #include "support/focus.h"
+#include "support/itemrecords.h"
 #include "support/sandbox.h"
 #include "support/testmain.h"
 
@@ -37,23 +38,17 @@ namespace {
 
 ItemSelection cell(ItemLocation kind, int column, int row)
 {
-    return {kind, row, column};
+    return CellSelection(kind, column, row);
 }
 
 ItemSelection slot(int number)
 {
-    return {ItemLocation::Equipped, number, 0};
+    return SlotSelection(number);
 }
 
-// A record with recognisable bits everywhere, placed by the item's own location writer.
 DiabloItem itemAt(const ItemSelection &place, std::uint8_t tag)
 {
-    ItemRecord r;
-    for (int i = 0; i < ItemRecordSize; ++i)
-        r[std::size_t(i)] = static_cast<std::uint8_t>(0x0D * i + tag);
-    r[10] &= 0xFE;
-    r[6] &= 0x9F;
-    DiabloItem item(r);
+    DiabloItem item(RecognisableRecord(tag, 0x0D));
     item.SetLocation(PositionOf(place));
     return item;
 }
