@@ -193,6 +193,17 @@ SaveFormat CharacterFileFormat(const QString &path)
     return {SaveFormat::Kind::Early, version};
 }
 
+CharacterData NewCharacter()
+{
+    CharacterData m;
+    std::uint8_t *header = m.CharacterHeader.data();
+    le::write32(header + Signature::Magic, Signature::MagicValue);
+    le::write32(header + Signature::Version, Signature::EarlyVersion);
+    const char name[] = "JohnDoe";
+    std::copy_n(name, sizeof name - 1, header + Header::CharName);
+    return m;
+}
+
 namespace {
 
 std::int32_t trailingLength(const CharacterData &m)

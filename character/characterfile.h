@@ -144,6 +144,11 @@ struct SaveFormat {
 
 [[nodiscard]] SaveFormat CharacterFileFormat(const QString &path);
 
+// A new character, as File > New makes it: the early format's signature and version in its
+// first eight bytes and the name "JohnDoe", which the new window's name field shows; every
+// other byte is zero.
+[[nodiscard]] CharacterData NewCharacter();
+
 // The bytes the writer puts into a file for the model as it stands.
 [[nodiscard]] QByteArray CharacterFileBytes(const CharacterData &model);
 // The same bytes without the item records: everything before the first record followed by the

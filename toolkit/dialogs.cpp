@@ -6,14 +6,40 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
+
+// What every box of the program shares: the text shown as it is, and a width at which the
+// title bar shows the whole caption beside its buttons (Qt sizes a box by its text alone, and
+// cuts a longer caption: "Error savin... e character").
+void prepareBox(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    // The room a title bar takes besides the caption: the window's icon and three buttons.
+    const int decoration = 4 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int width = title.horizontalAdvance(box.windowTitle()) + decoration;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// The answers of the questions with the letter that picks them with Alt, on every system.
+void nameButton(QMessageBox &box, QMessageBox::StandardButton which, const QString &caption)
+{
+    if (QAbstractButton *button = box.button(which))
+        button->setText(caption);
+}
 
 // Qt's own file dialog with the habits of the design's dialogs. An open dialog takes a typed
 // name of a file or folder that exists as it is: Enter opens the folder or chooses the file,
@@ -149,8 +175,8 @@ public:
     void About(QWidget *parent, const QString &text, const QString &caption) override
     {
         QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
         box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+        prepareBox(box);
         box.exec();
     }
     void AboutQt(QWidget *parent) override { QMessageBox::aboutQt(parent); }
@@ -159,7 +185,9 @@ public:
     {
         QMessageBox box(QMessageBox::Warning, caption, text,
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-        box.setTextFormat(Qt::PlainText);
+        prepareBox(box);
+        nameButton(box, QMessageBox::Save, QStringLiteral("&Save"));
+        nameButton(box, QMessageBox::Discard, QStringLiteral("&Discard"));
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
         switch (box.exec()) {
@@ -175,7 +203,9 @@ public:
     {
         QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
                         parent);
-        box.setTextFormat(Qt::PlainText);
+        prepareBox(box);
+        nameButton(box, QMessageBox::Yes, QStringLiteral("&Yes"));
+        nameButton(box, QMessageBox::No, QStringLiteral("&No"));
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
@@ -222,8 +252,8 @@ private:
                      const QString &caption, const QString &informative = QString())
     {
         QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
         box.setInformativeText(informative);
+        prepareBox(box);
         box.exec();
     }
 

@@ -206,6 +206,10 @@ void TMDIChild::ShowModified()
     mMarked = modified;
     setWindowTitle(modified ? caption + ModifiedPlaceholder : caption);
     setWindowModified(modified);
+    // Qt's frame takes the flag over only while its caption still holds the placeholder, which
+    // a caption without it has just dropped: the frame is told outright.
+    if (QMdiSubWindow *frame = ChildWindowFrame(this))
+        frame->setWindowModified(modified);
 }
 
 void TMDIChild::RefreshControls()

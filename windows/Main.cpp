@@ -180,7 +180,10 @@ void TMainForm::createMenus()
     EditUndoItem->setShortcuts(QKeySequence::Undo);
     EditRedoItem = menuItem(this, Edit1, "EditRedoItem", QStringLiteral("&Redo"),
                             QStringLiteral("Redo the last undone change"), false);
-    EditRedoItem->setShortcuts(QKeySequence::Redo);
+    // Qt's plain X11 scheme binds only Ctrl+Shift+Z, Windows' only Ctrl+Y: both, everywhere.
+    EditRedoItem->setShortcuts(
+        StandardKeysWith(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     N2 = Edit1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
     CutItem = menuItem(this, Edit1, "CutItem", QStringLiteral("Cu&t"),
@@ -224,6 +227,11 @@ void TMainForm::createMenus()
         {PasteItem, QKeySequence::Paste}};
     for (const auto &[item, key] : standardKeys)
         item->setShortcuts(key);
+    // A desktop's key scheme (KDE's, through its platform theme) may give these none.
+    FileCloseItem->setShortcuts(
+        StandardKeysOr(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
+    FileExitItem->setShortcuts(
+        StandardKeysOr(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     HelpAboutItem->setShortcut(QKeySequence(Qt::Key_F1));
 
     BindMenuClick(FileNewItem, [this] { FileNewItemClick(); });
@@ -529,8 +537,9 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *field = qobject_cast<QLineEdit *>(watched);
         const auto *key = static_cast<QKeyEvent *>(event);
-        const bool undo = key->matches(QKeySequence::Undo);
-        const bool redo = key->matches(QKeySequence::Redo);
+        const QKeySequence pressed(key->keyCombination());
+        const bool undo = EditUndoItem->shortcuts().contains(pressed);
+        const bool redo = EditRedoItem->shortcuts().contains(pressed);
         if (field && ((undo && !field->isUndoAvailable()) || (redo && !field->isRedoAvailable()))) {
             event->ignore();
             return true;

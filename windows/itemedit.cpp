@@ -346,7 +346,7 @@ void TItemEditForm::createItemFields()
     LabelFor(Label8, ItemDescriptionEdit);
     LabelFor(Label13, ItemTypeComboBox);
 
-    RawDataLabel = AddLabel(this, "RawDataLabel", QStringLiteral("RawDataLabel"), QPoint(8, 476));
+    RawDataLabel = AddLabel(this, "RawDataLabel", QString(), QPoint(8, 476));
     RawDataLabel->setFixedWidth(579);
 
     mExits->OnExit(CurrentDurabilityEdit, [this] { CurrentDurabilityEditExit(); });

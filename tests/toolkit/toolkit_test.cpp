@@ -287,6 +287,20 @@ void ToolkitTest::productionErrorBoxHasErrorIcon()
     QCOMPARE(text, QStringLiteral("'x' is not a valid integer value."));
 }
 
+namespace {
+
+// A button's letter is a shortcut of the box's window: the box must be the active window. The
+// button is then pressed for a moment before it clicks.
+void pressAltLetter(QWidget *box, QChar letter)
+{
+    box->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    QTest::keyClick(box, Qt::Key(letter.unicode()), Qt::AltModifier);
+    QTRY_VERIFY(!box->isVisible());
+}
+
+} // namespace
+
 void ToolkitTest::productionSaveChangesQuestion_data()
 {
     QTest::addColumn<QString>("press");
@@ -296,6 +310,8 @@ void ToolkitTest::productionSaveChangesQuestion_data()
     QTest::newRow("Cancel") << "Cancel" << SaveChangesAnswer::Cancel;
     QTest::newRow("Escape") << "Escape" << SaveChangesAnswer::Cancel;
     QTest::newRow("Enter") << "Enter" << SaveChangesAnswer::Save;
+    QTest::newRow("Alt+S") << "Alt+S" << SaveChangesAnswer::Save;
+    QTest::newRow("Alt+D") << "Alt+D" << SaveChangesAnswer::Discard;
 }
 
 void ToolkitTest::productionSaveChangesQuestion()
@@ -310,9 +326,13 @@ void ToolkitTest::productionSaveChangesQuestion()
     QAbstractButton *escapeButton = nullptr;
     QAbstractButton *save = nullptr;
     QAbstractButton *cancel = nullptr;
+    QStringList captions;
     watchdog.Inspect = [&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
+        for (QMessageBox::StandardButton b :
+             {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+            captions.append(box->button(b) ? box->button(b)->text() : QString());
         icon = box->icon();
         text = box->text();
         buttons = box->standardButtons();
@@ -324,6 +344,8 @@ void ToolkitTest::productionSaveChangesQuestion()
             QTest::keyClick(box, Qt::Key_Escape);
         else if (press == QStringLiteral("Enter"))
             QTest::keyClick(box, Qt::Key_Return);
+        else if (press.startsWith(QStringLiteral("Alt+")))
+            pressAltLetter(box, press.back());
         else if (press == QStringLiteral("Save"))
             box->button(QMessageBox::Save)->click();
         else if (press == QStringLiteral("Discard"))
@@ -338,6 +360,8 @@ void ToolkitTest::productionSaveChangesQuestion()
     QCOMPARE(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     QVERIFY(save && defaultButton == save);
     QVERIFY(cancel && escapeButton == cancel);
+    QCOMPARE(captions[0], QStringLiteral("&Save"));
+    QCOMPARE(captions[1], QStringLiteral("&Discard"));
 }
 
 void ToolkitTest::productionQuestionDefaultsToNo_data()
@@ -348,6 +372,8 @@ void ToolkitTest::productionQuestionDefaultsToNo_data()
     QTest::newRow("No") << QStringLiteral("no") << false;
     QTest::newRow("Escape") << QStringLiteral("escape") << false;
     QTest::newRow("Enter") << QStringLiteral("enter") << false;
+    QTest::newRow("Alt+Y") << QStringLiteral("Alt+Y") << true;
+    QTest::newRow("Alt+N") << QStringLiteral("Alt+N") << false;
 }
 
 // The Yes/No question: the warning icon, the caption as title, Yes and No with No the default
@@ -363,16 +389,20 @@ void ToolkitTest::productionQuestionDefaultsToNo()
     QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
     QString text;
     Qt::TextFormat format = Qt::AutoText;
+    QStringList captions;
     watchdog.Inspect = [&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
+        captions = {box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text()};
         icon = box->icon();
         buttons = box->standardButtons();
         defaultButton = box->standardButton(box->defaultButton());
         escapeButton = box->standardButton(qobject_cast<QAbstractButton *>(box->escapeButton()));
         text = box->text();
         format = box->textFormat();
-        if (answer == QStringLiteral("yes"))
+        if (answer.startsWith(QStringLiteral("Alt+")))
+            pressAltLetter(box, answer.back());
+        else if (answer == QStringLiteral("yes"))
             box->button(QMessageBox::Yes)->click();
         else if (answer == QStringLiteral("no"))
             box->button(QMessageBox::No)->click();
@@ -389,6 +419,7 @@ void ToolkitTest::productionQuestionDefaultsToNo()
     QCOMPARE(escapeButton, QMessageBox::No);
     QCOMPARE(text, question);
     QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(captions, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
 }
 
 void ToolkitTest::productionFileDialogsFollowTheirDesignAndRememberTheFolder()

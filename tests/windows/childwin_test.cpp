@@ -76,7 +76,7 @@ private slots:
     void unreadableFileLeavesNoWindow();
     void saveWritesToFileName();
     void saveToPathAdoptsThePath();
-    void newCharacterSavedAsIsAllZero();
+    void newCharacterSavedAsIsAsMade();
     void saveOfNeverSavedCharacterFails();
     void saveFailureKeepsNameCaptionAndFile_data();
     void saveFailureKeepsNameCaptionAndFile();
@@ -118,7 +118,7 @@ void ChildWinTest::newCharacterIsEmptyAndCalledJohnDoe()
     QCOMPARE(onlyCharacterWindow(*mArea), child);
     QCOMPARE(child->windowTitle(), QStringLiteral("JohnDoe"));
     QVERIFY(child->Document().FileName().isEmpty());
-    QCOMPARE(CharacterFileBytes(child->Document().Data()), QByteArray(645, '\0'));
+    QCOMPARE(CharacterFileBytes(child->Document().Data()), NewCharacterFileBytes());
     QVERIFY(child->Document().Data().Items.empty());
     QCOMPARE(child->ItemEditor(), nullptr);
     QVERIFY(!child->IsUpdatingActs());
@@ -263,12 +263,12 @@ void ChildWinTest::saveToPathAdoptsThePath()
     QCOMPARE(child->windowTitle(), copy);
 }
 
-void ChildWinTest::newCharacterSavedAsIsAllZero()
+void ChildWinTest::newCharacterSavedAsIsAsMade()
 {
     auto *child = new TMDIChild(mArea.get());
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
     QVERIFY(child->SaveCharacterData(file));
-    QCOMPARE(ReadBytes(file), QByteArray(645, '\0'));
+    QCOMPARE(ReadBytes(file), NewCharacterFileBytes());
     QCOMPARE(child->windowTitle(), file);
 }
 

@@ -279,7 +279,8 @@ void ItemEditTest::windowDesign()
         {"Label10", "Rows:"},
         {"Label11", "Columns:"},
         {"Label13", "Item base type:"},
-        {"RawDataLabel", "RawDataLabel"},
+        // No caption of its own: empty until an item is selected.
+        {"RawDataLabel", ""},
     };
     for (const auto &[name, text] : labels) {
         auto *l = editor->findChild<QLabel *>(QLatin1String(name));
@@ -433,7 +434,7 @@ void ItemEditTest::fieldsBeforeTheFirstSelection()
          {editor->CurrentDurabilityEdit, editor->MaxDurabilityEdit, editor->QuantityEdit,
           editor->RowsEdit, editor->ColumnsEdit, editor->ItemDescriptionEdit})
         QVERIFY(field->text().isEmpty());
-    QCOMPARE(editor->RawDataLabel->text(), QStringLiteral("RawDataLabel"));
+    QCOMPARE(editor->RawDataLabel->text(), QString());
     QCOMPARE(editor->SelectedItem(), nullptr);
     // Save and Remove do nothing without a selected item.
     QTest::mouseClick(editor->SaveButton, Qt::LeftButton);
@@ -1184,7 +1185,7 @@ void ItemEditTest::loadBeforeAnySelection()
     QCOMPARE(character->Document().Data().ItemCount, std::uint16_t(SampleCount + 1));
     QCOMPARE(character->Document().Data().Items.back()->RawBytes, stashed->RawBytes);
     QCOMPARE(editor->SelectedItem(), nullptr);
-    QCOMPARE(editor->RawDataLabel->text(), QStringLiteral("RawDataLabel"));
+    QCOMPARE(editor->RawDataLabel->text(), QString());
     QCOMPARE(cellCentre(editor->StashGrid, 1, 1), Silver);
     CloseChildWindow(editor);
     TItemEditForm *again = openEditor(character);

@@ -7,6 +7,7 @@
 #include "ChildWin.h"
 #include "Main.h"
 #include "byteorder.h"
+#include "controls.h"
 #include "exitevents.h"
 #include "filereader.h"
 #include "hints.h"
@@ -110,6 +111,7 @@ private slots:
     void cancelledSaveAsSavesNothing();
     void saveCommandsWithoutWindowDoNothing();
     void saveOfNeverSavedCharacterAsksForAPath();
+    void newCharacterSavesTheEarlyFormatAndTheNameItShows();
     void saveCommitsTheFieldBeingEdited_data();
     void saveCommitsTheFieldBeingEdited();
     void tabAfterSaveStaysInTheSavedWindow_data();
@@ -200,11 +202,14 @@ void MainFormTest::menuItems_data()
     const auto keys = [](QKeySequence::StandardKey key) { return QKeySequence::keyBindings(key); };
     row("File1", "FileNewItem", "&New", "Create a new file", keys(QKeySequence::New));
     row("File1", "FileOpenItem", "&Open", "Open an existing file", keys(QKeySequence::Open));
-    row("File1", "FileCloseItem", "&Close", "Close current file", keys(QKeySequence::Close));
+    // Close and Exit have a key also where the key scheme gives them none (Exit on Windows).
+    row("File1", "FileCloseItem", "&Close", "Close current file",
+        StandardKeysOr(QKeySequence::Close, QKeySequence(QStringLiteral("Ctrl+W"))));
     row("File1", "FileSaveItem", "&Save", "Save current file", keys(QKeySequence::Save));
     row("File1", "FileSaveAsItem", "Save &As...", "Save current file as...",
         keys(QKeySequence::SaveAs));
-    row("File1", "FileExitItem", "E&xit", "Exit the application", keys(QKeySequence::Quit));
+    row("File1", "FileExitItem", "E&xit", "Exit the application",
+        StandardKeysOr(QKeySequence::Quit, QKeySequence(QStringLiteral("Ctrl+Q"))));
     row("Edit1", "CutItem", "Cu&t", "Cut to clipboard", keys(QKeySequence::Cut));
     row("Edit1", "CopyItem", "&Copy", "Copy to clipboard", keys(QKeySequence::Copy));
     row("Edit1", "PasteItem", "&Paste", "Paste from clipboard", keys(QKeySequence::Paste));
@@ -705,17 +710,41 @@ void MainFormTest::saveOfNeverSavedCharacterAsksForAPath()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), QStringLiteral("JohnDoe"));
 
-    // Answered, from the tool button too: the untouched new character is an all-zero file.
+    // Answered, from the tool button too: the untouched new character is written as made.
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
     mSandbox->Dialogs->SaveAnswers.push_back(file);
     QTest::mouseClick(mForm->SaveBtn, Qt::LeftButton);
-    QCOMPARE(ReadBytes(file), QByteArray(645, '\0'));
+    QCOMPARE(ReadBytes(file), NewCharacterFileBytes());
     QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), file);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 
     // From then on Save writes to that path without asking.
     mForm->FileSaveItem->trigger();
     QCOMPARE(mSandbox->Dialogs->SaveRequests.size(), 2);
+}
+
+void MainFormTest::newCharacterSavesTheEarlyFormatAndTheNameItShows()
+{
+    // A new character once saved as 645 zero bytes, which the program's own format question
+    // then greeted; it begins like a save of the early format and holds the name it showed.
+    mForm->FileNewItem->trigger();
+    TMDIChild *made = currentCharacterWindow(*mForm);
+    QVERIFY(made);
+    QVERIFY(!made->IsModified());
+    const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
+    mSandbox->Dialogs->SaveAnswers.push_back(file);
+    mForm->FileSaveItem->trigger();
+    const QByteArray bytes = ReadBytes(file);
+    QCOMPARE(bytes, NewCharacterFileBytes());
+    QCOMPARE(CharacterFileFormat(file), (SaveFormat{SaveFormat::Kind::Early, 71}));
+
+    mForm->FileCloseItem->trigger();
+    QTRY_VERIFY(mForm->ClientArea->subWindowList().isEmpty());
+    TMDIChild *reopened = open(file);
+    QVERIFY(reopened);
+    QVERIFY(mSandbox->Dialogs->Questions.isEmpty());
+    QCOMPARE(reopened->CharNameEdit->text(), QStringLiteral("JohnDoe"));
+    QCOMPARE(CharacterFileBytes(reopened->Document().Data()), bytes);
 }
 
 void MainFormTest::saveCommitsTheFieldBeingEdited_data()

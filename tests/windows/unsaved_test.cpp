@@ -10,6 +10,7 @@
 #include "ChildWin.h"
 #include "Main.h"
 #include "characterhistory.h"
+#include "childwindows.h"
 #include "drawgrid.h"
 #include "exitevents.h"
 #include "itemedit.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QtTest>
 
@@ -182,6 +184,8 @@ private slots:
     void markerFollowsTheBytesAndTheTypedText();
     void undoActsFirstOnTheTypedText();
     void saveKeepsTheHistoryAndCommitsNoStep();
+    void bothRedoKeysRedo_data();
+    void bothRedoKeysRedo();
 
     void closingAModifiedWindowAsks_data();
     void closingAModifiedWindowAsks();
@@ -249,7 +253,13 @@ void UnsavedChangesTest::undoAndRedoItems()
     QCOMPARE(mForm->EditRedoItem->objectName(), QStringLiteral("EditRedoItem"));
     QCOMPARE(mForm->EditRedoItem->text(), QStringLiteral("&Redo"));
     QCOMPARE(mForm->EditRedoItem->statusTip(), QStringLiteral("Redo the last undone change"));
-    QCOMPARE(mForm->EditRedoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
+    // Ctrl+Y and Ctrl+Shift+Z on every system, beside the platform's own keys.
+    const QList<QKeySequence> redoKeys = mForm->EditRedoItem->shortcuts();
+    for (const QKeySequence &key :
+         QKeySequence::keyBindings(QKeySequence::Redo) +
+             QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                 QKeySequence(QStringLiteral("Ctrl+Shift+Z"))})
+        QVERIFY2(redoKeys.contains(key), qPrintable(key.toString()));
     // Nothing to undo without a window, nor in a window just opened.
     QVERIFY(!mForm->EditUndoItem->isEnabled());
     QVERIFY(!mForm->EditRedoItem->isEnabled());
@@ -288,6 +298,9 @@ void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes()
     QVERIFY(changed != original);
     QVERIFY(child->IsModified());
     QCOMPARE(child->windowTitle(), modified(file));
+    // The frame around the window keeps its flag in step with the caption.
+    QMdiSubWindow *frame = ChildWindowFrame(child);
+    QVERIFY(frame && frame->isWindowModified() && child->isWindowModified());
     QCOMPARE(child->Document().History().UndoCount(), std::size_t(1));
     QVERIFY(mForm->EditUndoItem->isEnabled());
     QVERIFY(!mForm->EditRedoItem->isEnabled());
@@ -295,6 +308,7 @@ void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes()
     mForm->EditUndoItem->trigger();
     QVERIFY(!child->IsModified());
     QCOMPARE(child->windowTitle(), file);
+    QVERIFY(!frame->isWindowModified() && !child->isWindowModified());
     mForm->FileSaveItem->trigger();
     QCOMPARE(ReadBytes(file), original);
 
@@ -444,6 +458,36 @@ void UnsavedChangesTest::saveKeepsTheHistoryAndCommitsNoStep()
     mForm->EditRedoItem->trigger();
     QCOMPARE(child->Document().Data().CharacterHeader[Header::Strength], 31);
     QVERIFY(child->IsModified());
+}
+
+void UnsavedChangesTest::bothRedoKeysRedo_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<bool>("inAField");
+    for (const char *key : {"Ctrl+Y", "Ctrl+Shift+Z"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 in the window").arg(QLatin1String(key))))
+            << QKeySequence(QLatin1String(key)) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 in a field").arg(QLatin1String(key))))
+            << QKeySequence(QLatin1String(key)) << true;
+    }
+}
+
+void UnsavedChangesTest::bothRedoKeysRedo()
+{
+    // Qt's plain X11 keys bind only Ctrl+Shift+Z to Redo, Windows' only Ctrl+Y.
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, inAField);
+    TMDIChild *child = open(writeHero());
+    typeAndLeave(child->GoldPersonEdit, QStringLiteral("700"), child->GoldStashEdit);
+    mForm->EditUndoItem->trigger();
+    QCOMPARE(child->Document().Data().Gold, 0);
+    QWidget *target = inAField ? static_cast<QWidget *>(child->GoldStashEdit)
+                               : static_cast<QWidget *>(child->ItemEditButton);
+    QVERIFY(FocusInActiveWindow(target));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
+    QTest::keySequence(target, key);
+    QCOMPARE(child->Document().Data().Gold, 700);
+    QCOMPARE(child->GoldPersonEdit->text(), QStringLiteral("700"));
 }
 
 void UnsavedChangesTest::closingAModifiedWindowAsks_data()

@@ -10,6 +10,7 @@
 #include "ChildWin.h"
 #include "Main.h"
 #include "characterfile.h"
+#include "drawgrid.h"
 #include "itemedit.h"
 #include "samplecharacters.h"
 
@@ -248,6 +249,13 @@ void RealDisplayWindowsTest::textIsReadableWithADarkPalette()
     TItemEditForm *editor = character->ItemEditor();
     QVERIFY(editor);
     qobject_cast<QMdiSubWindow *>(editor->parentWidget())->move(0, 0);
+    // The raw bytes show once an item is selected: the first one of the stash.
+    for (int cell = 0; !editor->SelectedItem() &&
+                       cell < editor->StashGrid->ColCount() * editor->StashGrid->RowCount();
+         ++cell)
+        editor->StashGrid->selectCell(cell % editor->StashGrid->ColCount(),
+                                      cell / editor->StashGrid->ColCount());
+    QVERIFY(!editor->RawDataLabel->text().isEmpty());
     measure(QStringLiteral("dark-item-editor"),
             {editor->Label1, editor->Label9, editor->Label13, editor->IdentifiedCheckBox,
              editor->LoadButton, editor->RawDataLabel});
