@@ -320,6 +320,7 @@ CharacterSaveOutcome SaveCharacterFile(const QString &path, const CharacterData 
         return outcome;
     }
     outcome.failure = failureText(result);
+    outcome.reason = result.systemError;
     outcome.untouched = result.onDisk == ReplaceResult::OnDisk::OldFile;
     outcome.mayBePartlyWritten = result.onDisk == ReplaceResult::OnDisk::PartlyWritten;
     return outcome;

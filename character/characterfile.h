@@ -163,6 +163,9 @@ struct CharacterSaveOutcome {
     bool untouched = false;
     // With a failure: a rewrite in place failed and so did writing the old bytes back.
     bool mayBePartlyWritten = false;
+    // With a failure: what the system said about it ("No such file or directory", "Permission
+    // denied", "No space left on device"); empty where it said nothing.
+    QString reason;
     // Without a failure: why the system could not confirm that the new file reached the disk
     // (it had taken the old one's place when a later step failed); empty when it did.
     QString unconfirmed;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -326,6 +327,19 @@ void ShowMessage(QWidget *parent, const QString &text, const QString &caption,
                  const QString &informative)
 {
     seam().Message(parentOrActive(parent), text, caption, informative);
+}
+
+QString FileInformativeText(const QString &path, const QString &reason, const QString &more)
+{
+    QStringList lines;
+    if (!path.isEmpty())
+        lines.append(QDir::toNativeSeparators(path));
+    if (!reason.isEmpty())
+        lines.append(reason);
+    QString text = lines.join(QLatin1Char('\n'));
+    if (!more.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + more;
+    return text;
 }
 
 void ShowAbout(QWidget *parent, const QString &text, const QString &caption)

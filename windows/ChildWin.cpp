@@ -54,6 +54,25 @@ std::optional<QString> FormatQuestion(const SaveFormat &format)
     return std::nullopt;
 }
 
+// Why the character file at path could not be opened: the reader's own reason where it has
+// one, otherwise what the file system tells of the path (it is not opened again: a pipe would
+// wait for a writer); empty for a file that opened and then failed to read.
+QString openFailureReason(const QString &path)
+{
+    if (QString detail = OpenFailureDetail(path); !detail.isEmpty())
+        return detail;
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QStringLiteral("There is no such file.");
+    if (file.isDir())
+        return QStringLiteral("It is a folder, not a file.");
+    if (!file.isFile())
+        return QStringLiteral("It is not a regular file.");
+    if (!file.isReadable())
+        return QStringLiteral("You have no right to read it.");
+    return {};
+}
+
 } // namespace
 
 FileDialogSpec CharacterSaveDialog()
@@ -137,7 +156,7 @@ void TMDIChild::FormCreate()
         }
         if (format.kind == SaveFormat::Kind::Unreadable || !mDocument->Read(mPath)) {
             ShowMessage(frame, QStringLiteral("Failed to open file"), QStringLiteral("Error"),
-                        OpenFailureDetail(mPath));
+                        FileInformativeText(mPath, openFailureReason(mPath)));
             close();
             return;
         }
@@ -303,7 +322,8 @@ bool TMDIChild::SaveCharacterData(const QString &path)
         }
         const CharacterSaveOutcome outcome = mDocument->Save(path);
         failure = outcome.failure;
-        failureDetail = outcome.FailureDetail();
+        const QString target = path.isEmpty() ? mDocument->FileName() : path;
+        failureDetail = FileInformativeText(target, outcome.reason, outcome.FailureDetail());
         unconfirmedNotice = outcome.UnconfirmedNotice();
     } catch (const HandlerError &error) {
         // A text the conversion rejects stops the save before anything is written; the box

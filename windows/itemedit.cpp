@@ -652,7 +652,7 @@ void TItemEditForm::SaveButtonClick()
     if (!path || SelectedItem() != item)
         return;
     if (const auto failure = WriteItemFile(*path, *item))
-        ShowMessage(window(), *failure, ItemFileErrorCaption);
+        ShowMessage(window(), *failure, ItemFileErrorCaption, FileInformativeText(*path, {}));
 }
 
 void TItemEditForm::LoadButtonClick()
@@ -668,7 +668,10 @@ void TItemEditForm::LoadButtonClick()
         return;
     std::unique_ptr<DiabloItem> item = ReadItemFile(*path);
     if (!item) {
-        ShowMessage(window(), LoadOpenFailed, LoadOpenFailed);
+        // A file too short for an item opens well: the box says what it lacks.
+        const QString detail = ItemOpenFailureDetail(*path);
+        ShowMessage(window(), LoadOpenFailed, LoadOpenFailed,
+                    detail.isEmpty() ? FileInformativeText(*path, {}) : detail);
         return;
     }
     DiabloItem *shown = mModel->LoadItemIntoSelection(std::move(item));

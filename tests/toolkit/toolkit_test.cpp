@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -142,6 +144,8 @@ private slots:
     void laterErrorBoxWaitsForTheEventLoop();
     void productionMessageBoxHasNoIconAndOneButton();
     void productionErrorBoxHasErrorIcon();
+    void productionBoxesAreWideEnoughForTheirTitle_data();
+    void productionBoxesAreWideEnoughForTheirTitle();
     void productionSaveChangesQuestion_data();
     void productionSaveChangesQuestion();
     void productionQuestionDefaultsToNo_data();
@@ -268,6 +272,41 @@ void ToolkitTest::productionMessageBoxHasNoIconAndOneButton()
     QCOMPARE(text, QStringLiteral("<b>Failed</b> to open file"));
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(buttons, 1);
+}
+
+void ToolkitTest::productionBoxesAreWideEnoughForTheirTitle_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("message") << QStringLiteral("message");
+    QTest::newRow("message with informative text") << QStringLiteral("informative");
+    QTest::newRow("question") << QStringLiteral("question");
+    QTest::newRow("save question") << QStringLiteral("save");
+}
+
+// Qt sizes a box by its text: a short text under a long caption cut the caption ("Error
+// savin... e character"). The box leaves room for the whole caption and three title buttons.
+void ToolkitTest::productionBoxesAreWideEnoughForTheirTitle()
+{
+    QFETCH(QString, kind);
+    ModalWatchdog watchdog;
+    int width = 0;
+    watchdog.Inspect = [&](QWidget *modal) { width = modal->width(); };
+    const QString caption = QStringLiteral("Error saving the character, with a longer caption");
+    if (kind == QStringLiteral("message"))
+        ShowMessage(nullptr, QStringLiteral("Ok"), caption);
+    else if (kind == QStringLiteral("informative"))
+        ShowMessage(nullptr, QStringLiteral("Ok"), caption, QStringLiteral("/tmp/a.d2s"));
+    else if (kind == QStringLiteral("question"))
+        static_cast<void>(AskYesNo(nullptr, QStringLiteral("Ok?"), caption));
+    QCOMPARE(watchdog.Closed.size(), kind == QStringLiteral("save") ? 0 : 1);
+    if (kind == QStringLiteral("save")) {
+        static_cast<void>(AskSaveChanges(nullptr, caption));
+        QCOMPARE(watchdog.Closed.size(), 1);
+    }
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    const int buttons = 3 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QVERIFY2(width >= title.horizontalAdvance(watchdog.Closed[0]) + buttons,
+             qPrintable(QString::number(width)));
 }
 
 void ToolkitTest::productionErrorBoxHasErrorIcon()

@@ -70,6 +70,18 @@ QList<TMDIChild *> characterWindows(const TMainForm &form)
     return windows;
 }
 
+const QString NoSuchFile = QStringLiteral("There is no such file.");
+
+// The box of a file that could not be opened: the path, with the reason under it when the
+// program knows one.
+RecordedMessage failedToOpen(const QString &path, const QString &reason = QString())
+{
+    QString informative = QDir::toNativeSeparators(path);
+    if (!reason.isEmpty())
+        informative += QLatin1Char('\n') + reason;
+    return {QStringLiteral("Failed to open file"), QStringLiteral("Error"), informative};
+}
+
 TMDIChild *currentCharacterWindow(const TMainForm &form)
 {
     QMdiSubWindow *current = form.ClientArea->currentSubWindow();
@@ -422,9 +434,9 @@ void MainFormTest::cancelledOpenCreatesNothing()
 void MainFormTest::failedOpenLeavesNoWindow()
 {
     QCOMPARE(mForm->CreateCharacterWindow(mSandbox->Path(QStringLiteral("missing.d2s"))), nullptr);
-    QCOMPARE(
-        mSandbox->Dialogs->Messages,
-        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    QCOMPARE(mSandbox->Dialogs->Messages,
+             QList<RecordedMessage>{
+                 failedToOpen(mSandbox->Path(QStringLiteral("missing.d2s")), NoSuchFile)});
     QVERIFY(mForm->ClientArea->subWindowList().isEmpty());
     QVERIFY(!enabledByName(*mForm, QStringLiteral("FileCloseItem")));
     QTRY_VERIFY(![] {
@@ -554,9 +566,8 @@ void MainFormTest::failedReadLeavesNoWindow()
     SetReadFaultHook({});
     QVERIFY(reads > failingRead);
     QCOMPARE(window, nullptr);
-    QCOMPARE(
-        mSandbox->Dialogs->Messages,
-        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    // The file opened: only the path is known, not why a read failed.
+    QCOMPARE(mSandbox->Dialogs->Messages, QList<RecordedMessage>{failedToOpen(file)});
     QVERIFY(mForm->ClientArea->subWindowList().isEmpty());
     QCOMPARE(ReadBytes(file), bytes);
 }
@@ -1225,9 +1236,10 @@ void MainFormTest::openFilesCaptionsWithAbsolutePaths()
     for (TMDIChild *window : characterWindows(*mForm))
         captions.append(window->windowTitle());
     QCOMPARE(captions, (QStringList{first, second}));
-    QCOMPARE(
-        mSandbox->Dialogs->Messages,
-        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    // The box names the file it is about among the three.
+    QCOMPARE(mSandbox->Dialogs->Messages,
+             QList<RecordedMessage>{
+                 failedToOpen(mSandbox->Path(QStringLiteral("missing.d2s")), NoSuchFile)});
 }
 
 void MainFormTest::dropsOfFilesOpenThem_data()
@@ -1348,9 +1360,7 @@ void MainFormTest::recentFileThatCannotBeOpenedIsDropped()
     emit mForm->FileRecentMenu->aboutToShow();
     const int windows = characterWindows(*mForm).size();
     mForm->FileRecentMenu->actions()[0]->trigger();
-    QCOMPARE(
-        mSandbox->Dialogs->Messages,
-        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    QCOMPARE(mSandbox->Dialogs->Messages, QList<RecordedMessage>{failedToOpen(gone, NoSuchFile)});
     QTRY_COMPARE(characterWindows(*mForm).size(), windows);
     emit mForm->FileRecentMenu->aboutToShow();
     const QList<QAction *> items = mForm->FileRecentMenu->actions();

@@ -610,9 +610,12 @@ void UnsavedChangesTest::aFailedSaveKeepsTheWindowAndStopsTheExit()
 
     mSandbox->Dialogs->SaveChangesAnswers = {SaveChangesAnswer::Save, SaveChangesAnswer::Save};
     mForm->FileExitItem->trigger();
-    QCOMPARE(mSandbox->Dialogs->Messages,
-             (QList<RecordedMessage>{{QStringLiteral("Could not write to the specified path"),
-                                      QStringLiteral("Error saving the character")}}));
+    QCOMPARE(mSandbox->Dialogs->Messages.size(), 1);
+    QCOMPARE(mSandbox->Dialogs->Messages[0].text,
+             QStringLiteral("Could not write to the specified path"));
+    QCOMPARE(mSandbox->Dialogs->Messages[0].caption, QStringLiteral("Error saving the character"));
+    // Which file, and why: its folder is gone.
+    VerifyFileInformative(mSandbox->Dialogs->Messages[0].informative, lost);
     QCOMPARE(questions().size(), 1);
     QVERIFY(mForm->isVisible());
     QVERIFY(first && second);
