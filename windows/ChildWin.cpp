@@ -250,7 +250,7 @@ bool TMDIChild::SaveOrAskForPath()
     if (!mDocument->FileName().isEmpty())
         return SaveCharacterData(QString());
     FileDialogSpec dialog = CharacterSaveDialog();
-    dialog.startFolder = LoadLastFolder();
+    dialog.startFolder = DialogStartFolder();
     const auto path = RunSaveDialog(window(), dialog);
     if (!path)
         return false;

@@ -366,6 +366,18 @@ void TMainForm::UpdateMenuItems()
 
 TMDIChild *TMainForm::CreateCharacterWindow(const QString &path)
 {
+    // One window per file: a file already open brings its window to the front.
+    for (QMdiSubWindow *frame : ClientArea->subWindowList()) {
+        auto *open = qobject_cast<TMDIChild *>(frame->widget());
+        if (!open || open->Document().FileName().isEmpty() ||
+            !IsSameFile(open->Document().FileName(), path))
+            continue;
+        if (frame->isMinimized())
+            frame->showNormal();
+        ClientArea->setActiveSubWindow(frame);
+        noteRecentFile(open->Document().FileName());
+        return open;
+    }
     auto *child = new TMDIChild(ClientArea, path);
     if (child->IsClosing())
         return nullptr;
@@ -387,7 +399,7 @@ void TMainForm::FileNewItemClick()
 
 void TMainForm::FileOpenItemClick()
 {
-    OpenDialog.startFolder = LoadLastFolder();
+    OpenDialog.startFolder = DialogStartFolder();
     if (const auto path = RunOpenDialog(this, OpenDialog)) {
         StoreLastFolder(QFileInfo(*path).absolutePath());
         CreateCharacterWindow(*path);
@@ -452,7 +464,7 @@ void TMainForm::FileSaveAsItemClick()
     TMDIChild *character = characterWindowOf(activeDocument());
     if (!character)
         return;
-    SaveDialog1.startFolder = LoadLastFolder();
+    SaveDialog1.startFolder = DialogStartFolder();
     const auto path = RunSaveDialog(this, SaveDialog1);
     if (!path)
         return;

@@ -11,12 +11,14 @@
 #include "itembasetypes.h"
 #include "itemfile.h"
 #include "itemlooks.h"
+#include "recentfiles.h"
 #include "shape.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -647,7 +649,10 @@ void TItemEditForm::SaveButtonClick()
         return;
     if (item->IsGemmed())
         ShowMessage(window(), GemmedNotice, GemmedNoticeCaption);
+    SaveDialog1.startFolder = DialogStartFolder();
     const auto path = RunSaveDialog(window(), SaveDialog1);
+    if (path)
+        StoreLastFolder(QFileInfo(*path).absolutePath());
     // The item is looked up again: the editor may have closed while the dialog was up.
     if (!path || SelectedItem() != item)
         return;
@@ -663,7 +668,10 @@ void TItemEditForm::LoadButtonClick()
         ShowMessage(window(), GemmedRefusal, GemmedRefusalCaption);
         return;
     }
+    OpenDialog1.startFolder = DialogStartFolder();
     const auto path = RunOpenDialog(window(), OpenDialog1);
+    if (path)
+        StoreLastFolder(QFileInfo(*path).absolutePath());
     if (!path || !mModel)
         return;
     std::unique_ptr<DiabloItem> item = ReadItemFile(*path);

@@ -1,7 +1,9 @@
 #include "recentfiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <utility>
 
@@ -66,6 +68,34 @@ void StoreRecentFiles(const QStringList &files)
         stored.remove(RecentFilesKey);
     else
         stored.setValue(RecentFilesKey, files);
+}
+
+bool IsSameFile(const QString &a, const QString &b)
+{
+    const auto resolved = [](const QString &path) {
+        const QFileInfo file(path);
+        const QString canonical = file.canonicalFilePath();
+        return QDir::cleanPath(canonical.isEmpty() ? file.absoluteFilePath() : canonical);
+    };
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity names = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity names = Qt::CaseSensitive;
+#endif
+    return resolved(a).compare(resolved(b), names) == 0;
+}
+
+QString DialogStartFolder()
+{
+    const QString last = LoadLastFolder();
+    if (!last.isEmpty())
+        return last;
+#ifdef Q_OS_WIN
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty())
+        return documents;
+#endif
+    return QDir::homePath();
 }
 
 QString LoadLastFolder()

@@ -13,6 +13,7 @@
 #include "hints.h"
 #include "itemedit.h"
 #include "quillmarkversion.h"
+#include "recentfiles.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -33,6 +34,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -115,7 +117,8 @@ private slots:
     void laterFormatsAreAskedAbout();
     void failedReadLeavesNoWindow_data();
     void failedReadLeavesNoWindow();
-    void sameFileTwiceGivesTwoIndependentWindows();
+    void sameFileTwiceBringsItsWindowToTheFront_data();
+    void sameFileTwiceBringsItsWindowToTheFront();
     void saveWritesTheCurrentWindow();
     void saveAsAsksForAPathAndAdoptsIt();
     void saveAsReachesTheRealFile_data();
@@ -150,6 +153,7 @@ private slots:
     void recentFilesNewestFirst();
     void recentFileThatCannotBeOpenedIsDropped();
     void recentFilesAndLastFolderSurviveARestart();
+    void dialogsStartInTheUsersFolderUntilThereIsALastOne();
     void exitClosesTheFrameWithoutClosingTheWindows();
 
 private:
@@ -419,7 +423,8 @@ void MainFormTest::openReadsTheFileIntoAWindowCaptionedWithItsPath()
     QVERIFY(enabledByName(*mForm, QStringLiteral("FileSaveItem")));
 
     // The tool button runs the same command.
-    mSandbox->Dialogs->OpenAnswers.push_back(file);
+    mSandbox->Dialogs->OpenAnswers.push_back(
+        mSandbox->WriteSample(QStringLiteral("other.d2s"), 1, 1));
     QTest::mouseClick(mForm->OpenBtn, Qt::LeftButton);
     QCOMPARE(characterWindows(*mForm).size(), 2);
 }
@@ -532,10 +537,13 @@ void MainFormTest::laterFormatsAreAskedAbout()
     else
         QCOMPARE(ReadBytes(file).left(bytes.size()), bytes);
     // Opening it again asks again. (A short file saved is a whole one, without a signature.)
+    // Closed first: an open file's window would only come to the front.
     if (!asked.isEmpty()) {
+        mForm->FileCloseItem->trigger();
+        QTRY_VERIFY(mForm->ClientArea->subWindowList().isEmpty());
         open(file);
         QCOMPARE(mSandbox->Dialogs->Questions, asked + asked);
-        QCOMPARE(characterWindows(*mForm).size(), 1);
+        QVERIFY(characterWindows(*mForm).isEmpty());
     }
 }
 
@@ -572,15 +580,75 @@ void MainFormTest::failedReadLeavesNoWindow()
     QCOMPARE(ReadBytes(file), bytes);
 }
 
-void MainFormTest::sameFileTwiceGivesTwoIndependentWindows()
+void MainFormTest::sameFileTwiceBringsItsWindowToTheFront_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("spelling");
+    for (const char *how : {"dialog", "recent", "command line", "drop"})
+        QTest::newRow(how) << QString::fromLatin1(how) << QStringLiteral("as it is");
+    QTest::newRow("relative") << QStringLiteral("command line") << QStringLiteral("relative");
+#ifdef Q_OS_WIN
+    // Windows' names are not case-sensitive, and either slash separates them.
+    QTest::newRow("other case") << QStringLiteral("dialog") << QStringLiteral("upper case");
+    QTest::newRow("other slash") << QStringLiteral("command line") << QStringLiteral("backslashes");
+#else
+    QTest::newRow("through a link") << QStringLiteral("dialog") << QStringLiteral("link");
+#endif
+}
+
+// One window per file: opened again in any way, the file's window comes to the front with its
+// edits, and no second editor of the same file appears.
+void MainFormTest::sameFileTwiceBringsItsWindowToTheFront()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, spelling);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1);
     TMDIChild *first = open(file);
-    TMDIChild *second = open(file);
-    QVERIFY(first && second && first != second);
-    second->Document().Data().ItemCount = 42;
-    QCOMPARE(first->Document().Data().ItemCount, 1);
-    QVERIFY(first->Document().Data().Items[0] != second->Document().Data().Items[0]);
+    QVERIFY(first);
+    first->Document().Data().ItemCount = 42;
+    TMDIChild *other = open(mSandbox->WriteSample(QStringLiteral("other.d2s"), 1, 1));
+    QVERIFY(other && other != first);
+    QCOMPARE(currentCharacterWindow(*mForm), other);
+
+    QString again = file;
+    if (spelling == QStringLiteral("upper case"))
+        again = file.toUpper();
+    else if (spelling == QStringLiteral("backslashes"))
+        again = QDir::toNativeSeparators(file);
+    else if (spelling == QStringLiteral("link")) {
+        again = mSandbox->Path(QStringLiteral("link.d2s"));
+        QVERIFY(QFile::link(file, again));
+    }
+    const QString before = QDir::currentPath();
+    if (spelling == QStringLiteral("relative")) {
+        QVERIFY(QDir::setCurrent(mSandbox->Folder.path()));
+        again = QStringLiteral("./hero.d2s");
+    }
+    if (how == QStringLiteral("dialog")) {
+        QCOMPARE(open(again), first);
+    } else if (how == QStringLiteral("recent")) {
+        emit mForm->FileRecentMenu->aboutToShow();
+        QAction *entry = mForm->FileRecentMenu->actions()[1];
+        QCOMPARE(entry->statusTip(), file);
+        entry->trigger();
+    } else if (how == QStringLiteral("command line")) {
+        mForm->OpenFiles({again});
+    } else {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(again)});
+        const QPoint where = mForm->ClientArea->geometry().center();
+        QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(mForm.get(), &enter);
+        QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(mForm.get(), &drop);
+        QVERIFY(drop.isAccepted());
+    }
+    QVERIFY(QDir::setCurrent(before));
+    QTRY_COMPARE(currentCharacterWindow(*mForm), first);
+    QCOMPARE(characterWindows(*mForm).size(), 2);
+    QCOMPARE(first->Document().Data().ItemCount, 42);
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    QVERIFY(mSandbox->Dialogs->Questions.isEmpty());
 }
 
 void MainFormTest::saveWritesTheCurrentWindow()
@@ -717,7 +785,9 @@ void MainFormTest::saveOfNeverSavedCharacterAsksForAPath()
     // and nothing reported.
     mForm->FileNewItem->trigger();
     mForm->FileSaveItem->trigger();
-    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mForm->SaveDialog1});
+    FileDialogSpec saveDialog = mForm->SaveDialog1;
+    saveDialog.startFolder = DialogStartFolder();
+    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{saveDialog});
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), QStringLiteral("JohnDoe"));
 
@@ -1357,6 +1427,9 @@ void MainFormTest::recentFileThatCannotBeOpenedIsDropped()
     QVERIFY(open(kept));
     QVERIFY(open(gone));
     QVERIFY(QFile::remove(gone));
+    // Its window closed: with the window open, the entry would only bring it to the front.
+    mForm->FileCloseItem->trigger();
+    QTRY_COMPARE(characterWindows(*mForm).size(), 1);
     emit mForm->FileRecentMenu->aboutToShow();
     const int windows = characterWindows(*mForm).size();
     mForm->FileRecentMenu->actions()[0]->trigger();
@@ -1404,6 +1477,41 @@ void MainFormTest::recentFilesAndLastFolderSurviveARestart()
     QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, folder.filePath("copies"));
     items[1]->trigger();
     QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), file);
+}
+
+void MainFormTest::dialogsStartInTheUsersFolderUntilThereIsALastOne()
+{
+    // Not the working directory (the program's own folder from the Start menu): the home
+    // folder, or on Windows the user's Documents.
+#ifdef Q_OS_WIN
+    const QString users = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+    const QString users = QDir::homePath();
+#endif
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(mSandbox->Folder.path()));
+    mForm->FileOpenItem->trigger();
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, users);
+
+    // Then where a dialog was last left, the item editor's Load and Save among them.
+    QVERIFY(QDir(mSandbox->Folder.path()).mkpath(QStringLiteral("saves/items")));
+    const QString saves = mSandbox->Path(QStringLiteral("saves"));
+    const QString items = mSandbox->Path(QStringLiteral("saves/items"));
+    QVERIFY(
+        WriteBytes(saves + QStringLiteral("/hero.d2s"), CharacterFileBytes(SampleCharacter(1, 1))));
+    TMDIChild *window = open(saves + QStringLiteral("/hero.d2s"));
+    QVERIFY(window);
+    window->ItemEditButton->click();
+    TItemEditForm *editor = window->ItemEditor();
+    QVERIFY(editor);
+    editor->LoadButton->click();
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().objectName, QStringLiteral("OpenDialog1"));
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, saves);
+    mSandbox->Dialogs->OpenAnswers.push_back(items + QStringLiteral("/missing.item"));
+    editor->LoadButton->click();
+    mForm->FileOpenItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, items);
 }
 
 void MainFormTest::exitClosesTheFrameWithoutClosingTheWindows()

@@ -15,6 +15,7 @@
 #include "exitevents.h"
 #include "itemedit.h"
 #include "itemfile.h"
+#include "recentfiles.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -645,7 +646,9 @@ void UnsavedChangesTest::aNeverSavedCharacterGetsTheSaveAsDialog()
     mForm->FileCloseItem->trigger();
     QTest::qWait(10);
     QVERIFY(child);
-    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mForm->SaveDialog1});
+    FileDialogSpec saveDialog = mForm->SaveDialog1;
+    saveDialog.startFolder = DialogStartFolder();
+    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{saveDialog});
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
