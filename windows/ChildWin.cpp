@@ -95,7 +95,7 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &cap
     // Until it is shown inside the frame the window belongs to nobody; closing it frees it.
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(678, 462);
+    resize(DesignSize);
     SetFormFont(this, QStringLiteral("Arial"), false);
 
     // The character sheet and skills take the left half of the window, the acts, waypoints

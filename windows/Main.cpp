@@ -25,9 +25,12 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -110,7 +113,6 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quillmark"));
-    resize(516, 478);
     SetFormFont(this, QStringLiteral("MS Sans Serif"), true);
     setAcceptDrops(true);
 
@@ -137,7 +139,29 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
     SaveDialog1 = CharacterSaveDialog();
 
+    restoreLayout();
     FormCreate();
+}
+
+void TMainForm::restoreLayout()
+{
+    if (restoreGeometry(LoadFrameGeometry())) {
+        restoreState(LoadFrameState());
+        return;
+    }
+    // A character window's design size inside its child window frame, in the client area
+    // under the menu bar and the speed panel and above the status line.
+    QStyleOptionTitleBar titleBar;
+    titleBar.initFrom(this);
+    titleBar.titleBarFlags = Qt::SubWindow;
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, this);
+    const int area = 2 * ClientArea->frameWidth();
+    QSize size = TMDIChild::DesignSize + QSize(2 * border + area, title + border + area);
+    size.rheight() += MainMenu1->sizeHint().height() + SpeedPanel->height() + StatusBar->height();
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableSize());
+    resize(size);
 }
 
 TMainForm::~TMainForm()
@@ -502,6 +526,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    StoreFrameLayout(saveGeometry(), saveState());
     event->accept();
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 const QString RecentFilesKey = QStringLiteral("RecentFiles");
 const QString LastFolderKey = QStringLiteral("LastFolder");
+const QString FrameGeometryKey = QStringLiteral("FrameGeometry");
+const QString FrameStateKey = QStringLiteral("FrameState");
 
 // Named outright rather than from the application object, so that every program and test that
 // links the windows reads the same settings.
@@ -106,6 +108,23 @@ QString LoadLastFolder()
 void StoreLastFolder(const QString &folder)
 {
     settings().setValue(LastFolderKey, folder);
+}
+
+QByteArray LoadFrameGeometry()
+{
+    return settings().value(FrameGeometryKey).toByteArray();
+}
+
+QByteArray LoadFrameState()
+{
+    return settings().value(FrameStateKey).toByteArray();
+}
+
+void StoreFrameLayout(const QByteArray &geometry, const QByteArray &state)
+{
+    QSettings stored = settings();
+    stored.setValue(FrameGeometryKey, geometry);
+    stored.setValue(FrameStateKey, state);
 }
 
 QString RecentFileCaption(int index, const QString &path)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // What the program keeps between runs, in the user's settings of organisation and application
 // "Quillmark" (on Linux ~/.config/Quillmark/Quillmark.conf): the character files last opened
-// or saved, and the folder the file dialogs were last left in. Nothing else is stored.
+// or saved, the folder the file dialogs were last left in, and the frame window's geometry and
+// state. Nothing else is stored.
 
 inline constexpr int RecentFileCount = 8;
 
@@ -30,6 +32,12 @@ void StoreRecentFiles(const QStringList &files);
 // which is the program's own folder when it is started from the Start menu).
 [[nodiscard]] QString DialogStartFolder();
 void StoreLastFolder(const QString &folder);
+
+// The frame window's geometry and state (QWidget::saveGeometry, QMainWindow::saveState) as
+// it was last closed; empty before the first close.
+[[nodiscard]] QByteArray LoadFrameGeometry();
+[[nodiscard]] QByteArray LoadFrameState();
+void StoreFrameLayout(const QByteArray &geometry, const QByteArray &state);
 
 // The caption of the entry at index (from 0) of the Open Recent menu: "&1 hero.d2s", the file
 // name without its folder, any "&" in it doubled so that it shows as it is.

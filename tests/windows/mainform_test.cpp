@@ -154,6 +154,8 @@ private slots:
     void recentFileThatCannotBeOpenedIsDropped();
     void recentFilesAndLastFolderSurviveARestart();
     void dialogsStartInTheUsersFolderUntilThereIsALastOne();
+    void aFirstRunFitsOneCharacterWindow();
+    void theFrameComesBackAsItWasClosed();
     void exitClosesTheFrameWithoutClosingTheWindows();
 
 private:
@@ -188,7 +190,6 @@ void MainFormTest::frameDesign()
 {
     QCOMPARE(mForm->objectName(), QStringLiteral("MainForm"));
     QCOMPARE(mForm->windowTitle(), QStringLiteral("Quillmark"));
-    QCOMPARE(mForm->size(), QSize(516, 478));
     QCOMPARE(mForm->font().pixelSize(), 11);
     QCOMPARE(mForm->centralWidget(), mForm->ClientArea);
     QCOMPARE(mForm->menuBar(), mForm->MainMenu1);
@@ -976,6 +977,8 @@ void MainFormTest::cascadeAndTile()
 
 void MainFormTest::clientAreaScrollsToAChildReachingPastIt()
 {
+    // The design's size of the frame, smaller than a character window.
+    mForm->resize(516, 478);
     QMdiArea *area = mForm->ClientArea;
     QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
@@ -1477,6 +1480,37 @@ void MainFormTest::recentFilesAndLastFolderSurviveARestart()
     QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, folder.filePath("copies"));
     items[1]->trigger();
     QCOMPARE(currentCharacterWindow(*mForm)->windowTitle(), file);
+}
+
+void MainFormTest::aFirstRunFitsOneCharacterWindow()
+{
+    // The design's 516 x 478 gave the first character window scroll bars.
+    TMDIChild *window = open(mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1));
+    QVERIFY(window);
+    QCOMPARE(window->size(), TMDIChild::DesignSize);
+    const QMdiSubWindow *frame = mForm->ClientArea->currentSubWindow();
+    QVERIFY(mForm->ClientArea->viewport()->rect().contains(frame->geometry()));
+    QVERIFY(!mForm->ClientArea->horizontalScrollBar()->isVisible());
+    QVERIFY(!mForm->ClientArea->verticalScrollBar()->isVisible());
+}
+
+void MainFormTest::theFrameComesBackAsItWasClosed()
+{
+    const QSize first = mForm->size();
+    mForm->resize(first + QSize(57, 31));
+    mForm->move(40, 30);
+    const QRect closed = mForm->geometry();
+    QVERIFY(mForm->close());
+    mForm = std::make_unique<TMainForm>();
+    mForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mForm.get()));
+    QCOMPARE(mForm->geometry(), closed);
+    QCOMPARE(mForm->saveState(), LoadFrameState());
+
+    // The settings are all there is: without them the frame starts as on the first run.
+    StoreFrameLayout({}, {});
+    mForm = std::make_unique<TMainForm>();
+    QCOMPARE(mForm->size(), first);
 }
 
 void MainFormTest::dialogsStartInTheUsersFolderUntilThereIsALastOne()
