@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -39,31 +40,81 @@ void print(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-// --help and --version, answered without a display: true when one of them was given.
-bool answeredWithoutWindows(int &argc, char **argv)
+// The options that Qt's application objects take out of the command line (those of the
+// widgets, the GUI and the X11 platform), and whether each takes a value. Known before the
+// application object exists, they let every other option be refused without a display.
+struct QtOption {
+    const char *name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"geometry", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"qwindowicon", true},
+    {"icon", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"testability", false},
+    {"sync", false},
+    {"nograb", false},
+    {"dograb", false},
+};
+
+void refuse(const QCommandLineParser &parser)
+{
+    print(stderr, QStringLiteral("quillmark: %1\n\n%2").arg(parser.errorText(), parser.helpText()));
+}
+
+// --help, --version and options that are neither ours nor Qt's, answered without a display:
+// the exit status then, nothing when the program goes on to its windows.
+std::optional<int> answeredWithoutWindows(int &argc, char **argv)
 {
     QCoreApplication probe(argc, argv);
     QCommandLineParser parser;
     describe(parser);
-    // Qt's own options are still in the list here; they are not errors yet.
-    static_cast<void>(parser.parse(QCoreApplication::arguments()));
+    // Qt's own options are still in the list here: known, so that they are not errors, and
+    // hidden from the usage, which names only the program's.
+    for (const QtOption &option : QtOptions) {
+        QCommandLineOption qt(QLatin1String(option.name), QString(),
+                              option.takesValue ? QStringLiteral("value") : QString());
+        qt.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qt);
+    }
+    const bool parsed = parser.parse(QCoreApplication::arguments());
     if (parser.isSet(HelpOption)) {
         print(stdout, parser.helpText());
-        return true;
+        return 0;
     }
     if (parser.isSet(VersionOption)) {
         print(stdout, QStringLiteral("Quillmark %1\n").arg(QLatin1String(QuillmarkVersion)));
-        return true;
+        return 0;
     }
-    return false;
+    if (!parsed) {
+        refuse(parser);
+        return 1;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (answeredWithoutWindows(argc, argv))
-        return 0;
+    if (const std::optional<int> status = answeredWithoutWindows(argc, argv))
+        return *status;
 
     GuardedApplication application(argc, argv);
     // The title the desktop groups the program's windows by. (A display name would also be
@@ -78,8 +129,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     describe(parser);
     if (!parser.parse(QCoreApplication::arguments())) {
-        print(stderr,
-              QStringLiteral("quillmark: %1\n\n%2").arg(parser.errorText(), parser.helpText()));
+        refuse(parser);
         return 1;
     }
 

@@ -20,7 +20,7 @@ void CharacterDocumentView::View(CharacterDocument *document)
         mDocument->attach(this);
 }
 
-CharacterDocument::CharacterDocument()
+CharacterDocument::CharacterDocument() : mData(NewCharacter())
 {
     startHistory();
 }

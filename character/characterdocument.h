@@ -61,7 +61,7 @@ private:
 // writes, so that a change made just before a save is a step of its own.
 class CharacterDocument {
 public:
-    // A new character that has no file; all zero.
+    // A new character that has no file (see NewCharacter).
     CharacterDocument();
     CharacterDocument(const CharacterDocument &) = delete;
     CharacterDocument &operator=(const CharacterDocument &) = delete;

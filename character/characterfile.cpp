@@ -214,6 +214,17 @@ SaveFormat CharacterFileFormat(const QString &path)
     return {SaveFormat::Kind::Early, version};
 }
 
+CharacterData NewCharacter()
+{
+    CharacterData m;
+    std::uint8_t *header = m.CharacterHeader.data();
+    le::write32(header + Signature::Magic, Signature::MagicValue);
+    le::write32(header + Signature::Version, Signature::EarlyVersion);
+    const char name[] = "JohnDoe";
+    std::copy_n(name, sizeof name - 1, header + Header::CharName);
+    return m;
+}
+
 namespace {
 
 std::int32_t trailingLength(const CharacterData &m)
@@ -341,6 +352,7 @@ CharacterSaveOutcome SaveCharacterFile(const QString &path, const CharacterData 
         return outcome;
     }
     outcome.failure = failureText(result);
+    outcome.reason = result.systemError;
     outcome.untouched = result.onDisk == ReplaceResult::OnDisk::OldFile;
     outcome.mayBePartlyWritten = result.onDisk == ReplaceResult::OnDisk::PartlyWritten;
     return outcome;

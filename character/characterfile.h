@@ -151,6 +151,11 @@ struct SaveFormat {
 
 [[nodiscard]] SaveFormat CharacterFileFormat(const QString &path);
 
+// A new character, as File > New makes it: the early format's signature and version in its
+// first eight bytes and the name "JohnDoe", which the new window's name field shows; every
+// other byte is zero.
+[[nodiscard]] CharacterData NewCharacter();
+
 // The bytes the writer puts into a file for the model as it stands.
 [[nodiscard]] QByteArray CharacterFileBytes(const CharacterData &model);
 // The same bytes without the item records: everything before the first record followed by the
@@ -167,6 +172,9 @@ struct CharacterSaveOutcome {
     bool untouched = false;
     // With a failure: a rewrite in place failed and so did writing the old bytes back.
     bool mayBePartlyWritten = false;
+    // With a failure: what the system said about it ("No such file or directory", "Permission
+    // denied", "No space left on device"); empty where it said nothing.
+    QString reason;
     // Without a failure: why the system could not confirm that the new file reached the disk
     // (it had taken the old one's place when a later step failed); empty when it did.
     QString unconfirmed;

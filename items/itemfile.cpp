@@ -102,6 +102,16 @@ std::unique_ptr<DiabloItem> ReadItemFile(const QString &path)
     return item;
 }
 
+QString ItemOpenFailureDetail(const QString &path)
+{
+    FileReader file(path, MaxItemFileSize);
+    if (!file.isOpen())
+        return {};
+    std::uint8_t record[ItemRecordSize];
+    const std::int64_t n = file.read(record, ItemRecordSize);
+    return n >= 0 && n < ItemRecordSize ? ItemFileFailure::TooShort : QString();
+}
+
 std::optional<QString> WriteItemFile(const QString &path, const DiabloItem &item)
 {
     const ReplaceResult result = ReplaceFileContents(path, [&item](ContentSink &sink) {

@@ -46,7 +46,13 @@ inline constexpr std::int64_t MaxItemFileSize = 16 * 1024 * 1024;
 // failure the file already at path is unchanged.
 [[nodiscard]] std::optional<QString> WriteItemFile(const QString &path, const DiabloItem &item);
 
+// Why the item file at path gives no item, for the informative text of the box that says so:
+// ItemFileFailure::TooShort for a file that was read whole but holds less than one item
+// record; empty otherwise (the box's own text says it all).
+[[nodiscard]] QString ItemOpenFailureDetail(const QString &path);
+
 namespace ItemFileFailure {
 inline const QString OpenFailed = QStringLiteral("Failed to open file");
 inline const QString WriteFailed = QStringLiteral("Failed to write file");
+inline const QString TooShort = QStringLiteral("An item file holds at least 27 bytes.");
 } // namespace ItemFileFailure

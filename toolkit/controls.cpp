@@ -104,3 +104,19 @@ void SetFormFont(QWidget *form, const QString &family, bool sansSerifHint)
         font.setStyleHint(QFont::SansSerif);
     form->setFont(font);
 }
+
+QList<QKeySequence> StandardKeysWith(QKeySequence::StandardKey key, const QList<QKeySequence> &more)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    for (const QKeySequence &extra : more) {
+        if (!keys.contains(extra))
+            keys.append(extra);
+    }
+    return keys;
+}
+
+QList<QKeySequence> StandardKeysOr(QKeySequence::StandardKey key, const QKeySequence &fallback)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QList<QKeySequence>{fallback} : keys;
+}

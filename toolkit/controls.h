@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -45,3 +46,12 @@ void ChainTabOrder(const QList<QWidget *> &controls);
 // family it lacks onto a face of the same widths (Arial onto Liberation Sans or Nimbus Sans); a
 // family with no such face ("MS Sans Serif") needs the hint to land on a sans face.
 void SetFormFont(QWidget *form, const QString &family, bool sansSerifHint);
+
+// The keys of a standard command as the platform's key scheme gives them, followed by those of
+// more that the scheme does not give.
+[[nodiscard]] QList<QKeySequence> StandardKeysWith(QKeySequence::StandardKey key,
+                                                   const QList<QKeySequence> &more);
+// The keys of a standard command as the platform's key scheme gives them, or fallback where it
+// gives none.
+[[nodiscard]] QList<QKeySequence> StandardKeysOr(QKeySequence::StandardKey key,
+                                                 const QKeySequence &fallback);

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QSplitter>
 #include <QStyle>
 #include <QTimer>
@@ -21,6 +24,28 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// What every box of the program shares: the text shown as it is, and a width at which the
+// title bar shows the whole caption beside its buttons (Qt sizes a box by its text alone, and
+// cuts a longer caption: "Error savin... e character").
+void prepareBox(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    // The room a title bar takes besides the caption: the window's icon and three buttons.
+    const int decoration = 4 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int width = title.horizontalAdvance(box.windowTitle()) + decoration;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// The answers of the questions with the letter that picks them with Alt, on every system.
+void nameButton(QMessageBox &box, QMessageBox::StandardButton which, const QString &caption)
+{
+    if (QAbstractButton *button = box.button(which))
+        button->setText(caption);
+}
 
 // Qt's own file dialog with the habits of the design's dialogs. An open dialog takes a typed
 // name of a file or folder that exists as it is: Enter opens the folder or chooses the file,
@@ -239,8 +264,8 @@ public:
     void About(QWidget *parent, const QString &text, const QString &caption) override
     {
         QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
         box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+        prepareBox(box);
         box.exec();
     }
     void AboutQt(QWidget *parent) override { QMessageBox::aboutQt(parent); }
@@ -249,7 +274,9 @@ public:
     {
         QMessageBox box(QMessageBox::Warning, caption, text,
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-        box.setTextFormat(Qt::PlainText);
+        prepareBox(box);
+        nameButton(box, QMessageBox::Save, QStringLiteral("&Save"));
+        nameButton(box, QMessageBox::Discard, QStringLiteral("&Discard"));
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
         switch (box.exec()) {
@@ -307,7 +334,9 @@ public:
     {
         QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
                         parent);
-        box.setTextFormat(Qt::PlainText);
+        prepareBox(box);
+        nameButton(box, QMessageBox::Yes, QStringLiteral("&Yes"));
+        nameButton(box, QMessageBox::No, QStringLiteral("&No"));
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
@@ -356,8 +385,8 @@ private:
                      const QString &caption, const QString &informative = QString())
     {
         QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
         box.setInformativeText(informative);
+        prepareBox(box);
         box.exec();
     }
 
@@ -430,6 +459,19 @@ void ShowMessage(QWidget *parent, const QString &text, const QString &caption,
                  const QString &informative)
 {
     seam().Message(parentOrActive(parent), text, caption, informative);
+}
+
+QString FileInformativeText(const QString &path, const QString &reason, const QString &more)
+{
+    QStringList lines;
+    if (!path.isEmpty())
+        lines.append(QDir::toNativeSeparators(path));
+    if (!reason.isEmpty())
+        lines.append(reason);
+    QString text = lines.join(QLatin1Char('\n'));
+    if (!more.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + more;
+    return text;
 }
 
 void ShowAbout(QWidget *parent, const QString &text, const QString &caption)

@@ -120,6 +120,11 @@ void SetDialogSeam(DialogSeam *seam);
 [[nodiscard]] std::optional<QString> RunSaveDialog(QWidget *parent, const FileDialogSpec &dialog);
 void ShowMessage(QWidget *parent, const QString &text, const QString &caption,
                  const QString &informative = QString());
+// The informative text of a box about a file: the file's path as the system writes it, the
+// system's reason on the line under it, and after a blank line what more there is to say; the
+// parts that are empty are left out.
+[[nodiscard]] QString FileInformativeText(const QString &path, const QString &reason,
+                                          const QString &more = QString());
 void ShowAbout(QWidget *parent, const QString &text, const QString &caption);
 void ShowAboutQt(QWidget *parent);
 // Asks "Save changes to FILE?" under the application title; fileName is the file's name without

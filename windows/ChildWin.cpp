@@ -55,6 +55,25 @@ std::optional<QString> FormatQuestion(const SaveFormat &format)
     return std::nullopt;
 }
 
+// Why the character file at path could not be opened: the reader's own reason where it has
+// one, otherwise what the file system tells of the path (it is not opened again: a pipe would
+// wait for a writer); empty for a file that opened and then failed to read.
+QString openFailureReason(const QString &path)
+{
+    if (QString detail = OpenFailureDetail(path); !detail.isEmpty())
+        return detail;
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QStringLiteral("There is no such file.");
+    if (file.isDir())
+        return QStringLiteral("It is a folder, not a file.");
+    if (!file.isFile())
+        return QStringLiteral("It is not a regular file.");
+    if (!file.isReadable())
+        return QStringLiteral("You have no right to read it.");
+    return {};
+}
+
 } // namespace
 
 FileDialogSpec CharacterSaveDialog()
@@ -77,7 +96,7 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &cap
     // Until it is shown inside the frame the window belongs to nobody; closing it frees it.
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(678, 462);
+    resize(DesignSize);
     SetFormFont(this, QStringLiteral("Arial"), false);
 
     // The character sheet and skills take the left half of the window, the acts, waypoints
@@ -136,7 +155,8 @@ void TMDIChild::FormCreate()
         }
         if (format.kind == SaveFormat::Kind::Unreadable || !mDocument->Read(mPath)) {
             ShowMessage(mOwner ? mOwner->window() : nullptr, QStringLiteral("Failed to open file"),
-                        QStringLiteral("Error"), OpenFailureDetail(mPath));
+                        QStringLiteral("Error"),
+                        FileInformativeText(mPath, openFailureReason(mPath)));
             close();
             return;
         }
@@ -212,6 +232,10 @@ void TMDIChild::ShowModified()
     mMarked = modified;
     setWindowTitle(modified ? caption + ModifiedPlaceholder : caption);
     setWindowModified(modified);
+    // Qt's frame takes the flag over only while its caption still holds the placeholder, which
+    // a caption without it has just dropped: the frame is told outright.
+    if (QMdiSubWindow *frame = ChildWindowFrame(this))
+        frame->setWindowModified(modified);
 }
 
 void TMDIChild::RefreshControls()
@@ -233,7 +257,7 @@ bool TMDIChild::SaveOrAskForPath()
     if (!mDocument->FileName().isEmpty())
         return SaveCharacterData(QString());
     FileDialogSpec dialog = CharacterSaveDialog();
-    dialog.startFolder = LoadLastFolder();
+    dialog.startFolder = DialogStartFolder();
     const auto path = RunSaveDialog(window(), dialog);
     if (!path)
         return false;
@@ -351,7 +375,8 @@ bool TMDIChild::SaveCharacterData(const QString &path)
         }
         const CharacterSaveOutcome outcome = mDocument->Save(path);
         failure = outcome.failure;
-        failureDetail = outcome.FailureDetail();
+        const QString target = path.isEmpty() ? mDocument->FileName() : path;
+        failureDetail = FileInformativeText(target, outcome.reason, outcome.FailureDetail());
         unconfirmedNotice = outcome.UnconfirmedNotice();
     } catch (const HandlerError &error) {
         // A text the conversion rejects stops the save before anything is written; the box

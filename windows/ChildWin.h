@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -32,6 +33,9 @@ class TMDIChild : public QWidget, public CharacterDocumentView {
     Q_OBJECT
 
 public:
+    // The size of the window's client area in its design.
+    static constexpr QSize DesignSize{678, 462};
+
     // A new, empty character. The owner is the frame's client area.
     explicit TMDIChild(QWidget *owner);
     // A character read from the file at path. When the file cannot be read the window says

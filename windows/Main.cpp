@@ -29,9 +29,12 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -114,7 +117,6 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quillmark"));
-    resize(516, 478);
     SetFormFont(this, QStringLiteral("MS Sans Serif"), true);
     setAcceptDrops(true);
 
@@ -141,7 +143,29 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
 
     SaveDialog1 = CharacterSaveDialog();
 
+    restoreLayout();
     FormCreate();
+}
+
+void TMainForm::restoreLayout()
+{
+    if (restoreGeometry(LoadFrameGeometry())) {
+        restoreState(LoadFrameState());
+        return;
+    }
+    // A character window's design size inside its child window frame, in the client area
+    // under the menu bar and the speed panel and above the status line.
+    QStyleOptionTitleBar titleBar;
+    titleBar.initFrom(this);
+    titleBar.titleBarFlags = Qt::SubWindow;
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, this);
+    const int area = 2 * ClientArea->frameWidth();
+    QSize size = TMDIChild::DesignSize + QSize(2 * border + area, title + border + area);
+    size.rheight() += MainMenu1->sizeHint().height() + SpeedPanel->height() + StatusBar->height();
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableSize());
+    resize(size);
 }
 
 TMainForm::~TMainForm()
@@ -190,7 +214,10 @@ void TMainForm::createMenus()
     EditUndoItem->setShortcuts(QKeySequence::Undo);
     EditRedoItem = menuItem(this, Edit1, "EditRedoItem", QStringLiteral("&Redo"),
                             QStringLiteral("Redo the last undone change"), false);
-    EditRedoItem->setShortcuts(QKeySequence::Redo);
+    // Qt's plain X11 scheme binds only Ctrl+Shift+Z, Windows' only Ctrl+Y: both, everywhere.
+    EditRedoItem->setShortcuts(
+        StandardKeysWith(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     N2 = Edit1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
     CutItem = menuItem(this, Edit1, "CutItem", QStringLiteral("Cu&t"),
@@ -237,6 +264,11 @@ void TMainForm::createMenus()
         {CopyItem, QKeySequence::Copy},         {PasteItem, QKeySequence::Paste}};
     for (const auto &[item, key] : standardKeys)
         item->setShortcuts(key);
+    // A desktop's key scheme (KDE's, through its platform theme) may give these none.
+    FileCloseItem->setShortcuts(
+        StandardKeysOr(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
+    FileExitItem->setShortcuts(
+        StandardKeysOr(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     HelpAboutItem->setShortcut(QKeySequence(Qt::Key_F1));
 
     BindMenuClick(FileNewItem, [this] { FileNewItemClick(); });
@@ -448,6 +480,18 @@ void TMainForm::NoticeDiskChanges(TMDIChild *only)
 
 TMDIChild *TMainForm::CreateCharacterWindow(const QString &path)
 {
+    // One window per file: a file already open brings its window to the front.
+    for (QMdiSubWindow *frame : ClientArea->subWindowList()) {
+        auto *open = qobject_cast<TMDIChild *>(frame->widget());
+        if (!open || open->Document().FileName().isEmpty() ||
+            !IsSameFile(open->Document().FileName(), path))
+            continue;
+        if (frame->isMinimized())
+            frame->showNormal();
+        ClientArea->setActiveSubWindow(frame);
+        noteRecentFile(open->Document().FileName());
+        return open;
+    }
     auto *child = new TMDIChild(ClientArea, path);
     if (child->IsClosing())
         return nullptr;
@@ -473,9 +517,13 @@ void TMainForm::FileOpenItemClick()
 {
     OpenDialog.places = SaveFolderPlaces();
     OpenDialog.startFolder = LoadLastFolder();
-    // The first open of a run with no folder remembered starts where the newest save is.
-    if (OpenDialog.startFolder.isEmpty() && !mOpenedBefore && !OpenDialog.places.isEmpty())
-        OpenDialog.startFolder = OpenDialog.places.constFirst().folder;
+    // The first open of a run with no folder remembered starts where the newest save is, or,
+    // with no save found, in the user's own folder; later ones where the dialog was left.
+    if (OpenDialog.startFolder.isEmpty() && !mOpenedBefore) {
+        OpenDialog.startFolder = OpenDialog.places.isEmpty()
+                                     ? DialogStartFolder()
+                                     : OpenDialog.places.constFirst().folder;
+    }
     mOpenedBefore = true;
     if (const auto path = RunOpenDialog(this, OpenDialog)) {
         StoreLastFolder(QFileInfo(*path).absolutePath());
@@ -541,7 +589,7 @@ void TMainForm::FileSaveAsItemClick()
     TMDIChild *character = characterWindowOf(activeDocument());
     if (!character)
         return;
-    SaveDialog1.startFolder = LoadLastFolder();
+    SaveDialog1.startFolder = DialogStartFolder();
     const auto path = RunSaveDialog(this, SaveDialog1);
     if (!path)
         return;
@@ -591,6 +639,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    StoreFrameLayout(saveGeometry(), saveState());
     event->accept();
 }
 
@@ -638,8 +687,9 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *field = qobject_cast<QLineEdit *>(watched);
         const auto *key = static_cast<QKeyEvent *>(event);
-        const bool undo = key->matches(QKeySequence::Undo);
-        const bool redo = key->matches(QKeySequence::Redo);
+        const QKeySequence pressed(key->keyCombination());
+        const bool undo = EditUndoItem->shortcuts().contains(pressed);
+        const bool redo = EditRedoItem->shortcuts().contains(pressed);
         if (field && ((undo && !field->isUndoAvailable()) || (redo && !field->isRedoAvailable()))) {
             event->ignore();
             return true;

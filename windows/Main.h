@@ -149,6 +149,9 @@ protected:
 
 private:
     void createMenus();
+    // The frame as it was last closed, or on the first run large enough that one character
+    // window fits in it without scroll bars.
+    void restoreLayout();
     void createSpeedPanel();
     // The current child window as a view of a character, and its document; Undo, Redo, Save
     // and Save As act on that document.

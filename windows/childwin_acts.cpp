@@ -128,10 +128,12 @@ QList<QWidget *> TMDIChild::CreateActControls()
     BindCheckBoxClick(ActEnabledCheckBox, [this] { ActEnabledCheckBoxClick(); });
 
     for (int k = 0; k < Progress::WaypointBoxCount; ++k) {
-        // The design captions are the boxes' names, until the first act refresh.
+        // Without a caption and disabled until the first act refresh names the act's
+        // waypoints and says whether the act is open.
         const QString name = QStringLiteral("WayPoint%1CheckBox").arg(k + 1);
-        auto *box = new QCheckBox(name, ActsGroupBox);
+        auto *box = new QCheckBox(ActsGroupBox);
         box->setObjectName(name);
+        box->setEnabled(false);
         box->setGeometry(waypointPlace(k, BoxHeight));
         this->*WaypointBoxes[k] = box;
         BindCheckBoxClick(box, [this] { WayPoint5CheckBoxClick(); });

@@ -11,6 +11,7 @@
 #include "itembasetypes.h"
 #include "itemfile.h"
 #include "itemlooks.h"
+#include "recentfiles.h"
 #include "saveplaces.h"
 #include "shape.h"
 
@@ -654,12 +655,15 @@ void TItemEditForm::SaveButtonClick()
         return;
     if (item->IsGemmed())
         ShowMessage(window(), GemmedNotice, GemmedNoticeCaption);
+    SaveDialog1.startFolder = DialogStartFolder();
     const auto path = RunSaveDialog(window(), SaveDialog1);
+    if (path)
+        StoreLastFolder(QFileInfo(*path).absolutePath());
     // The item is looked up again: the editor may have closed while the dialog was up.
     if (!path || SelectedItem() != item)
         return;
     if (const auto failure = WriteItemFile(*path, *item))
-        ShowMessage(window(), *failure, ItemFileErrorCaption);
+        ShowMessage(window(), *failure, ItemFileErrorCaption, FileInformativeText(*path, {}));
 }
 
 void TItemEditForm::LoadButtonClick()
@@ -671,12 +675,18 @@ void TItemEditForm::LoadButtonClick()
         return;
     }
     OpenDialog1.places = SaveFolderPlaces();
+    OpenDialog1.startFolder = DialogStartFolder();
     const auto path = RunOpenDialog(window(), OpenDialog1);
+    if (path)
+        StoreLastFolder(QFileInfo(*path).absolutePath());
     if (!path || !mModel)
         return;
     std::unique_ptr<DiabloItem> item = ReadItemFile(*path);
     if (!item) {
-        ShowMessage(window(), LoadOpenFailed, LoadOpenFailed);
+        // A file too short for an item opens well: the box says what it lacks.
+        const QString detail = ItemOpenFailureDetail(*path);
+        ShowMessage(window(), LoadOpenFailed, LoadOpenFailed,
+                    detail.isEmpty() ? FileInformativeText(*path, {}) : detail);
         return;
     }
     DiabloItem *shown = mModel->LoadItemIntoSelection(std::move(item));

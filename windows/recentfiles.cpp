@@ -1,7 +1,9 @@
 #include "recentfiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <utility>
 
@@ -9,6 +11,8 @@ namespace {
 
 const QString RecentFilesKey = QStringLiteral("RecentFiles");
 const QString LastFolderKey = QStringLiteral("LastFolder");
+const QString FrameGeometryKey = QStringLiteral("FrameGeometry");
+const QString FrameStateKey = QStringLiteral("FrameState");
 
 // Named outright rather than from the application object, so that every program and test that
 // links the windows reads the same settings.
@@ -68,6 +72,34 @@ void StoreRecentFiles(const QStringList &files)
         stored.setValue(RecentFilesKey, files);
 }
 
+bool IsSameFile(const QString &a, const QString &b)
+{
+    const auto resolved = [](const QString &path) {
+        const QFileInfo file(path);
+        const QString canonical = file.canonicalFilePath();
+        return QDir::cleanPath(canonical.isEmpty() ? file.absoluteFilePath() : canonical);
+    };
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity names = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity names = Qt::CaseSensitive;
+#endif
+    return resolved(a).compare(resolved(b), names) == 0;
+}
+
+QString DialogStartFolder()
+{
+    const QString last = LoadLastFolder();
+    if (!last.isEmpty())
+        return last;
+#ifdef Q_OS_WIN
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty())
+        return documents;
+#endif
+    return QDir::homePath();
+}
+
 QString LoadLastFolder()
 {
     return settings().value(LastFolderKey).toString();
@@ -76,6 +108,23 @@ QString LoadLastFolder()
 void StoreLastFolder(const QString &folder)
 {
     settings().setValue(LastFolderKey, folder);
+}
+
+QByteArray LoadFrameGeometry()
+{
+    return settings().value(FrameGeometryKey).toByteArray();
+}
+
+QByteArray LoadFrameState()
+{
+    return settings().value(FrameStateKey).toByteArray();
+}
+
+void StoreFrameLayout(const QByteArray &geometry, const QByteArray &state)
+{
+    QSettings stored = settings();
+    stored.setValue(FrameGeometryKey, geometry);
+    stored.setValue(FrameStateKey, state);
 }
 
 QString RecentFileCaption(int index, const QString &path)

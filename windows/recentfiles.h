@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 // What the program keeps between runs, in the user's settings of organisation and application
 // "Quillmark" (on Linux ~/.config/Quillmark/Quillmark.conf): the character files last opened
-// or saved, and the folder the file dialogs were last left in. Nothing else is stored.
+// or saved, the folder the file dialogs were last left in, and the frame window's geometry and
+// state. Nothing else is stored.
 
 inline constexpr int RecentFileCount = 8;
 
@@ -14,13 +16,28 @@ inline constexpr int RecentFileCount = 8;
 [[nodiscard]] QStringList WithRecentFile(QStringList files, const QString &path);
 [[nodiscard]] QStringList WithoutRecentFile(QStringList files, const QString &path);
 
+// Whether two paths name the same file: the same absolute path once links are followed where
+// the file exists; on Windows, whose names are not case-sensitive, also in another letter case
+// or with the other slash.
+[[nodiscard]] bool IsSameFile(const QString &a, const QString &b);
+
 // Newest first.
 [[nodiscard]] QStringList LoadRecentFiles();
 void StoreRecentFiles(const QStringList &files);
 
 // Empty until a file dialog has returned a path.
 [[nodiscard]] QString LoadLastFolder();
+// The folder a file dialog starts in: the last folder, or before there is one the user's
+// Documents folder on Windows and the home folder elsewhere (never the working directory,
+// which is the program's own folder when it is started from the Start menu).
+[[nodiscard]] QString DialogStartFolder();
 void StoreLastFolder(const QString &folder);
+
+// The frame window's geometry and state (QWidget::saveGeometry, QMainWindow::saveState) as
+// it was last closed; empty before the first close.
+[[nodiscard]] QByteArray LoadFrameGeometry();
+[[nodiscard]] QByteArray LoadFrameState();
+void StoreFrameLayout(const QByteArray &geometry, const QByteArray &state);
 
 // The caption of the entry at index (from 0) of the Open Recent menu: "&1 hero.d2s", the file
 // name without its folder, any "&" in it doubled so that it shows as it is.

@@ -55,5 +55,16 @@ for arguments in "--bogus" "-platform offscreen --bogus hero.d2s"; do
     grep -q '^Usage: ' <<<"$err" || fail "$arguments: no usage on the standard error: $err"
     ! grep -q platform <<<"$err" || fail "$arguments: Qt's option was reported: $err"
 done
+# Without a display at all (the X11 platform and no DISPLAY): the options are checked before
+# Qt looks for one, Qt's own among them taken as they are.
+for arguments in "--bogus" "-reverse --bogus" "-style fusion --bogus hero.d2s" "--bogus -platform xcb"; do
+    # shellcheck disable=SC2086
+    QT_QPA_PLATFORM=xcb run $arguments
+    [ "$status" -eq 1 ] || fail "$arguments without a display: status $status ($err)"
+    [ "$(head -1 <<<"$err")" = "quillmark: Unknown option 'bogus'." ] ||
+        fail "$arguments without a display: the error is not the unknown option: $err"
+    grep -q '^Usage: ' <<<"$err" || fail "$arguments without a display: no usage: $err"
+    ! grep -qi 'platform plugin\|display' <<<"$err" || fail "$arguments needed a display: $err"
+done
 [ ! -e "$work/config" ] || fail "a failed start stored settings: $(ls -R "$work/config")"
 echo "PASS"

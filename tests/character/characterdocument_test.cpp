@@ -51,7 +51,7 @@ TEST(CharacterDocument, ANewCharacterHasNoFileAndNothingToUndo)
     EXPECT_FALSE(document.IsModified());
     EXPECT_FALSE(document.CanUndo());
     EXPECT_FALSE(document.CanRedo());
-    EXPECT_EQ(CharacterFileBytes(document.Data()), CharacterFileBytes(CharacterData{}));
+    EXPECT_EQ(CharacterFileBytes(document.Data()), NewCharacterFileBytes());
 }
 
 TEST(CharacterDocument, AReadThatFailsLeavesEverythingAsItWas)

@@ -236,6 +236,13 @@ if command -v lintian >/dev/null && command -v cpack >/dev/null; then
         >"$work/cpack.log" 2>&1) || fail "cpack failed: $(cat "$work/cpack.log")"
     deb=$(ls "$work"/deb/quillmark_*.deb 2>/dev/null | head -1)
     [ -n "$deb" ] || fail "cpack made no package: $(cat "$work/cpack.log")"
+    # One clean long description: every line of it a line of the text, none a list separator.
+    description=$(dpkg-deb -f "$deb" Description)
+    ! grep -q '^ *;' <<<"$description" || fail "the package's description holds \";\" lines: $description"
+    [ "$(sed -n 2p <<<"$description")" = " Quillmark is a desktop editor for Diablo II character save files (.d2s) in" ] ||
+        fail "the long description does not begin with its first line: $description"
+    [ "$(tail -1 <<<"$description")" = " interpret is written back unchanged." ] ||
+        fail "the long description does not end with its last line: $description"
     report=$(timeout 240 lintian --fail-on error,warning "$deb" 2>&1) ||
         fail "lintian $(basename "$deb"): $report"
     ! grep -q '^[EW]: ' <<<"$report" || fail "lintian $(basename "$deb"): $report"

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -39,6 +40,17 @@ inline CharacterData SampleCharacter(std::uint16_t itemCount, int records)
     data.TrailingCount = 3;
     data.TrailingBytes[0] = 0xAB;
     return data;
+}
+
+// The file of a character made with File > New and never edited, written out literally: the
+// signature 55 AA 55 AA, the file version 71, the name "JohnDoe" in its 16-byte field, and zero
+// up to the 645 bytes of a file without items.
+inline QByteArray NewCharacterFileBytes()
+{
+    QByteArray bytes(645, '\0');
+    const char start[] = "\x55\xAA\x55\xAA\x47\x00\x00\x00JohnDoe";
+    std::copy_n(start, sizeof start - 1, bytes.data());
+    return bytes;
 }
 
 inline bool WriteBytes(const QString &path, const QByteArray &bytes)

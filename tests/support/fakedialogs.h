@@ -6,12 +6,14 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
 
 #include <deque>
 #include <functional>
@@ -38,6 +40,22 @@ inline char *toString(const RecordedMessage &message)
     if (!message.informative.isEmpty())
         text += QStringLiteral(" / \"%1\"").arg(message.informative);
     return qstrdup(text.toUtf8().constData());
+}
+
+// Checks the informative text of a box about a file: the file's path as the system writes it,
+// the system's reason on the next line (in the system's own words, which differ between
+// systems), and after a blank line `more` where it is not empty.
+inline void VerifyFileInformative(const QString &informative, const QString &path,
+                                  const QString &more = QString())
+{
+    const QString head = QDir::toNativeSeparators(path) + QLatin1Char('\n');
+    QVERIFY2(informative.startsWith(head), qPrintable(informative));
+    const QString rest = informative.mid(head.size());
+    const QString reason = rest.section(QStringLiteral("\n\n"), 0, 0);
+    QVERIFY2(!reason.trimmed().isEmpty() && !reason.contains(QLatin1Char('\n')),
+             qPrintable(informative));
+    const QString after = rest.mid(reason.size());
+    QCOMPARE(after, more.isEmpty() ? QString() : QStringLiteral("\n\n") + more);
 }
 
 class FakeDialogs final : public DialogSeam {

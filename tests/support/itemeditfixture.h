@@ -48,9 +48,10 @@ inline const RecordedMessage GemmedRefusal{
     QStringLiteral("The selected item is gemmed.  Gemmed items cannot currently be moved/removed."),
     QStringLiteral("Sorry, can't do that yet")};
 
-inline QList<RecordedMessage> one(const QString &text, const QString &caption)
+inline QList<RecordedMessage> one(const QString &text, const QString &caption,
+                                  const QString &informative = QString())
 {
-    return {{text, caption}};
+    return {{text, caption, informative}};
 }
 
 inline ItemPosition cell(ItemLocation kind, int column, int row)

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -143,6 +145,8 @@ private slots:
     void laterErrorBoxWaitsForTheEventLoop();
     void productionMessageBoxHasNoIconAndOneButton();
     void productionErrorBoxHasErrorIcon();
+    void productionBoxesAreWideEnoughForTheirTitle_data();
+    void productionBoxesAreWideEnoughForTheirTitle();
     void productionSaveChangesQuestion_data();
     void productionSaveChangesQuestion();
     void productionQuestionDefaultsToNo_data();
@@ -273,6 +277,41 @@ void ToolkitTest::productionMessageBoxHasNoIconAndOneButton()
     QCOMPARE(buttons, 1);
 }
 
+void ToolkitTest::productionBoxesAreWideEnoughForTheirTitle_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("message") << QStringLiteral("message");
+    QTest::newRow("message with informative text") << QStringLiteral("informative");
+    QTest::newRow("question") << QStringLiteral("question");
+    QTest::newRow("save question") << QStringLiteral("save");
+}
+
+// Qt sizes a box by its text: a short text under a long caption cut the caption ("Error
+// savin... e character"). The box leaves room for the whole caption and three title buttons.
+void ToolkitTest::productionBoxesAreWideEnoughForTheirTitle()
+{
+    QFETCH(QString, kind);
+    ModalWatchdog watchdog;
+    int width = 0;
+    watchdog.Inspect = [&](QWidget *modal) { width = modal->width(); };
+    const QString caption = QStringLiteral("Error saving the character, with a longer caption");
+    if (kind == QStringLiteral("message"))
+        ShowMessage(nullptr, QStringLiteral("Ok"), caption);
+    else if (kind == QStringLiteral("informative"))
+        ShowMessage(nullptr, QStringLiteral("Ok"), caption, QStringLiteral("/tmp/a.d2s"));
+    else if (kind == QStringLiteral("question"))
+        static_cast<void>(AskYesNo(nullptr, QStringLiteral("Ok?"), caption));
+    QCOMPARE(watchdog.Closed.size(), kind == QStringLiteral("save") ? 0 : 1);
+    if (kind == QStringLiteral("save")) {
+        static_cast<void>(AskSaveChanges(nullptr, caption));
+        QCOMPARE(watchdog.Closed.size(), 1);
+    }
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    const int buttons = 3 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QVERIFY2(width >= title.horizontalAdvance(watchdog.Closed[0]) + buttons,
+             qPrintable(QString::number(width)));
+}
+
 void ToolkitTest::productionErrorBoxHasErrorIcon()
 {
     ModalWatchdog watchdog;
@@ -290,6 +329,20 @@ void ToolkitTest::productionErrorBoxHasErrorIcon()
     QCOMPARE(text, QStringLiteral("'x' is not a valid integer value."));
 }
 
+namespace {
+
+// A button's letter is a shortcut of the box's window: the box must be the active window. The
+// button is then pressed for a moment before it clicks.
+void pressAltLetter(QWidget *box, QChar letter)
+{
+    box->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    QTest::keyClick(box, Qt::Key(letter.unicode()), Qt::AltModifier);
+    QTRY_VERIFY(!box->isVisible());
+}
+
+} // namespace
+
 void ToolkitTest::productionSaveChangesQuestion_data()
 {
     QTest::addColumn<QString>("press");
@@ -299,6 +352,8 @@ void ToolkitTest::productionSaveChangesQuestion_data()
     QTest::newRow("Cancel") << "Cancel" << SaveChangesAnswer::Cancel;
     QTest::newRow("Escape") << "Escape" << SaveChangesAnswer::Cancel;
     QTest::newRow("Enter") << "Enter" << SaveChangesAnswer::Save;
+    QTest::newRow("Alt+S") << "Alt+S" << SaveChangesAnswer::Save;
+    QTest::newRow("Alt+D") << "Alt+D" << SaveChangesAnswer::Discard;
 }
 
 void ToolkitTest::productionSaveChangesQuestion()
@@ -313,9 +368,13 @@ void ToolkitTest::productionSaveChangesQuestion()
     QAbstractButton *escapeButton = nullptr;
     QAbstractButton *save = nullptr;
     QAbstractButton *cancel = nullptr;
+    QStringList captions;
     watchdog.Inspect = [&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
+        for (QMessageBox::StandardButton b :
+             {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+            captions.append(box->button(b) ? box->button(b)->text() : QString());
         icon = box->icon();
         text = box->text();
         buttons = box->standardButtons();
@@ -327,6 +386,8 @@ void ToolkitTest::productionSaveChangesQuestion()
             QTest::keyClick(box, Qt::Key_Escape);
         else if (press == QStringLiteral("Enter"))
             QTest::keyClick(box, Qt::Key_Return);
+        else if (press.startsWith(QStringLiteral("Alt+")))
+            pressAltLetter(box, press.back());
         else if (press == QStringLiteral("Save"))
             box->button(QMessageBox::Save)->click();
         else if (press == QStringLiteral("Discard"))
@@ -341,6 +402,8 @@ void ToolkitTest::productionSaveChangesQuestion()
     QCOMPARE(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     QVERIFY(save && defaultButton == save);
     QVERIFY(cancel && escapeButton == cancel);
+    QCOMPARE(captions[0], QStringLiteral("&Save"));
+    QCOMPARE(captions[1], QStringLiteral("&Discard"));
 }
 
 void ToolkitTest::productionQuestionDefaultsToNo_data()
@@ -351,6 +414,8 @@ void ToolkitTest::productionQuestionDefaultsToNo_data()
     QTest::newRow("No") << QStringLiteral("no") << false;
     QTest::newRow("Escape") << QStringLiteral("escape") << false;
     QTest::newRow("Enter") << QStringLiteral("enter") << false;
+    QTest::newRow("Alt+Y") << QStringLiteral("Alt+Y") << true;
+    QTest::newRow("Alt+N") << QStringLiteral("Alt+N") << false;
 }
 
 // The Yes/No question: the warning icon, the caption as title, Yes and No with No the default
@@ -366,16 +431,20 @@ void ToolkitTest::productionQuestionDefaultsToNo()
     QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
     QString text;
     Qt::TextFormat format = Qt::AutoText;
+    QStringList captions;
     watchdog.Inspect = [&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         QVERIFY(box);
+        captions = {box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text()};
         icon = box->icon();
         buttons = box->standardButtons();
         defaultButton = box->standardButton(box->defaultButton());
         escapeButton = box->standardButton(qobject_cast<QAbstractButton *>(box->escapeButton()));
         text = box->text();
         format = box->textFormat();
-        if (answer == QStringLiteral("yes"))
+        if (answer.startsWith(QStringLiteral("Alt+")))
+            pressAltLetter(box, answer.back());
+        else if (answer == QStringLiteral("yes"))
             box->button(QMessageBox::Yes)->click();
         else if (answer == QStringLiteral("no"))
             box->button(QMessageBox::No)->click();
@@ -392,6 +461,7 @@ void ToolkitTest::productionQuestionDefaultsToNo()
     QCOMPARE(escapeButton, QMessageBox::No);
     QCOMPARE(text, question);
     QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(captions, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
 }
 
 void ToolkitTest::productionFileDialogsFollowTheirDesignAndRememberTheFolder()

@@ -23,7 +23,7 @@
 
 namespace {
 
-const QStringList DesignWaypointCaptions = {
+const QStringList DesignWaypointNames = {
     QStringLiteral("WayPoint1CheckBox"), QStringLiteral("WayPoint2CheckBox"),
     QStringLiteral("WayPoint3CheckBox"), QStringLiteral("WayPoint4CheckBox"),
     QStringLiteral("WayPoint5CheckBox"), QStringLiteral("WayPoint6CheckBox"),
@@ -229,8 +229,10 @@ void ActsTest::newWindowShowsTheDesign()
     QVERIFY(!enabled->isChecked());
     for (int k = 1; k <= 9; ++k) {
         QCheckBox *w = waypointBox(child, k);
-        QCOMPARE(w->text(), DesignWaypointCaptions[k - 1]);
-        QVERIFY(w->isVisible() && w->isEnabled() && !w->isChecked());
+        // Never its object name as a caption: empty, and disabled until an act is shown.
+        QCOMPARE(w->objectName(), DesignWaypointNames[k - 1]);
+        QCOMPARE(w->text(), QString());
+        QVERIFY(w->isVisible() && !w->isEnabled() && !w->isChecked());
     }
     for (const StatusBox &b : StatusBoxes) {
         QCheckBox *s = box(child, b.name);
@@ -668,7 +670,8 @@ void ActsTest::cowLevel()
 void ActsTest::withoutDifficultyNothingIsStored()
 {
     auto *child = new TMDIChild(mArea.get());
-    const HeaderBytes zero{};
+    // The header of a new character as it was made (its signature and its name).
+    const HeaderBytes zero = child->Document().Data().CharacterHeader;
     // Nothing selected yet: a waypoint click stores nothing and goes back to unticked.
     waypointBox(child, 2)->click();
     QVERIFY(!waypointBox(child, 2)->isChecked());
@@ -694,13 +697,13 @@ void ActsTest::withoutDifficultyNothingIsStored()
     auto *other = new TMDIChild(mArea.get());
     pick(other->ActDifficultyComboBox, 2);
     QCOMPARE(other->QuestSelectionComboBox->currentIndex(), -1);
-    QCOMPARE(waypointBox(other, 1)->text(), DesignWaypointCaptions[0]);
+    QCOMPARE(waypointBox(other, 1)->text(), QString());
     other->ActEnabledCheckBox->click();
     box(other, "RewardCheckBox")->click();
     QVERIFY(!box(other, "RewardCheckBox")->isChecked());
     other->CowButton->click(); // selects act I: from now on the difficulty counts
     QVERIFY(other->Document().Data().CharacterHeader != zero);
-    HeaderBytes expected{};
+    HeaderBytes expected = zero;
     ApplyCowLevelPreset(expected, 2);
     QVERIFY(other->Document().Data().CharacterHeader == expected);
 }

@@ -164,7 +164,7 @@ void ChildWinSheetTest::newWindowShowsTheDesignState()
 {
     auto *child = new TMDIChild(mArea.get());
     QCOMPARE(child->CharNameEdit->text(), QStringLiteral("JohnDoe"));
-    QCOMPARE(CharName(child->Document().Data()), QString());
+    QCOMPARE(CharName(child->Document().Data()), QStringLiteral("JohnDoe"));
     for (QLineEdit *field : child->findChildren<QLineEdit *>()) {
         if (field != child->CharNameEdit)
             QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
@@ -175,8 +175,8 @@ void ChildWinSheetTest::newWindowShowsTheDesignState()
     QCOMPARE(child->SkillComboBox->count(), 30);
     QCOMPARE(child->SkillComboBox->itemText(0), QStringLiteral("0"));
     QCOMPARE(child->SkillComboBox->itemText(29), QStringLiteral("29"));
-    // The design state stores nothing: the new character is still all zero.
-    QCOMPARE(CharacterFileBytes(child->Document().Data()), QByteArray(645, '\0'));
+    // The design state stores nothing: the new character is still as it was made.
+    QCOMPARE(CharacterFileBytes(child->Document().Data()), NewCharacterFileBytes());
 }
 
 void ChildWinSheetTest::controlsHaveTheirLabelsAndLimits()

@@ -76,7 +76,7 @@ private slots:
     void unreadableFileLeavesNoWindow();
     void saveWritesToFileName();
     void saveToPathAdoptsThePath();
-    void newCharacterSavedAsIsAllZero();
+    void newCharacterSavedAsIsAsMade();
     void saveOfNeverSavedCharacterFails();
     void saveFailureKeepsNameCaptionAndFile_data();
     void saveFailureKeepsNameCaptionAndFile();
@@ -109,7 +109,7 @@ void ChildWinTest::newCharacterIsEmptyAndCalledJohnDoe()
     QCOMPARE(onlyCharacterWindow(*mArea), child);
     QCOMPARE(child->windowTitle(), QStringLiteral("JohnDoe"));
     QVERIFY(child->Document().FileName().isEmpty());
-    QCOMPARE(CharacterFileBytes(child->Document().Data()), QByteArray(645, '\0'));
+    QCOMPARE(CharacterFileBytes(child->Document().Data()), NewCharacterFileBytes());
     QVERIFY(child->Document().Data().Items.empty());
     QCOMPARE(child->ItemEditor(), nullptr);
     QVERIFY(!child->IsUpdatingActs());
@@ -171,13 +171,16 @@ void ChildWinTest::unreadableFileLeavesNoWindow_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("informative");
-    QTest::newRow("missing") << QStringLiteral("missing") << QString();
-    QTest::newRow("directory") << QStringLiteral("directory") << QString();
+    // Under the file's path, so that a box among several says which file it is about.
+    QTest::newRow("missing") << QStringLiteral("missing")
+                             << QStringLiteral("There is no such file.");
+    QTest::newRow("directory") << QStringLiteral("directory")
+                               << QStringLiteral("It is a folder, not a file.");
     QTest::newRow("larger than 64 MiB")
         << QStringLiteral("huge")
         << QStringLiteral("The file is larger than 64 MiB, more than any character.");
 #ifndef Q_OS_WIN // Windows keeps no pipes in folders, and its names are no bytes.
-    QTest::newRow("pipe") << QStringLiteral("pipe") << QString();
+    QTest::newRow("pipe") << QStringLiteral("pipe") << QStringLiteral("It is not a regular file.");
     QTest::newRow("name not UTF-8")
         << QStringLiteral("latin1")
         << QStringLiteral("The file's name is not valid UTF-8 (it holds a byte of another "
@@ -222,7 +225,8 @@ void ChildWinTest::unreadableFileLeavesNoWindow()
     QVERIFY(!child->isVisible());
     QCOMPARE(mSandbox->Dialogs->Messages,
              (QList<RecordedMessage>{
-                 {QStringLiteral("Failed to open file"), QStringLiteral("Error"), informative}}));
+                 {QStringLiteral("Failed to open file"), QStringLiteral("Error"),
+                  QDir::toNativeSeparators(file) + QLatin1Char('\n') + informative}}));
     QVERIFY(mArea->subWindowList().isEmpty());
     QTRY_VERIFY(child.isNull());
     QVERIFY(mArea->subWindowList().isEmpty());
@@ -254,12 +258,12 @@ void ChildWinTest::saveToPathAdoptsThePath()
     QCOMPARE(child->windowTitle(), copy);
 }
 
-void ChildWinTest::newCharacterSavedAsIsAllZero()
+void ChildWinTest::newCharacterSavedAsIsAsMade()
 {
     auto *child = new TMDIChild(mArea.get());
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
     QVERIFY(child->SaveCharacterData(file));
-    QCOMPARE(ReadBytes(file), QByteArray(645, '\0'));
+    QCOMPARE(ReadBytes(file), NewCharacterFileBytes());
     QCOMPARE(child->windowTitle(), file);
 }
 
@@ -267,9 +271,10 @@ void ChildWinTest::saveOfNeverSavedCharacterFails()
 {
     auto *child = new TMDIChild(mArea.get());
     QVERIFY(!child->SaveCharacterData(QString()));
-    QCOMPARE(mSandbox->Dialogs->Messages,
-             (QList<RecordedMessage>{
-                 {QStringLiteral("Could not write to the specified path"), SaveError}}));
+    QCOMPARE(mSandbox->Dialogs->Messages.size(), 1);
+    QCOMPARE(mSandbox->Dialogs->Messages[0].text,
+             QStringLiteral("Could not write to the specified path"));
+    QCOMPARE(mSandbox->Dialogs->Messages[0].caption, SaveError);
     QCOMPARE(child->windowTitle(), QStringLiteral("JohnDoe"));
     QVERIFY(child->Document().FileName().isEmpty());
 }
@@ -319,7 +324,13 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
         SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset == 0; });
 
     QVERIFY(!child->SaveCharacterData(target));
-    QCOMPARE(mSandbox->Dialogs->Messages, (QList<RecordedMessage>{{text, SaveError, informative}}));
+    // The box names the file and the system's reason ("No such file or directory", "No space
+    // left on device", "Input/output error"), then what is on the disk.
+    QCOMPARE(mSandbox->Dialogs->Messages.size(), 1);
+    const RecordedMessage &shown = mSandbox->Dialogs->Messages[0];
+    QCOMPARE(shown.text, text);
+    QCOMPARE(shown.caption, SaveError);
+    VerifyFileInformative(shown.informative, target, informative);
     QCOMPARE(child->Document().FileName(), file);
     // The changed count is still unsaved: the caption keeps the path, marked as modified.
     QCOMPARE(child->windowTitle(), file + QStringLiteral("[*]"));
@@ -383,11 +394,12 @@ void ChildWinTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBackup()
     SetStepFaultHook([](SaveStep step) { return step != SaveStep::Restore; });
 
     QVERIFY(!child->SaveCharacterData(QString()));
-    QCOMPARE(
-        mSandbox->Dialogs->Messages,
-        (QList<RecordedMessage>{
-            {QStringLiteral("Error writing to file"), SaveError,
-             QStringLiteral("The file on the disk may be partly written: keep the backup.")}}));
+    QCOMPARE(mSandbox->Dialogs->Messages.size(), 1);
+    QCOMPARE(mSandbox->Dialogs->Messages[0].text, QStringLiteral("Error writing to file"));
+    QCOMPARE(mSandbox->Dialogs->Messages[0].caption, SaveError);
+    VerifyFileInformative(
+        mSandbox->Dialogs->Messages[0].informative, file,
+        QStringLiteral("The file on the disk may be partly written: keep the backup."));
     QCOMPARE(child->windowTitle(), file + QStringLiteral("[*]"));
     QVERIFY(child->isWindowModified());
 #endif

@@ -11,6 +11,7 @@
 #include "filereader.h"
 #include "shape.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QtTest>
 
@@ -111,15 +112,17 @@ void ItemEditFilesTest::exportFailuresKeepTheOldFile()
     dialogs().SaveAnswers.push_back(target);
     editor->SaveButton->click();
     SetWriteFaultHook(nullptr);
-    QCOMPARE(dialogs().Messages,
-             one(QStringLiteral("Failed to write file"), QStringLiteral("Error")));
+    // Each box names the file.
+    QCOMPARE(dialogs().Messages, one(QStringLiteral("Failed to write file"),
+                                     QStringLiteral("Error"), QDir::toNativeSeparators(target)));
     QCOMPARE(ReadBytes(target), QByteArray("old item file"));
 
     dialogs().Messages.clear();
-    dialogs().SaveAnswers.push_back(mSandbox->Path(QStringLiteral("missing/folder/x.item")));
+    const QString missing = mSandbox->Path(QStringLiteral("missing/folder/x.item"));
+    dialogs().SaveAnswers.push_back(missing);
     editor->SaveButton->click();
-    QCOMPARE(dialogs().Messages,
-             one(QStringLiteral("Failed to open file"), QStringLiteral("Error")));
+    QCOMPARE(dialogs().Messages, one(QStringLiteral("Failed to open file"), QStringLiteral("Error"),
+                                     QDir::toNativeSeparators(missing)));
 }
 
 void ItemEditFilesTest::exportThenLoadIntoTheSameCell()
@@ -234,9 +237,15 @@ void ItemEditFilesTest::loadFailuresChangeNothing()
         editor->LoadButton->click();
         SetReadFaultHook({});
     }
-    const RecordedMessage failed{QStringLiteral("Error opening file"),
-                                 QStringLiteral("Error opening file")};
-    QCOMPARE(dialogs().Messages, (QList<RecordedMessage>{failed, failed, failed, failed}));
+    // Each box names the file it could not use.
+    const auto failed = [](const QString &path) {
+        return RecordedMessage{QStringLiteral("Error opening file"),
+                               QStringLiteral("Error opening file"),
+                               QDir::toNativeSeparators(path)};
+    };
+    QCOMPARE(dialogs().Messages,
+             (QList<RecordedMessage>{failed(mSandbox->Path(QStringLiteral("missing.item"))),
+                                     failed(mSandbox->Folder.path()), failed(file), failed(file)}));
     QCOMPARE(dialogs().OpenRequests.size(), 5);
     QCOMPARE(character->Document().Data().ItemCount, std::uint16_t(SampleCount));
     QCOMPARE(character->Document().Data().Items.size(), std::size_t(SampleCount));
@@ -248,8 +257,10 @@ void ItemEditFilesTest::shortItemFilesLoadOnlyWithAWholeRecord()
     TMDIChild *character = nullptr;
     TItemEditForm *editor = openSample(nullptr, &character);
     const QByteArray full = ItemFileBytes(*placedItem(slot(2), 60));
+    // The file opened, so the box says what it lacks.
     const RecordedMessage failed{QStringLiteral("Error opening file"),
-                                 QStringLiteral("Error opening file")};
+                                 QStringLiteral("Error opening file"),
+                                 QStringLiteral("An item file holds at least 27 bytes.")};
     // Fewer bytes than a record hold no item: refused into an occupied cell and an empty one,
     // with nothing changed.
     for (int size : {0, 1, 26}) {

@@ -4,6 +4,8 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
+#include "recentfiles.h"
+
 #include "itemedit.h"
 
 #include <QAction>
@@ -31,6 +33,8 @@ private slots:
     void windowMenuNamesTheCharacterOfEachItemEditor();
     void minimizeAllAndArrangeIcons();
     void windowMenuListsTheChildWindows();
+    void aFirstRunFitsOneCharacterWindow();
+    void theFrameComesBackAsItWasClosed();
 };
 
 void MainFormArrangeTest::init()
@@ -81,6 +85,8 @@ void MainFormArrangeTest::cascadeAndTile()
 
 void MainFormArrangeTest::clientAreaScrollsToAChildReachingPastIt()
 {
+    // The design's size of the frame, smaller than a character window.
+    mFrame->resize(516, 478);
     QMdiArea *area = mFrame->ClientArea;
     QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
@@ -280,6 +286,37 @@ void MainFormArrangeTest::windowMenuListsTheChildWindows()
     QTRY_VERIFY(mFrame->ClientArea->subWindowList().isEmpty());
     emit mFrame->Window1->aboutToShow();
     QCOMPARE(mFrame->Window1->actions(), fixed);
+}
+
+void MainFormArrangeTest::aFirstRunFitsOneCharacterWindow()
+{
+    // The design's 516 x 478 gave the first character window scroll bars.
+    TMDIChild *window = OpenCharacter(mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1));
+    QVERIFY(window);
+    QCOMPARE(window->size(), TMDIChild::DesignSize);
+    const QMdiSubWindow *frame = mFrame->ClientArea->currentSubWindow();
+    QVERIFY(mFrame->ClientArea->viewport()->rect().contains(frame->geometry()));
+    QVERIFY(!mFrame->ClientArea->horizontalScrollBar()->isVisible());
+    QVERIFY(!mFrame->ClientArea->verticalScrollBar()->isVisible());
+}
+
+void MainFormArrangeTest::theFrameComesBackAsItWasClosed()
+{
+    const QSize first = mFrame->size();
+    mFrame->resize(first + QSize(57, 31));
+    mFrame->move(40, 30);
+    const QRect closed = mFrame->geometry();
+    QVERIFY(mFrame->close());
+    mFrame = std::make_unique<TMainForm>();
+    mFrame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mFrame.get()));
+    QCOMPARE(mFrame->geometry(), closed);
+    QCOMPARE(mFrame->saveState(), LoadFrameState());
+
+    // The settings are all there is: without them the frame starts as on the first run.
+    StoreFrameLayout({}, {});
+    mFrame = std::make_unique<TMainForm>();
+    QCOMPARE(mFrame->size(), first);
 }
 
 QUILLMARK_TEST_MAIN(MainFormArrangeTest)

@@ -12,16 +12,34 @@
 #include "recentfiles.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+const QString NoSuchFile = QStringLiteral("There is no such file.");
+
+// The box of a file that could not be opened: the path, with the reason under it when the
+// program knows one.
+RecordedMessage failedToOpen(const QString &path, const QString &reason = QString())
+{
+    QString informative = QDir::toNativeSeparators(path);
+    if (!reason.isEmpty())
+        informative += QLatin1Char('\n') + reason;
+    return {QStringLiteral("Failed to open file"), QStringLiteral("Error"), informative};
+}
+
+} // namespace
 
 class MainFormOpenTest : public QObject, private WindowFixture {
     Q_OBJECT
@@ -38,13 +56,15 @@ private slots:
     void laterFormatsAreAskedAbout();
     void failedReadLeavesNoWindow_data();
     void failedReadLeavesNoWindow();
-    void sameFileTwiceGivesTwoIndependentWindows();
+    void sameFileTwiceBringsItsWindowToTheFront_data();
+    void sameFileTwiceBringsItsWindowToTheFront();
     void openFilesCaptionsWithAbsolutePaths();
     void dropsOfFilesOpenThem_data();
     void dropsOfFilesOpenThem();
     void recentFilesNewestFirst();
     void recentFileThatCannotBeOpenedIsDropped();
     void recentFilesAndLastFolderSurviveARestart();
+    void dialogsStartInTheUsersFolderUntilThereIsALastOne();
     void openDialogListsTheFoundSaveFolders_data();
     void openDialogListsTheFoundSaveFolders();
 };
@@ -86,7 +106,8 @@ void MainFormOpenTest::openReadsTheFileIntoAWindowCaptionedWithItsPath()
     QVERIFY(CommandEnabled(*mFrame, QStringLiteral("FileSaveItem")));
 
     // The tool button runs the same command.
-    mSandbox->Dialogs->OpenAnswers.push_back(file);
+    mSandbox->Dialogs->OpenAnswers.push_back(
+        mSandbox->WriteSample(QStringLiteral("other.d2s"), 1, 1));
     QTest::mouseClick(mFrame->OpenBtn, Qt::LeftButton);
     QCOMPARE(CharacterWindows(*mFrame).size(), 2);
 }
@@ -101,9 +122,9 @@ void MainFormOpenTest::cancelledOpenCreatesNothing()
 void MainFormOpenTest::failedOpenLeavesNoWindow()
 {
     QCOMPARE(mFrame->CreateCharacterWindow(mSandbox->Path(QStringLiteral("missing.d2s"))), nullptr);
-    QCOMPARE(
-        mSandbox->Dialogs->Messages,
-        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    QCOMPARE(mSandbox->Dialogs->Messages,
+             QList<RecordedMessage>{
+                 failedToOpen(mSandbox->Path(QStringLiteral("missing.d2s")), NoSuchFile)});
     QVERIFY(mFrame->ClientArea->subWindowList().isEmpty());
     QVERIFY(!CommandEnabled(*mFrame, QStringLiteral("FileCloseItem")));
     QTRY_VERIFY(![] {
@@ -202,10 +223,13 @@ void MainFormOpenTest::laterFormatsAreAskedAbout()
     else
         QCOMPARE(ReadBytes(file).left(bytes.size()), bytes);
     // Opening it again asks again. (A short file saved is a whole one, without a signature.)
+    // Closed first: an open file's window would only come to the front.
     if (!asked.isEmpty()) {
+        mFrame->FileCloseItem->trigger();
+        QTRY_VERIFY(mFrame->ClientArea->subWindowList().isEmpty());
         OpenCharacter(file);
         QCOMPARE(mSandbox->Dialogs->Questions, asked + asked);
-        QCOMPARE(CharacterWindows(*mFrame).size(), 1);
+        QVERIFY(CharacterWindows(*mFrame).isEmpty());
     }
 }
 
@@ -236,22 +260,81 @@ void MainFormOpenTest::failedReadLeavesNoWindow()
     SetReadFaultHook({});
     QVERIFY(reads > failingRead);
     QCOMPARE(window, nullptr);
-    QCOMPARE(
-        mSandbox->Dialogs->Messages,
-        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    // The file opened: only the path is known, not why a read failed.
+    QCOMPARE(mSandbox->Dialogs->Messages, QList<RecordedMessage>{failedToOpen(file)});
     QVERIFY(mFrame->ClientArea->subWindowList().isEmpty());
     QCOMPARE(ReadBytes(file), bytes);
 }
 
-void MainFormOpenTest::sameFileTwiceGivesTwoIndependentWindows()
+void MainFormOpenTest::sameFileTwiceBringsItsWindowToTheFront_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("spelling");
+    for (const char *how : {"dialog", "recent", "command line", "drop"})
+        QTest::newRow(how) << QString::fromLatin1(how) << QStringLiteral("as it is");
+    QTest::newRow("relative") << QStringLiteral("command line") << QStringLiteral("relative");
+#ifdef Q_OS_WIN
+    // Windows' names are not case-sensitive, and either slash separates them.
+    QTest::newRow("other case") << QStringLiteral("dialog") << QStringLiteral("upper case");
+    QTest::newRow("other slash") << QStringLiteral("command line") << QStringLiteral("backslashes");
+#else
+    QTest::newRow("through a link") << QStringLiteral("dialog") << QStringLiteral("link");
+#endif
+}
+
+// One window per file: opened again in any way, the file's window comes to the front with its
+// edits, and no second editor of the same file appears.
+void MainFormOpenTest::sameFileTwiceBringsItsWindowToTheFront()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, spelling);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1);
     TMDIChild *first = OpenCharacter(file);
-    TMDIChild *second = OpenCharacter(file);
-    QVERIFY(first && second && first != second);
-    second->Document().Data().ItemCount = 42;
-    QCOMPARE(first->Document().Data().ItemCount, 1);
-    QVERIFY(first->Document().Data().Items[0] != second->Document().Data().Items[0]);
+    QVERIFY(first);
+    first->Document().Data().ItemCount = 42;
+    TMDIChild *other = OpenCharacter(mSandbox->WriteSample(QStringLiteral("other.d2s"), 1, 1));
+    QVERIFY(other && other != first);
+    QCOMPARE(CurrentCharacterWindow(*mFrame), other);
+
+    QString again = file;
+    if (spelling == QStringLiteral("upper case"))
+        again = file.toUpper();
+    else if (spelling == QStringLiteral("backslashes"))
+        again = QDir::toNativeSeparators(file);
+    else if (spelling == QStringLiteral("link")) {
+        again = mSandbox->Path(QStringLiteral("link.d2s"));
+        QVERIFY(QFile::link(file, again));
+    }
+    const QString before = QDir::currentPath();
+    if (spelling == QStringLiteral("relative")) {
+        QVERIFY(QDir::setCurrent(mSandbox->Folder.path()));
+        again = QStringLiteral("./hero.d2s");
+    }
+    if (how == QStringLiteral("dialog")) {
+        QCOMPARE(OpenCharacter(again), first);
+    } else if (how == QStringLiteral("recent")) {
+        emit mFrame->FileRecentMenu->aboutToShow();
+        QAction *entry = mFrame->FileRecentMenu->actions()[1];
+        QCOMPARE(entry->statusTip(), file);
+        entry->trigger();
+    } else if (how == QStringLiteral("command line")) {
+        mFrame->OpenFiles({again});
+    } else {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(again)});
+        const QPoint where = mFrame->ClientArea->geometry().center();
+        QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(mFrame.get(), &enter);
+        QDropEvent drop(QPointF(where), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(mFrame.get(), &drop);
+        QVERIFY(drop.isAccepted());
+    }
+    QVERIFY(QDir::setCurrent(before));
+    QTRY_COMPARE(CurrentCharacterWindow(*mFrame), first);
+    QCOMPARE(CharacterWindows(*mFrame).size(), 2);
+    QCOMPARE(first->Document().Data().ItemCount, 42);
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    QVERIFY(mSandbox->Dialogs->Questions.isEmpty());
 }
 
 void MainFormOpenTest::openFilesCaptionsWithAbsolutePaths()
@@ -267,9 +350,10 @@ void MainFormOpenTest::openFilesCaptionsWithAbsolutePaths()
     for (TMDIChild *window : CharacterWindows(*mFrame))
         captions.append(window->windowTitle());
     QCOMPARE(captions, (QStringList{first, second}));
-    QCOMPARE(
-        mSandbox->Dialogs->Messages,
-        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    // The box names the file it is about among the three.
+    QCOMPARE(mSandbox->Dialogs->Messages,
+             QList<RecordedMessage>{
+                 failedToOpen(mSandbox->Path(QStringLiteral("missing.d2s")), NoSuchFile)});
 }
 
 void MainFormOpenTest::dropsOfFilesOpenThem_data()
@@ -387,12 +471,13 @@ void MainFormOpenTest::recentFileThatCannotBeOpenedIsDropped()
     QVERIFY(OpenCharacter(kept));
     QVERIFY(OpenCharacter(gone));
     QVERIFY(QFile::remove(gone));
+    // Its window closed: with the window open, the entry would only bring it to the front.
+    mFrame->FileCloseItem->trigger();
+    QTRY_COMPARE(CharacterWindows(*mFrame).size(), 1);
     emit mFrame->FileRecentMenu->aboutToShow();
     const int windows = CharacterWindows(*mFrame).size();
     mFrame->FileRecentMenu->actions()[0]->trigger();
-    QCOMPARE(
-        mSandbox->Dialogs->Messages,
-        (QList<RecordedMessage>{{QStringLiteral("Failed to open file"), QStringLiteral("Error")}}));
+    QCOMPARE(mSandbox->Dialogs->Messages, QList<RecordedMessage>{failedToOpen(gone, NoSuchFile)});
     QTRY_COMPARE(CharacterWindows(*mFrame).size(), windows);
     emit mFrame->FileRecentMenu->aboutToShow();
     const QList<QAction *> items = mFrame->FileRecentMenu->actions();
@@ -494,6 +579,41 @@ void MainFormOpenTest::openDialogListsTheFoundSaveFolders()
     QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().objectName, QStringLiteral("OpenDialog1"));
     QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().places,
              (QList<FileDialogPlace>{newerPlace, olderPlace}));
+}
+
+void MainFormOpenTest::dialogsStartInTheUsersFolderUntilThereIsALastOne()
+{
+    // Not the working directory (the program's own folder from the Start menu): the home
+    // folder, or on Windows the user's Documents.
+#ifdef Q_OS_WIN
+    const QString users = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+    const QString users = QDir::homePath();
+#endif
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(mSandbox->Folder.path()));
+    mFrame->FileOpenItem->trigger();
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, users);
+
+    // Then where a dialog was last left, the item editor's Load and Save among them.
+    QVERIFY(QDir(mSandbox->Folder.path()).mkpath(QStringLiteral("saves/items")));
+    const QString saves = mSandbox->Path(QStringLiteral("saves"));
+    const QString items = mSandbox->Path(QStringLiteral("saves/items"));
+    QVERIFY(
+        WriteBytes(saves + QStringLiteral("/hero.d2s"), CharacterFileBytes(SampleCharacter(1, 1))));
+    TMDIChild *window = OpenCharacter(saves + QStringLiteral("/hero.d2s"));
+    QVERIFY(window);
+    window->ItemEditButton->click();
+    TItemEditForm *editor = window->ItemEditor();
+    QVERIFY(editor);
+    editor->LoadButton->click();
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().objectName, QStringLiteral("OpenDialog1"));
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, saves);
+    mSandbox->Dialogs->OpenAnswers.push_back(items + QStringLiteral("/missing.item"));
+    editor->LoadButton->click();
+    mFrame->FileOpenItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, items);
 }
 
 QUILLMARK_TEST_MAIN(MainFormOpenTest)

@@ -7,6 +7,8 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
+#include "recentfiles.h"
+
 #include "exitevents.h"
 
 #include <QLineEdit>
@@ -29,6 +31,7 @@ private slots:
     void cancelledSaveAsSavesNothing();
     void saveCommandsWithoutWindowDoNothing();
     void saveOfNeverSavedCharacterAsksForAPath();
+    void newCharacterSavesTheEarlyFormatAndTheNameItShows();
     void saveCommitsTheFieldBeingEdited_data();
     void saveCommitsTheFieldBeingEdited();
     void tabAfterSaveStaysInTheSavedWindow_data();
@@ -183,21 +186,47 @@ void MainFormSaveTest::saveOfNeverSavedCharacterAsksForAPath()
     // and nothing reported.
     mFrame->FileNewItem->trigger();
     mFrame->FileSaveItem->trigger();
-    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mFrame->SaveDialog1});
+    FileDialogSpec saveDialog = mFrame->SaveDialog1;
+    saveDialog.startFolder = DialogStartFolder();
+    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{saveDialog});
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), QStringLiteral("JohnDoe"));
 
-    // Answered, from the tool button too: the untouched new character is an all-zero file.
+    // Answered, from the tool button too: the untouched new character is written as made.
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
     mSandbox->Dialogs->SaveAnswers.push_back(file);
     QTest::mouseClick(mFrame->SaveBtn, Qt::LeftButton);
-    QCOMPARE(ReadBytes(file), QByteArray(645, '\0'));
+    QCOMPARE(ReadBytes(file), NewCharacterFileBytes());
     QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), file);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 
     // From then on Save writes to that path without asking.
     mFrame->FileSaveItem->trigger();
     QCOMPARE(mSandbox->Dialogs->SaveRequests.size(), 2);
+}
+
+void MainFormSaveTest::newCharacterSavesTheEarlyFormatAndTheNameItShows()
+{
+    // A new character once saved as 645 zero bytes, which the program's own format question
+    // then greeted; it begins like a save of the early format and holds the name it showed.
+    mFrame->FileNewItem->trigger();
+    TMDIChild *made = CurrentCharacterWindow(*mFrame);
+    QVERIFY(made);
+    QVERIFY(!made->IsModified());
+    const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
+    mSandbox->Dialogs->SaveAnswers.push_back(file);
+    mFrame->FileSaveItem->trigger();
+    const QByteArray bytes = ReadBytes(file);
+    QCOMPARE(bytes, NewCharacterFileBytes());
+    QCOMPARE(CharacterFileFormat(file), (SaveFormat{SaveFormat::Kind::Early, 71}));
+
+    mFrame->FileCloseItem->trigger();
+    QTRY_VERIFY(mFrame->ClientArea->subWindowList().isEmpty());
+    TMDIChild *reopened = OpenCharacter(file);
+    QVERIFY(reopened);
+    QVERIFY(mSandbox->Dialogs->Questions.isEmpty());
+    QCOMPARE(reopened->CharNameEdit->text(), QStringLiteral("JohnDoe"));
+    QCOMPARE(CharacterFileBytes(reopened->Document().Data()), bytes);
 }
 
 void MainFormSaveTest::saveCommitsTheFieldBeingEdited_data()

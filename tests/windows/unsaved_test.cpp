@@ -10,10 +10,12 @@
 #include "ChildWin.h"
 #include "Main.h"
 #include "characterhistory.h"
+#include "childwindows.h"
 #include "drawgrid.h"
 #include "exitevents.h"
 #include "itemedit.h"
 #include "itemfile.h"
+#include "recentfiles.h"
 #include "sheet.h"
 
 #include <QAction>
@@ -26,6 +28,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolButton>
@@ -206,6 +209,8 @@ private slots:
     void itemFieldsWithoutASelectedItemTakeNoText_data();
     void itemFieldsWithoutASelectedItemTakeNoText();
     void aFileThatEndsEarlyOpensModifiedAndSaysSo();
+    void bothRedoKeysRedo_data();
+    void bothRedoKeysRedo();
 
     void closingAModifiedWindowAsks_data();
     void closingAModifiedWindowAsks();
@@ -257,7 +262,13 @@ void UnsavedChangesTest::undoAndRedoItems()
     QCOMPARE(mFrame->EditRedoItem->objectName(), QStringLiteral("EditRedoItem"));
     QCOMPARE(mFrame->EditRedoItem->text(), QStringLiteral("&Redo"));
     QCOMPARE(mFrame->EditRedoItem->statusTip(), QStringLiteral("Redo the last undone change"));
-    QCOMPARE(mFrame->EditRedoItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Redo));
+    // Ctrl+Y and Ctrl+Shift+Z on every system, beside the platform's own keys.
+    const QList<QKeySequence> redoKeys = mFrame->EditRedoItem->shortcuts();
+    for (const QKeySequence &key :
+         QKeySequence::keyBindings(QKeySequence::Redo) +
+             QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                 QKeySequence(QStringLiteral("Ctrl+Shift+Z"))})
+        QVERIFY2(redoKeys.contains(key), qPrintable(key.toString()));
     // Nothing to undo without a window, nor in a window just opened.
     QVERIFY(!mFrame->EditUndoItem->isEnabled());
     QVERIFY(!mFrame->EditRedoItem->isEnabled());
@@ -296,6 +307,9 @@ void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes()
     QVERIFY(changed != original);
     QVERIFY(child->IsModified());
     QCOMPARE(child->windowTitle(), modified(file));
+    // The frame around the window keeps its flag in step with the caption.
+    QMdiSubWindow *frame = ChildWindowFrame(child);
+    QVERIFY(frame && frame->isWindowModified() && child->isWindowModified());
     QCOMPARE(child->Document().History().UndoCount(), std::size_t(1));
     QVERIFY(mFrame->EditUndoItem->isEnabled());
     QVERIFY(!mFrame->EditRedoItem->isEnabled());
@@ -303,6 +317,7 @@ void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes()
     mFrame->EditUndoItem->trigger();
     QVERIFY(!child->IsModified());
     QCOMPARE(child->windowTitle(), file);
+    QVERIFY(!frame->isWindowModified() && !child->isWindowModified());
     mFrame->FileSaveItem->trigger();
     QCOMPARE(ReadBytes(file), original);
 
@@ -641,6 +656,36 @@ void UnsavedChangesTest::aFileThatEndsEarlyOpensModifiedAndSaysSo()
     QCOMPARE(mFrame->StatusBar->currentMessage(), notice);
 }
 
+void UnsavedChangesTest::bothRedoKeysRedo_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<bool>("inAField");
+    for (const char *key : {"Ctrl+Y", "Ctrl+Shift+Z"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 in the window").arg(QLatin1String(key))))
+            << QKeySequence(QLatin1String(key)) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 in a field").arg(QLatin1String(key))))
+            << QKeySequence(QLatin1String(key)) << true;
+    }
+}
+
+void UnsavedChangesTest::bothRedoKeysRedo()
+{
+    // Qt's plain X11 keys bind only Ctrl+Shift+Z to Redo, Windows' only Ctrl+Y.
+    QFETCH(QKeySequence, key);
+    QFETCH(bool, inAField);
+    TMDIChild *child = OpenCharacter(writeHero());
+    typeAndLeave(child->GoldPersonEdit, QStringLiteral("700"), child->GoldStashEdit);
+    mFrame->EditUndoItem->trigger();
+    QCOMPARE(child->Document().Data().Gold, 0);
+    QWidget *target = inAField ? static_cast<QWidget *>(child->GoldStashEdit)
+                               : static_cast<QWidget *>(child->ItemEditButton);
+    QVERIFY(FocusInActiveWindow(target));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
+    QTest::keySequence(target, key);
+    QCOMPARE(child->Document().Data().Gold, 700);
+    QCOMPARE(child->GoldPersonEdit->text(), QStringLiteral("700"));
+}
+
 void UnsavedChangesTest::closingAModifiedWindowAsks_data()
 {
     QTest::addColumn<QString>("how");
@@ -762,9 +807,12 @@ void UnsavedChangesTest::aFailedSaveKeepsTheWindowAndStopsTheExit()
 
     mSandbox->Dialogs->SaveChangesAnswers = {SaveChangesAnswer::Save, SaveChangesAnswer::Save};
     mFrame->FileExitItem->trigger();
-    QCOMPARE(mSandbox->Dialogs->Messages,
-             (QList<RecordedMessage>{{QStringLiteral("Could not write to the specified path"),
-                                      QStringLiteral("Error saving the character")}}));
+    QCOMPARE(mSandbox->Dialogs->Messages.size(), 1);
+    QCOMPARE(mSandbox->Dialogs->Messages[0].text,
+             QStringLiteral("Could not write to the specified path"));
+    QCOMPARE(mSandbox->Dialogs->Messages[0].caption, QStringLiteral("Error saving the character"));
+    // Which file, and why: its folder is gone.
+    VerifyFileInformative(mSandbox->Dialogs->Messages[0].informative, lost);
     QCOMPARE(questions().size(), 1);
     QVERIFY(mFrame->isVisible());
     QVERIFY(first && second);
@@ -794,7 +842,9 @@ void UnsavedChangesTest::aNeverSavedCharacterGetsTheSaveAsDialog()
     mFrame->FileCloseItem->trigger();
     QTest::qWait(10);
     QVERIFY(child);
-    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mFrame->SaveDialog1});
+    FileDialogSpec saveDialog = mFrame->SaveDialog1;
+    saveDialog.startFolder = DialogStartFolder();
+    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{saveDialog});
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));

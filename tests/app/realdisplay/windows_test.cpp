@@ -149,7 +149,9 @@ void RealDisplayWindowsTest::init()
     mFrame->move(0, 0);
     mFrame->show();
     QVERIFY(QTest::qWaitForWindowExposed(mFrame.get()));
-    QCOMPARE(mFrame->size(), QSize(516, 478));
+    // The first run's size, in which one character window fits.
+    QVERIFY(mFrame->ClientArea->viewport()->width() >= TMDIChild::DesignSize.width());
+    QVERIFY(mFrame->ClientArea->viewport()->height() >= TMDIChild::DesignSize.height());
 }
 
 void RealDisplayWindowsTest::cleanup()
