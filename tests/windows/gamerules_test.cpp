@@ -2,8 +2,8 @@
 // boxes and Tools > Check Character, each checked by the bytes a save writes and by undo.
 
 #include "support/characterfixture.h"
-#include "support/sandbox.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "ChildWin.h"
 #include "Main.h"
@@ -53,7 +53,7 @@ CharacterData barbarian()
 
 } // namespace
 
-class GameRulesWindowTest : public QObject {
+class GameRulesWindowTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -68,43 +68,34 @@ private slots:
     void checkDialogOfACleanCharacter();
 
 private:
-    std::unique_ptr<TestSandbox> mSandbox;
-    std::unique_ptr<TMainForm> mForm;
-
     TMDIChild *open(const CharacterData &data)
     {
         const QString file = mSandbox->WriteCharacter(QStringLiteral("hero.d2s"), data);
-        return mForm->CreateCharacterWindow(file);
+        return mFrame->CreateCharacterWindow(file);
     }
     // The character as the window saves it.
     CharacterData saved(TMDIChild *child)
     {
-        mForm->FileSaveItem->trigger();
+        mFrame->FileSaveItem->trigger();
         CharacterData read;
         [&] { QVERIFY(ReadCharacterFile(child->Document().FileName(), read)); }();
         return read;
     }
     TCharacterCheckDialog *checkDialog()
     {
-        mForm->ToolsCheckItem->trigger();
-        return mForm->findChild<TCharacterCheckDialog *>(QStringLiteral("CharacterCheckDialog"));
+        mFrame->ToolsCheckItem->trigger();
+        return mFrame->findChild<TCharacterCheckDialog *>(QStringLiteral("CharacterCheckDialog"));
     }
 };
 
 void GameRulesWindowTest::init()
 {
-    mSandbox = std::make_unique<TestSandbox>();
-    QVERIFY(mSandbox->Folder.isValid());
-    mForm = std::make_unique<TMainForm>();
-    mForm->resize(1000, 800);
-    mForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(mForm.get()));
+    StartFrame({1000, 800});
 }
 
 void GameRulesWindowTest::cleanup()
 {
-    mForm.reset();
-    mSandbox.reset();
+    FinishWindows();
 }
 
 void GameRulesWindowTest::experienceLineAndMatch()
@@ -129,7 +120,7 @@ void GameRulesWindowTest::experienceLineAndMatch()
     QCOMPARE(CharacterFileBytes(saved(child)), CharacterFileBytes(barbarian()));
 
     // One Undo takes the match back.
-    mForm->EditUndoItem->trigger();
+    mFrame->EditUndoItem->trigger();
     QCOMPARE(child->ExperienceEdit->text(), QStringLiteral("500"));
     QVERIFY(child->ExperienceCheckLabel->isVisible());
     QCOMPARE(CharacterFileBytes(saved(child)), CharacterFileBytes(data));
@@ -194,11 +185,11 @@ void GameRulesWindowTest::statusBoxesChangeTheirBitAlone()
     QCOMPARE(saved(child).CharacterHeader[Status::Byte], std::uint8_t(0x29));
 
     // Each click was one step.
-    mForm->EditUndoItem->trigger();
+    mFrame->EditUndoItem->trigger();
     QVERIFY(child->HardcoreCheckBox->isChecked() && child->DiedCheckBox->isChecked());
-    mForm->EditUndoItem->trigger();
+    mFrame->EditUndoItem->trigger();
     QVERIFY(child->HardcoreCheckBox->isChecked() && !child->DiedCheckBox->isChecked());
-    mForm->EditUndoItem->trigger();
+    mFrame->EditUndoItem->trigger();
     QVERIFY(!child->HardcoreCheckBox->isChecked());
     QCOMPARE(saved(child).CharacterHeader[Status::Byte], std::uint8_t(0x21));
 }
@@ -214,9 +205,9 @@ void GameRulesWindowTest::checkDialogListsFixesAndUndoes()
     data.CharacterHeader[Status::Byte] |= Status::Hardcore | Status::Died;
     TMDIChild *child = open(data);
     QVERIFY(child);
-    QVERIFY(mForm->ToolsCheckItem->isEnabled());
-    QCOMPARE(mForm->ToolsCheckItem->text(), QStringLiteral("&Check Character..."));
-    QCOMPARE(mForm->ToolsCheckItem->statusTip(),
+    QVERIFY(mFrame->ToolsCheckItem->isEnabled());
+    QCOMPARE(mFrame->ToolsCheckItem->text(), QStringLiteral("&Check Character..."));
+    QCOMPARE(mFrame->ToolsCheckItem->statusTip(),
              QStringLiteral("Check the character against the game's rules"));
 
     TCharacterCheckDialog *dialog = checkDialog();
@@ -246,7 +237,7 @@ void GameRulesWindowTest::checkDialogListsFixesAndUndoes()
     QCOMPARE(dialog->CheckList->count(), 5);
     dialog->CheckList->setCurrentRow(1); // the name: no fix
     QVERIFY(!dialog->FixButton->isEnabled());
-    mForm->EditUndoItem->trigger();
+    mFrame->EditUndoItem->trigger();
     QCOMPARE(dialog->CheckList->count(), 6);
     QCOMPARE(CharacterFileBytes(saved(child)), CharacterFileBytes(data));
 
@@ -259,7 +250,7 @@ void GameRulesWindowTest::checkDialogListsFixesAndUndoes()
     QCOMPARE(fixed.Experience, 17270791u);
     QCOMPARE(le::read16(fixed.CharacterHeader.data() + Header::CharSelectLevel), 40);
     QCOMPARE(fixed.CharacterHeader[Status::Byte], std::uint8_t(0x25));
-    mForm->EditUndoItem->trigger();
+    mFrame->EditUndoItem->trigger();
     QCOMPARE(dialog->CheckList->count(), 6);
     QCOMPARE(CharacterFileBytes(saved(child)), CharacterFileBytes(data));
 
@@ -269,7 +260,7 @@ void GameRulesWindowTest::checkDialogListsFixesAndUndoes()
 
 void GameRulesWindowTest::checkDialogOfACleanCharacter()
 {
-    QVERIFY(!mForm->ToolsCheckItem->isEnabled());
+    QVERIFY(!mFrame->ToolsCheckItem->isEnabled());
     TMDIChild *child = open(barbarian());
     QVERIFY(child);
     TCharacterCheckDialog *dialog = checkDialog();
@@ -280,7 +271,7 @@ void GameRulesWindowTest::checkDialogOfACleanCharacter()
     QVERIFY(!dialog->FixAllButton->isEnabled());
     // From the item editor too, and a closed character closes its check.
     child->ItemEditButtonClick();
-    QVERIFY(mForm->ToolsCheckItem->isEnabled());
+    QVERIFY(mFrame->ToolsCheckItem->isEnabled());
     child->close();
     QVERIFY(!dialog->isVisible());
 }
