@@ -167,6 +167,9 @@ struct CharacterSaveOutcome {
     bool untouched = false;
     // With a failure: a rewrite in place failed and so did writing the old bytes back.
     bool mayBePartlyWritten = false;
+    // With a failure: the system refused to let the file or its folder be written, for want
+    // of rights (see ReplaceResult::refused).
+    bool refused = false;
     // Without a failure: why the system could not confirm that the new file reached the disk
     // (it had taken the old one's place when a later step failed); empty when it did.
     QString unconfirmed;

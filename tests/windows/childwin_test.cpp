@@ -236,7 +236,7 @@ void ChildWinTest::saveWritesToFileName()
     QVERIFY(child->SaveCharacterData(QString()));
     QCOMPARE(ReadBytes(file), CharacterFileBytes(child->Document().Data()));
     QCOMPARE(child->Document().FileName(), file);
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
@@ -251,7 +251,7 @@ void ChildWinTest::saveToPathAdoptsThePath()
     QCOMPARE(ReadBytes(copy), CharacterFileBytes(child->Document().Data()));
     QCOMPARE(ReadBytes(file), original);
     QCOMPARE(child->Document().FileName(), copy);
-    QCOMPARE(child->windowTitle(), copy);
+    QCOMPARE(child->windowTitle(), Shown(copy));
 }
 
 void ChildWinTest::newCharacterSavedAsIsAllZero()
@@ -260,7 +260,7 @@ void ChildWinTest::newCharacterSavedAsIsAllZero()
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
     QVERIFY(child->SaveCharacterData(file));
     QCOMPARE(ReadBytes(file), QByteArray(645, '\0'));
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
 }
 
 void ChildWinTest::saveOfNeverSavedCharacterFails()
@@ -322,7 +322,7 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
     QCOMPARE(mSandbox->Dialogs->Messages, (QList<RecordedMessage>{{text, SaveError, informative}}));
     QCOMPARE(child->Document().FileName(), file);
     // The changed count is still unsaved: the caption keeps the path, marked as modified.
-    QCOMPARE(child->windowTitle(), file + QStringLiteral("[*]"));
+    QCOMPARE(child->windowTitle(), Shown(file) + QStringLiteral("[*]"));
     QVERIFY(child->isWindowModified());
     QCOMPARE(ReadBytes(file), original);
     QVERIFY(!QFileInfo::exists(mSandbox->Path(QStringLiteral("no"))));
@@ -358,7 +358,7 @@ void ChildWinTest::saveThatCouldNotBeConfirmedCountsAsDone()
                                  "that it reached the disk (Input/output error). A power cut "
                                  "now could lose this save."),
                   QStringLiteral("Quillmark")}}));
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
     QVERIFY(!child->isWindowModified());
     QVERIFY(!child->IsModified());
     QCOMPARE(ReadBytes(file), CharacterFileBytes(child->Document().Data()));
@@ -388,7 +388,7 @@ void ChildWinTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBackup()
         (QList<RecordedMessage>{
             {QStringLiteral("Error writing to file"), SaveError,
              QStringLiteral("The file on the disk may be partly written: keep the backup.")}}));
-    QCOMPARE(child->windowTitle(), file + QStringLiteral("[*]"));
+    QCOMPARE(child->windowTitle(), Shown(file) + QStringLiteral("[*]"));
     QVERIFY(child->isWindowModified());
 #endif
 }
@@ -442,7 +442,7 @@ void ChildWinTest::errorWhileCommittingStopsTheSave()
     QCOMPARE(ReadBytes(file), original);
     QCOMPARE(child->Document().FileName(), file);
     // The rejected text is still typed in the field: the caption keeps the path, marked.
-    QCOMPARE(child->windowTitle(), file + QStringLiteral("[*]"));
+    QCOMPARE(child->windowTitle(), Shown(file) + QStringLiteral("[*]"));
     QVERIFY(child->isWindowModified());
 }
 

@@ -221,7 +221,7 @@ void MainFormArrangeTest::windowMenuNamesTheCharacterOfEachItemEditor()
     for (QAction *item : mFrame->Window1->actions().mid(5))
         entries.append(item->text());
     const QString dash = QStringLiteral(" \u2014 ");
-    QCOMPARE(entries, (QStringList{QStringLiteral("&1 ") + file,
+    QCOMPARE(entries, (QStringList{QStringLiteral("&1 ") + Shown(file),
                                    QStringLiteral("&2 ") + caption + dash + "Isolde.d2s",
                                    QStringLiteral("&3 JohnDoe"),
                                    QStringLiteral("&4 ") + caption + dash + "JohnDoe"}));

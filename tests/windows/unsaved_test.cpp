@@ -295,14 +295,14 @@ void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes()
     const QByteArray changed = CharacterFileBytes(child->Document().Data());
     QVERIFY(changed != original);
     QVERIFY(child->IsModified());
-    QCOMPARE(child->windowTitle(), modified(file));
+    QCOMPARE(child->windowTitle(), modified(Shown(file)));
     QCOMPARE(child->Document().History().UndoCount(), std::size_t(1));
     QVERIFY(mFrame->EditUndoItem->isEnabled());
     QVERIFY(!mFrame->EditRedoItem->isEnabled());
 
     mFrame->EditUndoItem->trigger();
     QVERIFY(!child->IsModified());
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
     mFrame->FileSaveItem->trigger();
     QCOMPARE(ReadBytes(file), original);
 
@@ -312,7 +312,7 @@ void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes()
     mFrame->FileSaveItem->trigger();
     QCOMPARE(ReadBytes(file), changed);
     QVERIFY(!child->IsModified());
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     QVERIFY(mSandbox->Dialogs->ErrorBoxes.isEmpty());
 }
@@ -362,7 +362,7 @@ void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
     const QString file = writeHero();
     mFrame->FileNewItem->trigger();
     TMDIChild *child = OpenCharacter(file);
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
     QVERIFY(!child->isWindowModified());
 
     // A commit that shows the typed text as it was typed, then saved: back in the field,
@@ -374,11 +374,11 @@ void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
 
     // Typed, not yet stored: modified; typed back to what it showed: not.
     QTest::keyClicks(child->GoldStashEdit, QStringLiteral("12"));
-    QCOMPARE(child->windowTitle(), modified(file));
+    QCOMPARE(child->windowTitle(), modified(Shown(file)));
     QVERIFY(child->isWindowModified());
     QTest::keyClick(child->GoldStashEdit, Qt::Key_Backspace);
     QTest::keyClick(child->GoldStashEdit, Qt::Key_Backspace);
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
 
     // Stored, then stored back by another commit: the bytes decide, not the steps.
     typeAndLeave(child->LevelEdit, QStringLiteral("13"), child->CharNameEdit);
@@ -601,7 +601,7 @@ void UnsavedChangesTest::aFileThatEndsEarlyOpensModifiedAndSaysSo()
     QPointer<TMDIChild> child = OpenCharacter(file);
     QVERIFY(child);
     QVERIFY(child->IsModified());
-    QCOMPARE(child->windowTitle(), modified(file));
+    QCOMPARE(child->windowTitle(), modified(Shown(file)));
     QVERIFY(child->isWindowModified());
     QCOMPARE(mFrame->StatusBar->currentMessage(), notice);
 
@@ -626,7 +626,7 @@ void UnsavedChangesTest::aFileThatEndsEarlyOpensModifiedAndSaysSo()
     mFrame->FileSaveItem->trigger();
     QCOMPARE(ReadBytes(file), bytes + QByteArray(45, '\0'));
     QVERIFY(!child->IsModified());
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
     QVERIFY(mFrame->StatusBar->currentMessage().isEmpty());
     child->close();
     QTRY_VERIFY(child.isNull());
@@ -637,7 +637,7 @@ void UnsavedChangesTest::aFileThatEndsEarlyOpensModifiedAndSaysSo()
     mFrame->OpenFiles({file});
     auto *again = qobject_cast<TMDIChild *>(mFrame->ClientArea->currentSubWindow()->widget());
     QVERIFY(again && again != other);
-    QCOMPARE(again->windowTitle(), modified(file));
+    QCOMPARE(again->windowTitle(), modified(Shown(file)));
     QCOMPARE(mFrame->StatusBar->currentMessage(), notice);
 }
 
