@@ -22,19 +22,16 @@ struct ProgramFilesFolder {
 };
 
 // The Program Files folders the environment names, each once, in Qt's form.
-[[nodiscard]] QList<ProgramFilesFolder>
-ProgramFilesFolders(const QProcessEnvironment &environment);
+[[nodiscard]] QList<ProgramFilesFolder> ProgramFilesFolders(const QProcessEnvironment &environment);
 
 // Whether the path lies under (or is) one of those folders; names are compared without regard
 // to case, as Windows compares them.
-[[nodiscard]] bool IsUnderProgramFiles(const QString &path,
-                                       const QProcessEnvironment &environment);
+[[nodiscard]] bool IsUnderProgramFiles(const QString &path, const QProcessEnvironment &environment);
 
 // Where Windows keeps its private copy of a path under a Program Files folder:
 // %LOCALAPPDATA%/VirtualStore followed by the path without its drive. Empty for a path
 // elsewhere, a network path, or without LOCALAPPDATA.
-[[nodiscard]] QString VirtualStoreTwin(const QString &path,
-                                       const QProcessEnvironment &environment);
+[[nodiscard]] QString VirtualStoreTwin(const QString &path, const QProcessEnvironment &environment);
 
 // The copy the game reads and writes in place of the file: its VirtualStore twin, when that
 // is a file. Nothing for a file elsewhere or without such a copy.

@@ -18,11 +18,10 @@ QProcessEnvironment environmentOf(const std::map<QString, QString> &variables)
     return environment;
 }
 
-const std::map<QString, QString> Ann = {
-    {"ProgramFiles", "C:\\Program Files"},
-    {"ProgramFiles(x86)", "C:\\Program Files (x86)"},
-    {"ProgramW6432", "C:\\Program Files"},
-    {"LOCALAPPDATA", "C:\\Users\\Ann\\AppData\\Local"}};
+const std::map<QString, QString> Ann = {{"ProgramFiles", "C:\\Program Files"},
+                                        {"ProgramFiles(x86)", "C:\\Program Files (x86)"},
+                                        {"ProgramW6432", "C:\\Program Files"},
+                                        {"LOCALAPPDATA", "C:\\Users\\Ann\\AppData\\Local"}};
 const QString AnnsStore = QStringLiteral("C:/Users/Ann/AppData/Local/VirtualStore/");
 
 struct TwinCase {
@@ -54,38 +53,47 @@ TEST_P(VirtualStoreTwinTest, FollowsWindowsRedirection)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, VirtualStoreTwinTest,
-    testing::Values(
-        TwinCase{"a save under the 32-bit Program Files folder", Ann,
-                 "C:/Program Files (x86)/Diablo II/save/Hero.d2s", true,
-                 AnnsStore + "Program Files (x86)/Diablo II/save/Hero.d2s"},
-        TwinCase{"a save under the 64-bit Program Files folder", Ann,
-                 "C:/Program Files/Diablo II/save/Hero.d2s", true,
-                 AnnsStore + "Program Files/Diablo II/save/Hero.d2s"},
-        TwinCase{"names in another case, the path's own spelling kept", Ann,
-                 "c:/PROGRAM FILES (X86)/Diablo II/Save/Hero.d2s", true,
-                 AnnsStore + "PROGRAM FILES (X86)/Diablo II/Save/Hero.d2s"},
-        TwinCase{"a folder whose name only begins like Program Files", Ann,
-                 "C:/Program Files Games/Diablo II/save/Hero.d2s", false, ""},
-        TwinCase{"a save elsewhere on the disk", Ann, "D:/Games/Diablo II/save/Hero.d2s", false,
-                 ""},
-        TwinCase{"the 64-bit folder through ProgramW6432, as a 32-bit program sees it",
-                 {{"ProgramFiles", "C:\\Program Files (x86)"},
-                  {"ProgramW6432", "C:\\Program Files"},
-                  {"LOCALAPPDATA", "C:\\Users\\Ann\\AppData\\Local"}},
-                 "C:/Program Files/Diablo II/save/Hero.d2s", true,
-                 AnnsStore + "Program Files/Diablo II/save/Hero.d2s"},
-        TwinCase{"Program Files on another drive, written with a trailing backslash",
-                 {{"ProgramFiles", "D:\\Apps\\"}, {"LOCALAPPDATA", "C:\\Users\\Ann\\AppData\\Local"}},
-                 "D:/Apps/Diablo II/save/Hero.d2s", true, AnnsStore + "Apps/Diablo II/save/Hero.d2s"},
-        TwinCase{"no LOCALAPPDATA: under Program Files, but no copy",
-                 {{"ProgramFiles(x86)", "C:\\Program Files (x86)"}},
-                 "C:/Program Files (x86)/Diablo II/save/Hero.d2s", true, ""},
-        TwinCase{"a network Program Files folder has no copy",
-                 {{"ProgramFiles", "\\\\server\\apps"}, {"LOCALAPPDATA", "C:\\Local"}},
-                 "//server/apps/Diablo II/save/Hero.d2s", true, ""},
-        TwinCase{"an environment without these variables (Linux's)",
-                 {{"HOME", "/home/ann"}, {"LOCALAPPDATA", "/home/ann/local"}},
-                 "/home/ann/Program Files/Diablo II/save/Hero.d2s", false, ""}));
+    testing::Values(TwinCase{"a save under the 32-bit Program Files folder", Ann,
+                             "C:/Program Files (x86)/Diablo II/save/Hero.d2s", true,
+                             AnnsStore + "Program Files (x86)/Diablo II/save/Hero.d2s"},
+                    TwinCase{"a save under the 64-bit Program Files folder", Ann,
+                             "C:/Program Files/Diablo II/save/Hero.d2s", true,
+                             AnnsStore + "Program Files/Diablo II/save/Hero.d2s"},
+                    TwinCase{"names in another case, the path's own spelling kept", Ann,
+                             "c:/PROGRAM FILES (X86)/Diablo II/Save/Hero.d2s", true,
+                             AnnsStore + "PROGRAM FILES (X86)/Diablo II/Save/Hero.d2s"},
+                    TwinCase{"a folder whose name only begins like Program Files", Ann,
+                             "C:/Program Files Games/Diablo II/save/Hero.d2s", false, ""},
+                    TwinCase{"a save elsewhere on the disk", Ann,
+                             "D:/Games/Diablo II/save/Hero.d2s", false, ""},
+                    TwinCase{"the 64-bit folder through ProgramW6432, as a 32-bit program sees it",
+                             {{"ProgramFiles", "C:\\Program Files (x86)"},
+                              {"ProgramW6432", "C:\\Program Files"},
+                              {"LOCALAPPDATA", "C:\\Users\\Ann\\AppData\\Local"}},
+                             "C:/Program Files/Diablo II/save/Hero.d2s",
+                             true,
+                             AnnsStore + "Program Files/Diablo II/save/Hero.d2s"},
+                    TwinCase{"Program Files on another drive, written with a trailing backslash",
+                             {{"ProgramFiles", "D:\\Apps\\"},
+                              {"LOCALAPPDATA", "C:\\Users\\Ann\\AppData\\Local"}},
+                             "D:/Apps/Diablo II/save/Hero.d2s",
+                             true,
+                             AnnsStore + "Apps/Diablo II/save/Hero.d2s"},
+                    TwinCase{"no LOCALAPPDATA: under Program Files, but no copy",
+                             {{"ProgramFiles(x86)", "C:\\Program Files (x86)"}},
+                             "C:/Program Files (x86)/Diablo II/save/Hero.d2s",
+                             true,
+                             ""},
+                    TwinCase{"a network Program Files folder has no copy",
+                             {{"ProgramFiles", "\\\\server\\apps"}, {"LOCALAPPDATA", "C:\\Local"}},
+                             "//server/apps/Diablo II/save/Hero.d2s",
+                             true,
+                             ""},
+                    TwinCase{"an environment without these variables (Linux's)",
+                             {{"HOME", "/home/ann"}, {"LOCALAPPDATA", "/home/ann/local"}},
+                             "/home/ann/Program Files/Diablo II/save/Hero.d2s",
+                             false,
+                             ""}));
 
 TEST(GamesCopyTest, IsTheTwinWhenItIsAFile)
 {
