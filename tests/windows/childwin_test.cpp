@@ -303,7 +303,7 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, records);
     const QByteArray original = ReadBytes(file);
     auto *child = new TMDIChild(mArea.get(), file);
-    child->setWindowTitle(file);
+    child->setWindowTitle(Shown(file));
     child->Document().Data().ItemCount = 9;
 
     // The faults aim at the save, not at the copy kept before it.
@@ -345,7 +345,7 @@ void ChildWinTest::saveThatCouldNotBeConfirmedCountsAsDone()
     QFETCH(int, step);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
     auto *child = new TMDIChild(mArea.get(), file);
-    child->setWindowTitle(file);
+    child->setWindowTitle(Shown(file));
     child->Document().Data().ItemCount = 9;
     QVERIFY(child->IsModified());
 
@@ -376,7 +376,7 @@ void ChildWinTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBackup()
                     QFile::encodeName(mSandbox->Path(QStringLiteral("second.d2s"))).constData()),
              0);
     auto *child = new TMDIChild(mArea.get(), file);
-    child->setWindowTitle(file);
+    child->setWindowTitle(Shown(file));
     child->Document().Data().ItemCount = 9;
     const ScopedBackupsPaused paused;
     SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset == 0; });
@@ -427,7 +427,7 @@ void ChildWinTest::errorWhileCommittingStopsTheSave()
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
     const QByteArray original = ReadBytes(file);
     auto *child = new TMDIChild(mArea.get(), file);
-    child->setWindowTitle(file);
+    child->setWindowTitle(Shown(file));
     QLineEdit *gold = addGoldField(child);
     if (!rejectedText)
         child->Exits().OnExit(gold, [] { throw std::runtime_error("out of luck"); });

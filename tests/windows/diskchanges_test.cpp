@@ -248,8 +248,8 @@ void DiskChangesTest::reloadIsOneUndoStepAndAsksBeforeDroppingChanges()
     mFrame->FileReloadItem->trigger();
     QCOMPARE(mSandbox->Dialogs->Questions.size(), 1);
     QCOMPARE(mSandbox->Dialogs->Questions.constFirst(),
-             RecordedMessage(QStringLiteral("Drop the changes in this window and read ") + mFile +
-                                 QStringLiteral(" again?"),
+             RecordedMessage(QStringLiteral("Drop the changes in this window and read ") +
+                                 Shown(mFile) + QStringLiteral(" again?"),
                              Caption));
     QCOMPARE(CharacterFileBytes(child->Document().Data()), mine);
 

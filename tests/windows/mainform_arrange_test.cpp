@@ -268,7 +268,7 @@ void MainFormArrangeTest::windowMenuListsTheChildWindows()
         QCOMPARE(items.mid(0, 4), fixed);
         QVERIFY(items[4]->isSeparator());
         QCOMPARE(items[5]->text(), QStringLiteral("&1 JohnDoe"));
-        QCOMPARE(items[6]->text(), QStringLiteral("&2 ") + QString(file).replace("&", "&&"));
+        QCOMPARE(items[6]->text(), QStringLiteral("&2 ") + Shown(file).replace("&", "&&"));
         QVERIFY(!items[5]->isChecked());
         QVERIFY(items[6]->isChecked());
     }

@@ -385,13 +385,13 @@ void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
     QVERIFY(child->IsModified());
     emit mFrame->Window1->aboutToShow();
     const QList<QAction *> items = mFrame->Window1->actions();
-    QCOMPARE(items.constLast()->text(), QStringLiteral("&2 ") + file + QLatin1Char('*'));
+    QCOMPARE(items.constLast()->text(), QStringLiteral("&2 ") + Shown(file) + QLatin1Char('*'));
     QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&1 JohnDoe"));
     typeAndLeave(child->LevelEdit, QStringLiteral("12"), child->CharNameEdit);
     QVERIFY(!child->IsModified());
     QCOMPARE(child->Document().History().UndoCount(), std::size_t(3));
     emit mFrame->Window1->aboutToShow();
-    QCOMPARE(mFrame->Window1->actions().constLast()->text(), QStringLiteral("&2 ") + file);
+    QCOMPARE(mFrame->Window1->actions().constLast()->text(), QStringLiteral("&2 ") + Shown(file));
 
     // A typed value in the item editor modifies its character window too.
     TItemEditForm *editor = editorOnFirstStashItem(child);
