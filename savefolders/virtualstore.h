@@ -3,7 +3,6 @@
 #include <QList>
 #include <QProcessEnvironment>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -14,7 +13,7 @@
 // ProgramFiles(x86), ProgramW6432, LOCALAPPDATA), so that they can be tried anywhere; paths
 // come and go in Qt's form ("C:/Program Files (x86)/Diablo II/save").
 
-// A Program Files folder of the environment with the name of the variable it came from.
+// A Program Files folder of the environment, with the name the side bar gives it.
 struct ProgramFilesFolder {
     QString path;
     // "Program Files", "Program Files (x86)".
