@@ -354,6 +354,7 @@ CharacterSaveOutcome SaveCharacterFile(const QString &path, const CharacterData 
     outcome.failure = failureText(result);
     outcome.reason = result.systemError;
     outcome.untouched = result.onDisk == ReplaceResult::OnDisk::OldFile;
+    outcome.refused = result.refused;
     outcome.mayBePartlyWritten = result.onDisk == ReplaceResult::OnDisk::PartlyWritten;
     return outcome;
 }

@@ -175,6 +175,9 @@ struct CharacterSaveOutcome {
     // With a failure: what the system said about it ("No such file or directory", "Permission
     // denied", "No space left on device"); empty where it said nothing.
     QString reason;
+    // With a failure: the system refused to let the file or its folder be written, for want
+    // of rights (see ReplaceResult::refused).
+    bool refused = false;
     // Without a failure: why the system could not confirm that the new file reached the disk
     // (it had taken the old one's place when a later step failed); empty when it did.
     QString unconfirmed;

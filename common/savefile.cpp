@@ -46,6 +46,18 @@ StepFaultHook &stepHook()
     return hook;
 }
 
+RefusalHook &refusalHook()
+{
+    static RefusalHook hook;
+    return hook;
+}
+
+// Whether the system refused the access for want of rights.
+bool isRefusal(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
 // False when the test seam makes this step fail; errno is then EIO, as from a failing disk.
 bool stepAllowed(SaveStep step)
 {
@@ -548,6 +560,7 @@ ReplaceResult rewriteInPlace(const Target &target, const ContentProducer &produc
         result.stage = stage;
         result.onDisk = onDisk;
         result.systemError = systemError(error);
+        result.refused = isRefusal(error);
         return result;
     };
     Descriptor fd(::open(target.path().c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -622,6 +635,11 @@ void SetStepFaultHook(StepFaultHook hook)
     stepHook() = std::move(hook);
 }
 
+void SetRefusalHook(RefusalHook hook)
+{
+    refusalHook() = std::move(hook);
+}
+
 void SetUnnamedTemporariesAllowed(bool allowed)
 {
     unnamedAllowed() = allowed;
@@ -649,10 +667,17 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
         result.systemError = error;
         return result;
     };
+    const auto failWith = [&result, &fail](ReplaceResult::Stage stage, int error) {
+        fail(stage, systemError(error));
+        result.refused = isRefusal(error);
+        return result;
+    };
     if (path.isEmpty())
         return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("No file name"));
     if (const int error = resolveTarget(QFile::encodeName(path).toStdString(), target))
         return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
+    if (refusalHook() && !refusalHook()(path))
+        return failWith(ReplaceResult::Stage::OpenFailed, EACCES);
     const struct stat &old = target.status;
     if (target.exists) {
         if (S_ISDIR(old.st_mode))
@@ -662,7 +687,7 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
             return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Not a regular file"));
         // A file the user may not write to is not replaced behind his back.
         if (::access(target.path().c_str(), W_OK) != 0)
-            return fail(ReplaceResult::Stage::OpenFailed, systemError(errno));
+            return failWith(ReplaceResult::Stage::OpenFailed, errno);
         // A replace would give only this name the new content.
         if (old.st_nlink > 1)
             return rewriteInPlace(target, produce);
@@ -670,7 +695,7 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
 
     const Descriptor folder(::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid())
-        return fail(ReplaceResult::Stage::OpenFailed, systemError(errno));
+        return failWith(ReplaceResult::Stage::OpenFailed, errno);
     const std::string prefix = temporaryPrefix(target);
     removeLeftovers(folder.get());
 
@@ -679,7 +704,7 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
         // A folder the user may not write can still hold a file he may.
         if (target.exists && (error == EACCES || error == EPERM))
             return rewriteInPlace(target, produce);
-        return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
+        return failWith(ReplaceResult::Stage::OpenFailed, error);
     }
     if (target.exists && !takeOver(target, temporary.fd()))
         return rewriteInPlace(target, produce);

@@ -55,6 +55,10 @@ struct ReplaceResult {
     std::int64_t written = 0;
     // What the system said, for logs and messages that want detail.
     QString systemError;
+    // With a failure: the system refused the access, for want of the rights to write the
+    // file or its folder; on Windows not for a file marked read-only, and on neither system
+    // for a file that another program holds.
+    bool refused = false;
     // A save that is done, but whose last steps failed: the new file had taken the old one's
     // place when the close of the file or the flush of its folder failed, so the system could
     // not confirm that the new file reached the disk. What the system said then; empty when
@@ -115,6 +119,12 @@ enum class SaveStep {
 // fail as a failing disk would (an input/output error).
 using StepFaultHook = std::function<bool(SaveStep step)>;
 void SetStepFaultHook(StepFaultHook hook);
+
+// Test seam: when set, called with the path of each save before anything is opened;
+// returning false makes the system refuse the save, as it refuses a user without the rights
+// to write there.
+using RefusalHook = std::function<bool(const QString &path)>;
+void SetRefusalHook(RefusalHook hook);
 
 // Test seam: with false, saves make their temporary as on a file system that cannot make a
 // file without a name (it has a hidden name from the start).

@@ -23,6 +23,12 @@
 
 namespace {
 
+RefusalHook &refusalHook()
+{
+    static RefusalHook hook;
+    return hook;
+}
+
 WriteFaultHook &faultHook()
 {
     static WriteFaultHook hook;
@@ -293,6 +299,7 @@ ReplaceResult rewriteInPlace(const std::wstring &target, const ContentProducer &
         result.stage = stage;
         result.onDisk = onDisk;
         result.systemError = systemError(error);
+        result.refused = error == ERROR_ACCESS_DENIED;
         return result;
     };
     HANDLE file = ::CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
@@ -344,6 +351,11 @@ void SetStepFaultHook(StepFaultHook hook)
     stepHook() = std::move(hook);
 }
 
+void SetRefusalHook(RefusalHook hook)
+{
+    refusalHook() = std::move(hook);
+}
+
 // Windows has no files without a name: every save's temporary has one.
 void SetUnnamedTemporariesAllowed(bool) {}
 
@@ -364,6 +376,13 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
         result.systemError = error;
         return result;
     };
+    // An access denied for a file marked read-only is that mark, not the want of rights.
+    bool readOnly = false;
+    const auto failWith = [&result, &fail, &readOnly](ReplaceResult::Stage stage, DWORD error) {
+        fail(stage, systemError(error));
+        result.refused = error == ERROR_ACCESS_DENIED && !readOnly;
+        return result;
+    };
     if (path.isEmpty())
         return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("No file name"));
     const QFileInfo target(resolveLinks(path));
@@ -371,19 +390,22 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     const std::wstring targetPath = systemPath(target.absoluteFilePath());
     const DWORD attributes = ::GetFileAttributesW(targetPath.c_str());
     exists = attributes != INVALID_FILE_ATTRIBUTES;
+    readOnly = exists && (attributes & FILE_ATTRIBUTE_READONLY);
+    if (refusalHook() && !refusalHook()(path))
+        return failWith(ReplaceResult::Stage::OpenFailed, ERROR_ACCESS_DENIED);
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Is a directory"));
     if (exists) {
         DWORD links = 1;
         if (const DWORD error = checkReplaceable(targetPath, links))
-            return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
+            return failWith(ReplaceResult::Stage::OpenFailed, error);
         if (links > 1)
             return rewriteInPlace(targetPath, produce);
     }
 
     Temporary temporary;
     if (const DWORD error = temporary.open(target))
-        return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
+        return failWith(ReplaceResult::Stage::OpenFailed, error);
 
     const DWORD writeError = produceInto(temporary.handle(), produce, result);
     if (writeError != ERROR_SUCCESS)
@@ -398,6 +420,6 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
                                FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED)
                : 0;
     if (const DWORD error = temporary.replace(targetPath, exists, kept))
-        return fail(ReplaceResult::Stage::CommitFailed, systemError(error));
+        return failWith(ReplaceResult::Stage::CommitFailed, error);
     return result;
 }

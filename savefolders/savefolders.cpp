@@ -1,5 +1,6 @@
 #include "savefolders.h"
 
+#include "virtualstore.h"
 #include "wineregistry.h"
 
 #include <QDir>
@@ -204,27 +205,6 @@ void addPrefixCandidates(const Prefix &prefix, QList<Candidate> &candidates)
                          QStringLiteral("drive_c/%1/Diablo II/save").arg(programFiles)));
 }
 
-// --- Windows ---------------------------------------------------------------------------------
-
-// The path without its drive ("Program Files (x86)/Diablo II/save"); empty for a network path.
-QString withoutDrive(const QString &path)
-{
-    if (path.startsWith(QStringLiteral("//")))
-        return {};
-    QString rest = path;
-    if (rest.size() >= 2 && rest[0].isLetter() && rest[1] == QLatin1Char(':'))
-        rest.remove(0, 2);
-    while (rest.startsWith(QLatin1Char('/')))
-        rest.remove(0, 1);
-    return rest;
-}
-
-bool isWithin(const QString &path, const QString &folder)
-{
-    return !folder.isEmpty() && (path.compare(folder, Qt::CaseInsensitive) == 0 ||
-                                 path.startsWith(folder + QLatin1Char('/'), Qt::CaseInsensitive));
-}
-
 } // namespace
 
 QList<SaveFolder> FindWineSaveFolders(const QString &home, const QProcessEnvironment &environment)
@@ -266,35 +246,17 @@ QList<SaveFolder> FindWindowsSaveFolders(const QProcessEnvironment &environment,
             found.append({game + QLatin1Char('/') + SaveFolderName,
                           displayName(QStringLiteral("registry: InstallPath"))});
     }
-    QStringList programFilesFolders;
-    const std::pair<const char *, const char *> programFiles[] = {
-        {"ProgramFiles", "Program Files"},
-        {"ProgramFiles(x86)", "Program Files (x86)"},
-        {"ProgramW6432", "Program Files"}};
-    for (const auto &[variable, where] : programFiles) {
-        const QString folder = withSlashes(environment.value(QLatin1String(variable)));
-        if (folder.isEmpty() || folder == QLatin1String(".") ||
-            programFilesFolders.contains(folder, Qt::CaseInsensitive))
-            continue;
-        programFilesFolders.append(folder);
-        found.append({folder + QStringLiteral("/Diablo II/") + SaveFolderName,
-                      displayName(QLatin1String(where))});
-    }
+    for (const ProgramFilesFolder &folder : ProgramFilesFolders(environment))
+        found.append({folder.path + QStringLiteral("/Diablo II/") + SaveFolderName,
+                      displayName(folder.where)});
 
     // Each folder under a Program Files folder is followed by its VirtualStore copy.
-    const QString localAppData = withSlashes(environment.value(QStringLiteral("LOCALAPPDATA")));
     QList<Candidate> candidates;
     for (const Candidate &candidate : found) {
         candidates.append(candidate);
-        if (localAppData.isEmpty() || localAppData == QLatin1String("."))
-            continue;
-        const bool underProgramFiles =
-            std::any_of(programFilesFolders.cbegin(), programFilesFolders.cend(),
-                        [&](const QString &folder) { return isWithin(candidate.path, folder); });
-        const QString relative = withoutDrive(candidate.path);
-        if (underProgramFiles && !relative.isEmpty())
-            candidates.append({localAppData + QStringLiteral("/VirtualStore/") + relative,
-                               displayName(QStringLiteral("VirtualStore"))});
+        const QString twin = VirtualStoreTwin(candidate.path, environment);
+        if (!twin.isEmpty())
+            candidates.append({twin, displayName(QStringLiteral("VirtualStore"))});
     }
     return saveFoldersAmong(candidates);
 }

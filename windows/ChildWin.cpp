@@ -9,11 +9,13 @@
 #include "exitevents.h"
 #include "itemedit.h"
 #include "recentfiles.h"
+#include "virtualstore.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,14 @@ const QString UnknownSaveError = QStringLiteral("An unknown error has occured");
 // Qt shows it as "*" while the window is modified and drops it otherwise.
 const QString ModifiedPlaceholder = QStringLiteral("[*]");
 const QString FormatQuestionCaption = QStringLiteral("Not an early-format save");
+// %1: the game's own copy, in the system's form.
+const QString GamesCopyQuestion =
+    QStringLiteral("Windows keeps the game's own copy of this file:\n%1\nThe game reads and "
+                   "writes that copy, not this one.\n\nOpen that copy instead?");
+const QString AdministratorRightsNeeded =
+    QStringLiteral("Windows does not let programs write here without administrator rights. "
+                   "Save the character where the game keeps its own copy (its VirtualStore "
+                   "folder), or run Quillmark as administrator.");
 
 // The question to ask before a file that is no early-format save is opened, or nothing.
 std::optional<QString> FormatQuestion(const SaveFormat &format)
@@ -146,6 +156,13 @@ TItemEditForm *TMDIChild::ItemEditor() const
 void TMDIChild::FormCreate()
 {
     if (!mPath.isEmpty()) {
+        // Under Program Files the game may read and write its VirtualStore copy instead.
+        if (const auto copy = GamesCopyOf(mPath, ProgramFilesEnvironment())) {
+            if (AskYesNoYesFirst(mOwner ? mOwner->window() : nullptr,
+                                 GamesCopyQuestion.arg(QDir::toNativeSeparators(*copy)),
+                                 ApplicationTitle))
+                mPath = *copy;
+        }
         // A save of a later version is recognised before the window shows it; No leaves no
         // window and nothing else.
         const SaveFormat format = CharacterFileFormat(mPath);
@@ -333,7 +350,7 @@ bool TMDIChild::prepareSave(const QString &target)
             QStringLiteral("%1 was changed by another program after Quillmark read it. The game "
                            "saves a character when a game is left.\n\nReplace it with the "
                            "character in this window?")
-                .arg(own),
+                .arg(QDir::toNativeSeparators(own)),
             ApplicationTitle,
             {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
             1,
@@ -349,7 +366,7 @@ bool TMDIChild::prepareSave(const QString &target)
         return AskYesNo(window(),
                         QStringLiteral("Quillmark could not keep a backup of %1: %2\n\nSave "
                                        "anyway?")
-                            .arg(target, *reason),
+                            .arg(QDir::toNativeSeparators(target), *reason),
                         ApplicationTitle);
     }
     return true;
@@ -357,7 +374,8 @@ bool TMDIChild::prepareSave(const QString &target)
 
 bool TMDIChild::SaveCharacterData(const QString &path)
 {
-    if (!prepareSave(path.isEmpty() ? mDocument->FileName() : path))
+    const QString target = path.isEmpty() ? mDocument->FileName() : path;
+    if (!prepareSave(target))
         return false;
     std::optional<QString> failure;
     QString failureDetail;
@@ -375,7 +393,10 @@ bool TMDIChild::SaveCharacterData(const QString &path)
         }
         const CharacterSaveOutcome outcome = mDocument->Save(path);
         failure = outcome.failure;
-        const QString target = path.isEmpty() ? mDocument->FileName() : path;
+        // Under Program Files only an administrator may write: the bare error would not say
+        // why, nor where the game's own copy is.
+        if (failure && NeedsAdministratorRights(target, outcome.refused, ProgramFilesEnvironment()))
+            failure = AdministratorRightsNeeded;
         failureDetail = FileInformativeText(target, outcome.reason, outcome.FailureDetail());
         unconfirmedNotice = outcome.UnconfirmedNotice();
     } catch (const HandlerError &error) {
@@ -397,7 +418,7 @@ bool TMDIChild::SaveCharacterData(const QString &path)
     if (failure)
         return false;
     mMarked = false;
-    setWindowTitle(mDocument->FileName());
+    setWindowTitle(QDir::toNativeSeparators(mDocument->FileName()));
     ShowModified();
     // The file on the disk is the new one: the save counts as done, and the box says what
     // the system could not confirm.
@@ -428,7 +449,8 @@ void TMDIChild::ReloadFromDisk()
         return;
     if (IsModified() &&
         !AskYesNo(window(),
-                  QStringLiteral("Drop the changes in this window and read %1 again?").arg(file),
+                  QStringLiteral("Drop the changes in this window and read %1 again?")
+                      .arg(QDir::toNativeSeparators(file)),
                   ApplicationTitle))
         return;
     readAgain();
@@ -445,12 +467,12 @@ void TMDIChild::NoticeDiskChange()
             ? AskYesNo(window(),
                        QStringLiteral("%1 was changed by another program, and this window has "
                                       "changes that are not saved. Read it again and drop them?")
-                           .arg(file),
+                           .arg(QDir::toNativeSeparators(file)),
                        ApplicationTitle)
-            : AskYesNoYesFirst(
-                  window(),
-                  QStringLiteral("%1 was changed by another program. Read it again?").arg(file),
-                  ApplicationTitle);
+            : AskYesNoYesFirst(window(),
+                               QStringLiteral("%1 was changed by another program. Read it again?")
+                                   .arg(QDir::toNativeSeparators(file)),
+                               ApplicationTitle);
     if (readIt)
         readAgain();
 }

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -495,10 +496,13 @@ TMDIChild *TMainForm::CreateCharacterWindow(const QString &path)
     auto *child = new TMDIChild(ClientArea, path);
     if (child->IsClosing())
         return nullptr;
-    child->setWindowTitle(path);
+    // The file the window holds: the game's own copy, when the user chose that one. Shown as
+    // the system writes paths.
+    const QString &file = child->Document().FileName();
+    child->setWindowTitle(QDir::toNativeSeparators(file));
     // A file can open modified (one that ends early): the caption shows it from the start.
     child->ShowModified();
-    noteRecentFile(path);
+    noteRecentFile(file);
     return child;
 }
 
@@ -984,7 +988,7 @@ void TMainForm::listRecentFiles()
     const QStringList files = LoadRecentFiles();
     for (qsizetype i = 0; i < files.size(); ++i) {
         QAction *item = FileRecentMenu->addAction(RecentFileCaption(int(i), files[i]));
-        item->setStatusTip(files[i]);
+        item->setStatusTip(QDir::toNativeSeparators(files[i]));
         BindMenuClick(item, [this, path = files[i]] { FileRecentItemClick(path); });
     }
     FileRecentMenu->addSeparator();

@@ -108,7 +108,10 @@ TEST(ReplaceFileContentsFaults, AFileTheUserMayNotWriteIsNotReplaced)
     const QString target = dir.filePath("locked.d2s");
     ASSERT_TRUE(faultfolders::writeAll(target, "old"));
     ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner));
-    EXPECT_EQ(ReplaceFileContents(target, "new").stage, ReplaceResult::Stage::OpenFailed);
+    const ReplaceResult r = ReplaceFileContents(target, "new");
+    EXPECT_EQ(r.stage, ReplaceResult::Stage::OpenFailed);
+    // The want of rights is told as such.
+    EXPECT_TRUE(r.refused);
     EXPECT_EQ(faultfolders::readAll(target), "old");
     EXPECT_EQ(faultfolders::entries(dir.path()), QStringList{"locked.d2s"});
 }
@@ -118,7 +121,9 @@ TEST(ReplaceFileContentsFaults, APipeInTheFilesPlaceIsNotReplaced)
     QTemporaryDir dir;
     const QString target = dir.filePath("pipe.d2s");
     ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
-    EXPECT_EQ(ReplaceFileContents(target, "new").stage, ReplaceResult::Stage::OpenFailed);
+    const ReplaceResult r = ReplaceFileContents(target, "new");
+    EXPECT_EQ(r.stage, ReplaceResult::Stage::OpenFailed);
+    EXPECT_FALSE(r.refused);
     EXPECT_EQ(QFileInfo(target).isFile(), false);
     EXPECT_TRUE(QFileInfo(target).exists());
     EXPECT_EQ(faultfolders::entries(dir.path()), QStringList{"pipe.d2s"});

@@ -117,6 +117,8 @@ TEST(WindowsSave, AReadOnlyFileIsLeftAlone)
     const ReplaceResult r = ReplaceFileContents(target, QByteArray("new"));
     EXPECT_EQ(r.stage, ReplaceResult::Stage::OpenFailed);
     EXPECT_FALSE(r.systemError.isEmpty());
+    // Access denied by the read-only mark is no want of rights.
+    EXPECT_FALSE(r.refused);
     EXPECT_EQ(readAll(target), "old");
     EXPECT_EQ(entries(dir.path()), QStringList{"hero.d2s"});
     ::SetFileAttributesW(wide(target).c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -137,6 +139,7 @@ TEST(WindowsSave, AFileHeldOpenAgainstWritersIsLeftAlone)
             ASSERT_TRUE(game.ok());
             const ReplaceResult r = ReplaceFileContents(target, QByteArray("new"));
             EXPECT_EQ(r.stage, ReplaceResult::Stage::OpenFailed);
+            EXPECT_FALSE(r.refused);
         }
         EXPECT_EQ(readAll(target), "old");
         EXPECT_EQ(entries(dir.path()), QStringList{"hero.d2s"});
@@ -159,6 +162,7 @@ TEST(WindowsSave, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind)
         EXPECT_EQ(r.stage, ReplaceResult::Stage::WriteFailed);
         EXPECT_EQ(r.written, failingWrite * SaveBufferSize);
         EXPECT_FALSE(r.systemError.isEmpty());
+        EXPECT_FALSE(r.refused);
         EXPECT_EQ(readAll(target), "old");
         EXPECT_EQ(entries(dir.path()), QStringList{"hero.d2s"});
     }

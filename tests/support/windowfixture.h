@@ -12,8 +12,10 @@
 #include "Main.h"
 #include "backups.h"
 #include "savefile.h"
+#include "virtualstore.h"
 
 #include <QAction>
+#include <QDir>
 #include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,6 +25,13 @@
 #include <QtTest>
 
 #include <memory>
+
+// A path as the windows show it (captions, menus, messages), in the system's own form; the
+// program keeps working with Qt's form inside.
+inline QString Shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 // Every child window of the frame, in the client area's order, as a character window: null for
 // a window of another kind, so that one counts too.
@@ -118,6 +127,8 @@ protected:
     {
         SetWriteFaultHook(nullptr);
         SetStepFaultHook(nullptr);
+        SetRefusalHook(nullptr);
+        SetProgramFilesEnvironment(std::nullopt);
         CloseWindows();
         mSandbox.reset();
     }

@@ -240,7 +240,7 @@ void ChildWinTest::saveWritesToFileName()
     QVERIFY(child->SaveCharacterData(QString()));
     QCOMPARE(ReadBytes(file), CharacterFileBytes(child->Document().Data()));
     QCOMPARE(child->Document().FileName(), file);
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
@@ -255,7 +255,7 @@ void ChildWinTest::saveToPathAdoptsThePath()
     QCOMPARE(ReadBytes(copy), CharacterFileBytes(child->Document().Data()));
     QCOMPARE(ReadBytes(file), original);
     QCOMPARE(child->Document().FileName(), copy);
-    QCOMPARE(child->windowTitle(), copy);
+    QCOMPARE(child->windowTitle(), Shown(copy));
 }
 
 void ChildWinTest::newCharacterSavedAsIsAsMade()
@@ -264,7 +264,7 @@ void ChildWinTest::newCharacterSavedAsIsAsMade()
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
     QVERIFY(child->SaveCharacterData(file));
     QCOMPARE(ReadBytes(file), NewCharacterFileBytes());
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
 }
 
 void ChildWinTest::saveOfNeverSavedCharacterFails()
@@ -308,7 +308,7 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, records);
     const QByteArray original = ReadBytes(file);
     auto *child = new TMDIChild(mArea.get(), file);
-    child->setWindowTitle(file);
+    child->setWindowTitle(Shown(file));
     child->Document().Data().ItemCount = 9;
 
     // The faults aim at the save, not at the copy kept before it.
@@ -333,7 +333,7 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
     VerifyFileInformative(shown.informative, target, informative);
     QCOMPARE(child->Document().FileName(), file);
     // The changed count is still unsaved: the caption keeps the path, marked as modified.
-    QCOMPARE(child->windowTitle(), file + QStringLiteral("[*]"));
+    QCOMPARE(child->windowTitle(), Shown(file) + QStringLiteral("[*]"));
     QVERIFY(child->isWindowModified());
     QCOMPARE(ReadBytes(file), original);
     QVERIFY(!QFileInfo::exists(mSandbox->Path(QStringLiteral("no"))));
@@ -356,7 +356,7 @@ void ChildWinTest::saveThatCouldNotBeConfirmedCountsAsDone()
     QFETCH(int, step);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
     auto *child = new TMDIChild(mArea.get(), file);
-    child->setWindowTitle(file);
+    child->setWindowTitle(Shown(file));
     child->Document().Data().ItemCount = 9;
     QVERIFY(child->IsModified());
 
@@ -369,7 +369,7 @@ void ChildWinTest::saveThatCouldNotBeConfirmedCountsAsDone()
                                  "that it reached the disk (Input/output error). A power cut "
                                  "now could lose this save."),
                   QStringLiteral("Quillmark")}}));
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
     QVERIFY(!child->isWindowModified());
     QVERIFY(!child->IsModified());
     QCOMPARE(ReadBytes(file), CharacterFileBytes(child->Document().Data()));
@@ -387,7 +387,7 @@ void ChildWinTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBackup()
                     QFile::encodeName(mSandbox->Path(QStringLiteral("second.d2s"))).constData()),
              0);
     auto *child = new TMDIChild(mArea.get(), file);
-    child->setWindowTitle(file);
+    child->setWindowTitle(Shown(file));
     child->Document().Data().ItemCount = 9;
     const ScopedBackupsPaused paused;
     SetWriteFaultHook([](std::int64_t offset, std::int64_t) { return offset == 0; });
@@ -400,7 +400,7 @@ void ChildWinTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBackup()
     VerifyFileInformative(
         mSandbox->Dialogs->Messages[0].informative, file,
         QStringLiteral("The file on the disk may be partly written: keep the backup."));
-    QCOMPARE(child->windowTitle(), file + QStringLiteral("[*]"));
+    QCOMPARE(child->windowTitle(), Shown(file) + QStringLiteral("[*]"));
     QVERIFY(child->isWindowModified());
 #endif
 }
@@ -439,7 +439,7 @@ void ChildWinTest::errorWhileCommittingStopsTheSave()
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
     const QByteArray original = ReadBytes(file);
     auto *child = new TMDIChild(mArea.get(), file);
-    child->setWindowTitle(file);
+    child->setWindowTitle(Shown(file));
     QLineEdit *gold = addGoldField(child);
     if (!rejectedText)
         child->Exits().OnExit(gold, [] { throw std::runtime_error("out of luck"); });
@@ -454,7 +454,7 @@ void ChildWinTest::errorWhileCommittingStopsTheSave()
     QCOMPARE(ReadBytes(file), original);
     QCOMPARE(child->Document().FileName(), file);
     // The rejected text is still typed in the field: the caption keeps the path, marked.
-    QCOMPARE(child->windowTitle(), file + QStringLiteral("[*]"));
+    QCOMPARE(child->windowTitle(), Shown(file) + QStringLiteral("[*]"));
     QVERIFY(child->isWindowModified());
 }
 

@@ -23,9 +23,10 @@ const QString Caption = QStringLiteral("Quillmark");
 
 QString replaceQuestion(const QString &file)
 {
-    return file + QStringLiteral(" was changed by another program after Quillmark read it. The "
-                                 "game saves a character when a game is left.\n\nReplace it "
-                                 "with the character in this window?");
+    return Shown(file) +
+           QStringLiteral(" was changed by another program after Quillmark read it. The "
+                          "game saves a character when a game is left.\n\nReplace it "
+                          "with the character in this window?");
 }
 
 // Another program's save: the same layout with another level, written a while later.
@@ -222,8 +223,8 @@ void DiskChangesTest::aBackupThatCannotBeKeptAsks()
     mFrame->FileSaveItem->trigger();
     QCOMPARE(mSandbox->Dialogs->Questions.size(), 1);
     const RecordedMessage asked = mSandbox->Dialogs->Questions.constFirst();
-    QVERIFY2(asked.text.startsWith(QStringLiteral("Quillmark could not keep a backup of ") + mFile +
-                                   QStringLiteral(": ")),
+    QVERIFY2(asked.text.startsWith(QStringLiteral("Quillmark could not keep a backup of ") +
+                                   Shown(mFile) + QStringLiteral(": ")),
              qPrintable(asked.text));
     QVERIFY(asked.text.endsWith(QStringLiteral("\n\nSave anyway?")));
     QCOMPARE(asked.caption, Caption);
@@ -247,8 +248,8 @@ void DiskChangesTest::reloadIsOneUndoStepAndAsksBeforeDroppingChanges()
     mFrame->FileReloadItem->trigger();
     QCOMPARE(mSandbox->Dialogs->Questions.size(), 1);
     QCOMPARE(mSandbox->Dialogs->Questions.constFirst(),
-             RecordedMessage(QStringLiteral("Drop the changes in this window and read ") + mFile +
-                                 QStringLiteral(" again?"),
+             RecordedMessage(QStringLiteral("Drop the changes in this window and read ") +
+                                 Shown(mFile) + QStringLiteral(" again?"),
                              Caption));
     QCOMPARE(CharacterFileBytes(child->Document().Data()), mine);
 
@@ -257,7 +258,7 @@ void DiskChangesTest::reloadIsOneUndoStepAndAsksBeforeDroppingChanges()
     QCOMPARE(CharacterFileBytes(child->Document().Data()), theirs);
     QCOMPARE(child->LevelEdit->text(), QStringLiteral("33"));
     QVERIFY(!child->IsModified());
-    QCOMPARE(child->windowTitle(), mFile);
+    QCOMPARE(child->windowTitle(), Shown(mFile));
 
     // Undo gives back the window's own state; no question on the next save of what it read.
     mFrame->EditUndoItem->trigger();
@@ -301,16 +302,17 @@ void DiskChangesTest::comingBackAsksOnceAboutEachChange()
     mFrame->NoticeDiskChanges();
     if (modified) {
         QCOMPARE(mSandbox->Dialogs->Questions.size(), 1);
-        QCOMPARE(mSandbox->Dialogs->Questions.constFirst(),
-                 RecordedMessage(mFile + QStringLiteral(" was changed by another program, and "
-                                                        "this window has changes that are not "
-                                                        "saved. Read it again and drop them?"),
-                                 Caption));
+        QCOMPARE(
+            mSandbox->Dialogs->Questions.constFirst(),
+            RecordedMessage(Shown(mFile) + QStringLiteral(" was changed by another program, and "
+                                                          "this window has changes that are not "
+                                                          "saved. Read it again and drop them?"),
+                            Caption));
     } else {
         QCOMPARE(mSandbox->Dialogs->ButtonQuestions.size(), 1);
         const QuestionSpec asked = mSandbox->Dialogs->ButtonQuestions.constFirst();
         QCOMPARE(asked.text,
-                 mFile + QStringLiteral(" was changed by another program. Read it again?"));
+                 Shown(mFile) + QStringLiteral(" was changed by another program. Read it again?"));
         QCOMPARE(asked.buttons, (QStringList{"&Yes", "&No"}));
         QCOMPARE(asked.defaultButton, 0);
     }

@@ -227,7 +227,7 @@ void MainFormArrangeTest::windowMenuNamesTheCharacterOfEachItemEditor()
     for (QAction *item : mFrame->Window1->actions().mid(5))
         entries.append(item->text());
     const QString dash = QStringLiteral(" \u2014 ");
-    QCOMPARE(entries, (QStringList{QStringLiteral("&1 ") + file,
+    QCOMPARE(entries, (QStringList{QStringLiteral("&1 ") + Shown(file),
                                    QStringLiteral("&2 ") + caption + dash + "Isolde.d2s",
                                    QStringLiteral("&3 JohnDoe"),
                                    QStringLiteral("&4 ") + caption + dash + "JohnDoe"}));
@@ -274,7 +274,7 @@ void MainFormArrangeTest::windowMenuListsTheChildWindows()
         QCOMPARE(items.mid(0, 4), fixed);
         QVERIFY(items[4]->isSeparator());
         QCOMPARE(items[5]->text(), QStringLiteral("&1 JohnDoe"));
-        QCOMPARE(items[6]->text(), QStringLiteral("&2 ") + QString(file).replace("&", "&&"));
+        QCOMPARE(items[6]->text(), QStringLiteral("&2 ") + Shown(file).replace("&", "&&"));
         QVERIFY(!items[5]->isChecked());
         QVERIFY(items[6]->isChecked());
     }

@@ -99,7 +99,7 @@ void MainFormOpenTest::openReadsTheFileIntoAWindowCaptionedWithItsPath()
     TMDIChild *window = OpenCharacter(file);
     QVERIFY(window);
     QCOMPARE(mSandbox->Dialogs->OpenRequests, QList<FileDialogSpec>{mFrame->OpenDialog});
-    QCOMPARE(window->windowTitle(), file);
+    QCOMPARE(window->windowTitle(), Shown(file));
     QCOMPARE(window->Document().FileName(), file);
     QCOMPARE(window->ItemCountCaption->text(), QStringLiteral("Number of items: 3"));
     QCOMPARE(window->Document().Data().Items.size(), std::size_t(5));
@@ -214,10 +214,10 @@ void MainFormOpenTest::laterFormatsAreAskedAbout()
     QVERIFY(window);
     // A file that ends early opens modified: its save adds the missing bytes.
     const bool whole = bytes.size() >= 645;
-    QCOMPARE(window->windowTitle(), whole ? file : file + QStringLiteral("[*]"));
+    QCOMPARE(window->windowTitle(), whole ? Shown(file) : Shown(file) + QStringLiteral("[*]"));
     mFrame->FileSaveItem->trigger();
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
-    QCOMPARE(window->windowTitle(), file);
+    QCOMPARE(window->windowTitle(), Shown(file));
     if (bytes.size() >= 645)
         QCOMPARE(ReadBytes(file), bytes);
     else
@@ -349,7 +349,7 @@ void MainFormOpenTest::openFilesCaptionsWithAbsolutePaths()
     QStringList captions;
     for (TMDIChild *window : CharacterWindows(*mFrame))
         captions.append(window->windowTitle());
-    QCOMPARE(captions, (QStringList{first, second}));
+    QCOMPARE(captions, (QStringList{Shown(first), Shown(second)}));
     // The box names the file it is about among the three.
     QCOMPARE(mSandbox->Dialogs->Messages,
              QList<RecordedMessage>{
@@ -412,7 +412,7 @@ void MainFormOpenTest::dropsOfFilesOpenThem()
     QCOMPARE(CharacterWindows(*mFrame).size(), windows);
     if (windows > 0)
         QCOMPARE(CharacterWindows(*mFrame)[0]->windowTitle(),
-                 mSandbox->Path(QStringLiteral("hero.d2s")));
+                 Shown(mSandbox->Path(QStringLiteral("hero.d2s"))));
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
@@ -443,7 +443,7 @@ void MainFormOpenTest::recentFilesNewestFirst()
                                "hero 8.d2s", "hero 7.d2s", "hero 5.d2s", "hero 4.d2s"};
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(items[i]->text(), QStringLiteral("&%1 ").arg(i + 1) + names[i]);
-        QCOMPARE(items[i]->statusTip(), expected[i]);
+        QCOMPARE(items[i]->statusTip(), Shown(expected[i]));
     }
     QVERIFY(items[8]->isSeparator());
     QCOMPARE(items[9], mFrame->FileRecentClearItem);
@@ -452,10 +452,10 @@ void MainFormOpenTest::recentFilesNewestFirst()
     // Choosing an entry opens that file and moves it to the front; the menu is made anew
     // each time it opens.
     items[3]->trigger();
-    QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), files[8]);
+    QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), Shown(files[8]));
     emit mFrame->FileRecentMenu->aboutToShow();
-    QCOMPARE(mFrame->FileRecentMenu->actions()[0]->statusTip(), files[8]);
-    QCOMPARE(mFrame->FileRecentMenu->actions()[1]->statusTip(), saved);
+    QCOMPARE(mFrame->FileRecentMenu->actions()[0]->statusTip(), Shown(files[8]));
+    QCOMPARE(mFrame->FileRecentMenu->actions()[1]->statusTip(), Shown(saved));
 
     mFrame->FileRecentClearItem->trigger();
     QVERIFY(!mFrame->FileRecentMenu->menuAction()->isEnabled());
@@ -482,7 +482,7 @@ void MainFormOpenTest::recentFileThatCannotBeOpenedIsDropped()
     emit mFrame->FileRecentMenu->aboutToShow();
     const QList<QAction *> items = mFrame->FileRecentMenu->actions();
     QCOMPARE(items.size(), 3);
-    QCOMPARE(items[0]->statusTip(), kept);
+    QCOMPARE(items[0]->statusTip(), Shown(kept));
     QCOMPARE(items[0]->text(), QStringLiteral("&1 kept.d2s"));
 }
 
@@ -515,12 +515,12 @@ void MainFormOpenTest::recentFilesAndLastFolderSurviveARestart()
     emit mFrame->FileRecentMenu->aboutToShow();
     const QList<QAction *> items = mFrame->FileRecentMenu->actions();
     QCOMPARE(items.size(), 4);
-    QCOMPARE(items[0]->statusTip(), copy);
-    QCOMPARE(items[1]->statusTip(), file);
+    QCOMPARE(items[0]->statusTip(), Shown(copy));
+    QCOMPARE(items[1]->statusTip(), Shown(file));
     mFrame->FileOpenItem->trigger();
     QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, folder.filePath("copies"));
     items[1]->trigger();
-    QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), file);
+    QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), Shown(file));
 }
 
 void MainFormOpenTest::openDialogListsTheFoundSaveFolders_data()

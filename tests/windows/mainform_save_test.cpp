@@ -66,7 +66,7 @@ void MainFormSaveTest::saveWritesTheCurrentWindow()
     window->Document().Data().ItemCount = 13;
     QTest::mouseClick(mFrame->SaveBtn, Qt::LeftButton);
     QCOMPARE(ReadBytes(file), CharacterFileBytes(window->Document().Data()));
-    QCOMPARE(window->windowTitle(), file);
+    QCOMPARE(window->windowTitle(), Shown(file));
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     QVERIFY(mSandbox->Dialogs->SaveRequests.isEmpty());
 }
@@ -83,7 +83,7 @@ void MainFormSaveTest::saveAsAsksForAPathAndAdoptsIt()
     QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mFrame->SaveDialog1});
     QCOMPARE(ReadBytes(copy), CharacterFileBytes(window->Document().Data()));
     QCOMPARE(ReadBytes(file), original);
-    QCOMPARE(window->windowTitle(), copy);
+    QCOMPARE(window->windowTitle(), Shown(copy));
     QCOMPARE(window->Document().FileName(), copy);
     // Save now goes to the new path.
     window->Document().Data().ItemCount = 6;
@@ -197,7 +197,7 @@ void MainFormSaveTest::saveOfNeverSavedCharacterAsksForAPath()
     mSandbox->Dialogs->SaveAnswers.push_back(file);
     QTest::mouseClick(mFrame->SaveBtn, Qt::LeftButton);
     QCOMPARE(ReadBytes(file), NewCharacterFileBytes());
-    QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), file);
+    QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), Shown(file));
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 
     // From then on Save writes to that path without asking.
@@ -309,8 +309,8 @@ void MainFormSaveTest::tabAfterSaveStaysInTheSavedWindow()
     CharacterData saved;
     QVERIFY(ReadCharacterFile(copy, saved));
     QCOMPARE(saved.CharacterHeader[Header::Strength], 77);
-    QCOMPARE(window->windowTitle(), copy);
-    QCOMPARE(other->windowTitle(), mSandbox->Path(QStringLiteral("other.d2s")));
+    QCOMPARE(window->windowTitle(), Shown(copy));
+    QCOMPARE(other->windowTitle(), Shown(mSandbox->Path(QStringLiteral("other.d2s"))));
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 

@@ -158,7 +158,7 @@ void ReliabilityTest::failedSavesShowTheirMessageAndKeepTheFile()
         mSandbox->Dialogs->Messages.clear();
         mSandbox->Dialogs->SaveAnswers.push_back(target);
         form.FileSaveAsItem->trigger();
-        if (child->Document().FileName() != file || child->windowTitle() != file)
+        if (child->Document().FileName() != file || child->windowTitle() != Shown(file))
             windowProblems.push_back("saving to " + target.toStdString() +
                                      " changed the window's file name or caption");
         const QList<RecordedMessage> shown = mSandbox->Dialogs->Messages;

@@ -306,7 +306,7 @@ void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes()
     const QByteArray changed = CharacterFileBytes(child->Document().Data());
     QVERIFY(changed != original);
     QVERIFY(child->IsModified());
-    QCOMPARE(child->windowTitle(), modified(file));
+    QCOMPARE(child->windowTitle(), modified(Shown(file)));
     // The frame around the window keeps its flag in step with the caption.
     QMdiSubWindow *frame = ChildWindowFrame(child);
     QVERIFY(frame && frame->isWindowModified() && child->isWindowModified());
@@ -316,7 +316,7 @@ void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes()
 
     mFrame->EditUndoItem->trigger();
     QVERIFY(!child->IsModified());
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
     QVERIFY(!frame->isWindowModified() && !child->isWindowModified());
     mFrame->FileSaveItem->trigger();
     QCOMPARE(ReadBytes(file), original);
@@ -327,7 +327,7 @@ void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes()
     mFrame->FileSaveItem->trigger();
     QCOMPARE(ReadBytes(file), changed);
     QVERIFY(!child->IsModified());
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     QVERIFY(mSandbox->Dialogs->ErrorBoxes.isEmpty());
 }
@@ -377,7 +377,7 @@ void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
     const QString file = writeHero();
     mFrame->FileNewItem->trigger();
     TMDIChild *child = OpenCharacter(file);
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
     QVERIFY(!child->isWindowModified());
 
     // A commit that shows the typed text as it was typed, then saved: back in the field,
@@ -389,24 +389,24 @@ void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
 
     // Typed, not yet stored: modified; typed back to what it showed: not.
     QTest::keyClicks(child->GoldStashEdit, QStringLiteral("12"));
-    QCOMPARE(child->windowTitle(), modified(file));
+    QCOMPARE(child->windowTitle(), modified(Shown(file)));
     QVERIFY(child->isWindowModified());
     QTest::keyClick(child->GoldStashEdit, Qt::Key_Backspace);
     QTest::keyClick(child->GoldStashEdit, Qt::Key_Backspace);
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
 
     // Stored, then stored back by another commit: the bytes decide, not the steps.
     typeAndLeave(child->LevelEdit, QStringLiteral("13"), child->CharNameEdit);
     QVERIFY(child->IsModified());
     emit mFrame->Window1->aboutToShow();
     const QList<QAction *> items = mFrame->Window1->actions();
-    QCOMPARE(items.constLast()->text(), QStringLiteral("&2 ") + file + QLatin1Char('*'));
+    QCOMPARE(items.constLast()->text(), QStringLiteral("&2 ") + Shown(file) + QLatin1Char('*'));
     QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&1 JohnDoe"));
     typeAndLeave(child->LevelEdit, QStringLiteral("12"), child->CharNameEdit);
     QVERIFY(!child->IsModified());
     QCOMPARE(child->Document().History().UndoCount(), std::size_t(3));
     emit mFrame->Window1->aboutToShow();
-    QCOMPARE(mFrame->Window1->actions().constLast()->text(), QStringLiteral("&2 ") + file);
+    QCOMPARE(mFrame->Window1->actions().constLast()->text(), QStringLiteral("&2 ") + Shown(file));
 
     // A typed value in the item editor modifies its character window too.
     TItemEditForm *editor = editorOnFirstStashItem(child);
@@ -616,7 +616,7 @@ void UnsavedChangesTest::aFileThatEndsEarlyOpensModifiedAndSaysSo()
     QPointer<TMDIChild> child = OpenCharacter(file);
     QVERIFY(child);
     QVERIFY(child->IsModified());
-    QCOMPARE(child->windowTitle(), modified(file));
+    QCOMPARE(child->windowTitle(), modified(Shown(file)));
     QVERIFY(child->isWindowModified());
     QCOMPARE(mFrame->StatusBar->currentMessage(), notice);
 
@@ -641,7 +641,7 @@ void UnsavedChangesTest::aFileThatEndsEarlyOpensModifiedAndSaysSo()
     mFrame->FileSaveItem->trigger();
     QCOMPARE(ReadBytes(file), bytes + QByteArray(45, '\0'));
     QVERIFY(!child->IsModified());
-    QCOMPARE(child->windowTitle(), file);
+    QCOMPARE(child->windowTitle(), Shown(file));
     QVERIFY(mFrame->StatusBar->currentMessage().isEmpty());
     child->close();
     QTRY_VERIFY(child.isNull());
@@ -652,7 +652,7 @@ void UnsavedChangesTest::aFileThatEndsEarlyOpensModifiedAndSaysSo()
     mFrame->OpenFiles({file});
     auto *again = qobject_cast<TMDIChild *>(mFrame->ClientArea->currentSubWindow()->widget());
     QVERIFY(again && again != other);
-    QCOMPARE(again->windowTitle(), modified(file));
+    QCOMPARE(again->windowTitle(), modified(Shown(file)));
     QCOMPARE(mFrame->StatusBar->currentMessage(), notice);
 }
 
