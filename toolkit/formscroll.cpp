@@ -150,9 +150,8 @@ private:
         const QRect control(now->mapTo(mForm, QPoint(0, 0)), now->size());
         const QSize shown = view();
         if (!mVert->isHidden())
-            mVert->setValue(
-                mVert->value() +
-                intoView(control.top(), control.bottom(), shown.height() - 1));
+            mVert->setValue(mVert->value() +
+                            intoView(control.top(), control.bottom(), shown.height() - 1));
         if (!mHorz->isHidden())
             mHorz->setValue(mHorz->value() +
                             intoView(control.left(), control.right(), shown.width() - 1));
