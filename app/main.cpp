@@ -2,15 +2,19 @@
 #include "appicon.h"
 #include "dialogs.h"
 #include "errors.h"
+#include "instance.h"
 #include "quillmarkversion.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -19,6 +23,13 @@ const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")
                                     QStringLiteral("Show this help and exit."));
 const QCommandLineOption VersionOption({QStringLiteral("v"), QStringLiteral("version")},
                                        QStringLiteral("Show the program's version and exit."));
+const QCommandLineOption NewWindowOption(
+    QStringLiteral("new-window"),
+    QStringLiteral("Start a program of its own, with a frame of its own, even where Quillmark "
+                   "runs already; without it the files open in the running program's frame."));
+// How long a start waits for the running program to take its files before it starts on its
+// own (the running one may hang, or be ending).
+constexpr std::chrono::milliseconds HandOverPatience{5000};
 
 void describe(QCommandLineParser &parser)
 {
@@ -29,6 +40,7 @@ void describe(QCommandLineParser &parser)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(HelpOption);
     parser.addOption(VersionOption);
+    parser.addOption(NewWindowOption);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Character save files to open."),
                                  QStringLiteral("[FILE...]"));
@@ -78,9 +90,21 @@ void refuse(const QCommandLineParser &parser)
     print(stderr, QStringLiteral("quillmark: %1\n\n%2").arg(parser.errorText(), parser.helpText()));
 }
 
-// --help, --version and options that are neither ours nor Qt's, answered without a display:
-// the exit status then, nothing when the program goes on to its windows.
-std::optional<int> answeredWithoutWindows(int &argc, char **argv)
+// The platform Qt will show the windows on: its option, or its environment variable (the
+// first of a list); empty for the default.
+QString platformOf(const QCommandLineParser &parser)
+{
+    if (parser.isSet(QStringLiteral("platform")))
+        return parser.value(QStringLiteral("platform"));
+    return qEnvironmentVariable("QT_QPA_PLATFORM").section(QLatin1Char(';'), 0, 0);
+}
+
+// --help, --version and options that are neither ours nor Qt's, answered without a display,
+// and a start whose files the program already running in the session took: the exit status
+// then, nothing when the program goes on to its windows. The instance is this program's place
+// in the session.
+std::optional<int> answeredWithoutWindows(int &argc, char **argv,
+                                          std::unique_ptr<ProgramInstance> &instance)
 {
     QCoreApplication probe(argc, argv);
     QCommandLineParser parser;
@@ -106,6 +130,15 @@ std::optional<int> answeredWithoutWindows(int &argc, char **argv)
         refuse(parser);
         return 1;
     }
+    instance = std::make_unique<ProgramInstance>(SessionInstanceFolder(platformOf(parser)),
+                                                 parser.isSet(NewWindowOption));
+    if (instance->Role() == InstanceRole::Second) {
+        QStringList files;
+        for (const QString &file : parser.positionalArguments())
+            files.append(QFileInfo(file).absoluteFilePath());
+        if (instance->HandOver(files, HandOverPatience))
+            return 0;
+    }
     return std::nullopt;
 }
 
@@ -113,7 +146,8 @@ std::optional<int> answeredWithoutWindows(int &argc, char **argv)
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> status = answeredWithoutWindows(argc, argv))
+    std::unique_ptr<ProgramInstance> instance;
+    if (const std::optional<int> status = answeredWithoutWindows(argc, argv, instance))
         return *status;
 
     GuardedApplication application(argc, argv);
@@ -139,6 +173,12 @@ int main(int argc, char *argv[])
     const QStringList files = parser.positionalArguments();
     QTimer::singleShot(0, &MainForm,
                        [&MainForm, files] { RunGuarded([&] { MainForm.OpenFiles(files); }); });
+    // The files of later starts in the session, after those of its own command line.
+    QObject::connect(instance.get(), &ProgramInstance::Requested, &MainForm,
+                     [&MainForm](const QStringList &paths) {
+                         RunGuarded([&] { MainForm.OpenHandedFiles(paths); });
+                     });
+    instance->Listen();
     application.exec();
     return 0;
 }

@@ -15,7 +15,7 @@ packages=(
 for group in "$@"; do
     case "$group" in
     --tests)
-        packages+=(xvfb xauth xdotool desktop-file-utils clang-14 libclang-rt-14-dev clang-format
+        packages+=(xvfb xauth xdotool x11-utils desktop-file-utils clang-14 libclang-rt-14-dev clang-format
             shared-mime-info libxml2-utils xdg-utils libfile-mimeinfo-perl libglib2.0-bin
             man-db lintian)
         ;;

@@ -1,5 +1,7 @@
 #include "childwindows.h"
 
+#include "formscroll.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -63,6 +65,7 @@ private:
 
 void ShowChildWindow(QWidget *form, QWidget *owner)
 {
+    ScrollWhenSmaller(form, form->size());
     auto *area = qobject_cast<QMdiArea *>(owner);
     if (!area) {
         form->show();

@@ -7,7 +7,9 @@ class QWidget;
 // with any other owner (or none) is a window of its own.
 
 // Shows the form as a child window of its owner, at the owner's default place, with the
-// form's current size as the size of its client area; Cascade gives it that size again.
+// form's current size as the size of its client area; Cascade gives it that size again. A
+// child window made smaller than that (by Tile, or by hand) scrolls the form's controls (see
+// formscroll.h).
 void ShowChildWindow(QWidget *form, QWidget *owner);
 
 // The frame around the form inside the multiple-document frame, or nullptr.

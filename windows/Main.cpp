@@ -512,6 +512,15 @@ void TMainForm::OpenFiles(const QStringList &paths)
         CreateCharacterWindow(QFileInfo(path).absoluteFilePath());
 }
 
+void TMainForm::OpenHandedFiles(const QStringList &paths)
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    OpenFiles(paths);
+}
+
 void TMainForm::FileNewItemClick()
 {
     new TMDIChild(ClientArea);

@@ -107,6 +107,9 @@ public slots:
     // Opens each file as File > Open opens the one its dialog returns, captioned with its
     // absolute path: the files of the command line and of a drop.
     void OpenFiles(const QStringList &paths);
+    // The files that a later start of the program handed over: the frame comes to the front,
+    // restored if it was minimized, and opens them as OpenFiles does.
+    void OpenHandedFiles(const QStringList &paths);
 
     void FileNewItemClick();
     void FileOpenItemClick();

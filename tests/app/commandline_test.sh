@@ -32,7 +32,7 @@ for help in --help -h; do
     [ "$status" -eq 0 ] || fail "$help: status $status ($err)"
     [ -z "$err" ] || fail "$help wrote to the standard error: $err"
     grep -q '^Usage: .*quillmark \[options\] \[FILE\.\.\.\]$' <<<"$out" || fail "$help: no usage: $out"
-    for option in '-h, --help' '-v, --version' 'FILE'; do
+    for option in '-h, --help' '-v, --version' '--new-window' 'FILE'; do
         grep -qF -- "$option" <<<"$out" || fail "$help does not list $option: $out"
     done
 done

@@ -8,6 +8,7 @@
 #include "dialogs.h"
 #include "errors.h"
 #include "exitevents.h"
+#include "formscroll.h"
 #include "hints.h"
 #include "typedlength.h"
 
@@ -24,12 +25,14 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <functional>
@@ -187,6 +190,9 @@ private slots:
     void hintFollowsThePointer();
 
     void childWindowKeepsItsClientSize();
+    void formScrollsWhereItIsSmallerThanItsDesign_data();
+    void formScrollsWhereItIsSmallerThanItsDesign();
+    void focusAndWheelScrollTheForm();
     void formTextTakesThePalettesColours();
 };
 
@@ -1108,6 +1114,103 @@ void ToolkitTest::childWindowKeepsItsClientSize()
     QVERIFY(alone.isWindow());
     QVERIFY(alone.isVisible());
     QCOMPARE(ChildWindowFrame(&alone), nullptr);
+}
+
+void ToolkitTest::formScrollsWhereItIsSmallerThanItsDesign_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("vertical");
+    // The form of the test is designed at 400 x 300.
+    QTest::newRow("the design size") << QSize(400, 300) << false << false;
+    QTest::newRow("larger") << QSize(700, 500) << false << false;
+    QTest::newRow("lower, wide enough for the bar") << QSize(460, 150) << false << true;
+    QTest::newRow("lower, as wide as designed") << QSize(400, 150) << true << true;
+    QTest::newRow("narrower, high enough for the bar") << QSize(200, 360) << true << false;
+    QTest::newRow("narrower, as high as designed") << QSize(200, 300) << true << true;
+    QTest::newRow("smaller") << QSize(120, 90) << true << true;
+}
+
+void ToolkitTest::formScrollsWhereItIsSmallerThanItsDesign()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, vertical);
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    auto *form = new QWidget;
+    form->resize(400, 300);
+    auto *topLeft = new QPushButton(QStringLiteral("First"), form);
+    topLeft->setGeometry(8, 8, 75, 25);
+    auto *bottomRight = new QPushButton(QStringLiteral("Last"), form);
+    bottomRight->setGeometry(317, 267, 75, 25);
+    ShowChildWindow(form, &area);
+    QMdiSubWindow *frame = ChildWindowFrame(form);
+    QCOMPARE(frame->widget(), form);
+    QCOMPARE(bottomRight->parentWidget(), form);
+
+    frame->resize(frame->size() + size - form->size());
+    QCOMPARE(form->size(), size);
+    QScrollBar *horz = FormHorzScrollBar(form);
+    QScrollBar *vert = FormVertScrollBar(form);
+    QVERIFY(horz && vert);
+    QCOMPARE(horz->isVisible(), horizontal);
+    QCOMPARE(vert->isVisible(), vertical);
+    // Scrolled to the end, the last control stands fully in view at the corner the bars leave.
+    horz->setValue(horz->maximum());
+    vert->setValue(vert->maximum());
+    const QRect shown(0, 0, vertical ? vert->x() : size.width(),
+                      horizontal ? horz->y() : size.height());
+    const QRect last = bottomRight->geometry();
+    QVERIFY(shown.contains(last));
+    if (horizontal)
+        QCOMPARE(last.right() + 8, shown.right());
+    if (vertical)
+        QCOMPARE(last.bottom() + 8, shown.bottom());
+    // Made as large as designed again, the form shows its controls where it put them.
+    frame->resize(frame->size() + QSize(400, 300) - form->size());
+    QVERIFY(!horz->isVisible());
+    QVERIFY(!vert->isVisible());
+    QCOMPARE(topLeft->geometry(), QRect(8, 8, 75, 25));
+    QCOMPARE(bottomRight->geometry(), QRect(317, 267, 75, 25));
+}
+
+void ToolkitTest::focusAndWheelScrollTheForm()
+{
+    QWidget form;
+    form.resize(300, 600);
+    auto *top = new QLineEdit(&form);
+    top->setGeometry(10, 10, 100, 21);
+    auto *bottom = new QLineEdit(&form);
+    bottom->setGeometry(10, 560, 100, 21);
+    ScrollWhenSmaller(&form, form.size());
+    form.resize(300, 200);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QScrollBar *vert = FormVertScrollBar(&form);
+    QVERIFY(vert->isVisible());
+    const auto inView = [&form, vert](const QWidget *w) {
+        return QRect(0, 0, vert->x(), form.height()).contains(w->geometry());
+    };
+    QVERIFY(FocusInActiveWindow(top));
+    QVERIFY(!inView(bottom));
+
+    QTest::keyClick(top, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), bottom);
+    QVERIFY(inView(bottom));
+    QVERIFY(!inView(top));
+    QTest::keyClick(bottom, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), top);
+    QVERIFY(inView(top));
+
+    // The wheel turned towards the user, over a part of the form without a control.
+    const QPoint over(200, 100);
+    QWheelEvent down(over, form.mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&form, &down);
+    QVERIFY(vert->value() > 0);
+    QCOMPARE(top->y(), 10 - vert->value());
 }
 
 void ToolkitTest::formTextTakesThePalettesColours()

@@ -1,11 +1,13 @@
 // The frame's child windows: File > Close, cascade, tile, minimise and arrange, the
 // staggered placement and scrolling of new windows, and the Window menu.
 
+#include "support/focus.h"
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
 #include "recentfiles.h"
 
+#include "formscroll.h"
 #include "itemedit.h"
 
 #include <QAction>
@@ -30,6 +32,8 @@ private slots:
     void newChildWindowsAreStaggered();
     void tileStacksTheChildWindows_data();
     void tileStacksTheChildWindows();
+    void tiledChildWindowsScrollTheirControls_data();
+    void tiledChildWindowsScrollTheirControls();
     void windowMenuNamesTheCharacterOfEachItemEditor();
     void minimizeAllAndArrangeIcons();
     void windowMenuListsTheChildWindows();
@@ -208,6 +212,91 @@ void MainFormArrangeTest::tileStacksTheChildWindows()
         const int bottom = height * (i + 1) / count;
         QCOMPARE(children[i]->geometry(), QRect(0, top, client.width(), bottom - top));
     }
+}
+
+namespace {
+
+// Whether the whole control stands in the part of its form that the scroll bars leave.
+bool inView(QWidget *form, const QWidget *control)
+{
+    const QScrollBar *horz = FormHorzScrollBar(form);
+    const QScrollBar *vert = FormVertScrollBar(form);
+    const QRect shown(0, 0, vert->isVisible() ? vert->x() : form->width(),
+                      horz->isVisible() ? horz->y() : form->height());
+    return shown.contains(QRect(control->mapTo(form, QPoint(0, 0)), control->size()));
+}
+
+} // namespace
+
+void MainFormArrangeTest::tiledChildWindowsScrollTheirControls_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("control");
+    // The child windows in their order: a character, its item editor, a new character.
+    QTest::newRow("a character's gold") << 0 << "CharNameEdit"
+                                        << "GoldPersonEdit";
+    QTest::newRow("a character's Edit Items") << 0 << "CharNameEdit"
+                                              << "ItemEditButton";
+    QTest::newRow("the item editor's base type") << 1 << "BeltGrid"
+                                                 << "ItemTypeComboBox";
+    QTest::newRow("a new character's gold") << 2 << "CharNameEdit"
+                                            << "GoldPersonEdit";
+    QTest::newRow("a new character's Edit Items") << 2 << "CharNameEdit"
+                                                  << "ItemEditButton";
+}
+
+void MainFormArrangeTest::tiledChildWindowsScrollTheirControls()
+{
+    QFETCH(int, window);
+    QFETCH(QString, first);
+    QFETCH(QString, control);
+    TMDIChild *character = OpenCharacter(mSandbox->WriteSample(QStringLiteral("Isolde.d2s"), 0, 0));
+    QVERIFY(character);
+    character->ItemEditButtonClick();
+    mFrame->FileNewItem->trigger();
+    const QList<QMdiSubWindow *> children = mFrame->ClientArea->subWindowList();
+    QCOMPARE(children.size(), 3);
+    QWidget *form = children[window]->widget();
+    QVERIFY(window == 1 ? qobject_cast<TItemEditForm *>(form) != nullptr
+                        : qobject_cast<TMDIChild *>(form) != nullptr);
+    auto *lower = form->findChild<QWidget *>(control);
+    QVERIFY(lower);
+    QScrollBar *vert = FormVertScrollBar(form);
+    QScrollBar *horz = FormHorzScrollBar(form);
+    QVERIFY(vert && horz);
+    // At the design size: no scroll bar, every control where the form put it.
+    QVERIFY(!vert->isVisible());
+    QVERIFY(!horz->isVisible());
+    const QRect designed = lower->geometry();
+    QVERIFY(inView(form, lower));
+
+    mFrame->WindowTileItem->trigger();
+    QVERIFY(form->height() < 320);
+    QVERIFY(vert->isVisible());
+    QVERIFY(!inView(form, lower));
+    // By the scroll bar, a line at a time.
+    while (!inView(form, lower) && vert->value() < vert->maximum())
+        vert->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QVERIFY(inView(form, lower));
+    vert->setValue(0);
+    QVERIFY(!inView(form, lower));
+
+    // By Tab, from the form's first control.
+    auto *start = form->findChild<QWidget *>(first);
+    QVERIFY(start);
+    QVERIFY(FocusInActiveWindow(start));
+    for (int i = 0; i < 60 && QApplication::focusWidget() != lower; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), lower);
+    QVERIFY(inView(form, lower));
+
+    // Back at the design size, scrolled as it was.
+    mFrame->WindowCascadeItem->trigger();
+    QTRY_COMPARE(form->size(), window == 1 ? QSize(595, 496) : TMDIChild::DesignSize);
+    QVERIFY(!vert->isVisible());
+    QVERIFY(!horz->isVisible());
+    QCOMPARE(lower->geometry(), designed);
 }
 
 void MainFormArrangeTest::windowMenuNamesTheCharacterOfEachItemEditor()

@@ -59,6 +59,7 @@ private slots:
     void sameFileTwiceBringsItsWindowToTheFront_data();
     void sameFileTwiceBringsItsWindowToTheFront();
     void openFilesCaptionsWithAbsolutePaths();
+    void handedFilesOpenInTheFrameBroughtBack();
     void dropsOfFilesOpenThem_data();
     void dropsOfFilesOpenThem();
     void recentFilesNewestFirst();
@@ -335,6 +336,25 @@ void MainFormOpenTest::sameFileTwiceBringsItsWindowToTheFront()
     QCOMPARE(first->Document().Data().ItemCount, 42);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     QVERIFY(mSandbox->Dialogs->Questions.isEmpty());
+}
+
+void MainFormOpenTest::handedFilesOpenInTheFrameBroughtBack()
+{
+    // What a later start of the program hands over: the frame minimized meanwhile comes back
+    // and opens the files; one already open is brought to the front, not opened twice.
+    const QString first = mSandbox->WriteSample(QStringLiteral("First.d2s"), 0, 0);
+    const QString second = mSandbox->WriteSample(QStringLiteral("Second.d2s"), 0, 0);
+    mFrame->OpenHandedFiles({first});
+    mFrame->showMinimized();
+    QTRY_VERIFY(mFrame->isMinimized());
+    mFrame->OpenHandedFiles({second, first});
+    QTRY_VERIFY(!mFrame->isMinimized());
+    QVERIFY(mFrame->isVisible());
+    const QList<TMDIChild *> windows = CharacterWindows(*mFrame);
+    QCOMPARE(windows.size(), 2);
+    QCOMPARE(windows[0]->windowTitle(), first);
+    QCOMPARE(windows[1]->windowTitle(), second);
+    QCOMPARE(CurrentCharacterWindow(*mFrame), windows[0]);
 }
 
 void MainFormOpenTest::openFilesCaptionsWithAbsolutePaths()

@@ -1,0 +1,191 @@
+#include "instance.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+const QString LockName = QStringLiteral("instance.lock");
+const QString InboxName = QStringLiteral("inbox");
+const QString RequestSuffix = QStringLiteral(".request");
+const QString FilesKey = QStringLiteral("files");
+// The watcher can miss a change (a folder on a network share, a full inotify table).
+constexpr int PollMilliseconds = 1000;
+constexpr int HandOverPollMilliseconds = 25;
+
+// The platforms that show the frame on the session's display.
+bool ShowsOnSessionDisplay(const QString &platform)
+{
+    // "xcb:option=value": the platform's name is before its options.
+    const QString name = platform.section(QLatin1Char(':'), 0, 0).trimmed();
+    static const QStringList Shared = {QStringLiteral("xcb"),         QStringLiteral("wayland"),
+                                       QStringLiteral("wayland-egl"), QStringLiteral("windows"),
+                                       QStringLiteral("direct2d"),    QStringLiteral("cocoa")};
+    return name.isEmpty() || Shared.contains(name);
+}
+
+// What tells one session of the user from another.
+QString SessionKey()
+{
+#ifdef Q_OS_WIN
+    DWORD session = 0;
+    ProcessIdToSessionId(GetCurrentProcessId(), &session);
+    return QStringLiteral("session %1").arg(session);
+#else
+    return QStringLiteral("x %1 wayland %2")
+        .arg(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+#endif
+}
+
+QString InboxOf(const QString &folder)
+{
+    return folder + QLatin1Char('/') + InboxName;
+}
+
+bool MakePrivateFolder(const QString &path)
+{
+    if (!QDir().mkpath(path))
+        return false;
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return true;
+}
+
+} // namespace
+
+QString SessionInstanceFolder(const QString &platform)
+{
+    if (!ShowsOnSessionDisplay(platform))
+        return {};
+#ifdef Q_OS_WIN
+    const QString base = QDir::tempPath();
+#else
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
+    if (base.isEmpty())
+        return {};
+    const QByteArray key =
+        QCryptographicHash::hash(SessionKey().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return base + QStringLiteral("/quillmark-") + QString::fromLatin1(key);
+}
+
+ProgramInstance::ProgramInstance(const QString &folder, bool separate) : mFolder(folder)
+{
+    if (separate || folder.isEmpty() || !MakePrivateFolder(folder))
+        return;
+    mClaimed = QDateTime::currentMSecsSinceEpoch();
+    mLock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + LockName);
+    // Never stale while its program runs, however long that is: only a lock whose program
+    // is gone is taken over.
+    mLock->setStaleLockTime(0);
+    if (mLock->tryLock(0)) {
+        mRole = InstanceRole::First;
+    } else if (mLock->error() == QLockFile::LockFailedError) {
+        mRole = InstanceRole::Second;
+    }
+}
+
+ProgramInstance::~ProgramInstance() = default;
+
+bool ProgramInstance::HandOver(const QStringList &paths, std::chrono::milliseconds patience)
+{
+    if (mRole != InstanceRole::Second)
+        return false;
+    mRole = InstanceRole::Separate;
+    const QString inbox = InboxOf(mFolder);
+    if (!MakePrivateFolder(inbox))
+        return false;
+#ifdef Q_OS_WIN
+    // Windows lets the running program come to the front only with the leave of the one in
+    // front, which this one is.
+    qint64 running = 0;
+    QString host, application;
+    if (mLock->getLockInfo(&running, &host, &application))
+        AllowSetForegroundWindow(DWORD(running));
+#endif
+    // Named so that requests sort in the order they came. This is a message between two
+    // programs, not a save: nothing is lost when a crash takes it, so it is not flushed.
+    const QString name = QStringLiteral("%1-%2")
+                             .arg(QDateTime::currentMSecsSinceEpoch(), 16, 10, QLatin1Char('0'))
+                             .arg(QCoreApplication::applicationPid());
+    const QString partial = inbox + QStringLiteral("/.") + name;
+    const QString request = inbox + QLatin1Char('/') + name + RequestSuffix;
+    {
+        QFile file(partial);
+        const QByteArray content =
+            QJsonDocument(QJsonObject{{FilesKey, QJsonArray::fromStringList(paths)}}).toJson();
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+            file.remove();
+            return false;
+        }
+    }
+    if (!QFile::rename(partial, request)) {
+        QFile::remove(partial);
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!QFileInfo::exists(request))
+            return true;
+        QThread::msleep(HandOverPollMilliseconds);
+    }
+    // Withdrawn; a request that cannot be removed any more was taken at the last moment.
+    return !QFile::remove(request) && !QFileInfo::exists(request);
+}
+
+void ProgramInstance::Listen()
+{
+    if (mRole != InstanceRole::First || mWatcher)
+        return;
+    const QString inbox = InboxOf(mFolder);
+    MakePrivateFolder(inbox);
+    mWatcher = new QFileSystemWatcher(QStringList{inbox}, this);
+    connect(mWatcher, &QFileSystemWatcher::directoryChanged, this, [this] { takeRequests(); });
+    mPoll = new QTimer(this);
+    connect(mPoll, &QTimer::timeout, this, [this] { takeRequests(); });
+    mPoll->start(PollMilliseconds);
+    QTimer::singleShot(0, this, [this] { takeRequests(); });
+}
+
+void ProgramInstance::takeRequests()
+{
+    // A handler of Requested may run an event loop (a message box) that comes back here.
+    if (mTaking)
+        return;
+    mTaking = true;
+    QList<QStringList> taken;
+    const QDir inbox(InboxOf(mFolder));
+    const QFileInfoList requests =
+        inbox.entryInfoList({QLatin1Char('*') + RequestSuffix}, QDir::Files, QDir::Name);
+    for (const QFileInfo &request : requests) {
+        const bool old = request.lastModified().toMSecsSinceEpoch() < mClaimed;
+        QFile file(request.filePath());
+        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        file.close();
+        // Taken: its sender sees it gone and ends.
+        if (!QFile::remove(request.filePath()) || old)
+            continue;
+        QStringList paths;
+        for (const QJsonValue &path : QJsonDocument::fromJson(content)[FilesKey].toArray())
+            paths.append(path.toString());
+        taken.append(paths);
+    }
+    mTaking = false;
+    for (const QStringList &paths : taken)
+        emit Requested(paths);
+}

@@ -1,0 +1,251 @@
+// One program, one frame: the session's lock, the handing over of files to the program that
+// holds it, and the starts that are separate. The other programs are this test itself, run
+// again as a holder of the lock (see main).
+
+#include "instance.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString HoldOption = QStringLiteral("--hold-instance");
+const QString TakeOption = QStringLiteral("--take");
+const QString HandOverOption = QStringLiteral("--hand-over");
+
+// Another start of the program: this test run again, holding the folder's lock, and taking
+// requests when asked to; it prints its role, then each request it took.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString &folder, bool takes)
+    {
+        QStringList arguments{HoldOption, folder};
+        if (takes)
+            arguments.append(TakeOption);
+        mProcess.start(QCoreApplication::applicationFilePath(), arguments);
+        mStarted = mProcess.waitForStarted(10000) && readLine() == "first";
+    }
+
+    ~OtherProgram()
+    {
+        mProcess.kill();
+        mProcess.waitForFinished(10000);
+    }
+
+    OtherProgram(const OtherProgram &) = delete;
+    OtherProgram &operator=(const OtherProgram &) = delete;
+
+    [[nodiscard]] bool Started() const { return mStarted; }
+
+    // Its next line, or empty after the time.
+    QByteArray readLine(int milliseconds = 10000)
+    {
+        while (!mProcess.canReadLine()) {
+            if (!mProcess.waitForReadyRead(milliseconds))
+                return {};
+        }
+        return mProcess.readLine().trimmed();
+    }
+
+    // Ends it as a crash would: no chance to let go of its lock.
+    void Kill()
+    {
+        mProcess.kill();
+        mProcess.waitForFinished(10000);
+    }
+
+private:
+    QProcess mProcess;
+    bool mStarted = false;
+};
+
+QStringList RequestsIn(const QString &folder)
+{
+    return QDir(folder + QStringLiteral("/inbox"))
+        .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Runs the event loop for the time.
+void RunEvents(std::chrono::milliseconds time)
+{
+    QEventLoop loop;
+    QTimer::singleShot(time, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+enum class Running { Nothing, Taking, Killed };
+
+struct RoleCase {
+    const char *name;
+    Running running;
+    bool newWindow;
+    InstanceRole expected;
+};
+
+class InstanceRoles : public ::testing::TestWithParam<RoleCase> {};
+
+TEST_P(InstanceRoles, FollowWhatRunsInTheSession)
+{
+    const RoleCase &c = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    std::unique_ptr<OtherProgram> other;
+    if (c.running != Running::Nothing) {
+        other = std::make_unique<OtherProgram>(folder.path(), true);
+        ASSERT_TRUE(other->Started());
+        if (c.running == Running::Killed)
+            other->Kill();
+    }
+    const ProgramInstance instance(folder.path(), c.newWindow);
+    EXPECT_EQ(instance.Role(), c.expected);
+}
+
+const RoleCase RoleCases[] = {
+    {"NoProgramRunning", Running::Nothing, false, InstanceRole::First},
+    {"AProgramRunning", Running::Taking, false, InstanceRole::Second},
+    {"ALockLeftByAKilledProgram", Running::Killed, false, InstanceRole::First},
+    {"NewWindowWithNothingRunning", Running::Nothing, true, InstanceRole::Separate},
+    {"NewWindowBesideARunningProgram", Running::Taking, true, InstanceRole::Separate},
+};
+
+INSTANTIATE_TEST_SUITE_P(Starts, InstanceRoles, ::testing::ValuesIn(RoleCases),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+TEST(HandOver, TheRunningProgramTakesTheFilesInTheirOrder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    OtherProgram running(folder.path(), true);
+    ASSERT_TRUE(running.Started());
+    const QStringList files{QStringLiteral("/saves/b hero.d2s"), QStringLiteral("/saves/a.d2s"),
+                            QStringLiteral("/saves/h\u00e9ros.d2s")};
+    ProgramInstance second(folder.path(), false);
+    ASSERT_EQ(second.Role(), InstanceRole::Second);
+    EXPECT_TRUE(second.HandOver(files, 10s));
+    EXPECT_EQ(QString::fromUtf8(running.readLine()), QStringLiteral("took ") + files.join('|'));
+    EXPECT_EQ(RequestsIn(folder.path()), QStringList());
+
+    // A start without files only raises the running frame.
+    ProgramInstance third(folder.path(), false);
+    EXPECT_TRUE(third.HandOver({}, 10s));
+    EXPECT_EQ(running.readLine(), "took");
+}
+
+TEST(HandOver, NothingTakenIsWithdrawnAndTheStartIsSeparate)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Holds the lock, but takes nothing: hung, or ending.
+    OtherProgram hung(folder.path(), false);
+    ASSERT_TRUE(hung.Started());
+    ProgramInstance second(folder.path(), false);
+    ASSERT_EQ(second.Role(), InstanceRole::Second);
+    EXPECT_FALSE(second.HandOver({QStringLiteral("/saves/a.d2s")}, 300ms));
+    EXPECT_EQ(second.Role(), InstanceRole::Separate);
+    EXPECT_EQ(RequestsIn(folder.path()), QStringList());
+}
+
+TEST(HandOver, RequestsLeftFromBeforeTheProgramAreDropped)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("inbox"))));
+    QFile left(folder.filePath(QStringLiteral("inbox/0000000000000001-1.request")));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(R"({"files": ["/saves/old.d2s"]})");
+    ASSERT_TRUE(left.flush());
+    ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+    left.close();
+
+    ProgramInstance first(folder.path(), false);
+    ASSERT_EQ(first.Role(), InstanceRole::First);
+    QList<QStringList> requested;
+    QObject::connect(&first, &ProgramInstance::Requested,
+                     [&requested](const QStringList &paths) { requested.append(paths); });
+    first.Listen();
+    RunEvents(200ms);
+    EXPECT_TRUE(requested.isEmpty());
+    EXPECT_EQ(RequestsIn(folder.path()), QStringList());
+
+    // A later start's files come through.
+    QProcess later;
+    later.start(QCoreApplication::applicationFilePath(),
+                {HandOverOption, folder.path(), QStringLiteral("/saves/new.d2s")});
+    ASSERT_TRUE(later.waitForStarted(10000));
+    const QDateTime deadline = QDateTime::currentDateTime().addSecs(10);
+    while (later.state() != QProcess::NotRunning && QDateTime::currentDateTime() < deadline)
+        RunEvents(20ms);
+    ASSERT_EQ(later.state(), QProcess::NotRunning);
+    EXPECT_EQ(later.exitCode(), 0);
+    EXPECT_EQ(requested, QList<QStringList>{{QStringLiteral("/saves/new.d2s")}});
+}
+
+TEST(SessionFolder, OnePerDisplayNoneWithoutOne)
+{
+    const QString native = SessionInstanceFolder(QString());
+    EXPECT_FALSE(native.isEmpty());
+    EXPECT_EQ(SessionInstanceFolder(QString()), native);
+    for (const char *shown : {"offscreen", "minimal", "vnc", "linuxfb", "offscreen:fontengine=x"})
+        EXPECT_EQ(SessionInstanceFolder(QString::fromLatin1(shown)), QString()) << shown;
+#ifndef Q_OS_WIN
+    EXPECT_EQ(SessionInstanceFolder(QStringLiteral("xcb")), native);
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", display + "7");
+    EXPECT_NE(SessionInstanceFolder(QStringLiteral("xcb")), native);
+    qputenv("DISPLAY", display);
+#else
+    EXPECT_EQ(SessionInstanceFolder(QStringLiteral("windows")), native);
+#endif
+}
+
+// The other program of OtherProgram.
+int HoldInstance(const QString &folder, bool takes)
+{
+    ProgramInstance instance(folder, false);
+    std::printf("%s\n", instance.Role() == InstanceRole::First ? "first" : "not first");
+    std::fflush(stdout);
+    if (takes) {
+        QObject::connect(&instance, &ProgramInstance::Requested, [](const QStringList &paths) {
+            std::printf("took %s\n", paths.join('|').toUtf8().constData());
+            std::fflush(stdout);
+        });
+        instance.Listen();
+    }
+    return QCoreApplication::exec();
+}
+
+// A later start: hands the files over; 0 when they were taken.
+int HandOverFiles(const QString &folder, const QStringList &files)
+{
+    ProgramInstance instance(folder, false);
+    return instance.Role() == InstanceRole::Second && instance.HandOver(files, 10s) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() >= 3 && arguments[1] == HoldOption)
+        return HoldInstance(arguments[2], arguments.contains(TakeOption));
+    if (arguments.size() >= 3 && arguments[1] == HandOverOption)
+        return HandOverFiles(arguments[2], arguments.mid(3));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
