@@ -316,7 +316,7 @@ void MainFormOpenTest::sameFileTwiceBringsItsWindowToTheFront()
     } else if (how == QStringLiteral("recent")) {
         emit mFrame->FileRecentMenu->aboutToShow();
         QAction *entry = mFrame->FileRecentMenu->actions()[1];
-        QCOMPARE(entry->statusTip(), file);
+        QCOMPARE(entry->statusTip(), Shown(file));
         entry->trigger();
     } else if (how == QStringLiteral("command line")) {
         mFrame->OpenFiles({again});
@@ -352,8 +352,8 @@ void MainFormOpenTest::handedFilesOpenInTheFrameBroughtBack()
     QVERIFY(mFrame->isVisible());
     const QList<TMDIChild *> windows = CharacterWindows(*mFrame);
     QCOMPARE(windows.size(), 2);
-    QCOMPARE(windows[0]->windowTitle(), first);
-    QCOMPARE(windows[1]->windowTitle(), second);
+    QCOMPARE(windows[0]->windowTitle(), Shown(first));
+    QCOMPARE(windows[1]->windowTitle(), Shown(second));
     QCOMPARE(CurrentCharacterWindow(*mFrame), windows[0]);
 }
 
