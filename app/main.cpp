@@ -17,6 +17,10 @@
 #include <memory>
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
@@ -142,6 +146,16 @@ std::optional<int> answeredWithoutWindows(int &argc, char **argv,
     return std::nullopt;
 }
 
+#ifdef Q_OS_WIN
+// The installer and the uninstaller refuse to run while this mutex exists: in the Global
+// namespace, so that they also see a Quillmark of another user's session. Windows closes it
+// when the process ends, however it ends.
+void announceRunning()
+{
+    CreateMutexW(nullptr, FALSE, L"Global\\Quillmark-running");
+}
+#endif
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -150,6 +164,9 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = answeredWithoutWindows(argc, argv, instance))
         return *status;
 
+#ifdef Q_OS_WIN
+    announceRunning();
+#endif
     GuardedApplication application(argc, argv);
     // The title the desktop groups the program's windows by. (A display name would also be
     // appended to every window's caption.)

@@ -21,7 +21,7 @@ for group in "$@"; do
         ;;
     --bench) packages+=(libbenchmark-dev) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix ninja-build wine64 nsis zip unzip xvfb xauth
-                          xdotool imagemagick fonts-liberation2) ;;
+                          xdotool imagemagick librsvg2-bin libxml2-utils fonts-liberation2) ;;
     *) echo "unknown group: $group" >&2; exit 2 ;;
     esac
 done

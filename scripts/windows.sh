@@ -160,10 +160,16 @@ rm -f "$zip"
     (cd "$program" && find . -mindepth 1 -type d | sort -r) |
         sed 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\&"|'
 } >"$stage/files.nsh"
+# The picture of the welcome and finish pages: the program's icon on white, as large as the
+# page's 164 x 314 pixels take it, above their middle; a 24-bit BMP of the oldest kind, which
+# every NSIS reads.
+rsvg-convert -w 128 -h 128 packaging/quillmark.svg -o "$stage/icon-128.png"
+convert -size 164x314 xc:white "$stage/icon-128.png" -gravity center -geometry +0-40 -composite \
+    -type TrueColor "BMP3:$stage/welcome.bmp"
 setup=$build/quillmark-$version-setup.exe
 makensis -V2 -DVERSION="$version" -DPROGRAM="$program" -DFILES="$stage/files.nsh" \
-    -DICON="$repo/packaging/windows/quillmark.ico" -DSIZE_KB="$(du -sk "$program" | cut -f1)" \
-    -DOUTFILE="$setup" packaging/windows/quillmark.nsi
+    -DICON="$repo/packaging/windows/quillmark.ico" -DBITMAP="$stage/welcome.bmp" \
+    -DSIZE_KB="$(du -sk "$program" | cut -f1)" -DOUTFILE="$setup" packaging/windows/quillmark.nsi
 ls -l "$zip" "$setup"
 
 if [ "$test" = yes ]; then

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -10,18 +11,25 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHash>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QSplitter>
 #include <QStyle>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -47,7 +55,11 @@ void nameButton(QMessageBox &box, QMessageBox::StandardButton which, const QStri
         button->setText(caption);
 }
 
-// Qt's own file dialog with the habits of the design's dialogs. An open dialog takes a typed
+// The file dialog with the habits of the design's dialogs. On Windows it is the system's own,
+// given the title, the file types, the default extension and the folder; where the system has
+// none (and on every other system) it is Qt's own, and then everything below applies. Its
+// columns show a long name, a size, a type and a time whole, and after No to the question
+// before a file is replaced the name may be typed again at once. An open dialog takes a typed
 // name of a file or folder that exists as it is: Enter opens the folder or chooses the file,
 // and only a name that does not exist gets the default extension (Qt adds it to every name
 // without a dot, folders and existing files included). And "*.*" matches every file, also one
@@ -57,7 +69,9 @@ class DesignFileDialog final : public QFileDialog {
 public:
     DesignFileDialog(QWidget *parent, const QString &title) : QFileDialog(parent, title)
     {
+#ifndef Q_OS_WIN
         setOption(QFileDialog::DontUseNativeDialog);
+#endif
         connect(this, &QFileDialog::filesSelected, this, [this](const QStringList &files) {
             if (!files.isEmpty())
                 mChosen = files.constFirst();
@@ -121,8 +135,16 @@ public:
 
     void accept() override
     {
-        if (!openExisting())
-            QFileDialog::accept();
+        if (openExisting())
+            return;
+        QFileDialog::accept();
+        // Qt's dialog stays open after No to its question before a file is replaced; the
+        // focus would land in the file list.
+        if (isVisible() && result() != QDialog::Accepted)
+            if (QLineEdit *name = nameEdit()) {
+                name->setFocus(Qt::OtherFocusReason);
+                name->selectAll();
+            }
     }
 
 protected:
@@ -131,6 +153,7 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QFileDialog::showEvent(event);
+        widenColumns();
         auto *sidebar = findChild<QListView *>(QStringLiteral("sidebar"));
         auto *splitter = findChild<QSplitter *>(QStringLiteral("splitter"));
         if (mPlaces.isEmpty() || !sidebar || !splitter || splitter->count() != 2)
@@ -153,6 +176,44 @@ protected:
     }
 
 private:
+    // Qt sizes the columns of its detail view for short names and restores the sizes last left,
+    // so that longer names, the type and the time are cut: each column is made at least as
+    // wide as what it shows, the name's for 40 characters, and the dialog wider by as much.
+    void widenColumns()
+    {
+        auto *files = findChild<QTreeView *>(QStringLiteral("treeView"));
+        if (!files || !files->header())
+            return;
+        QHeaderView *header = files->header();
+        const QFontMetrics metrics(files->font());
+        const int margin = 2 * files->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
+                           metrics.horizontalAdvance(QLatin1Char(' ')) * 2;
+        const QString widest[] = {
+            QString(40, QLatin1Char('n')) + QStringLiteral(".d2s"),
+            QStringLiteral("1023.99 KiB"),
+            QStringLiteral("Diablo II character save"),
+            QLocale().toString(QDateTime(QDate(2027, 12, 28), QTime(23, 58)), QLocale::ShortFormat),
+        };
+        int added = 0;
+        for (int column = 0; column < header->count() && column < int(std::size(widest));
+             ++column) {
+            int wanted = std::max(metrics.horizontalAdvance(widest[column]) + margin,
+                                  header->sectionSizeHint(column));
+            if (column == 0)
+                wanted += files->style()->pixelMetric(QStyle::PM_SmallIconSize) + margin;
+            if (header->sectionSize(column) < wanted) {
+                added += wanted - header->sectionSize(column);
+                header->resizeSection(column, wanted);
+            }
+        }
+        if (added <= 0)
+            return;
+        int wider = width() + added;
+        if (const QScreen *shown = screen())
+            wider = std::min(wider, shown->availableGeometry().width());
+        resize(std::max(wider, width()), height());
+    }
+
     [[nodiscard]] QLineEdit *nameEdit() const
     {
         return findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -350,7 +411,7 @@ private:
 
     std::optional<QString> run(QWidget *parent, const FileDialogSpec &design, bool save)
     {
-        // Qt's own dialog on every desktop, so that the settings below all apply.
+        // Qt's own dialog on every desktop but Windows, so that the settings below all apply.
         DesignFileDialog dialog(parent, design.title);
         dialog.setObjectName(design.objectName);
         dialog.setNameFilters(QtNameFilters(design.filter));

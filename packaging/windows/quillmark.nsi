@@ -1,10 +1,22 @@
 ; The Windows installer of Quillmark, made by scripts/windows.sh with Debian's makensis:
 ;
 ;     makensis -DVERSION=X.Y.Z -DPROGRAM=folder -DFILES=files.nsh -DICON=quillmark.ico
-;              -DSIZE_KB=n -DOUTFILE=quillmark-X.Y.Z-setup.exe quillmark.nsi
+;              -DBITMAP=welcome.bmp -DSIZE_KB=n -DOUTFILE=quillmark-X.Y.Z-setup.exe quillmark.nsi
 ;
 ; PROGRAM is the program's folder (what the zip holds); FILES lists its files, as Delete
-; commands for the uninstaller. A 64-bit installer: a 32-bit one would write the file type
+; commands for the uninstaller; BITMAP is the program's picture for the welcome and finish
+; pages (164 x 314 pixels).
+;
+; Its components: the program (always), the .d2s file type (chosen by default) and a desktop
+; shortcut (not chosen by default). A silent install (/S) takes the defaults, or the
+; components named by /COMPONENTS=, separated by commas: "filetype", "desktop", or "none"
+; for neither:
+;
+;     quillmark-X.Y.Z-setup.exe /S /COMPONENTS=filetype,desktop
+;
+; Neither the installer nor the uninstaller runs while Quillmark runs (the program holds the
+; mutex named below while it runs): they ask to close it first, and a silent one ends with
+; exit code 2. A 64-bit installer: a 32-bit one would write the file type
 ; and the uninstall entry into the 32-bit view of the registry, and Wine's 64-bit-only
 ; prefix cannot start one at all.
 Target amd64-unicode
@@ -12,11 +24,17 @@ ManifestDPIAware true
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
+!include "StrFunc.nsh"
+!include "LogicLib.nsh"
+!include "Sections.nsh"
+${StrStr}
 
 !define APP "Quillmark"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillmark"
 ; The .d2s file type: its own name, so that uninstalling removes only what this installer made.
 !define PROGID "Quillmark.d2s"
+!define RUNNING_MUTEX "Global\Quillmark-running"
 
 Name "${APP}"
 OutFile "${OUTFILE}"
@@ -34,7 +52,11 @@ VIAddVersionKey "LegalCopyright" "Quillmark developers"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${BITMAP}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\quillmark.exe"
+!define MUI_COMPONENTSPAGE_NODESC
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -42,30 +64,43 @@ VIAddVersionKey "LegalCopyright" "Quillmark developers"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
-Function .onInit
-    SetShellVarContext all
-    SetRegView 64
+; Waits until Quillmark no longer runs, asking the user to close it; aborts when the user
+; cancels, and at once when silent. (Opening the mutex of another user's Quillmark is denied:
+; that also means it exists.)
+!macro RefuseWhileRunning un
+Function ${un}refuseWhileRunning
+    ${Do}
+        System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p .r0 ?e'
+        Pop $1
+        ${If} $0 != 0
+            System::Call 'kernel32::CloseHandle(p r0)'
+        ${ElseIf} $1 <> 5
+            ${Break}
+        ${EndIf}
+        ${If} ${Silent}
+            SetErrorLevel 2
+            Quit
+        ${EndIf}
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+            "Quillmark is running. Close every Quillmark window, then choose Retry." \
+            IDRETRY retry
+        SetErrorLevel 2
+        Quit
+        retry:
+    ${Loop}
 FunctionEnd
+!macroend
+!insertmacro RefuseWhileRunning ""
+!insertmacro RefuseWhileRunning "un."
 
-Function un.onInit
-    SetShellVarContext all
-    SetRegView 64
-FunctionEnd
-
-Section "Quillmark"
+Section "Quillmark (required)" SectionProgram
+    SectionIn RO
     SetOutPath "$INSTDIR"
     File /r "${PROGRAM}\*"
     WriteUninstaller "$INSTDIR\Uninstall.exe"
     WriteRegStr HKLM "Software\${APP}" "InstallDir" "$INSTDIR"
 
     CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\quillmark.exe" "" "$INSTDIR\quillmark.exe" 0
-
-    ; Double-clicking a .d2s file opens it in Quillmark.
-    WriteRegStr HKLM "Software\Classes\.d2s" "" "${PROGID}"
-    WriteRegStr HKLM "Software\Classes\${PROGID}" "" "Diablo II character save"
-    WriteRegStr HKLM "Software\Classes\${PROGID}\DefaultIcon" "" "$INSTDIR\quillmark.exe,0"
-    WriteRegStr HKLM "Software\Classes\${PROGID}\shell\open\command" "" '"$INSTDIR\quillmark.exe" "%1"'
-    WriteRegStr HKLM "Software\Classes\Applications\quillmark.exe\SupportedTypes" ".d2s" ""
 
     ; Apps & features
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${APP}"
@@ -78,10 +113,51 @@ Section "Quillmark"
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+SectionEnd
 
+Section "File type .d2s (open character files with Quillmark)" SectionFileType
+    ; Double-clicking a .d2s file opens it in Quillmark.
+    WriteRegStr HKLM "Software\Classes\.d2s" "" "${PROGID}"
+    WriteRegStr HKLM "Software\Classes\${PROGID}" "" "Diablo II character save"
+    WriteRegStr HKLM "Software\Classes\${PROGID}\DefaultIcon" "" "$INSTDIR\quillmark.exe,0"
+    WriteRegStr HKLM "Software\Classes\${PROGID}\shell\open\command" "" '"$INSTDIR\quillmark.exe" "%1"'
+    WriteRegStr HKLM "Software\Classes\Applications\quillmark.exe\SupportedTypes" ".d2s" ""
     ; Explorer shows the new file type at once.
     System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
+
+Section /o "Desktop shortcut" SectionDesktop
+    CreateShortcut "$DESKTOP\${APP}.lnk" "$INSTDIR\quillmark.exe" "" "$INSTDIR\quillmark.exe" 0
+SectionEnd
+
+; After the sections, whose indexes it uses.
+Function .onInit
+    SetShellVarContext all
+    SetRegView 64
+    Call refuseWhileRunning
+    ; /COMPONENTS= of a silent install: the sections named are chosen, the others not.
+    ${GetParameters} $0
+    ClearErrors
+    ${GetOptions} $0 "/COMPONENTS=" $1
+    ${IfNot} ${Errors}
+        !insertmacro UnselectSection ${SectionFileType}
+        !insertmacro UnselectSection ${SectionDesktop}
+        ${StrStr} $2 ",$1," ",filetype,"
+        ${If} $2 != ""
+            !insertmacro SelectSection ${SectionFileType}
+        ${EndIf}
+        ${StrStr} $2 ",$1," ",desktop,"
+        ${If} $2 != ""
+            !insertmacro SelectSection ${SectionDesktop}
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
+
+Function un.onInit
+    SetShellVarContext all
+    SetRegView 64
+    Call un.refuseWhileRunning
+FunctionEnd
 
 Section "Uninstall"
     ; Only the files this installer put there, then the folders if they are empty.
@@ -90,6 +166,7 @@ Section "Uninstall"
     RMDir "$INSTDIR"
 
     Delete "$SMPROGRAMS\${APP}.lnk"
+    Delete "$DESKTOP\${APP}.lnk"
 
     ; .d2s goes only while it is still ours: another program may have taken it since.
     ReadRegStr $0 HKLM "Software\Classes\.d2s" ""

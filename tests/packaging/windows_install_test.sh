@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# The Windows installer as a Windows user meets it, under Wine on a display of its own (Xvfb):
-# a silent install (/S) into a new Wine prefix puts the program into C:\Program Files with
-# its Start menu entry, its uninstaller and the .d2s file type; the installed program starts
+# The Windows installer as a Windows user meets it, under Wine on a display of its own (Xvfb).
+# The zip and the installed folder hold the licence of Quillmark and of every DLL beside it,
+# and the installed program its application manifest (asInvoker, DPI aware). Silent installs
+# (/S) into a new Wine prefix: one choosing none of the optional components writes no .d2s
+# file type and no desktop shortcut; one choosing the desktop shortcut alone writes that
+# shortcut; an uninstall removes them again; then one with the default components puts the
+# program into C:\Program Files with its Start menu entry, its uninstaller and the .d2s file
+# type, and no desktop shortcut. The installed program starts
 # with the windows platform and opens a character given on its command line (started through
 # the .d2s file type, as a double-click starts it; through File > Open and its dialog where
 # the program takes no file on its command line), saves it with File > Save As to a new name,
-# and the saved file equals the opened one byte for byte; a screenshot of it is kept; the
-# silent uninstall then removes all of it again.
+# and the saved file equals the opened one byte for byte; a screenshot of it is kept; while it
+# runs, a silent install and a silent uninstall both refuse to run (exit code 2) and leave it
+# installed; the silent uninstall after it ends removes all of it again.
 #
 #     windows_install_test.sh SETUP BUILD QT
 #
@@ -70,17 +76,104 @@ display_known() { grep -q '^[0-9][0-9]*$' "$work/display"; }
 wait_until "display number from Xvfb" display_known
 export DISPLAY=":$(cat "$work/display")"
 
-step "silent install"
-timeout "$Patience" "$wine" "$setup" /S || fail "the installer failed"
-"$wineserver" -w
 installed=$(on_c "Program Files/Quillmark")
-for file in quillmark.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-    styles/qwindowsvistastyle.dll libstdc++-6.dll Uninstall.exe; do
-    [ -f "$installed/$file" ] || fail "the install has no $file"
-done
 menu_entry=$(on_c "ProgramData/Microsoft/Windows/Start Menu/Programs/Quillmark.lnk")
-[ -f "$menu_entry" ] || fail "no Start menu entry"
+desktop_entry=$(on_c "users/Public/Desktop/Quillmark.lnk")
+
+# Quillmark's licence, the notices of what else the folder holds and the texts they name; every
+# DLL of the folder is named in the notices, and they say where Qt's exact source is.
+licences=(LICENSE.txt NOTICES.txt LGPL-3.txt Qt-copyright.txt GCC-copyright.txt
+    MinGW-w64-copyright.txt)
+check_licences() {
+    local folder=$1 what=$2 name dll
+    for name in "${licences[@]}"; do
+        [ -s "$folder/licenses/$name" ] || fail "$what has no licenses\\$name"
+    done
+    tr -d '\r' <"$folder/licenses/LICENSE.txt" | cmp -s - "$repo/LICENSE" ||
+        fail "the LICENSE.txt of $what is not Quillmark's licence"
+    grep -q "apt-get source qt6-base=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools) " \
+        "$folder/licenses/NOTICES.txt" || fail "the notices of $what do not say where Qt's source is"
+    while IFS= read -r dll; do
+        name=${dll#"$folder"/}
+        grep -qF "${name//\//\\}" "$folder/licenses/NOTICES.txt" ||
+            fail "the notices of $what do not name $name"
+    done < <(find "$folder" -iname '*.dll')
+}
+
+# The application manifest of a program: resource type 24 (RT_MANIFEST), id 1, as its bytes.
+objdump=x86_64-w64-mingw32-objdump
+manifest_of() {
+    local exe=$1 leaf addr size base vma offset
+    leaf=$("$objdump" -p "$exe" | awk '/^[0-9a-f]+   Entry: ID: 0x0*18,/ {m = 1}
+        m && /^[0-9a-f]+     Entry: ID: / {id = $4} m && /Leaf:/ {if (id == "0x000001,") print; exit}')
+    [ -n "$leaf" ] || return 1
+    addr=$(echo "$leaf" | sed -n 's/.*Addr: \(0x[0-9a-f]*\).*/\1/p')
+    size=$(echo "$leaf" | sed -n 's/.*Size: \(0x[0-9a-f]*\).*/\1/p')
+    base=0x$("$objdump" -p "$exe" | awk '$1 == "ImageBase" {print $2}')
+    read -r vma offset < <("$objdump" -h "$exe" | awk '$2 == ".rsrc" {print "0x" $4, "0x" $6}')
+    tail -c +$((addr - (vma - base) + offset + 1)) "$exe" | head -c $((size))
+}
+manifest_value() { xmllint --xpath "string($2)" "$1" 2>/dev/null; }
+
+step "the zip"
+zips=("$build"/quillmark-*-windows-x64.zip)
+[ -f "${zips[0]}" ] || fail "no zip in $build"
+mkdir "$work/zip" && unzip -q "${zips[0]}" -d "$work/zip" || fail "the zip does not unpack"
+check_licences "$(find "$work/zip" -mindepth 1 -maxdepth 1 -type d)" "the zip"
+
+installed_files() {
+    for file in quillmark.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+        styles/qwindowsvistastyle.dll libstdc++-6.dll Uninstall.exe; do
+        [ -f "$installed/$file" ] || fail "the install has no $file"
+    done
+    [ -f "$menu_entry" ] || fail "no Start menu entry"
+}
+install() {
+    timeout "$Patience" "$wine" "$setup" /S "$@" || fail "the installer $* failed"
+    "$wineserver" -w
+    installed_files
+}
+uninstall() {
+    timeout "$Patience" "$wine" 'C:\Program Files\Quillmark\Uninstall.exe' /S || fail "the uninstaller failed"
+    "$wineserver" -w
+    [ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | head -n 5)"
+    [ ! -e "$menu_entry" ] || fail "the uninstaller left the Start menu entry"
+    [ ! -e "$desktop_entry" ] || fail "the uninstaller left the desktop shortcut"
+    [ -z "$(reg_value 'HKLM\Software\Classes\.d2s')" ] || fail "the uninstaller left .d2s"
+}
+
+step "silent install without the optional components"
+install /COMPONENTS=none
+[ -z "$(reg_value 'HKLM\Software\Classes\.d2s')" ] || fail "an install without the file type wrote .d2s"
+[ -z "$(reg_value 'HKLM\Software\Classes\Quillmark.d2s\shell\open\command')" ] ||
+    fail "an install without the file type wrote its open command"
+[ ! -e "$desktop_entry" ] || fail "an install without the desktop shortcut made one"
+check_licences "$installed" "the installed folder"
+step "silent install of the desktop shortcut alone"
+install /COMPONENTS=desktop
+[ -f "$desktop_entry" ] || fail "no desktop shortcut"
+[ -z "$(reg_value 'HKLM\Software\Classes\.d2s')" ] || fail "an install without the file type wrote .d2s"
+step "silent uninstall"
+uninstall
+
+step "silent install with the default components"
+install
+[ ! -e "$desktop_entry" ] || fail "the default install made a desktop shortcut"
 [ "$(reg_value 'HKLM\Software\Classes\.d2s')" = Quillmark.d2s ] || fail ".d2s is not Quillmark's"
+
+step "the application manifest"
+manifest=$work/manifest.xml
+manifest_of "$installed/quillmark.exe" >"$manifest" || fail "quillmark.exe has no application manifest"
+xmllint --noout "$manifest" 2>/dev/null || fail "the application manifest is no XML"
+level=$(manifest_value "$manifest" "//*[local-name()='requestedExecutionLevel']/@level")
+[ "$level" = asInvoker ] || fail "the manifest's execution level is '$level'"
+dpi=$(manifest_value "$manifest" "//*[local-name()='dpiAwareness']")
+[ "$dpi" = PerMonitorV2 ] || fail "the manifest's DPI awareness is '$dpi'"
+dpi=$(manifest_value "$manifest" "//*[local-name()='dpiAware']")
+[ "$dpi" = true/pm ] || fail "the manifest's DPI awareness before Windows 10 is '$dpi'"
+windows10=$(manifest_value "$manifest" \
+    "count(//*[local-name()='supportedOS'][@Id='{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}'])")
+[ "$windows10" = 1 ] || fail "the manifest does not name Windows 10 and 11"
 command=$(reg_value 'HKLM\Software\Classes\Quillmark.d2s\shell\open\command')
 [ "$command" = '"C:\Program Files\Quillmark\quillmark.exe" "%1"' ] ||
     fail "the .d2s open command is $command"
@@ -153,6 +246,22 @@ cmp "$opened" "$saved" || fail "the saved file differs from the opened one"
 sleep 1
 import -window root "$build/installed.png" || fail "no screenshot"
 
+step "install and uninstall refused while Quillmark runs"
+timeout "$Patience" "$wine" "$setup" /S
+status=$?
+[ "$status" -eq 2 ] || fail "a silent install while Quillmark runs ended with $status, not 2"
+# _?= runs the uninstaller in place, so that its exit code is the uninstall's. It takes the
+# rest of the command line unquoted, as only a batch file passes it on.
+printf '%s\r\n' '@"C:\Program Files\Quillmark\Uninstall.exe" /S _?=C:\Program Files\Quillmark' \
+    '@exit /b %errorlevel%' >"$work/uninstall.bat"
+timeout "$Patience" "$wine" cmd /c "Z:${work//\//\\}\\uninstall.bat"
+status=$?
+[ "$status" -eq 2 ] || fail "a silent uninstall while Quillmark runs ended with $status, not 2"
+installed_files
+[ "$(reg_value 'HKLM\Software\Classes\.d2s')" = Quillmark.d2s ] ||
+    fail "a refused uninstall removed .d2s"
+has_window Quillmark || fail "Quillmark ended during the refused install"
+
 step "File > Exit"
 file_menu x
 wait_until "end of the program" no_window Quillmark
@@ -160,9 +269,5 @@ wait_until "end of the program" no_window Quillmark
 program_pid=""
 
 step "silent uninstall"
-timeout "$Patience" "$wine" 'C:\Program Files\Quillmark\Uninstall.exe' /S || fail "the uninstaller failed"
-"$wineserver" -w
-[ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | head -n 5)"
-[ ! -e "$menu_entry" ] || fail "the uninstaller left the Start menu entry"
-[ -z "$(reg_value 'HKLM\Software\Classes\.d2s')" ] || fail "the uninstaller left .d2s"
+uninstall
 echo "PASS"

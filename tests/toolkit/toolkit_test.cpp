@@ -15,9 +15,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -30,6 +32,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -93,7 +96,8 @@ public:
     }
 
     QStringList Folders;
-    // The titles of the boxes the dialog showed itself, such as its "file not found".
+    // The titles of the boxes the dialog showed itself, such as its "file not found"; a
+    // question is answered No.
     QStringList Boxes;
     bool ClosedUnanswered = false;
 
@@ -104,7 +108,11 @@ private:
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         if (modal && !dialog) {
             Boxes.append(modal->windowTitle());
-            modal->close();
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (box && box->button(QMessageBox::No))
+                box->button(QMessageBox::No)->click();
+            else
+                modal->close();
             return;
         }
         if (!dialog || mBusy)
@@ -159,6 +167,7 @@ private slots:
     void productionOpenDialogTakesTypedNamesAsTheyAre();
     void productionDialogsMatchEveryFileWithStarDotStar();
     void productionOpenDialogListsThePlacesUnderTheirNames();
+    void productionSaveDialogShowsLongNamesWholeAndKeepsTheNameAfterNo();
 
     void guardedHandlerErrorGoesToErrorBox_data();
     void guardedHandlerErrorGoesToErrorBox();
@@ -552,6 +561,84 @@ void ToolkitTest::productionFileDialogsFollowTheirDesignAndRememberTheFolder()
     choose.clear();
     QCOMPARE(RunOpenDialog(nullptr, started), std::nullopt);
     QCOMPARE(seenFolder, QFileInfo(elsewhere.path()).absoluteFilePath());
+}
+
+void ToolkitTest::productionSaveDialogShowsLongNamesWholeAndKeepsTheNameAfterNo()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString longName = QStringLiteral("Necromancer of the long winter, kept.d2s");
+    touch(folder.filePath(longName));
+    const FileDialogSpec save{QStringLiteral("SaveDialog1"),
+                              QStringLiteral("Save it"),
+                              QStringLiteral("Saves (*.d2s)|*.d2s"),
+                              QStringLiteral("d2s"),
+                              false,
+                              true,
+                              folder.path(),
+                              {}};
+    int nameColumn = 0;
+    int nameText = 0;
+    QStringList cutHeaders;
+    QString focusAfterNo;
+    FileDialogUser user({
+        // Once the folder is listed: the column shows the long name whole, beside its icon, and
+        // every column its caption.
+        [&](QFileDialog *dialog) {
+            auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            auto *model = dialog->findChild<QFileSystemModel *>();
+            if (!files || !model || !files->isVisible())
+                return false;
+            const QModelIndex entry = model->index(folder.filePath(longName));
+            if (!entry.isValid() || model->rowCount(entry.parent()) == 0)
+                return false;
+            QHeaderView *header = files->header();
+            nameColumn = header->sectionSize(0);
+            nameText = files->fontMetrics().horizontalAdvance(longName) +
+                       files->style()->pixelMetric(QStyle::PM_SmallIconSize);
+            for (int column = 0; column < header->count(); ++column)
+                if (!header->isSectionHidden(column) &&
+                    header->sectionSize(column) < header->sectionSizeHint(column))
+                    cutHeaders.append(model->headerData(column, Qt::Horizontal).toString());
+            return true;
+        },
+        // The existing file picked in the list, then Save: the question before it is replaced,
+        // answered No.
+        [&](QFileDialog *dialog) {
+            auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            auto *model = dialog->findChild<QFileSystemModel *>();
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QPushButton *saveButton = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
+            if (!files || !model || !saveButton)
+                return false;
+            files->setFocus();
+            QTest::mouseClick(files->viewport(), Qt::LeftButton, {},
+                              files->visualRect(model->index(folder.filePath(longName))).center());
+            QTimer::singleShot(0, saveButton, [saveButton] { saveButton->click(); });
+            return true;
+        },
+        // Back in the dialog, as the window system activates it when the question goes.
+        [](QFileDialog *dialog) {
+            if (QApplication::activeModalWidget() != dialog)
+                return false;
+            dialog->activateWindow();
+            return true;
+        },
+        [&](QFileDialog *) {
+            const QWidget *focus = QApplication::focusWidget();
+            focusAfterNo = focus ? focus->objectName() : QStringLiteral("nothing");
+            return true;
+        },
+    });
+    QCOMPARE(RunSaveDialog(nullptr, save), std::nullopt);
+    QVERIFY(user.ClosedUnanswered);
+    QCOMPARE(user.Boxes, QStringList{QStringLiteral("Save it")});
+    QVERIFY2(nameColumn >= nameText, qPrintable(QStringLiteral("the name column is %1 pixels, "
+                                                               "the name and its icon %2")
+                                                    .arg(nameColumn)
+                                                    .arg(nameText)));
+    QCOMPARE(cutHeaders, QStringList());
+    QCOMPARE(focusAfterNo, QStringLiteral("fileNameEdit"));
 }
 
 void ToolkitTest::productionOpenDialogListsThePlacesUnderTheirNames()
