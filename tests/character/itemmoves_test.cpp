@@ -15,30 +15,13 @@
 
 namespace {
 
-ItemSelection cell(ItemLocation kind, int column, int row)
-{
-    return CellSelection(kind, column, row);
-}
-
-ItemSelection slot(int number)
-{
-    return SlotSelection(number);
-}
+constexpr auto cell = CellSelection;
+constexpr auto slot = SlotSelection;
+constexpr auto withoutLocation = WithoutLocation;
 
 DiabloItem itemAt(const ItemSelection &place, std::uint8_t tag)
 {
-    DiabloItem item(RecognisableRecord(tag, 0x11));
-    item.SetLocation(PositionOf(place));
-    return item;
-}
-
-// The bits of a record that say nothing about where the item lies.
-ItemRecord withoutLocation(const ItemRecord &record)
-{
-    ItemRecord bits = record;
-    for (int i = 0; i < ItemRecordSize; ++i)
-        bits[std::size_t(i)] &= static_cast<std::uint8_t>(~LocationBitsMask(i));
-    return bits;
+    return PlacedItem(place, tag, 0x11);
 }
 
 // One place of each kind is taken by an item of its own; the gemmed item in the middle of

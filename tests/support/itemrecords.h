@@ -54,6 +54,23 @@ inline std::unique_ptr<DiabloItem> ItemAt(const ItemPosition &pos, std::uint8_t 
     return item;
 }
 
+// An item of recognisable bits placed where the selection names.
+inline DiabloItem PlacedItem(const ItemSelection &place, std::uint8_t tag, std::uint8_t step = 0x11)
+{
+    DiabloItem item(RecognisableRecord(tag, step));
+    item.SetLocation(PositionOf(place));
+    return item;
+}
+
+// The bits of a record that say nothing about where the item lies.
+inline ItemRecord WithoutLocation(const ItemRecord &record)
+{
+    ItemRecord bits = record;
+    for (int i = 0; i < ItemRecordSize; ++i)
+        bits[std::size_t(i)] &= static_cast<std::uint8_t>(~LocationBitsMask(i));
+    return bits;
+}
+
 // A character's items and their count, without the rest of the character.
 struct ItemsOfACharacter {
     ItemList items;

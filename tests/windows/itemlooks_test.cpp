@@ -15,15 +15,8 @@ std::unique_ptr<DiabloItem> itemAt(const ItemPosition &pos, std::uint8_t tag = 0
     return ItemAt(pos, tag);
 }
 
-ItemPosition grid(ItemLocation kind, int column, int row)
-{
-    return GridPosition(kind, column, row);
-}
-
-ItemPosition slot(int number)
-{
-    return SlotPosition(number);
-}
+constexpr auto grid = GridPosition;
+constexpr auto slot = SlotPosition;
 
 } // namespace
 

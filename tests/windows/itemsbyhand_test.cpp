@@ -36,29 +36,13 @@
 
 namespace {
 
-ItemSelection cell(ItemLocation kind, int column, int row)
-{
-    return CellSelection(kind, column, row);
-}
-
-ItemSelection slot(int number)
-{
-    return SlotSelection(number);
-}
+constexpr auto cell = CellSelection;
+constexpr auto slot = SlotSelection;
+constexpr auto withoutLocation = WithoutLocation;
 
 DiabloItem itemAt(const ItemSelection &place, std::uint8_t tag)
 {
-    DiabloItem item(RecognisableRecord(tag, 0x0D));
-    item.SetLocation(PositionOf(place));
-    return item;
-}
-
-ItemRecord withoutLocation(const ItemRecord &record)
-{
-    ItemRecord bits = record;
-    for (int i = 0; i < ItemRecordSize; ++i)
-        bits[std::size_t(i)] &= static_cast<std::uint8_t>(~LocationBitsMask(i));
-    return bits;
+    return PlacedItem(place, tag, 0x0D);
 }
 
 // A gemmed stash item first, then an inventory item and a ring, and one more stash item last.
