@@ -13,6 +13,7 @@
 #include "childwindows.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -29,6 +30,12 @@ constexpr int Repetitions = 9;
 constexpr int ManyRecords = 1'000'000;
 constexpr double StartUpBound = 1.3;
 constexpr double OpenManyBound = 2.0;
+// As a whole program: the 1-million-record file to its painted window, and that with a save,
+// against the bare frame, read(2) of the file and an empty child window (with a save's
+// write(2), fdatasync(2), rename(2) and folder fsync(2)); the peak memory above the floor's.
+constexpr double OpenManyPaintedBound = 1.25;
+constexpr double OpenSaveManyBound = 1.25;
+constexpr double PeakAboveFloorPerFileByte = 0.3;
 constexpr double ChildExcessBound = 10e-3;
 constexpr double HoldingPerFileByte = 1.6;
 constexpr double SaveAllowance = 1024.0 * 1024.0;
@@ -97,7 +104,7 @@ void keep(const std::string &prefix, const Events &events)
     for (const auto &[name, value] : events) {
         if (name == "window")
             Samples(prefix + ".window" + std::to_string(++window)).push_back(double(value) * 1e-9);
-        else if (name.rfind("rss", 0) == 0 || name == "save_peak")
+        else if (name.rfind("rss", 0) == 0 || name.find("peak") != std::string::npos)
             Samples(prefix + '.' + name).push_back(double(value) * 1024.0);
         else
             Samples(prefix + '.' + name).push_back(double(value) * 1e-9);
@@ -120,6 +127,16 @@ QString typicalPath()
 QString manyPath()
 {
     return BenchFixtures::CharacterPathWithItems(ManyRecords);
+}
+
+// A second file with the typical character's bytes: the program brings the window of a file
+// already open to the front instead of opening it again.
+QString typicalCopyPath()
+{
+    const QString copy = BenchFixtures::OutputPath(QStringLiteral("typical-copy.d2s"));
+    if (!QFileInfo::exists(copy) && !QFile::copy(typicalPath(), copy))
+        return typicalPath();
+    return copy;
 }
 
 // Runs a session of the program and one of its floor in turn, each iteration in the other
@@ -161,7 +178,9 @@ void SessionTypical(benchmark::State &state)
         return;
     }
     timeSessionPairs(
-        state, "program", {QStringLiteral("program"), QStringLiteral("--open"), typicalPath()},
+        state, "program",
+        {QStringLiteral("program"), QStringLiteral("--open"), typicalPath(),
+         QStringLiteral("--then-open"), typicalCopyPath()},
         "bare",
         {QStringLiteral("bare"), d->frame, QStringLiteral("--read"), typicalPath(),
          QStringLiteral("--form"), d->form},
@@ -188,10 +207,23 @@ void SessionMany(benchmark::State &state)
         state, "programMany",
         {QStringLiteral("program"), QStringLiteral("--open"), manyPath(), QStringLiteral("--save"),
          BenchFixtures::OutputPath(QStringLiteral("session-saved.d2s"))},
-        "bareMany", {QStringLiteral("bare"), d->frame, QStringLiteral("--read"), manyPath()},
+        "bareMany",
+        {QStringLiteral("bare"), d->frame, QStringLiteral("--read"), manyPath(),
+         QStringLiteral("--empty-child"), d->form, QStringLiteral("--write"),
+         BenchFixtures::OutputPath(QStringLiteral("session-bare-saved.d2s"))},
         [](const Events &program, const Events &bare) {
-            KeepPair("session.openMany", seconds(program, "painted") + seconds(program, "window"),
-                     seconds(bare, "painted") + seconds(bare, "read"));
+            const double opened = seconds(program, "painted") + seconds(program, "window");
+            KeepPair("session.openMany", opened, seconds(bare, "painted") + seconds(bare, "read"));
+            const double floorOpened =
+                seconds(bare, "painted") + seconds(bare, "read") + seconds(bare, "window");
+            KeepPair("session.openManyPainted", opened, floorOpened);
+            KeepPair("session.openSaveMany", opened + seconds(program, "save"),
+                     floorOpened + seconds(bare, "save"));
+            const auto kib = [](const Events &events, const char *name) {
+                const auto found = events.find(name);
+                return found == events.end() ? 0.0 : double(found->second) * 1024.0;
+            };
+            KeepPair("session.peakMany", kib(program, "peak"), kib(bare, "peak"));
         });
 }
 
@@ -238,6 +270,24 @@ void addSessionFigures(const Medians &, FigureTable &table)
             "measured; floor");
     addPair(table, "session.openMany", "4. Open 1M records, new session / bare frame + read(2)",
             OpenManyBound, "measured; floor");
+    addPair(table, "session.openManyPainted",
+            "4. Open 1M records to its painted window / bare frame + read(2) + empty child",
+            OpenManyPaintedBound, "measured; floor");
+    addPair(table, "session.openSaveMany",
+            "4. Open and save 1M records / that floor + write+fdatasync+rename+fsync folder",
+            OpenSaveManyBound, "measured; floor");
+    const std::string peak = "4. Peak memory opening and saving 1M records, above the floor / file";
+    const auto above = SampleMedian("session.peakMany.excess");
+    if (!above) {
+        table.addMissing(peak, FigureTable::BoundText(PeakAboveFloorPerFileByte));
+    } else {
+        const double fileSize = double(QFileInfo(manyPath()).size());
+        table.addRatio(peak, *above / fileSize, PeakAboveFloorPerFileByte);
+        table.addInfo("   program; floor; file",
+                      MiBText(*SampleMedian("session.peakMany.measured")) + "; " +
+                          MiBText(*SampleMedian("session.peakMany.floor")) + "; " +
+                          MiBText(fileSize));
+    }
     // The character window against a bare form with the same controls, both as the first
     // window of a session and as a later one.
     const char *const kinds[][2] = {{"session.window1", "fonts cold"},

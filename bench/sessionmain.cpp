@@ -1,17 +1,23 @@
 // One session of the program, or of the bare windows that are its floor, as a process of its
 // own, so that start-up, the first use of the fonts and the memory are those of a real start.
 //
-//   quillmark_bench_session program [--open FILE [--save FILE]]
+//   quillmark_bench_session program [--open FILE [--save FILE] [--then-open FILE]]
 //       starts as the program does, shows the frame, opens FILE in a character window, saves
-//       it to the second FILE, and opens FILE again in a second window;
+//       it to the --save FILE, and opens the --then-open FILE (or the first FILE, whose
+//       window then holds another name) in a second window;
 //   quillmark_bench_session bare FRAME.json [--form FORM.json] [--read FILE]
-//       shows the bare frame, reads FILE with read(2), and shows the bare form twice.
+//                           [--empty-child FORM.json] [--write FILE]
+//       shows the bare frame, reads FILE with read(2), shows the bare form twice, shows an
+//       empty child window of the form's size, and writes the bytes read to the second FILE
+//       as a save does at the least: write(2) to a new file, fdatasync(2), rename(2) over
+//       FILE and fsync(2) of its folder.
 //
 // It prints one line per event: "painted NS" (the steady clock when the frame was first
 // painted, comparable with the parent's clock), "window NS" (a child window, from its
-// creation to its first paint), "read NS", and the resident memory in KiB: "rss_frame" with
-// the frame painted, "rss_window" with the first window open, and "save_peak", the highest
-// while it was saved.
+// creation to its first paint), "read NS", "save NS" (the save, or the bare write), and the
+// resident memory in KiB: "rss_frame" with the frame painted, "rss_window" with the first
+// window open, "peak_open" the highest until then, "save_peak" the highest while it was
+// saved (from what was resident before), and "peak" the highest of the whole session.
 
 #include "barewindows.h"
 #include "benchwindows.h"
@@ -25,9 +31,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
 #include <QMainWindow>
 #include <QMdiArea>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -116,17 +124,59 @@ int program(int argc, char **argv)
                     isCharacterWindow))
         return 1;
     report("rss_window", statusKiB("VmRSS:"));
+    const long peakOpen = statusKiB("VmHWM:");
+    report("peak_open", peakOpen);
     const QString save = argumentAfter(arguments, QStringLiteral("--save"));
     if (!save.isEmpty()) {
         resetPeakMemory();
+        const auto start = Clock::now();
         if (!first->SaveCharacterData(save))
             return 1;
-        report("save_peak", statusKiB("VmHWM:"));
+        report("save", nanoseconds(Clock::now() - start));
+        const long savePeak = statusKiB("VmHWM:");
+        report("save_peak", savePeak);
+        report("peak", std::max(peakOpen, savePeak));
     }
-    if (!timeWindow([&] { return frame.CreateCharacterWindow(open) != nullptr; },
+    // A file already open brings its window to the front: the second window is of another.
+    QString second = argumentAfter(arguments, QStringLiteral("--then-open"));
+    if (second.isEmpty())
+        second = open;
+    if (!timeWindow([&] { return frame.CreateCharacterWindow(second) != nullptr; },
                     isCharacterWindow))
         return 1;
     return BenchWindows::MessagesShown() == 0 ? 0 : 1;
+}
+
+// What a save does at the least: the bytes to a new file in the target's folder, flushed,
+// renamed over the target, and the folder flushed so that it holds the new name.
+bool writeLikeASave(const QString &target, const char *bytes, std::size_t length)
+{
+    const QByteArray path = QFile::encodeName(target);
+    const QByteArray temporary = path + ".bench-tmp";
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::write(fd, bytes + done, length - done);
+        if (n <= 0) {
+            ::close(fd);
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    const bool synced = ::fdatasync(fd) == 0;
+    ::close(fd);
+    if (!synced || ::rename(temporary.constData(), path.constData()) != 0)
+        return false;
+    const int at = path.lastIndexOf('/');
+    const QByteArray folder = at > 0 ? path.left(at) : QByteArray(".");
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    const bool folderSynced = ::fsync(dir) == 0;
+    ::close(dir);
+    return folderSynced;
 }
 
 int bare(int argc, char **argv)
@@ -139,6 +189,8 @@ int bare(int argc, char **argv)
         return 1;
     report("painted", nanoseconds(Clock::now().time_since_epoch()));
     const QString read = argumentAfter(arguments, QStringLiteral("--read"));
+    std::unique_ptr<char[]> buffer;
+    std::size_t got = 0;
     if (!read.isEmpty()) {
         const auto start = Clock::now();
         const int fd = ::open(QFile::encodeName(read).constData(), O_RDONLY | O_CLOEXEC);
@@ -146,8 +198,7 @@ int bare(int argc, char **argv)
             return 1;
         // One byte more than the file, so that the read sees its end; not cleared first.
         const std::size_t capacity = std::size_t(QFile(read).size()) + 1;
-        const std::unique_ptr<char[]> buffer(new char[capacity]);
-        std::size_t got = 0;
+        buffer.reset(new char[capacity]);
         for (ssize_t n; (n = ::read(fd, buffer.get() + got, capacity - got)) > 0;)
             got += std::size_t(n);
         ::close(fd);
@@ -172,6 +223,31 @@ int bare(int argc, char **argv)
                 return 1;
         }
     }
+    const QString emptyChild = argumentAfter(arguments, QStringLiteral("--empty-child"));
+    if (!emptyChild.isEmpty()) {
+        const QJsonArray geometry =
+            BareWindows::ReadDescription(emptyChild)[QLatin1String("geometry")].toArray();
+        QWidget *shown = nullptr;
+        const bool painted = timeWindow(
+            [&] {
+                shown = new QWidget;
+                shown->resize(geometry[2].toInt(), geometry[3].toInt());
+                ShowChildWindow(shown, area);
+                return true;
+            },
+            [&shown](const QObject *watched) { return shown && watched == shown; });
+        if (!painted)
+            return 1;
+    }
+    report("peak_open", statusKiB("VmHWM:"));
+    const QString write = argumentAfter(arguments, QStringLiteral("--write"));
+    if (!write.isEmpty()) {
+        const auto start = Clock::now();
+        if (!writeLikeASave(write, buffer.get(), got))
+            return 1;
+        report("save", nanoseconds(Clock::now() - start));
+    }
+    report("peak", statusKiB("VmHWM:"));
     return 0;
 }
 
@@ -186,8 +262,9 @@ int main(int argc, char **argv)
     if (mode == "bare" && argc > 2)
         return bare(argc, argv);
     std::fprintf(stderr,
-                 "usage: %s program [--open FILE [--save FILE]]\n"
-                 "       %s bare FRAME.json [--form FORM.json] [--read FILE]\n",
+                 "usage: %s program [--open FILE [--save FILE] [--then-open FILE]]\n"
+                 "       %s bare FRAME.json [--form FORM.json] [--read FILE] "
+                 "[--empty-child FORM.json] [--write FILE]\n",
                  argv[0], argv[0]);
     return 2;
 }

@@ -10,7 +10,8 @@ scripts/install-deps.sh --bench
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j"$(nproc)" --target quillmark_bench
-# The windows keep their recent files in a settings folder of the run's own, not the user's.
+# The windows keep their recent files, and the backups saves make, in a folder of the
+# run's own, not the user's.
 config=$(mktemp -d "${TMPDIR:-/tmp}/quillmark-bench.XXXXXX")
 trap 'rm -rf "$config"' EXIT
-QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$config" build-bench/bench/quillmark_bench "$@"
+QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$config" XDG_DATA_HOME="$config" build-bench/bench/quillmark_bench "$@"
