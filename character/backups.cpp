@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -93,15 +94,6 @@ std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTi
         mKeptThisRun.insert(key);
         return std::nullopt;
     }
-    FileReader reader(file, MaxCharacterFileSize);
-    if (!reader.isOpen())
-        return QStringLiteral("the file cannot be read");
-    QByteArray bytes(qsizetype(reader.size()), Qt::Uninitialized);
-    const std::int64_t read = reader.read(bytes.data(), bytes.size());
-    if (read < 0)
-        return QStringLiteral("the file cannot be read");
-    bytes.truncate(qsizetype(read));
-
     const QString folder = FolderOf(file);
     if (!QDir().mkpath(folder))
         return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
@@ -109,7 +101,28 @@ std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTi
     QString target = QDir(folder).filePath(stem + Suffix);
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = QDir(folder).filePath(stem + QStringLiteral(" (%1)").arg(n) + Suffix);
-    const ReplaceResult result = ReplaceFileContents(target, bytes);
+    // Copied in pieces, so that a backup of a large character holds no copy of it in memory.
+    bool unreadable = false;
+    const ReplaceResult result =
+        ReplaceFileContents(target, [&file, &unreadable](ContentSink &sink) {
+            FileReader reader(file, MaxCharacterFileSize);
+            const auto pieceSize = static_cast<std::size_t>(SaveBufferSize);
+            std::vector<char> piece(pieceSize);
+            for (std::int64_t n = 0; reader.isOpen();) {
+                n = reader.read(piece.data(), std::int64_t(piece.size()));
+                if (n == 0)
+                    return;
+                if (n < 0 || !sink.Append(piece.data(), n))
+                    break;
+            }
+            unreadable = !reader.isOpen() || reader.failed();
+            if (unreadable)
+                sink.Abandon();
+        });
+    if (unreadable) {
+        QFile::remove(target);
+        return QStringLiteral("the file cannot be read");
+    }
     if (!result.ok()) {
         return result.systemError.isEmpty() ? QStringLiteral("the copy cannot be written")
                                             : result.systemError;

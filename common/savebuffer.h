@@ -14,10 +14,18 @@
 // `write(data, length, offset, done, error)` writes one buffer that starts at `offset` of the
 // file, sets `done` to the bytes the file took and returns false with the platform's error
 // code in `error` when it failed. The first failure stops the sink: nothing more is written.
+// `abandoned` is the error code a producer's Abandon leaves.
 template <class Error, class Write> class BufferedSink final : public ContentSink {
 public:
-    explicit BufferedSink(Write write) : mWrite(std::move(write)), mBuffer(new char[SaveBufferSize])
+    BufferedSink(Write write, Error abandoned)
+        : mWrite(std::move(write)), mBuffer(new char[SaveBufferSize]), mAbandoned(abandoned)
     {
+    }
+
+    void Abandon() override
+    {
+        if (mError == Error{})
+            mError = mAbandoned;
     }
 
     bool Append(const void *data, std::int64_t length) override
@@ -58,14 +66,17 @@ private:
     std::unique_ptr<char[]> mBuffer;
     std::int64_t mFilled = 0;
     std::int64_t mWritten = 0;
+    Error mAbandoned;
     Error mError{};
 };
 
-// The producer's content through a sink that writes with `write`; the error code, or no error.
+// The producer's content through a sink that writes with `write`; the error code (`abandoned`
+// when the producer gave up), or no error.
 template <class Error, class Write>
-Error ProduceInto(const ContentProducer &produce, ReplaceResult &result, Write write)
+Error ProduceInto(const ContentProducer &produce, ReplaceResult &result, Error abandoned,
+                  Write write)
 {
-    BufferedSink<Error, Write> sink(std::move(write));
+    BufferedSink<Error, Write> sink(std::move(write), abandoned);
     produce(sink);
     const Error error = sink.finish();
     result.written = sink.written();

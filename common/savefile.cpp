@@ -321,7 +321,7 @@ bool writeAll(int fd, const char *data, std::int64_t length, std::int64_t &done,
 // seam has had its say; 0 or the error number.
 int produceInto(int fd, const ContentProducer &produce, ReplaceResult &result)
 {
-    return ProduceInto<int>(produce, result,
+    return ProduceInto<int>(produce, result, EIO,
                             [fd](const char *data, std::int64_t length, std::int64_t offset,
                                  std::int64_t &done, int &error) {
                                 if (faultHook() && !faultHook()(offset, length)) {

@@ -76,6 +76,9 @@ public:
     // Appends the bytes. Returns false once a write has failed: the save has failed then, and
     // whatever is appended afterwards is dropped, so the producer may stop or go on.
     virtual bool Append(const void *data, std::int64_t length) = 0;
+    // The producer could not make its content (a copy whose source failed to read): the save
+    // fails as a failed write does, and nothing appended afterwards is written.
+    virtual void Abandon() = 0;
 
 protected:
     ~ContentSink() = default;

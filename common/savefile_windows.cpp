@@ -245,7 +245,7 @@ bool writeAll(HANDLE file, const char *data, std::int64_t length, std::int64_t o
 DWORD produceInto(HANDLE file, const ContentProducer &produce, ReplaceResult &result)
 {
     return ProduceInto<DWORD>(
-        produce, result,
+        produce, result, DWORD(ERROR_READ_FAULT),
         [file](const char *data, std::int64_t length, std::int64_t offset, std::int64_t &done,
                DWORD &error) { return writeAll(file, data, length, offset, done, error); });
 }

@@ -1,6 +1,7 @@
 #include "support/characterfixture.h"
 
 #include "backups.h"
+#include "filereader.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,4 +101,25 @@ TEST(CharacterBackups, AnUnwritableFolderSaysWhy)
     ASSERT_TRUE(reason.has_value());
     EXPECT_FALSE(reason->isEmpty());
     EXPECT_FALSE(f.backups.KeptThisRun(file));
+}
+
+TEST(CharacterBackups, AFileThatFailsToReadLeavesNoCopy)
+{
+    Folders f;
+    // More than one piece of the copy, and the second read fails as a bad sector would.
+    const QString file = f.character(QStringLiteral("one"), QByteArray(600 * 1024, 'x'));
+    int reads = 0;
+    SetReadFaultHook([&reads](std::int64_t, std::int64_t) { return ++reads < 2; });
+    const auto reason = f.backups.Keep(file, Noon);
+    SetReadFaultHook(nullptr);
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_EQ(*reason, QStringLiteral("the file cannot be read"));
+    EXPECT_TRUE(f.backups.List(file).empty());
+    EXPECT_FALSE(f.backups.KeptThisRun(file));
+    EXPECT_TRUE(QDir(f.backups.FolderOf(file)).isEmpty());
+
+    // Whole, a large file is copied byte for byte.
+    ASSERT_EQ(f.backups.Keep(file, Noon), std::nullopt);
+    ASSERT_EQ(f.backups.List(file).size(), 1u);
+    EXPECT_EQ(ReadBytes(f.backups.List(file).front().path), QByteArray(600 * 1024, 'x'));
 }
