@@ -53,26 +53,26 @@ void setRecord(CharacterData &model, std::size_t index, const ItemRecord &record
         model.Items[index]->RawBytes = record;
 }
 
-// One item's share of the digest: its record mixed with its place in the list.
+// One item's share of the digest: its record mixed with its place in the list. The record's
+// words are spread by odd multipliers and mixed once, so that a million records cost a few
+// milliseconds: the digest is built whole at every open. It lives only in memory, so the words
+// are read in the machine's own byte order.
 std::uint64_t digestTerm(std::size_t index, const ItemRecord &record)
 {
-    const auto mix = [](std::uint64_t x) {
-        x ^= x >> 30;
-        x *= 0xBF58476D1CE4E5B9ull;
-        x ^= x >> 27;
-        x *= 0x94D049BB133111EBull;
-        x ^= x >> 31;
-        return x;
-    };
-    std::uint64_t h = mix(std::uint64_t(index) + 0x9E3779B97F4A7C15ull);
-    for (std::size_t at = 0; at < record.size(); at += 8) {
-        std::uint64_t chunk = 0;
-        const std::size_t n = std::min<std::size_t>(8, record.size() - at);
-        for (std::size_t k = 0; k < n; ++k)
-            chunk |= std::uint64_t(record[at + k]) << (8 * k);
-        h = mix(h ^ chunk) + at;
-    }
-    return h;
+    static_assert(ItemRecordSize == 27);
+    std::uint64_t words[3];
+    std::memcpy(words, record.data(), sizeof words);
+    const std::uint64_t tail = std::uint64_t(record[24]) | std::uint64_t(record[25]) << 8 |
+                               std::uint64_t(record[26]) << 16;
+    const auto rotl = [](std::uint64_t v, int r) { return (v << r) | (v >> (64 - r)); };
+    std::uint64_t x = (words[0] * 0x9E3779B97F4A7C15ull) ^
+                      rotl(words[1] * 0xC2B2AE3D27D4EB4Full, 21) ^
+                      rotl(words[2] * 0x165667B19E3779F9ull, 42) ^ (tail * 0x85EBCA77C2B2AE63ull) ^
+                      ((std::uint64_t(index) + 1) * 0x27D4EB2F165667C5ull);
+    x ^= x >> 29;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 32;
+    return x;
 }
 
 bool isStructural(const std::vector<ItemStep> &steps)
