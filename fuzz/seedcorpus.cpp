@@ -128,6 +128,20 @@ void conversionSeeds(Corpus &c)
 
 } // namespace
 
+// Registry files as Wine writes them, with the game's keys and without.
+void registrySeeds(Corpus &corpus)
+{
+    corpus.add(QByteArrayLiteral("WINE REGISTRY Version 2\n;; All keys relative to "
+                                 "\\\\User\\S-1-5-21-0-0-0-1000\n\n#arch=win64\n\n"
+                                 "[Software\\\\Blizzard Entertainment\\\\Diablo II] "
+                                 "1798934118\n#time=1dd9b14b88999d6\n\"Save Path\"="
+                                 "\"C:\\\\Program Files\\\\Diablo II\\\\Save\\\\\"\n"));
+    corpus.add(QByteArrayLiteral("[Software\\\\Wow6432Node\\\\Blizzard Entertainment\\\\"
+                                 "Diablo II] 1\r\n\"InstallPath\"=str(2):\"D:\\\\Games\\\\"
+                                 "D2\\x00e9\"\r\n\"Other\"=dword:00000001\r\n"));
+    corpus.add(QByteArrayLiteral("[Software\\\\Wine] 1\n\"Version\"=\"win10\"\n"));
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2) {
@@ -144,6 +158,8 @@ int main(int argc, char **argv)
     itemFileSeeds(itemFile, rng);
     Corpus conversion(root, "fuzz_conversion");
     conversionSeeds(conversion);
+    Corpus registry(root, "fuzz_wine_registry");
+    registrySeeds(registry);
     std::printf("seed corpus: %d character files, %d records, %d item files, %d texts\n",
                 character.count(), location.count(), itemFile.count(), conversion.count());
     return 0;
