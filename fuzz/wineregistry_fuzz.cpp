@@ -14,8 +14,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArrayView text(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QStringList keys = {QStringLiteral("Software\\Blizzard Entertainment\\Diablo II"),
-                              QStringLiteral("Software\\Wow6432Node\\Blizzard Entertainment\\Diablo II")};
+    const QStringList keys = {
+        QStringLiteral("Software\\Blizzard Entertainment\\Diablo II"),
+        QStringLiteral("Software\\Wow6432Node\\Blizzard Entertainment\\Diablo II")};
     for (const QString &name : {QStringLiteral("Save Path"), QStringLiteral("InstallPath")}) {
         const auto value = WineRegistryString(text, keys, name);
         if (value) {
