@@ -171,9 +171,7 @@ void TMDIChild::FormCreate()
             return;
         }
         if (format.kind == SaveFormat::Kind::Unreadable || !mDocument->Read(mPath)) {
-            ShowMessage(mOwner ? mOwner->window() : nullptr, QStringLiteral("Failed to open file"),
-                        QStringLiteral("Error"),
-                        FileInformativeText(mPath, openFailureReason(mPath)));
+            showOpenFailure(mPath);
             close();
             return;
         }
@@ -315,10 +313,21 @@ void TMDIChild::ShowLoadedCharacter()
 
     ShowRuleChecks();
 
+    showItemCount();
+}
+
+void TMDIChild::showItemCount()
+{
     // The count as the file states it, not the number of records; later item changes leave
     // this text as it is.
     ItemCountCaption->setText(QStringLiteral("Number of items: ") +
                               QString::number(Data().ItemCount));
+}
+
+void TMDIChild::showOpenFailure(const QString &path)
+{
+    ShowMessage(mOwner ? mOwner->window() : nullptr, QStringLiteral("Failed to open file"),
+                QStringLiteral("Error"), FileInformativeText(path, openFailureReason(path)));
 }
 
 bool TMDIChild::HasInputFocus() const
@@ -328,24 +337,11 @@ bool TMDIChild::HasInputFocus() const
     return isActiveWindow() || !QApplication::activeWindow();
 }
 
-namespace {
-
-bool sameFile(const QString &a, const QString &b)
-{
-    const QFileInfo first(a);
-    const QFileInfo second(b);
-    if (first.exists() && second.exists())
-        return first.canonicalFilePath() == second.canonicalFilePath();
-    return first.absoluteFilePath() == second.absoluteFilePath();
-}
-
-} // namespace
-
 bool TMDIChild::prepareSave(const QString &target)
 {
     const QString &own = mDocument->FileName();
     bool replacing = false;
-    if (!own.isEmpty() && sameFile(target, own) && mDocument->ChangedOnDisk()) {
+    if (!own.isEmpty() && IsSameFile(target, own) && mDocument->ChangedOnDisk()) {
         const QuestionSpec question{
             QStringLiteral("%1 was changed by another program after Quillmark read it. The game "
                            "saves a character when a game is left.\n\nReplace it with the "
@@ -434,12 +430,10 @@ void TMDIChild::readAgain()
     if (!confirmFormat(format))
         return;
     if (format.kind == SaveFormat::Kind::Unreadable || !mDocument->Reload()) {
-        ShowMessage(window(), QStringLiteral("Failed to open file"), QStringLiteral("Error"),
-                    OpenFailureDetail(file));
+        showOpenFailure(file);
         return;
     }
-    ItemCountCaption->setText(QStringLiteral("Number of items: ") +
-                              QString::number(Data().ItemCount));
+    showItemCount();
 }
 
 void TMDIChild::ReloadFromDisk()
@@ -502,12 +496,10 @@ void TMDIChild::RestoreBackup()
         return;
     const QString &path = backups[std::size_t(*chosen)].path;
     if (!mDocument->ReadInstead(path)) {
-        ShowMessage(window(), QStringLiteral("Failed to open file"), QStringLiteral("Error"),
-                    OpenFailureDetail(path));
+        showOpenFailure(path);
         return;
     }
-    ItemCountCaption->setText(QStringLiteral("Number of items: ") +
-                              QString::number(Data().ItemCount));
+    showItemCount();
 }
 
 void TMDIChild::ItemEditButtonClick()

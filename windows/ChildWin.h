@@ -232,6 +232,10 @@ private:
     bool prepareSave(const QString &target);
     // Reads the file again, with the open's version question and failure message.
     void readAgain();
+    // The item count as the file read states it.
+    void showItemCount();
+    // The open's box for a file that could not be read: the file and, where known, why.
+    void showOpenFailure(const QString &path);
     // The open's question before a file that is no early-format save; false for No.
     bool confirmFormat(const SaveFormat &format);
     // Once the load is done: every handler's change becomes one step of the document.

@@ -333,56 +333,49 @@ void TMainForm::FormCreate()
 {
     mHints = new HintTracker([this](const QString &hint) { ShowHintInStatusBar(hint); }, this);
     // The active form changes when another window of the program becomes the active one, and
-    // when another child window becomes the active child (or the last one goes).
-    mActiveFormHook =
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMainForm::UpdateMenuItems);
-    mActiveChildHook =
-        connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateMenuItems);
-    mChildCloseKeysHook =
-        connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::releaseChildCloseKeys);
+    // when another child window becomes the active child (or the last one goes). A new active
+    // child also gets its Close keys taken, its undo state shown, its file looked at on the
+    // disk (the game rewrites a character whenever a game is left) and its notice shown.
+    mHooks << connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                      &TMainForm::UpdateMenuItems);
+    mHooks << connect(
+        ClientArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *child) {
+            UpdateMenuItems();
+            releaseChildCloseKeys();
+            UpdateUndoItems();
+            if (auto *character = child ? qobject_cast<TMDIChild *>(child->widget()) : nullptr)
+                NoticeDiskChanges(character);
+            ShowFileNotice();
+        });
     UpdateMenuItems();
     listRecentFiles();
 
-    // Undo and Redo follow the focused field's typing, every handler's change and the current
-    // child window.
-    mUndoFocusHook =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-            disconnect(mUndoFieldHook);
-            if (auto *field = qobject_cast<QLineEdit *>(now))
-                mUndoFieldHook =
-                    connect(field, &QLineEdit::textChanged, this, &TMainForm::UpdateUndoItems);
-            UpdateUndoItems();
-            UpdateEditItems();
-        });
-    mUndoHandlerHook = connect(&HandlerEvents::Instance(), &HandlerEvents::Settled, this,
-                               &TMainForm::UpdateUndoItems);
-    mUndoChildHook =
-        connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::UpdateUndoItems);
-    mFileItemsHook = connect(&HandlerEvents::Instance(), &HandlerEvents::Settled, this,
-                             &TMainForm::UpdateFileItems);
-    // The game rewrites a character whenever a game is left: coming back to the program, or
-    // to a character window, asks about what it changed.
-    mDiskHook = connect(qApp, &QGuiApplication::applicationStateChanged, this,
-                        [this](Qt::ApplicationState state) {
-                            if (state == Qt::ApplicationActive)
-                                NoticeDiskChanges();
-                        });
-    mDiskChildHook =
-        connect(ClientArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *child) {
-            if (auto *character = child ? qobject_cast<TMDIChild *>(child->widget()) : nullptr)
-                NoticeDiskChanges(character);
-        });
-    // The item commands follow the item editor's selection and the clipboard.
-    mEditClipboardHook = connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-                                 &TMainForm::UpdateEditItems);
-    mEditHandlerHook = connect(&HandlerEvents::Instance(), &HandlerEvents::Settled, this,
-                               &TMainForm::UpdateEditItems);
-    // A save, or another current child window, may change what the status line says of the
-    // file.
-    mNoticeHandlerHook = connect(&HandlerEvents::Instance(), &HandlerEvents::Settled, this,
-                                 &TMainForm::ShowFileNotice);
-    mNoticeChildHook =
-        connect(ClientArea, &QMdiArea::subWindowActivated, this, &TMainForm::ShowFileNotice);
+    // Undo and Redo follow the focused field's typing, and the item commands the focus.
+    mHooks << connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        disconnect(mUndoFieldHook);
+        if (auto *field = qobject_cast<QLineEdit *>(now))
+            mUndoFieldHook =
+                connect(field, &QLineEdit::textChanged, this, &TMainForm::UpdateUndoItems);
+        UpdateUndoItems();
+        UpdateEditItems();
+    });
+    // Once every handler's change is a step: what can be undone, what the file offers, the
+    // item commands and what the status line says of the file.
+    mHooks << connect(&HandlerEvents::Instance(), &HandlerEvents::Settled, this, [this] {
+        UpdateUndoItems();
+        UpdateFileItems();
+        UpdateEditItems();
+        ShowFileNotice();
+    });
+    // Coming back to the program asks about what another program changed.
+    mHooks << connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                      [this](Qt::ApplicationState state) {
+                          if (state == Qt::ApplicationActive)
+                              NoticeDiskChanges();
+                      });
+    // The item commands follow the clipboard.
+    mHooks << connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+                      &TMainForm::UpdateEditItems);
     // A field takes the undo keys for itself even with nothing of its own to undo; then they
     // are the commands'.
     qApp->installEventFilter(this);
@@ -391,20 +384,10 @@ void TMainForm::FormCreate()
 void TMainForm::FormDestroy()
 {
     // Nothing may update the commands or the status line of a frame that is going.
-    disconnect(mActiveFormHook);
-    disconnect(mActiveChildHook);
-    disconnect(mChildCloseKeysHook);
-    disconnect(mUndoFocusHook);
-    disconnect(mUndoHandlerHook);
-    disconnect(mFileItemsHook);
-    disconnect(mDiskHook);
-    disconnect(mDiskChildHook);
+    for (const QMetaObject::Connection &hook : std::as_const(mHooks))
+        disconnect(hook);
+    mHooks.clear();
     disconnect(mUndoFieldHook);
-    disconnect(mUndoChildHook);
-    disconnect(mEditClipboardHook);
-    disconnect(mEditHandlerHook);
-    disconnect(mNoticeHandlerHook);
-    disconnect(mNoticeChildHook);
     qApp->removeEventFilter(this);
     delete mHints;
     mHints = nullptr;

@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPointer>
@@ -190,19 +191,9 @@ private:
     // Whether File > Open has shown its dialog in this run.
     bool mOpenedBefore = false;
     QList<QAction *> mChildWindowItems;
-    QMetaObject::Connection mActiveFormHook;
-    QMetaObject::Connection mActiveChildHook;
-    QMetaObject::Connection mChildCloseKeysHook;
-    QMetaObject::Connection mUndoFocusHook;
-    QMetaObject::Connection mUndoHandlerHook;
+    // The frame's connections to the application and its client area, undone when it goes.
+    QList<QMetaObject::Connection> mHooks;
+    // The focused field's text, which Undo and Redo follow.
     QMetaObject::Connection mUndoFieldHook;
-    QMetaObject::Connection mUndoChildHook;
-    QMetaObject::Connection mFileItemsHook;
-    QMetaObject::Connection mDiskHook;
-    QMetaObject::Connection mDiskChildHook;
     bool mNoticing = false;
-    QMetaObject::Connection mEditClipboardHook;
-    QMetaObject::Connection mEditHandlerHook;
-    QMetaObject::Connection mNoticeHandlerHook;
-    QMetaObject::Connection mNoticeChildHook;
 };

@@ -43,10 +43,6 @@ fail() {
     exit 1
 }
 
-step() {
-    echo "-- $*"
-}
-
 # Polls the command for up to the given number of seconds.
 wait_until() {
     local seconds=$1

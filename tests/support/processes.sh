@@ -20,3 +20,13 @@ stop() {
     running "$pid" && kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
 }
+
+# One line of what the test is doing.
+step() {
+    echo "-- $*"
+}
+
+# xdotool on the test's display, never waiting long for the server.
+xdo() {
+    timeout 10 xdotool "$@"
+}

@@ -58,14 +58,6 @@ fail() {
 }
 trap 'fail "interrupted"' INT TERM HUP
 
-step() {
-    echo "-- $*"
-}
-
-xdo() {
-    timeout 10 xdotool "$@"
-}
-
 wait_until() {
     local seconds=$1 what=$2
     shift 2

@@ -64,15 +64,6 @@ fail() {
 }
 trap 'fail "interrupted"' INT TERM HUP
 
-step() {
-    echo "-- $*"
-}
-
-# xdotool on our display, never waiting long for the server.
-xdo() {
-    timeout 10 xdotool "$@"
-}
-
 # Polls the command until it succeeds; fails after the given number of seconds, or at once
 # when the program has ended.
 wait_until() {
