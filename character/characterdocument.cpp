@@ -44,12 +44,17 @@ bool CharacterDocument::Read(const QString &path)
         return false;
     mData = std::move(read);
     mFileName = path;
-    rememberDisk(facts.digest);
-    // Sizes only: the writer's bytes begin with every byte that was read.
-    mMissingBytes = std::max<std::int64_t>(0, CharacterFileSize(mData) - facts.bytes);
+    rememberRead(facts);
     startHistory();
     tell(DocumentChange::State);
     return true;
+}
+
+void CharacterDocument::rememberRead(const FileReadFacts &facts)
+{
+    rememberDisk(facts.digest);
+    // Sizes only: the writer's bytes begin with every byte that was read.
+    mMissingBytes = std::max<std::int64_t>(0, CharacterFileSize(mData) - facts.bytes);
 }
 
 void CharacterDocument::rememberDisk(std::uint64_t digest)
@@ -125,8 +130,7 @@ bool CharacterDocument::Reload()
         return false;
     replaceData(std::move(read));
     mHistory->MarkSaved(mData);
-    rememberDisk(facts.digest);
-    mMissingBytes = std::max<std::int64_t>(0, CharacterFileSize(mData) - facts.bytes);
+    rememberRead(facts);
     tell(DocumentChange::Restored);
     tell(DocumentChange::State);
     return true;

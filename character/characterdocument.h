@@ -147,6 +147,8 @@ private:
     // Replaces the data by those read, as one step: records that differ are replaced in
     // place, so that the items keep their addresses and the step keeps only what changed.
     void replaceData(CharacterData &&read);
+    // The file as just read: its digest and stamp, and how many bytes it lacks.
+    void rememberRead(const FileReadFacts &facts);
     void rememberDisk(std::uint64_t digest);
 
     QString mFileName;
