@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <vector>
 
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH.mm.ss");
@@ -97,10 +101,7 @@ std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTi
     const QString folder = FolderOf(file);
     if (!QDir().mkpath(folder))
         return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
-    const QString stem = now.toString(TimeFormat);
-    QString target = QDir(folder).filePath(stem + Suffix);
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = QDir(folder).filePath(stem + QStringLiteral(" (%1)").arg(n) + Suffix);
+    const QString target = newName(folder, now);
     // Copied in pieces, so that a backup of a large character holds no copy of it in memory.
     bool unreadable = false;
     const ReplaceResult result =
@@ -130,6 +131,43 @@ std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTi
     mKeptThisRun.insert(key);
     prune(folder);
     return std::nullopt;
+}
+
+QString CharacterBackups::newName(const QString &folder, const QDateTime &now)
+{
+    const QString stem = now.toString(TimeFormat);
+    QString name = QDir(folder).filePath(stem + Suffix);
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = QDir(folder).filePath(stem + QStringLiteral(" (%1)").arg(n) + Suffix);
+    return name;
+}
+
+std::optional<QString> CharacterBackups::NameToKeepOld(const QString &file, const QDateTime &now)
+{
+#ifdef Q_OS_LINUX
+    if (mPaused)
+        return std::nullopt;
+    struct stat old {};
+    if (::stat(QFile::encodeName(file).constData(), &old) != 0 || !S_ISREG(old.st_mode) ||
+        old.st_nlink != 1)
+        return std::nullopt;
+    const QString folder = FolderOf(file);
+    struct stat copies {};
+    if (!QDir().mkpath(folder) || ::stat(QFile::encodeName(folder).constData(), &copies) != 0 ||
+        copies.st_dev != old.st_dev)
+        return std::nullopt;
+    return newName(folder, now);
+#else
+    Q_UNUSED(file);
+    Q_UNUSED(now);
+    return std::nullopt;
+#endif
+}
+
+void CharacterBackups::NoteKeptOld(const QString &file)
+{
+    mKeptThisRun.insert(keyOf(file));
+    prune(FolderOf(file));
 }
 
 std::vector<CharacterBackups::Entry> CharacterBackups::List(const QString &file) const

@@ -37,6 +37,16 @@ public:
     // file that does not exist has nothing to keep. The reason when it could not be kept.
     std::optional<QString> Keep(const QString &file,
                                 const QDateTime &now = QDateTime::currentDateTime());
+    // A name under which a save may keep the file as it replaces it, with no copy (see
+    // ReplaceOptions::keepOldAs): a new one in the file's folder of copies, made for it, when
+    // the file is a plain file with one name on the same file system as that folder (Linux).
+    // Nothing when the file is to be copied with Keep instead, and when there is nothing to
+    // keep (no file, or paused).
+    [[nodiscard]] std::optional<QString>
+    NameToKeepOld(const QString &file, const QDateTime &now = QDateTime::currentDateTime());
+    // A save kept the file under the name NameToKeepOld gave: the file counts as kept in this
+    // run, and copies beyond the newest KeptPerFile go.
+    void NoteKeptOld(const QString &file);
     // The file's copies, newest first.
     [[nodiscard]] std::vector<Entry> List(const QString &file) const;
 
@@ -46,6 +56,8 @@ public:
 
 private:
     [[nodiscard]] static QString keyOf(const QString &file);
+    // A name for a copy made now that no copy in the folder has.
+    [[nodiscard]] static QString newName(const QString &folder, const QDateTime &now);
     void prune(const QString &folder) const;
 
     QString mRoot;

@@ -233,12 +233,12 @@ bool CharacterDocument::Redo()
     return true;
 }
 
-CharacterSaveOutcome CharacterDocument::Save(const QString &path)
+CharacterSaveOutcome CharacterDocument::Save(const QString &path, const QString &keepOldAs)
 {
     const QString target = path.isEmpty() ? mFileName : path;
     // A change not yet a step becomes one of its own, apart from the save.
     RecordStep();
-    CharacterSaveOutcome outcome = SaveCharacterFile(target, mData);
+    CharacterSaveOutcome outcome = SaveCharacterFile(target, mData, keepOldAs);
     const std::optional<QString> &failure = outcome.failure;
     if (!failure || *failure == WriteFailure::ErrorWriting)
         tell(DocumentChange::HeaderWritten);

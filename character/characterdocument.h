@@ -112,8 +112,10 @@ public:
 
     // Writes the data to path, or to FileName() when path is empty, and on success (also one
     // the system could not confirm) makes that the file name and the saved state. On a failure
-    // nothing else changes.
-    [[nodiscard]] CharacterSaveOutcome Save(const QString &path = QString());
+    // nothing else changes. With keepOldAs the file that was there is kept under that name as
+    // it is replaced (see SaveCharacterFile).
+    [[nodiscard]] CharacterSaveOutcome Save(const QString &path = QString(),
+                                            const QString &keepOldAs = QString());
 
     // The file on the disk. The document remembers it as it last read or wrote it: the digest
     // of its bytes, with its stamp as a quick first look.

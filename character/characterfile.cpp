@@ -307,6 +307,7 @@ QString failureText(const ReplaceResult &result)
     case ReplaceResult::Stage::Done:
         break;
     case ReplaceResult::Stage::OpenFailed:
+    case ReplaceResult::Stage::KeepOldFailed:
         return WriteFailure::CouldNotWrite;
     case ReplaceResult::Stage::WriteFailed:
         if (result.written < Header::Size)
@@ -336,15 +337,17 @@ std::optional<QString> CharacterSaveOutcome::UnconfirmedNotice() const
     return SaveDetail::Unconfirmed.arg(unconfirmed);
 }
 
-CharacterSaveOutcome SaveCharacterFile(const QString &path, const CharacterData &model)
+CharacterSaveOutcome SaveCharacterFile(const QString &path, const CharacterData &model,
+                                       const QString &keepOldAs)
 {
     ByteDigest digest;
-    const ReplaceResult result = ReplaceFileContents(path, [&model, &digest](ContentSink &sink) {
+    const auto produce = [&model, &digest](ContentSink &sink) {
         putCharacterFile(model, true, [&sink, &digest](const std::uint8_t *p, std::size_t n) {
             digest.Add(p, n);
             sink.Append(p, std::int64_t(n));
         });
-    });
+    };
+    const ReplaceResult result = ReplaceFileContents(path, produce, {keepOldAs});
     CharacterSaveOutcome outcome;
     if (result.ok()) {
         outcome.unconfirmed = result.unconfirmed;
@@ -356,6 +359,7 @@ CharacterSaveOutcome SaveCharacterFile(const QString &path, const CharacterData 
     outcome.untouched = result.onDisk == ReplaceResult::OnDisk::OldFile;
     outcome.refused = result.refused;
     outcome.mayBePartlyWritten = result.onDisk == ReplaceResult::OnDisk::PartlyWritten;
+    outcome.oldNotKept = result.stage == ReplaceResult::Stage::KeepOldFailed;
     return outcome;
 }
 

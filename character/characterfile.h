@@ -183,6 +183,9 @@ struct CharacterSaveOutcome {
     QString unconfirmed;
     // Without a failure: the digest of the bytes written (see ByteDigest).
     std::uint64_t digest = 0;
+    // With a failure: the old file could not be kept under the name asked for, and nothing
+    // was replaced.
+    bool oldNotKept = false;
 
     // The informative text of the box that shows the failure: what it left on the disk.
     [[nodiscard]] QString FailureDetail() const;
@@ -190,9 +193,12 @@ struct CharacterSaveOutcome {
     [[nodiscard]] std::optional<QString> UnconfirmedNotice() const;
 };
 
-// Writes the model to path, replacing the file only once everything is on the disk.
+// Writes the model to path, replacing the file only once everything is on the disk; with
+// keepOldAs, the file that was there is kept under that name as it is replaced (see
+// ReplaceOptions).
 [[nodiscard]] CharacterSaveOutcome SaveCharacterFile(const QString &path,
-                                                     const CharacterData &model);
+                                                     const CharacterData &model,
+                                                     const QString &keepOldAs = QString());
 // The same, for callers that want the failure text alone: no value once the file is saved
 // (confirmed or not).
 [[nodiscard]] std::optional<QString> WriteCharacterFile(const QString &path,

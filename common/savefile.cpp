@@ -623,6 +623,28 @@ int syncFolder(int folder)
     return errno;
 }
 
+// Gives the old file its second name and flushes it with that name's folder, so that the
+// copy outlives the rename in any case; 0 or the error number, with no second name left
+// behind on a failure.
+int keepOld(const Target &target, const std::string &name)
+{
+    if (!stepAllowed(SaveStep::KeepOld))
+        return errno;
+    if (::link(target.path().c_str(), name.c_str()) != 0)
+        return errno;
+    const auto slash = name.find_last_of('/');
+    const std::string folderName = slash == std::string::npos ? "." : name.substr(0, slash + 1);
+    const Descriptor old(::open(target.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const Descriptor folder(::open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    int error = 0;
+    if (!old.valid() || !folder.valid() || ::fdatasync(old.get()) != 0 ||
+        (::fsync(folder.get()) != 0 && errno != EINVAL && errno != EROFS))
+        error = errno;
+    if (error)
+        ::unlink(name.c_str());
+    return error;
+}
+
 } // namespace
 
 void SetWriteFaultHook(WriteFaultHook hook)
@@ -655,7 +677,8 @@ void RemoveSaveLeftovers(const QString &path)
         removeLeftovers(folder.get());
 }
 
-ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &produce)
+ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &produce,
+                                  const ReplaceOptions &options)
 {
     ReplaceResult result;
     Target target;
@@ -679,6 +702,14 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     if (refusalHook() && !refusalHook()(path))
         return failWith(ReplaceResult::Stage::OpenFailed, EACCES);
     const struct stat &old = target.status;
+    const std::string keepName =
+        target.exists ? QFile::encodeName(options.keepOldAs).toStdString() : std::string();
+    // A rewrite in place changes the very file a second name would keep.
+    const auto inPlace = [&]() {
+        return keepName.empty() ? rewriteInPlace(target, produce)
+                                : fail(ReplaceResult::Stage::KeepOldFailed,
+                                       QStringLiteral("The file is rewritten in place"));
+    };
     if (target.exists) {
         if (S_ISDIR(old.st_mode))
             return fail(ReplaceResult::Stage::OpenFailed, systemError(EISDIR));
@@ -690,7 +721,7 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
             return failWith(ReplaceResult::Stage::OpenFailed, errno);
         // A replace would give only this name the new content.
         if (old.st_nlink > 1)
-            return rewriteInPlace(target, produce);
+            return inPlace();
     }
 
     const Descriptor folder(::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -703,11 +734,11 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     if (const int error = temporary.open(target.exists ? 0600 : 0666)) {
         // A folder the user may not write can still hold a file he may.
         if (target.exists && (error == EACCES || error == EPERM))
-            return rewriteInPlace(target, produce);
+            return inPlace();
         return failWith(ReplaceResult::Stage::OpenFailed, error);
     }
     if (target.exists && !takeOver(target, temporary.fd()))
-        return rewriteInPlace(target, produce);
+        return inPlace();
 
     if (const int error = produceInto(temporary.fd(), produce, result))
         return fail(ReplaceResult::Stage::WriteFailed, systemError(error));
@@ -716,8 +747,16 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
                     QStringLiteral("The new file could not be given the old one's mode"));
     if (!stepAllowed(SaveStep::SyncFile) || ::fsync(temporary.fd()) != 0)
         return fail(ReplaceResult::Stage::CommitFailed, systemError(errno));
-    if (const int error = temporary.replace(target.name))
+    if (!keepName.empty()) {
+        if (const int error = keepOld(target, keepName))
+            return fail(ReplaceResult::Stage::KeepOldFailed, systemError(error));
+    }
+    if (const int error = temporary.replace(target.name)) {
+        // The file stays as it was, with one name again.
+        if (!keepName.empty())
+            ::unlink(keepName.c_str());
         return fail(ReplaceResult::Stage::CommitFailed, systemError(error));
+    }
     // The new file is in place: the save is done, whatever fails from here on.
     const int closeError = temporary.close();
     const int syncError = syncFolder(folder.get());

@@ -38,6 +38,9 @@ struct ReplaceResult {
         OpenFailed,
         WriteFailed,
         CommitFailed, // flushing, setting the length or the rename failed
+        // The old file could not be kept under the name asked for (see ReplaceOptions);
+        // nothing was replaced.
+        KeepOldFailed,
     };
     // What the path holds once the save is over.
     enum class OnDisk {
@@ -87,8 +90,20 @@ protected:
 // Hands the whole new content to the sink; called once per save.
 using ContentProducer = std::function<void(ContentSink &)>;
 
-[[nodiscard]] ReplaceResult ReplaceFileContents(const QString &path,
-                                                const ContentProducer &produce);
+struct ReplaceOptions {
+    // When set and a file is there: once the new content is on the disk and just before it
+    // takes the old file's place, the old file gets this second name (a hard link, so nothing
+    // is copied, however large it is), and it and that name's folder are flushed. The rename
+    // then leaves the old file under that name alone, exactly as it was. Where that cannot be
+    // done (the file would be rewritten in place, the name lies on another file system or is
+    // taken, the file system has no hard links) the save stops with Stage::KeepOldFailed and
+    // the old file in place, before anything is written when that is known beforehand. Linux
+    // only: elsewhere the save always stops so.
+    QString keepOldAs;
+};
+
+[[nodiscard]] ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &produce,
+                                                const ReplaceOptions &options = {});
 // The same for content that is already in memory.
 [[nodiscard]] inline ReplaceResult ReplaceFileContents(const QString &path,
                                                        const QByteArray &content)
@@ -115,6 +130,7 @@ enum class SaveStep {
     Rename,     // putting the new file in the old one's place (or a new file's name)
     Close,      // closing the new file once it has taken its place
     SyncFolder, // flushing the folder after the rename
+    KeepOld,    // giving the old file the second name a save was asked to keep it under
     Restore,    // writing the old bytes back after a rewrite in place failed
 };
 

@@ -365,7 +365,8 @@ void RemoveSaveLeftovers(const QString &path)
         removeLeftovers(QFileInfo(resolveLinks(path)));
 }
 
-ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &produce)
+ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &produce,
+                                  const ReplaceOptions &options)
 {
     ReplaceResult result;
     bool exists = false;
@@ -395,6 +396,9 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
         return failWith(ReplaceResult::Stage::OpenFailed, ERROR_ACCESS_DENIED);
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Is a directory"));
+    // The old file is not kept under a second name here: the caller copies it first.
+    if (exists && !options.keepOldAs.isEmpty())
+        return fail(ReplaceResult::Stage::KeepOldFailed, QStringLiteral("Not supported"));
     if (exists) {
         DWORD links = 1;
         if (const DWORD error = checkReplaceable(targetPath, links))

@@ -337,7 +337,7 @@ bool TMDIChild::HasInputFocus() const
     return isActiveWindow() || !QApplication::activeWindow();
 }
 
-bool TMDIChild::prepareSave(const QString &target)
+bool TMDIChild::prepareSave(const QString &target, QString &keepOldAs)
 {
     const QString &own = mDocument->FileName();
     bool replacing = false;
@@ -358,7 +358,18 @@ bool TMDIChild::prepareSave(const QString &target)
     CharacterBackups &backups = CharacterBackups::Program();
     if (!replacing && backups.KeptThisRun(target))
         return true;
-    if (const auto reason = backups.Keep(target)) {
+    // Where the file system allows, the save itself keeps the old file as it replaces it, with
+    // no copy, however large the character.
+    if (const auto name = backups.NameToKeepOld(target)) {
+        keepOldAs = *name;
+        return true;
+    }
+    return keepCopy(target);
+}
+
+bool TMDIChild::keepCopy(const QString &target)
+{
+    if (const auto reason = CharacterBackups::Program().Keep(target)) {
         return AskYesNo(window(),
                         QStringLiteral("Quillmark could not keep a backup of %1: %2\n\nSave "
                                        "anyway?")
@@ -371,7 +382,8 @@ bool TMDIChild::prepareSave(const QString &target)
 bool TMDIChild::SaveCharacterData(const QString &path)
 {
     const QString target = path.isEmpty() ? mDocument->FileName() : path;
-    if (!prepareSave(target))
+    QString keepOldAs;
+    if (!prepareSave(target, keepOldAs))
         return false;
     std::optional<QString> failure;
     QString failureDetail;
@@ -387,7 +399,16 @@ bool TMDIChild::SaveCharacterData(const QString &path)
             focusAfter = mExits->ActiveControl();
             mExits->CommitPending();
         }
-        const CharacterSaveOutcome outcome = mDocument->Save(path);
+        CharacterSaveOutcome outcome = mDocument->Save(path, keepOldAs);
+        if (outcome.oldNotKept) {
+            // The system would not give the old file a second name after all: it is copied
+            // first, as on another file system.
+            if (!keepCopy(target))
+                return false;
+            outcome = mDocument->Save(path);
+        } else if (!outcome.failure && !keepOldAs.isEmpty()) {
+            CharacterBackups::Program().NoteKeptOld(target);
+        }
         failure = outcome.failure;
         // Under Program Files only an administrator may write: the bare error would not say
         // why, nor where the game's own copy is.

@@ -227,9 +227,11 @@ private:
     // quest shown.
     void RefreshControls();
     // The checks before a save to target: the question when another program changed the
-    // window's file, and the copy of what the save replaces. False when nothing may be
-    // written.
-    bool prepareSave(const QString &target);
+    // window's file, and the copy of what the save replaces, made now or (keepOldAs) by the
+    // save as it replaces the file. False when nothing may be written.
+    bool prepareSave(const QString &target, QString &keepOldAs);
+    // Copies what the save replaces; when that fails, asks whether to save anyway.
+    bool keepCopy(const QString &target);
     // Reads the file again, with the open's version question and failure message.
     void readAgain();
     // The item count as the file read states it.

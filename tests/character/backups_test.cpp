@@ -1,6 +1,7 @@
 #include "support/characterfixture.h"
 
 #include "backups.h"
+#include "characterfile.h"
 #include "filereader.h"
 
 #include <QDir>
@@ -8,6 +9,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -123,3 +128,57 @@ TEST(CharacterBackups, AFileThatFailsToReadLeavesNoCopy)
     ASSERT_EQ(f.backups.List(file).size(), 1u);
     EXPECT_EQ(ReadBytes(f.backups.List(file).front().path), QByteArray(600 * 1024, 'x'));
 }
+
+#ifdef Q_OS_LINUX
+// A save keeps the old file itself where it can give it a second name in the folder of
+// copies; what it cannot keep so is copied (NameToKeepOld gives no name then).
+TEST(CharacterBackups, ASaveKeepsTheOldFileUnderANewNameWhereItCan)
+{
+    Folders f;
+    const QString file = f.character(QStringLiteral("one"), QByteArrayLiteral("old bytes"));
+    const auto name = f.backups.NameToKeepOld(file, Noon);
+    ASSERT_TRUE(name.has_value());
+    EXPECT_EQ(QFileInfo(*name).fileName(), QStringLiteral("2027-01-02 12.00.00.d2s"));
+    EXPECT_EQ(QFileInfo(*name).path(), f.backups.FolderOf(file));
+    EXPECT_FALSE(QFileInfo::exists(*name));
+    EXPECT_FALSE(f.backups.KeptThisRun(file));
+
+    const CharacterSaveOutcome saved = SaveCharacterFile(file, NewCharacter(), *name);
+    ASSERT_FALSE(saved.failure.has_value()) << saved.failure->toStdString();
+    f.backups.NoteKeptOld(file);
+    EXPECT_TRUE(f.backups.KeptThisRun(file));
+    const auto entries = f.backups.List(file);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(ReadBytes(entries[0].path), QByteArrayLiteral("old bytes"));
+    EXPECT_EQ(ReadBytes(file), CharacterFileBytes(NewCharacter()));
+
+    // No name where a copy is needed or nothing is to be kept.
+    const QString missing = QDir(f.games).filePath(QStringLiteral("new.d2s"));
+    EXPECT_EQ(f.backups.NameToKeepOld(missing, Noon), std::nullopt);
+    const QString second = QDir(f.games).filePath(QStringLiteral("second name.d2s"));
+    ASSERT_TRUE(QFile::copy(file, second));
+    ASSERT_EQ(::link(QFile::encodeName(second).constData(),
+                     QFile::encodeName(second + QStringLiteral(".link")).constData()),
+              0);
+    EXPECT_EQ(f.backups.NameToKeepOld(second, Noon), std::nullopt);
+    f.backups.SetPaused(true);
+    EXPECT_EQ(f.backups.NameToKeepOld(file, Noon), std::nullopt);
+}
+
+TEST(CharacterBackups, CopiesKeptBySavesCountTowardsTheNewestTwenty)
+{
+    Folders f;
+    const QString file = f.character(QStringLiteral("one"), QByteArrayLiteral("x"));
+    for (int i = 0; i < 21; ++i) {
+        ASSERT_TRUE(WriteBytes(file, QByteArray::number(i)));
+        const auto name = f.backups.NameToKeepOld(file, Noon.addSecs(i));
+        ASSERT_TRUE(name.has_value());
+        ASSERT_FALSE(SaveCharacterFile(file, NewCharacter(), *name).failure.has_value());
+        f.backups.NoteKeptOld(file);
+    }
+    const auto entries = f.backups.List(file);
+    ASSERT_EQ(entries.size(), std::size_t(CharacterBackups::KeptPerFile));
+    EXPECT_EQ(ReadBytes(entries.front().path), QByteArrayLiteral("20"));
+    EXPECT_EQ(ReadBytes(entries.back().path), QByteArrayLiteral("1"));
+}
+#endif

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -122,3 +123,87 @@ TEST(ReplaceFileContents, EmptyContentMakesAnEmptyFile)
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_EQ(QFileInfo(target).size(), 0);
 }
+
+#ifndef _WIN32 // hard links; on Windows the save never keeps the old file itself.
+// The old file kept under a second name as the new one takes its place: the same file, not a
+// copy, and nothing left behind (a second name, a temporary) when it cannot be done.
+TEST(ReplaceFileContents, KeepsTheOldFileUnderASecondName)
+{
+    enum class Setup { Plain, SecondName, NameTaken, NoFile };
+    struct Case {
+        const char *name;
+        Setup setup;
+        std::vector<SaveStep> failing;
+        ReplaceResult::Stage stage;
+    };
+    using Stage = ReplaceResult::Stage;
+    const Case cases[] = {
+        {"a plain file", Setup::Plain, {}, Stage::Done},
+        // Rewritten in place, the kept file would change with it: nothing is written.
+        {"a file with a second name", Setup::SecondName, {}, Stage::KeepOldFailed},
+        {"the name is taken", Setup::NameTaken, {}, Stage::KeepOldFailed},
+        {"the system refuses the name", Setup::Plain, {SaveStep::KeepOld}, Stage::KeepOldFailed},
+        // The old file keeps its one name.
+        {"the rename fails after it", Setup::Plain, {SaveStep::Rename}, Stage::CommitFailed},
+        {"no file to keep", Setup::NoFile, {}, Stage::Done},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir("kept");
+        const QString target = dir.filePath("target.d2s");
+        const QString kept = dir.filePath("kept/old.d2s");
+        struct stat before {};
+        if (c.setup != Setup::NoFile) {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("old");
+            f.close();
+            ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &before), 0);
+        }
+        if (c.setup == Setup::SecondName) {
+            ASSERT_EQ(::link(QFile::encodeName(target).constData(),
+                             QFile::encodeName(dir.filePath("other.d2s")).constData()),
+                      0);
+        }
+        if (c.setup == Setup::NameTaken) {
+            QFile f(kept);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("taken");
+        }
+        SetStepFaultHook([&c](SaveStep step) {
+            return std::find(c.failing.begin(), c.failing.end(), step) == c.failing.end();
+        });
+        const ReplaceResult r =
+            ReplaceFileContents(target, [](ContentSink &sink) { sink.Append("new", 3); }, {kept});
+        SetStepFaultHook({});
+
+        EXPECT_EQ(r.stage, c.stage) << r.systemError.toStdString();
+        const bool done = c.stage == Stage::Done;
+        EXPECT_EQ(readAll(target), done                       ? QByteArray("new")
+                                   : c.setup == Setup::NoFile ? QByteArray()
+                                                              : QByteArray("old"));
+        struct stat now {};
+        if (c.setup == Setup::Plain && done) {
+            ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &now), 0);
+            EXPECT_EQ(now.st_ino, before.st_ino);
+            EXPECT_EQ(now.st_nlink, 1u);
+            EXPECT_EQ(readAll(kept), "old");
+        } else if (c.setup == Setup::NameTaken) {
+            EXPECT_EQ(readAll(kept), "taken");
+        } else {
+            EXPECT_FALSE(QFile::exists(kept));
+        }
+        if (c.setup == Setup::Plain && !done) {
+            ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &now), 0);
+            EXPECT_EQ(now.st_nlink, 1u);
+        }
+        // Only the files the case made: no temporary.
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(files.size(), c.setup == Setup::SecondName        ? 2
+                                : c.setup == Setup::NoFile && !done ? 0
+                                                                    : 1)
+            << files.join(' ').toStdString();
+    }
+}
+#endif

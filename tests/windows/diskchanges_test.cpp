@@ -8,6 +8,7 @@
 
 #include "backups.h"
 #include "filereader.h"
+#include "savefile.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -59,6 +62,8 @@ private slots:
     void everySaveAsksBeforeReplacingAnotherProgramsChange();
     void replaceKeepsTheGamesBytesInABackupThatRestoreBringsBack();
     void aSecondSaveInARunKeepsNoSecondBackup();
+    void theBackupIsTheOldFileItselfOrACopy_data();
+    void theBackupIsTheOldFileItselfOrACopy();
     void aBackupThatCannotBeKeptAsks_data();
     void aBackupThatCannotBeKeptAsks();
     void reloadIsOneUndoStepAndAsksBeforeDroppingChanges();
@@ -199,6 +204,44 @@ void DiskChangesTest::aSecondSaveInARunKeepsNoSecondBackup()
     mFrame->FileSaveAsItem->trigger();
     QCOMPARE(ReadBytes(copy), CharacterFileBytes(child->Document().Data()));
     QVERIFY(CharacterBackups::Program().List(copy).empty());
+}
+
+void DiskChangesTest::theBackupIsTheOldFileItselfOrACopy_data()
+{
+    QTest::addColumn<bool>("secondNameRefused");
+    QTest::newRow("the old file under a second name") << false;
+    QTest::newRow("refused: a copy") << true;
+}
+
+// Where the backups lie on the character's file system, the save gives the old file a second
+// name as it replaces it; when the system refuses that name, the old file is copied and saved
+// over all the same, with no question.
+void DiskChangesTest::theBackupIsTheOldFileItselfOrACopy()
+{
+    QFETCH(bool, secondNameRefused);
+    TMDIChild *child = openHero();
+    QVERIFY(child);
+    change(child);
+    const auto inode = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+    };
+    [[maybe_unused]] const auto before = inode(mFile);
+    SetStepFaultHook([secondNameRefused](SaveStep step) {
+        return !(secondNameRefused && step == SaveStep::KeepOld);
+    });
+    mFrame->FileSaveItem->trigger();
+    SetStepFaultHook({});
+    QCOMPARE(ReadBytes(mFile), CharacterFileBytes(child->Document().Data()));
+    QVERIFY(!child->IsModified());
+    QVERIFY(mSandbox->Dialogs->Questions.isEmpty());
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
+    const auto kept = CharacterBackups::Program().List(mFile);
+    QCOMPARE(kept.size(), std::size_t(1));
+    QCOMPARE(ReadBytes(kept.front().path), mOriginal);
+#ifdef Q_OS_LINUX
+    QCOMPARE(inode(kept.front().path) == before, !secondNameRefused);
+#endif
 }
 
 void DiskChangesTest::aBackupThatCannotBeKeptAsks_data()
