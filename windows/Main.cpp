@@ -172,6 +172,7 @@ void TMainForm::restoreLayout()
 TMainForm::~TMainForm()
 {
     FormDestroy();
+    FlushRecentFiles();
 }
 
 void TMainForm::createMenus()
@@ -963,7 +964,9 @@ void TMainForm::releaseChildCloseKeys()
 
 void TMainForm::noteRecentFile(const QString &path)
 {
-    storeRecentFiles(WithRecentFile(LoadRecentFiles(), path));
+    const QStringList files = WithRecentFile(LoadRecentFiles(), path);
+    StoreRecentFilesSoon(files);
+    FileRecentMenu->menuAction()->setEnabled(!files.isEmpty());
 }
 
 // The menu's entries are made when it opens; here only whether there is anything to open.

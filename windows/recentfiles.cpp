@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -33,6 +35,22 @@ QString absolute(const QString &path)
     return QFileInfo(path).absoluteFilePath();
 }
 
+// A list noted with StoreRecentFilesSoon and not yet written.
+std::optional<QStringList> &pendingRecentFiles()
+{
+    static std::optional<QStringList> pending;
+    return pending;
+}
+
+void writeRecentFiles(const QStringList &files)
+{
+    QSettings stored = settings();
+    if (files.isEmpty())
+        stored.remove(RecentFilesKey);
+    else
+        stored.setValue(RecentFilesKey, files);
+}
+
 } // namespace
 
 QStringList WithRecentFile(QStringList files, const QString &path)
@@ -53,6 +71,8 @@ QStringList WithoutRecentFile(QStringList files, const QString &path)
 
 QStringList LoadRecentFiles()
 {
+    if (const auto &pending = pendingRecentFiles())
+        return *pending;
     QStringList files;
     // A hand-edited settings file may hold empty or repeated entries, or too many.
     const QStringList stored = settings().value(RecentFilesKey).toStringList();
@@ -65,11 +85,27 @@ QStringList LoadRecentFiles()
 
 void StoreRecentFiles(const QStringList &files)
 {
-    QSettings stored = settings();
-    if (files.isEmpty())
-        stored.remove(RecentFilesKey);
-    else
-        stored.setValue(RecentFilesKey, files);
+    pendingRecentFiles().reset();
+    writeRecentFiles(files);
+}
+
+void StoreRecentFilesSoon(const QStringList &files)
+{
+    std::optional<QStringList> &pending = pendingRecentFiles();
+    const bool posted = pending.has_value();
+    pending = files;
+    if (!posted)
+        QTimer::singleShot(0, [] { FlushRecentFiles(); });
+}
+
+void FlushRecentFiles()
+{
+    std::optional<QStringList> &pending = pendingRecentFiles();
+    if (!pending)
+        return;
+    const QStringList files = std::move(*pending);
+    pending.reset();
+    writeRecentFiles(files);
 }
 
 bool IsSameFile(const QString &a, const QString &b)

@@ -21,9 +21,14 @@ inline constexpr int RecentFileCount = 8;
 // or with the other slash.
 [[nodiscard]] bool IsSameFile(const QString &a, const QString &b);
 
-// Newest first.
+// Newest first; a list stored soon counts at once.
 [[nodiscard]] QStringList LoadRecentFiles();
 void StoreRecentFiles(const QStringList &files);
+// The same, written to the settings once the program is back in its event loop (or at
+// FlushRecentFiles), so that opening a window does not wait for the settings file to reach
+// the disk.
+void StoreRecentFilesSoon(const QStringList &files);
+void FlushRecentFiles();
 
 // Empty until a file dialog has returned a path.
 [[nodiscard]] QString LoadLastFolder();

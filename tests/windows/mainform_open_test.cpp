@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtTest>
@@ -512,7 +513,19 @@ void MainFormOpenTest::recentFilesAndLastFolderSurviveARestart()
     QVERIFY(folder.mkdir(QStringLiteral("saves")) && folder.mkdir(QStringLiteral("copies")));
     const QString file = mSandbox->WriteSample(QStringLiteral("saves/hero.d2s"), 0, 0);
     QCOMPARE(mFrame->OpenDialog.startFolder, QString());
+#ifdef Q_OS_WIN
+    const QString settingsFile = QStringLiteral("/Quillmark/Quillmark.ini");
+#else
+    const QString settingsFile = QStringLiteral("/Quillmark/Quillmark.conf");
+#endif
     QVERIFY(OpenCharacter(file));
+    // The window opens first; the settings file is written once the program is back in its
+    // event loop.
+    QCoreApplication::processEvents();
+    QCOMPARE(QSettings(mSandbox->Settings.Path() + settingsFile, QSettings::IniFormat)
+                 .value(QStringLiteral("RecentFiles"))
+                 .toStringList(),
+             QStringList{file});
     mFrame->FileOpenItem->trigger();
     QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, folder.filePath("saves"));
     // The save dialog starts where the open dialog was left, and the other way round.
@@ -523,11 +536,6 @@ void MainFormOpenTest::recentFilesAndLastFolderSurviveARestart()
 
     // The next run: a new frame reads what the last one stored on the disk.
     mFrame.reset();
-#ifdef Q_OS_WIN
-    const QString settingsFile = QStringLiteral("/Quillmark/Quillmark.ini");
-#else
-    const QString settingsFile = QStringLiteral("/Quillmark/Quillmark.conf");
-#endif
     QVERIFY(QFile::exists(mSandbox->Settings.Path() + settingsFile));
     mFrame = std::make_unique<TMainForm>();
     mFrame->show();
