@@ -84,16 +84,16 @@ void addHundredEditsFigure(FigureTable &table)
             model.Gold = i;
             break;
         case 1:
-            history.ItemChanging(*model.Items[index]);
+            history.ItemChanging(model, *model.Items[index]);
             model.Items[index]->SetQuantity(std::uint32_t(i));
             break;
         case 2:
-            history.ItemRemoving(index, *model.Items[index]);
+            history.ItemRemoving(model, index, *model.Items[index]);
             model.Items.erase(model.Items.begin() + std::ptrdiff_t(index));
             break;
         case 3:
             model.Items.emplace_back(ItemRecord{'J', 'M'});
-            history.ItemAdded(model.Items.size() - 1, *model.Items.back());
+            history.ItemAdded(model, model.Items.size() - 1, *model.Items.back());
             break;
         }
         history.Record(model);

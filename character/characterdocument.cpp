@@ -105,16 +105,16 @@ void CharacterDocument::replaceData(CharacterData &&read)
             continue;
         const ItemRecord before = item.RawBytes;
         item.RawBytes = record;
-        mHistory->ItemReplaced(i, before, record);
+        mHistory->ItemReplaced(mData, i, before, record);
     }
     while (items.size() > common) {
         const std::size_t last = items.size() - 1;
-        mHistory->ItemRemoving(last, *items[last]);
+        mHistory->ItemRemoving(mData, last, *items[last]);
         items.erase(last);
     }
     for (std::size_t i = common; i < read.Items.size(); ++i) {
         const DiabloItem *added = items.push_back(DiabloItem(read.Items[i]->RawBytes));
-        mHistory->ItemAdded(i, *added);
+        mHistory->ItemAdded(mData, i, *added);
     }
     mData.Fixed() = read.Fixed();
     mHistory->Record(mData);
@@ -151,7 +151,7 @@ bool CharacterDocument::ReadInstead(const QString &path)
 
 void CharacterDocument::NoteItemChange(const ItemListEvent &event)
 {
-    mHistory->Observe(event);
+    mHistory->Observe(mData, event);
 }
 
 bool CharacterDocument::RecordStep(std::uintptr_t typing)

@@ -57,11 +57,11 @@ void setRecord(CharacterData &model, std::size_t index, const ItemRecord &record
 // words are spread by odd multipliers and mixed once, so that a million records cost a few
 // milliseconds: the digest is built whole at every open. It lives only in memory, so the words
 // are read in the machine's own byte order.
-std::uint64_t digestTerm(std::size_t index, const ItemRecord &record)
+std::uint64_t digestTerm(std::size_t index, const std::uint8_t *record)
 {
     static_assert(ItemRecordSize == 27);
     std::uint64_t words[3];
-    std::memcpy(words, record.data(), sizeof words);
+    std::memcpy(words, record, sizeof words);
     const std::uint64_t tail = std::uint64_t(record[24]) | std::uint64_t(record[25]) << 8 |
                                std::uint64_t(record[26]) << 16;
     const auto rotl = [](std::uint64_t v, int r) { return (v << r) | (v >> (64 - r)); };
@@ -73,6 +73,11 @@ std::uint64_t digestTerm(std::size_t index, const ItemRecord &record)
     x *= 0xBF58476D1CE4E5B9ull;
     x ^= x >> 32;
     return x;
+}
+
+std::uint64_t digestTerm(std::size_t index, const ItemRecord &record)
+{
+    return digestTerm(index, record.data());
 }
 
 bool isStructural(const std::vector<ItemStep> &steps)
@@ -111,30 +116,53 @@ void restoreRun(CharacterFixedPart &fixed, std::size_t offset, const std::vector
 
 } // namespace
 
-CharacterHistory::CharacterHistory(const CharacterData &model)
-    : mSheet(model.Fixed()), mDigest(digestOf(model))
+CharacterHistory::CharacterHistory(const CharacterData &model) : mSheet(model.Fixed())
 {
     MarkSaved(model);
 }
 
-std::uint64_t CharacterHistory::digestOf(const CharacterData &model) const
+std::uint64_t CharacterHistory::digestOf(const CharacterData &model, std::size_t skipped)
 {
     std::uint64_t digest = 0;
-    for (std::size_t i = 0; i < model.Items.size(); ++i)
-        digest += digestTerm(i, model.Items[i]->RawBytes);
+    std::size_t index = 0;
+    std::size_t place = 0;
+    model.Items.forEachRecordRun([&](const std::uint8_t *records, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i, ++index) {
+            if (index != skipped)
+                digest += digestTerm(place++, records + i * ItemRecordSize);
+        }
+    });
     return digest;
 }
 
-void CharacterHistory::ItemChanging(const DiabloItem &item)
+void CharacterHistory::knowDigest(std::uint64_t start)
 {
+    // Until now no item had changed: the digest and the saved one were both that of the
+    // items the history began with, counted from zero.
+    mDigest += start;
+    mSavedDigest += start;
+    mDigestKnown = true;
+}
+
+void CharacterHistory::knowDigestBeforeChange(const CharacterData &model)
+{
+    if (!mDigestKnown)
+        knowDigest(digestOf(model));
+}
+
+void CharacterHistory::ItemChanging(const CharacterData &model, const DiabloItem &item)
+{
+    knowDigestBeforeChange(model);
     const bool known = std::any_of(mChanging.begin(), mChanging.end(),
                                    [&item](const Changing &c) { return c.item == &item; });
     if (!known)
         mChanging.push_back({&item, item.RawBytes});
 }
 
-void CharacterHistory::ItemRemoving(std::size_t index, const DiabloItem &item)
+void CharacterHistory::ItemRemoving(const CharacterData &model, std::size_t index,
+                                    const DiabloItem &item)
 {
+    knowDigestBeforeChange(model);
     // An item changed and then taken out: its change comes first, at the index it had.
     const auto changed = std::find_if(mChanging.begin(), mChanging.end(),
                                       [&item](const Changing &c) { return c.item == &item; });
@@ -147,28 +175,35 @@ void CharacterHistory::ItemRemoving(std::size_t index, const DiabloItem &item)
     mPending.push_back({ItemStep::Kind::Removed, index, keep(item), {}});
 }
 
-void CharacterHistory::ItemAdded(std::size_t index, const DiabloItem &item)
+void CharacterHistory::ItemAdded(const CharacterData &model, std::size_t index,
+                                 const DiabloItem &item)
 {
+    // Told once the item is in the list: the items before it came without it.
+    if (!mDigestKnown)
+        knowDigest(digestOf(model, index));
     mPending.push_back({ItemStep::Kind::Added, index, {}, keep(item)});
 }
 
-void CharacterHistory::ItemReplaced(std::size_t index, const ItemRecord &before,
-                                    const ItemRecord &after)
+void CharacterHistory::ItemReplaced(const CharacterData &model, std::size_t index,
+                                    const ItemRecord &before, const ItemRecord &after)
 {
+    // Told after the change: the items before it held the old record there.
+    if (!mDigestKnown)
+        knowDigest(digestOf(model) - digestTerm(index, after) + digestTerm(index, before));
     mPending.push_back({ItemStep::Kind::Changed, index, recordOnly(before), recordOnly(after)});
 }
 
-void CharacterHistory::Observe(const ItemListEvent &event)
+void CharacterHistory::Observe(const CharacterData &model, const ItemListEvent &event)
 {
     switch (event.kind) {
     case ItemListEvent::Kind::Changing:
-        ItemChanging(event.item);
+        ItemChanging(model, event.item);
         break;
     case ItemListEvent::Kind::Removing:
-        ItemRemoving(event.index, event.item);
+        ItemRemoving(model, event.index, event.item);
         break;
     case ItemListEvent::Kind::Added:
-        ItemAdded(event.index, event.item);
+        ItemAdded(model, event.index, event.item);
         break;
     }
 }
@@ -195,6 +230,8 @@ bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing)
     mPending.clear();
     finishChanging(model, items);
     if (isStructural(items)) {
+        // Only an item's change makes an item step, and the first one made the digest known.
+        Q_ASSERT(mDigestKnown);
         mDigest = digestOf(model);
     } else {
         for (const ItemStep &s : items)

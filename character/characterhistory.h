@@ -50,14 +50,15 @@ public:
     // Nothing to undo; the model as it stands counts as the state last read or written.
     explicit CharacterHistory(const CharacterData &model);
 
-    // The item editor's reports, in the order it makes its changes (ItemListEvent). The
-    // model's item list is the one passed to Record.
-    void ItemChanging(const DiabloItem &item);
-    void ItemRemoving(std::size_t index, const DiabloItem &item);
-    void ItemAdded(std::size_t index, const DiabloItem &item);
+    // The item editor's reports, in the order it makes its changes (ItemListEvent), with the
+    // model whose items change: the one passed to Record.
+    void ItemChanging(const CharacterData &model, const DiabloItem &item);
+    void ItemRemoving(const CharacterData &model, std::size_t index, const DiabloItem &item);
+    void ItemAdded(const CharacterData &model, std::size_t index, const DiabloItem &item);
     // A record at index replaced whole, told after the change.
-    void ItemReplaced(std::size_t index, const ItemRecord &before, const ItemRecord &after);
-    void Observe(const ItemListEvent &event);
+    void ItemReplaced(const CharacterData &model, std::size_t index, const ItemRecord &before,
+                      const ItemRecord &after);
+    void Observe(const CharacterData &model, const ItemListEvent &event);
 
     // Makes one step of everything the model changed since the last Record (or Undo, Redo):
     // true when a step was made. Nothing changed, no step, and the redo steps stay. A step made
@@ -93,7 +94,14 @@ private:
 
     void finishChanging(const CharacterData &model, std::vector<ItemStep> &steps);
     void apply(CharacterData &model, const HistoryStep &step, bool forward);
-    [[nodiscard]] std::uint64_t digestOf(const CharacterData &model) const;
+    // The digest of the model's items, or of them without the one at `skipped`.
+    [[nodiscard]] static std::uint64_t digestOf(const CharacterData &model,
+                                                std::size_t skipped = SIZE_MAX);
+    // The digest of the items the history began with is made at the first change of an item,
+    // not when a file is opened: a million records take milliseconds, and a character that is
+    // only looked at never needs it. Whether it is known, and making it known.
+    void knowDigest(std::uint64_t start);
+    void knowDigestBeforeChange(const CharacterData &model);
 
     CharacterFixedPart mSheet;
     std::vector<Changing> mChanging;
@@ -102,6 +110,7 @@ private:
     std::size_t mDone = 0;
     bool mTypingOpen = false;
 
+    bool mDigestKnown = false;
     std::uint64_t mDigest = 0;
     QByteArray mSavedBytes;
     std::uint64_t mSavedDigest = 0;

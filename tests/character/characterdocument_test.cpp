@@ -319,6 +319,7 @@ TEST(CharacterDocumentDisk, ReadingABackupInsteadIsOneStepAndLeavesTheFileAlone)
     EXPECT_EQ(ReadBytes(file.path), original);
     ASSERT_TRUE(document.Undo());
     EXPECT_EQ(CharacterFileBytes(document.Data()), original);
+    EXPECT_FALSE(document.IsModified());
     EXPECT_FALSE(document.ReadInstead(QDir(file.folder.path()).filePath(QStringLiteral("no"))));
 }
 

@@ -20,13 +20,13 @@ using Change = std::function<void(CharacterData &, CharacterHistory &)>;
 void changeItem(CharacterData &m, CharacterHistory &h, std::size_t index, std::uint8_t value)
 {
     DiabloItem &item = *m.Items[index];
-    h.ItemChanging(item);
+    h.ItemChanging(m, item);
     item.SetQuantity(value);
 }
 
 void removeItem(CharacterData &m, CharacterHistory &h, std::size_t index)
 {
-    h.ItemRemoving(index, *m.Items[index]);
+    h.ItemRemoving(m, index, *m.Items[index]);
     m.Items.erase(index);
     m.ItemCount = static_cast<std::uint16_t>(m.ItemCount - 1);
 }
@@ -40,7 +40,7 @@ void addItem(CharacterData &m, CharacterHistory &h, std::uint8_t tag)
     DiabloItem *item = m.Items.push_back(DiabloItem(record));
     item->SetRows(2);
     item->SetDescription("from a file");
-    h.ItemAdded(m.Items.size() - 1, *m.Items.back());
+    h.ItemAdded(m, m.Items.size() - 1, *m.Items.back());
 }
 
 struct ChangeCase {
@@ -82,6 +82,15 @@ const ChangeCase ChangeCases[] = {
          removeItem(m, h, 1);
          m.ItemCount = static_cast<std::uint16_t>(m.ItemCount + 1);
          addItem(m, h, 10);
+     }},
+    // As a reload tells them: each record after it was replaced.
+    {"records replaced whole",
+     [](CharacterData &m, CharacterHistory &h) {
+         for (const std::size_t index : {std::size_t(4), std::size_t(2)}) {
+             const ItemRecord before = m.Items[index]->RawBytes;
+             m.Items[index]->RawBytes[5] ^= 0x81;
+             h.ItemReplaced(m, index, before, m.Items[index]->RawBytes);
+         }
      }},
     {"item changed after an earlier one was removed",
      [](CharacterData &m, CharacterHistory &h) {
@@ -149,7 +158,7 @@ TEST(CharacterHistory, AChangeOfNoByteIsNoStepAndKeepsTheRedoSteps)
     ASSERT_TRUE(history.Undo(m));
     // A commit that stores what is there already, and an item edit that writes the same bits.
     m.CharacterHeader[Header::Strength] = m.CharacterHeader[Header::Strength];
-    history.ItemChanging(*m.Items[0]);
+    history.ItemChanging(m, *m.Items[0]);
     m.Items[0]->SetQuantity(m.Items[0]->Quantity());
     EXPECT_FALSE(history.Record(m));
     EXPECT_TRUE(history.CanRedo());
@@ -225,7 +234,7 @@ TEST(CharacterHistory, FollowsTheItemEditorModel)
     const QByteArray original = CharacterFileBytes(m);
     CharacterHistory history(m);
     ItemEditorModel editor(m.Items, m.ItemCount);
-    editor.SetObserver([&history](const ItemListEvent &e) { history.Observe(e); });
+    editor.SetObserver([&history, &m](const ItemListEvent &e) { history.Observe(m, e); });
 
     ASSERT_TRUE(editor.SelectCell(ItemLocation::Stash, 1, 0));
     ASSERT_EQ(editor.EditQuantity(42), ItemEditorModel::ByteEdit::Stored);
