@@ -55,8 +55,9 @@ void setRecord(CharacterData &model, std::size_t index, const ItemRecord &record
 
 // One item's share of the digest: its record mixed with its place in the list. The record's
 // words are spread by odd multipliers and mixed once, so that a million records cost a few
-// milliseconds: the digest is built whole at every open. It lives only in memory, so the words
-// are read in the machine's own byte order.
+// milliseconds: the digest is built whole at the first change of an item and after every
+// change of the list's length. It lives only in memory, so the words are read in the
+// machine's own byte order.
 std::uint64_t digestTerm(std::size_t index, const std::uint8_t *record)
 {
     static_assert(ItemRecordSize == 27);
