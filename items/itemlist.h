@@ -1,7 +1,9 @@
 #pragma once
 
 #include "diabloitem.h"
+#include "largememory.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -15,7 +17,8 @@
 // from the moment it enters the list until it leaves it, since the item editor's tables point
 // at items. The items are made in blocks, not with an allocation each: a character may hold
 // a million records, and the records of a file that is read lie side by side in a block
-// exactly as they lie in the file.
+// exactly as they lie in the file. The blocks that a large reservation makes lie side by side
+// too, in one region of memory.
 class ItemList {
 public:
     // Goes over the items in list order; each step gives the item's address.
@@ -72,9 +75,9 @@ public:
     ItemList &operator=(const ItemList &) = delete;
     ~ItemList();
 
-    [[nodiscard]] std::size_t size() const { return mOrder.size(); }
-    [[nodiscard]] bool empty() const { return mOrder.empty(); }
-    [[nodiscard]] DiabloItem *operator[](std::size_t index) const { return at(mOrder[index]); }
+    [[nodiscard]] std::size_t size() const { return mSize; }
+    [[nodiscard]] bool empty() const { return mSize == 0; }
+    [[nodiscard]] DiabloItem *operator[](std::size_t index) const { return at(slotOf(index)); }
     [[nodiscard]] DiabloItem *front() const { return (*this)[0]; }
     [[nodiscard]] DiabloItem *back() const { return (*this)[size() - 1]; }
     [[nodiscard]] const_iterator begin() const { return {this, 0}; }
@@ -100,7 +103,11 @@ public:
     [[nodiscard]] std::ptrdiff_t indexOf(const DiabloItem *item) const;
     // Destroys every item and gives all the list's memory back.
     void clear();
-    // Room for `count` items in all, so that adding them allocates nothing more for the order.
+    // Room for `count` items in all. When the items still to come fill blocks of at least
+    // LargeMemory::HugePageSize together, those blocks are made at once, side by side; what
+    // of them is never used costs address space only. Once items have been put in or taken
+    // out other than at the end, adding the items allocates nothing more for their order
+    // either.
     void reserve(std::size_t count);
 
     // For readers that put records straight into place: makes up to `count` (at least one)
@@ -116,12 +123,20 @@ public:
     template <typename Run> void forEachRecordRun(Run run) const
     {
         std::size_t i = 0;
-        while (i < mOrder.size()) {
+        while (i < mSize) {
             std::size_t n = 1;
-            while (i + n < mOrder.size() && mOrder[i + n] == mOrder[i] + n &&
-                   (mOrder[i + n] & SlotMask) != 0)
-                ++n;
-            run(at(mOrder[i])->RawBytes.data(), n);
+            if (mOrder.empty()) {
+                // Slot i onwards: to the end of its block, and on through the blocks that
+                // follow it in memory.
+                n = std::min<std::size_t>(BlockItems - (i & SlotMask), mSize - i);
+                while (i + n < mSize && blockFollows((i + n) >> BlockShift))
+                    n += std::min<std::size_t>(BlockItems, mSize - i - n);
+            } else {
+                while (i + n < mSize && mOrder[i + n] == mOrder[i] + n &&
+                       slotFollows(mOrder[i + n]))
+                    ++n;
+            }
+            run(at(slotOf(i))->RawBytes.data(), n);
             i += n;
         }
     }
@@ -130,26 +145,54 @@ private:
     static constexpr int BlockShift = 12;
     static constexpr std::uint32_t BlockItems = 1u << BlockShift;
     static constexpr std::uint32_t SlotMask = BlockItems - 1;
+    static constexpr std::size_t BlockBytes = std::size_t(BlockItems) * sizeof(DiabloItem);
+    // A block made on its own.
     struct Block {
-        alignas(DiabloItem) std::byte bytes[BlockItems * sizeof(DiabloItem)];
+        alignas(DiabloItem) std::byte bytes[BlockBytes];
     };
 
-    [[nodiscard]] void *storage(std::uint32_t slot) const
+    // The slot of the item at `index`.
+    [[nodiscard]] std::uint32_t slotOf(std::size_t index) const
     {
-        return mBlocks[slot >> BlockShift]->bytes + (slot & SlotMask) * sizeof(DiabloItem);
+        return mOrder.empty() ? std::uint32_t(index) : mOrder[index];
+    }
+    [[nodiscard]] std::byte *storage(std::uint32_t slot) const
+    {
+        return mBlocks[slot >> BlockShift] + (slot & SlotMask) * sizeof(DiabloItem);
     }
     // The item that lives in the slot.
     [[nodiscard]] DiabloItem *at(std::uint32_t slot) const
     {
-        return std::launder(static_cast<DiabloItem *>(storage(slot)));
+        return std::launder(reinterpret_cast<DiabloItem *>(storage(slot)));
     }
+    // Whether block `block` (not the first) starts where the one before it ends.
+    [[nodiscard]] bool blockFollows(std::size_t block) const
+    {
+        return mBlocks[block] == mBlocks[block - 1] + BlockBytes;
+    }
+    // Whether the slot (not the first) lies right behind the slot before it.
+    [[nodiscard]] bool slotFollows(std::uint32_t slot) const
+    {
+        return (slot & SlotMask) != 0 || blockFollows(slot >> BlockShift);
+    }
+    // The slot that newSlot will hand out.
+    [[nodiscard]] std::uint32_t nextSlot() const { return mFree.empty() ? mUsed : mFree.back(); }
     // A slot for a new item: one an item left, or the next that was never used.
     [[nodiscard]] std::uint32_t newSlot();
     // Adds a block when every slot of the last one has been used.
     void growFresh();
+    // Writes out the order of a list whose item i lives in slot i, with room for `extra` more.
+    void makeOrder(std::size_t extra);
 
-    std::vector<std::unique_ptr<Block>> mBlocks;
+    // The storage of every block, in slot order.
+    std::vector<std::byte *> mBlocks;
+    // The blocks made one at a time, and the regions of blocks that reserve made at once.
+    std::vector<std::unique_ptr<Block>> mOwnBlocks;
+    std::vector<LargeMemory> mRegions;
+    std::size_t mSize = 0;
     // The slot of each item in list order; a slot names block (high bits) and place in it.
+    // While the list is as it was read, or only added to at the end, item i lives in slot i
+    // and this is empty: it is written out only when a change breaks that.
     std::vector<std::uint32_t> mOrder;
     // Slots whose items were removed, for reuse.
     std::vector<std::uint32_t> mFree;

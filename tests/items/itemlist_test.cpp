@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,6 +45,73 @@ std::vector<std::uint32_t> writtenNumbers(const ItemList &items)
         }
     });
     return all;
+}
+
+// Reads `count` records numbered from `first` into the end of the list as a reader does, as
+// many at a time as it is given room for.
+void readRecords(ItemList &items, std::uint32_t first, std::uint32_t count)
+{
+    for (std::uint32_t done = 0; done < count;) {
+        const std::span<std::uint8_t> room = items.appendRecords(count - done);
+        const std::size_t n = room.size() / ItemRecordSize;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t number = first + done + std::uint32_t(i);
+            std::memcpy(room.data() + i * ItemRecordSize, &number, sizeof number);
+        }
+        items.keepRecords(n);
+        done += std::uint32_t(n);
+    }
+}
+
+// What a list should hold: each item's number and address, in list order.
+struct Model {
+    std::vector<std::uint32_t> numbers;
+    std::vector<const DiabloItem *> addresses;
+
+    void insert(std::size_t index, std::uint32_t number, const DiabloItem *address)
+    {
+        numbers.insert(numbers.begin() + std::ptrdiff_t(index), number);
+        addresses.insert(addresses.begin() + std::ptrdiff_t(index), address);
+    }
+    void erase(std::size_t index)
+    {
+        numbers.erase(numbers.begin() + std::ptrdiff_t(index));
+        addresses.erase(addresses.begin() + std::ptrdiff_t(index));
+    }
+    // Takes the records that readRecords wrote, from the list's end.
+    void read(const ItemList &items, std::uint32_t first, std::uint32_t count)
+    {
+        for (std::uint32_t i = 0; i < count; ++i)
+            insert(numbers.size(), first + i, items[numbers.size()]);
+    }
+};
+
+// The list holds what the model says, its items lie where they were put, and the writer's runs
+// give its records in order, each run as long as the items lie side by side in memory.
+void expectAsModelled(const ItemList &items, const Model &model)
+{
+    ASSERT_EQ(items.size(), model.numbers.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        ASSERT_EQ(items[i], model.addresses[i]) << i;
+    EXPECT_EQ(numbers(items), model.numbers);
+    EXPECT_EQ(writtenNumbers(items), model.numbers);
+    std::size_t next = 0;
+    items.forEachRecordRun([&](const std::uint8_t *records, std::size_t n) {
+        ASSERT_GE(n, 1u);
+        ASSERT_EQ(records, items[next]->RawBytes.data()) << next;
+        if (next != 0) {
+            EXPECT_NE(records, items[next - 1]->RawBytes.data() + ItemRecordSize) << next;
+        }
+        for (std::size_t i = 1; i < n; ++i)
+            ASSERT_EQ(items[next + i]->RawBytes.data(), records + i * ItemRecordSize) << next + i;
+        next += n;
+    });
+    EXPECT_EQ(next, items.size());
+    if (!items.empty()) {
+        for (const std::size_t i : {std::size_t(0), items.size() / 2, items.size() - 1})
+            EXPECT_EQ(items.indexOf(items[i]), std::ptrdiff_t(i));
+    }
+    EXPECT_EQ(items.indexOf(nullptr), -1);
 }
 
 } // namespace
@@ -147,4 +217,136 @@ TEST(ItemList, RecordsWrittenIntoPlaceBecomeItems)
     items.clear();
     EXPECT_TRUE(items.empty());
     EXPECT_EQ(items.begin(), items.end());
+}
+
+namespace {
+
+struct ChangeCase {
+    const char *name;
+    std::function<void(ItemList &, Model &)> change;
+};
+
+void PrintTo(const ChangeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+void insertAt(ItemList &items, Model &model, std::size_t index, std::uint32_t number)
+{
+    model.insert(index, number, items.insert(index, numbered(number)));
+}
+
+void eraseAt(ItemList &items, Model &model, std::size_t index)
+{
+    items.erase(index);
+    model.erase(index);
+}
+
+} // namespace
+
+// A read list keeps item i in slot i until a change moves items about. Each change, and
+// records read and items added after it, leave the list as a plain vector says.
+class ItemListChange : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ItemListChange, KeepsOrderAddressesAndRuns)
+{
+    // More than a huge page's worth, reserved: the blocks lie side by side.
+    constexpr std::uint32_t Read = 20 * 4096 + 7;
+    ItemList items;
+    Model model;
+    items.reserve(Read);
+    readRecords(items, 0, Read);
+    model.read(items, 0, Read);
+    expectAsModelled(items, model);
+
+    GetParam().change(items, model);
+    expectAsModelled(items, model);
+
+    readRecords(items, 1'000'000, 5000);
+    model.read(items, 1'000'000, 5000);
+    for (std::uint32_t n = 2'000'000; n < 2'000'003; ++n)
+        model.insert(model.numbers.size(), n, items.push_back(numbered(n)));
+    expectAsModelled(items, model);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ItemListChange,
+    ::testing::Values(
+        ChangeCase{"InsertInTheMiddle",
+                   [](ItemList &items, Model &model) { insertAt(items, model, 4096, 900'000); }},
+        ChangeCase{"InsertFirst",
+                   [](ItemList &items, Model &model) { insertAt(items, model, 0, 900'000); }},
+        ChangeCase{"EraseInTheMiddle",
+                   [](ItemList &items, Model &model) { eraseAt(items, model, 4095); }},
+        ChangeCase{"TakeFirst",
+                   [](ItemList &items, Model &model) {
+                       const DiabloItem taken = items.take(0);
+                       EXPECT_EQ(numberOf(&taken), 0u);
+                       model.erase(0);
+                   }},
+        ChangeCase{"PushBackIntoAnErasedItemsPlace",
+                   [](ItemList &items, Model &model) {
+                       const DiabloItem *erased = items[10];
+                       eraseAt(items, model, 10);
+                       insertAt(items, model, items.size(), 900'000);
+                       EXPECT_EQ(model.addresses.back(), erased);
+                   }},
+        ChangeCase{"PushBackIntoTheLastItemsPlace",
+                   [](ItemList &items, Model &model) {
+                       const DiabloItem *erased = items.back();
+                       eraseAt(items, model, items.size() - 1);
+                       insertAt(items, model, items.size(), 900'000);
+                       EXPECT_EQ(model.addresses.back(), erased);
+                   }},
+        ChangeCase{"EraseEverythingFromTheEnd",
+                   [](ItemList &items, Model &model) {
+                       while (!items.empty())
+                           eraseAt(items, model, items.size() - 1);
+                   }},
+        ChangeCase{"PushBackOntoAListEmptiedFromTheFront",
+                   [](ItemList &items, Model &model) {
+                       const DiabloItem *second = items[1];
+                       eraseAt(items, model, 0);
+                       while (!items.empty())
+                           eraseAt(items, model, items.size() - 1);
+                       insertAt(items, model, 0, 900'000);
+                       EXPECT_EQ(model.addresses.front(), second);
+                   }}),
+    [](const ::testing::TestParamInfo<ChangeCase> &row) { return std::string(row.param.name); });
+
+// A reservation of more than a huge page's worth: the records of a file that ends early fill
+// part of it, in one piece, and items added past the reservation leave those where they are.
+TEST(ItemList, ALargeReservationIsFilledInPlaceAndGrownPast)
+{
+    constexpr std::uint32_t Reserved = 100'000;
+    constexpr std::uint32_t Read = 60'000;
+    ItemList items;
+    items.reserve(Reserved);
+    const std::span<std::uint8_t> room = items.appendRecords(Reserved);
+    ASSERT_EQ(room.size(), std::size_t(Reserved) * ItemRecordSize);
+    for (std::uint32_t n = 0; n < Read; ++n)
+        std::memcpy(room.data() + std::size_t(n) * ItemRecordSize, &n, sizeof n);
+    items.keepRecords(Read);
+    Model model;
+    model.read(items, 0, Read);
+    expectAsModelled(items, model);
+
+    for (std::uint32_t n = Read; n < Reserved + 10'000; ++n)
+        model.insert(model.numbers.size(), n, items.push_back(numbered(n)));
+    readRecords(items, Reserved + 10'000, 5000);
+    model.read(items, Reserved + 10'000, 5000);
+    expectAsModelled(items, model);
+    // The reserved items lie side by side.
+    std::size_t firstRun = 0;
+    items.forEachRecordRun([&firstRun](const std::uint8_t *, std::size_t n) {
+        if (firstRun == 0)
+            firstRun = n;
+    });
+    EXPECT_GE(firstRun, Reserved);
+
+    items.clear();
+    EXPECT_TRUE(items.empty());
+    EXPECT_EQ(items.begin(), items.end());
+    items.push_back(numbered(7));
+    EXPECT_EQ(numbers(items), std::vector<std::uint32_t>{7});
 }
