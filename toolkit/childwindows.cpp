@@ -63,6 +63,16 @@ private:
 
 } // namespace
 
+void HostChildWindow(QWidget *form, QWidget *owner)
+{
+    auto *area = qobject_cast<QMdiArea *>(owner);
+    if (!area || ChildWindowFrame(form))
+        return;
+    auto *frame = new DesignSizeFrame(form->size());
+    frame->setWidget(form);
+    area->addSubWindow(frame);
+}
+
 void ShowChildWindow(QWidget *form, QWidget *owner)
 {
     ScrollWhenSmaller(form, form->size());
@@ -71,9 +81,8 @@ void ShowChildWindow(QWidget *form, QWidget *owner)
         form->show();
         return;
     }
-    auto *frame = new DesignSizeFrame(form->size());
-    frame->setWidget(form);
-    area->addSubWindow(frame);
+    HostChildWindow(form, owner);
+    QMdiSubWindow *frame = ChildWindowFrame(form);
     frame->resize(frame->sizeHint());
     // The title bar's height is the frame's top margin above the form.
     frame->move(DefaultPositions::Of(area).Next(frame->contentsMargins().top()));

@@ -11,6 +11,12 @@ class QWidget;
 // child window made smaller than that (by Tile, or by hand) scrolls the form's controls (see
 // formscroll.h).
 void ShowChildWindow(QWidget *form, QWidget *owner);
+// Puts the form, not yet shown, into its child window of the owner (a QMdiArea; with any other
+// owner nothing happens), so that the controls it makes afterwards are made where they will
+// stay. Moving a form with its controls into a window makes every control take the fonts
+// again, which costs more than making them. ShowChildWindow shows it later; until then
+// CloseChildWindow removes it.
+void HostChildWindow(QWidget *form, QWidget *owner);
 
 // The frame around the form inside the multiple-document frame, or nullptr.
 [[nodiscard]] QMdiSubWindow *ChildWindowFrame(const QWidget *form);

@@ -107,6 +107,7 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &cap
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(DesignSize);
+    HostChildWindow(this, mOwner);
     SetFormFont(this, QStringLiteral("Arial"), false);
 
     // The character sheet and skills take the left half of the window, the acts, waypoints
@@ -167,12 +168,12 @@ void TMDIChild::FormCreate()
         // window and nothing else.
         const SaveFormat format = CharacterFileFormat(mPath);
         if (!confirmFormat(format)) {
-            close();
+            CloseChildWindow(this);
             return;
         }
         if (format.kind == SaveFormat::Kind::Unreadable || !mDocument->Read(mPath)) {
             showOpenFailure(mPath);
-            close();
+            CloseChildWindow(this);
             return;
         }
         // An error while the controls are filled is shown like any escaped error; the window

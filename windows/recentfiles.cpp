@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -34,6 +35,11 @@ QString absolute(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
 }
+
+// A list noted with StoreRecentFilesSoon is written this long after the first note: the
+// window that was opened is on the screen by then, and the files of one command line or drop
+// are written at once.
+constexpr std::chrono::milliseconds RecentFilesDelay{1000};
 
 // A list noted with StoreRecentFilesSoon and not yet written.
 std::optional<QStringList> &pendingRecentFiles()
@@ -95,7 +101,7 @@ void StoreRecentFilesSoon(const QStringList &files)
     const bool posted = pending.has_value();
     pending = files;
     if (!posted)
-        QTimer::singleShot(0, [] { FlushRecentFiles(); });
+        QTimer::singleShot(RecentFilesDelay, [] { FlushRecentFiles(); });
 }
 
 void FlushRecentFiles()

@@ -24,9 +24,8 @@ inline constexpr int RecentFileCount = 8;
 // Newest first; a list stored soon counts at once.
 [[nodiscard]] QStringList LoadRecentFiles();
 void StoreRecentFiles(const QStringList &files);
-// The same, written to the settings once the program is back in its event loop (or at
-// FlushRecentFiles), so that opening a window does not wait for the settings file to reach
-// the disk.
+// The same, written to the settings a moment later (or at FlushRecentFiles), so that opening
+// a window does not wait for the settings file to reach the disk.
 void StoreRecentFilesSoon(const QStringList &files);
 void FlushRecentFiles();
 

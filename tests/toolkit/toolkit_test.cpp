@@ -1201,6 +1201,26 @@ void ToolkitTest::childWindowKeepsItsClientSize()
     QVERIFY(alone.isWindow());
     QVERIFY(alone.isVisible());
     QCOMPARE(ChildWindowFrame(&alone), nullptr);
+
+    // A form put into its window before its controls are made is shown there later; one
+    // closed before it was shown leaves no window behind.
+    auto *hosted = new QWidget;
+    hosted->resize(300, 200);
+    HostChildWindow(hosted, &area);
+    QMdiSubWindow *frame = ChildWindowFrame(hosted);
+    QVERIFY(frame);
+    QVERIFY(!frame->isVisible());
+    auto *control = new QLineEdit(hosted);
+    QCOMPARE(control->window(), area.window());
+    ShowChildWindow(hosted, &area);
+    QCOMPARE(ChildWindowFrame(hosted), frame);
+    QVERIFY(frame->isVisible());
+    QTRY_COMPARE(hosted->size(), QSize(300, 200));
+    auto *dropped = new QWidget;
+    HostChildWindow(dropped, &area);
+    QCOMPARE(area.subWindowList().size(), 2);
+    CloseChildWindow(dropped);
+    QTRY_COMPARE(area.subWindowList().size(), 1);
 }
 
 void ToolkitTest::formScrollsWhereItIsSmallerThanItsDesign_data()

@@ -519,13 +519,11 @@ void MainFormOpenTest::recentFilesAndLastFolderSurviveARestart()
     const QString settingsFile = QStringLiteral("/Quillmark/Quillmark.conf");
 #endif
     QVERIFY(OpenCharacter(file));
-    // The window opens first; the settings file is written once the program is back in its
-    // event loop.
-    QCoreApplication::processEvents();
-    QCOMPARE(QSettings(mSandbox->Settings.Path() + settingsFile, QSettings::IniFormat)
-                 .value(QStringLiteral("RecentFiles"))
-                 .toStringList(),
-             QStringList{file});
+    // The window opens first; the settings file is written a moment later.
+    QTRY_COMPARE(QSettings(mSandbox->Settings.Path() + settingsFile, QSettings::IniFormat)
+                     .value(QStringLiteral("RecentFiles"))
+                     .toStringList(),
+                 QStringList{file});
     mFrame->FileOpenItem->trigger();
     QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, folder.filePath("saves"));
     // The save dialog starts where the open dialog was left, and the other way round.
