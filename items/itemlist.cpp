@@ -174,7 +174,7 @@ void ItemList::reserve(std::size_t count)
     if (coming <= fresh)
         return;
     const std::size_t blocks = (coming - fresh + BlockItems - 1) / BlockItems;
-    if (blocks * BlockBytes < LargeMemory::HugePageSize)
+    if (blocks * BlockBytes < ReservedAtOnce)
         return;
     mBlocks.reserve(mBlocks.size() + blocks);
     mRegions.reserve(mRegions.size() + 1);

@@ -68,6 +68,9 @@ public:
     using iterator = const_iterator;
     using size_type = std::size_t;
 
+    // A reservation whose new blocks take at least this many bytes makes them at once.
+    static constexpr std::size_t ReservedAtOnce = std::size_t(2) * 1024 * 1024;
+
     ItemList() = default;
     ItemList(ItemList &&other) noexcept;
     ItemList &operator=(ItemList &&other) noexcept;
@@ -104,7 +107,7 @@ public:
     // Destroys every item and gives all the list's memory back.
     void clear();
     // Room for `count` items in all. When the items still to come fill blocks of at least
-    // LargeMemory::HugePageSize together, those blocks are made at once, side by side; what
+    // ReservedAtOnce bytes together, those blocks are made at once, side by side; what
     // of them is never used costs address space only. Once items have been put in or taken
     // out other than at the end, adding the items allocates nothing more for their order
     // either.
