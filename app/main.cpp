@@ -1,5 +1,6 @@
 #include "Main.h"
 #include "appicon.h"
+#include "characterreadahead.h"
 #include "dialogs.h"
 #include "errors.h"
 #include "instance.h"
@@ -184,10 +185,13 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The files of the command line come off the disk while the frame starts up.
+    const QStringList files = parser.positionalArguments();
+    for (const QString &file : files)
+        CharacterReadAhead::Start(QFileInfo(file).absoluteFilePath());
     TMainForm MainForm;
     MainForm.show();
     // Once the frame is up, so that a message about a file has it as its parent.
-    const QStringList files = parser.positionalArguments();
     QTimer::singleShot(0, &MainForm,
                        [&MainForm, files] { RunGuarded([&] { MainForm.OpenFiles(files); }); });
     // The files of later starts in the session, after those of its own command line.

@@ -2,7 +2,8 @@
 // own, so that start-up, the first use of the fonts and the memory are those of a real start.
 //
 //   quillmark_bench_session program [--open FILE [--save FILE] [--then-open FILE]]
-//       starts as the program does, shows the frame, opens FILE in a character window, saves
+//       starts as the program does with FILE on its command line (reading it while the frame
+//       starts up), shows the frame, opens FILE in a character window, saves
 //       it to the --save FILE, and opens the --then-open FILE (or the first FILE, whose
 //       window then holds another name) in a second window;
 //   quillmark_bench_session bare FRAME.json [--form FORM.json] [--read FILE]
@@ -25,6 +26,7 @@
 #include "ChildWin.h"
 #include "Main.h"
 #include "appicon.h"
+#include "characterreadahead.h"
 #include "childwindows.h"
 #include "dialogs.h"
 #include "errors.h"
@@ -110,13 +112,15 @@ int program(int argc, char **argv)
     application.setDesktopFileName(QStringLiteral("quillmark"));
     application.setWindowIcon(ApplicationIcon());
     BenchWindows::InstallQuietDialogs();
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString open = argumentAfter(arguments, QStringLiteral("--open"));
+    // As the program does with the files of its command line.
+    CharacterReadAhead::Start(open);
     TMainForm frame;
     if (!BenchWindows::ShowUntilPainted(&frame))
         return 1;
     report("painted", nanoseconds(Clock::now().time_since_epoch()));
     report("rss_frame", statusKiB("VmRSS:"));
-    const QStringList arguments = QCoreApplication::arguments();
-    const QString open = argumentAfter(arguments, QStringLiteral("--open"));
     if (open.isEmpty())
         return 0;
     TMDIChild *first = nullptr;

@@ -36,11 +36,13 @@ void CharacterDocument::startHistory()
     mHistory = std::make_unique<CharacterHistory>(mData);
 }
 
-bool CharacterDocument::Read(const QString &path)
+bool CharacterDocument::Read(const QString &path, std::unique_ptr<CharacterReadAhead> ahead)
 {
     CharacterData read;
     FileReadFacts facts;
-    if (!ReadCharacterFile(path, read, &facts))
+    const bool done = ahead && ahead->Path() == path ? ahead->Take(read, facts)
+                                                     : ReadCharacterFile(path, read, &facts);
+    if (!done)
         return false;
     mData = std::move(read);
     mFileName = path;
@@ -52,14 +54,14 @@ bool CharacterDocument::Read(const QString &path)
 
 void CharacterDocument::rememberRead(const FileReadFacts &facts)
 {
-    rememberDisk(facts.digest);
+    rememberDisk(facts.stamp, facts.digest);
     // Sizes only: the writer's bytes begin with every byte that was read.
     mMissingBytes = std::max<std::int64_t>(0, CharacterFileSize(mData) - facts.bytes);
 }
 
-void CharacterDocument::rememberDisk(std::uint64_t digest)
+void CharacterDocument::rememberDisk(const FileStamp &stamp, std::uint64_t digest)
 {
-    mDiskStamp = StampOf(mFileName);
+    mDiskStamp = stamp;
     mDiskDigest = digest;
     mSeenDigest.reset();
     mAskedDigest.reset();
@@ -247,7 +249,7 @@ CharacterSaveOutcome CharacterDocument::Save(const QString &path, const QString 
     mFileName = target;
     mMissingBytes = 0;
     mHistory->MarkSaved(mData);
-    rememberDisk(outcome.digest);
+    rememberDisk(StampOf(mFileName), outcome.digest);
     tell(DocumentChange::State);
     return outcome;
 }

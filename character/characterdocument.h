@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characterfile.h"
+#include "characterreadahead.h"
 #include "filestamp.h"
 
 #include <QString>
@@ -69,8 +70,10 @@ public:
     ~CharacterDocument();
 
     // Reads the file at path as the document's data, with no history: false, with everything
-    // left as it was, when it cannot be read (see ReadCharacterFile).
-    [[nodiscard]] bool Read(const QString &path);
+    // left as it was, when it cannot be read (see ReadCharacterFile). A read ahead of the same
+    // path is taken instead of reading again.
+    [[nodiscard]] bool Read(const QString &path,
+                            std::unique_ptr<CharacterReadAhead> ahead = nullptr);
 
     // Empty for a new character that was never saved.
     [[nodiscard]] const QString &FileName() const { return mFileName; }
@@ -151,7 +154,7 @@ private:
     void replaceData(CharacterData &&read);
     // The file as just read: its digest and stamp, and how many bytes it lacks.
     void rememberRead(const FileReadFacts &facts);
-    void rememberDisk(std::uint64_t digest);
+    void rememberDisk(const FileStamp &stamp, std::uint64_t digest);
 
     QString mFileName;
     CharacterData mData;

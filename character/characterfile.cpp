@@ -135,6 +135,7 @@ bool readStream(ByteSource in, std::int64_t size, CharacterData &m, std::int64_t
 
 bool ReadCharacterFile(const QString &path, CharacterData &model, FileReadFacts *facts)
 {
+    FileStamp stamp = facts ? StampOf(path) : FileStamp();
     FileReader file(path, MaxCharacterFileSize);
     if (!file.isOpen())
         return false;
@@ -159,6 +160,7 @@ bool ReadCharacterFile(const QString &path, CharacterData &model, FileReadFacts 
             return false;
         facts->bytes = consumed;
         facts->digest = digest.Value();
+        facts->stamp = stamp;
     }
     model = std::move(fresh);
     RemoveSaveLeftovers(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diabloitem.h"
+#include "filestamp.h"
 #include "itemlist.h"
 
 #include <QString>
@@ -106,6 +107,9 @@ struct CharacterData : CharacterFixedPart {
 struct FileReadFacts {
     std::int64_t bytes = 0;
     std::uint64_t digest = 0;
+    // The file's stamp, taken before its first byte was read: a change while it was read
+    // shows as a stamp that differs.
+    FileStamp stamp;
 };
 [[nodiscard]] bool ReadCharacterFile(const QString &path, CharacterData &model,
                                      FileReadFacts *facts = nullptr);

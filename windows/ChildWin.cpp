@@ -157,6 +157,9 @@ TItemEditForm *TMDIChild::ItemEditor() const
 void TMDIChild::FormCreate()
 {
     if (!mPath.isEmpty()) {
+        // The file may have been read already while the frame started up; a read of another
+        // file than the one the window reads in the end goes unused.
+        std::unique_ptr<CharacterReadAhead> ahead = CharacterReadAhead::Started(mPath);
         // Under Program Files the game may read and write its VirtualStore copy instead.
         if (const auto copy = GamesCopyOf(mPath, ProgramFilesEnvironment())) {
             if (AskYesNoYesFirst(mOwner ? mOwner->window() : nullptr,
@@ -171,7 +174,8 @@ void TMDIChild::FormCreate()
             CloseChildWindow(this);
             return;
         }
-        if (format.kind == SaveFormat::Kind::Unreadable || !mDocument->Read(mPath)) {
+        if (format.kind == SaveFormat::Kind::Unreadable ||
+            !mDocument->Read(mPath, std::move(ahead))) {
             showOpenFailure(mPath);
             CloseChildWindow(this);
             return;

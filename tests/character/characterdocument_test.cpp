@@ -422,3 +422,53 @@ TEST(CharacterDocument, AFileThatEndsEarlyStaysModifiedUntilSaved)
     EXPECT_EQ(document.MissingBytes(), 0);
     EXPECT_FALSE(document.IsModified());
 }
+
+// A file read ahead, on a thread of its own, is what the document would have read itself: the
+// same bytes, the same saved state and the same look at the disk afterwards.
+TEST(CharacterReadAhead, AFileReadAheadIsTheOneTheDocumentWouldRead)
+{
+    SavedCharacter file;
+    CharacterDocument itself;
+    ASSERT_TRUE(itself.Read(file.path));
+
+    CharacterReadAhead::Start(file.path);
+    CharacterReadAhead::Start(file.path); // once per path
+    std::unique_ptr<CharacterReadAhead> ahead = CharacterReadAhead::Started(file.path);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(CharacterReadAhead::Started(file.path), nullptr);
+    CharacterDocument document;
+    ASSERT_TRUE(document.Read(file.path, std::move(ahead)));
+    EXPECT_EQ(CharacterFileBytes(document.Data()), CharacterFileBytes(itself.Data()));
+    EXPECT_EQ(document.FileName(), file.path);
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_EQ(document.MissingBytes(), itself.MissingBytes());
+    EXPECT_FALSE(document.ChangedOnDisk());
+
+    // The game's save after the read is a change.
+    CharacterData changed = SampleCharacter(3, 3);
+    changed.Gold = 7;
+    changed.HasGold = true;
+    ASSERT_TRUE(WriteBytes(file.path, CharacterFileBytes(changed)));
+    QFile touched(file.path);
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(30),
+                                    QFileDevice::FileModificationTime));
+    touched.close();
+    EXPECT_TRUE(document.ChangedOnDisk());
+}
+
+TEST(CharacterReadAhead, AReadOfAnotherFileOrOneThatFailsGoesUnused)
+{
+    SavedCharacter file;
+    const QString missing = QDir(file.folder.path()).filePath(QStringLiteral("gone.d2s"));
+    // Another path: the document reads its own file.
+    CharacterDocument document;
+    ASSERT_TRUE(document.Read(file.path, std::make_unique<CharacterReadAhead>(missing)));
+    EXPECT_EQ(CharacterFileBytes(document.Data()), CharacterFileBytes(SampleCharacter(3, 3)));
+    // A file that cannot be read fails the read as it would have failed it.
+    CharacterDocument failed;
+    EXPECT_FALSE(failed.Read(missing, std::make_unique<CharacterReadAhead>(missing)));
+    EXPECT_TRUE(failed.FileName().isEmpty());
+    // Nothing started for a path: nothing to take.
+    EXPECT_EQ(CharacterReadAhead::Started(missing), nullptr);
+}
