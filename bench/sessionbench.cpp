@@ -307,11 +307,13 @@ void addSessionFigures(const Medians &, FigureTable &table)
 }
 
 // Memory as the program holds the 1-million-record file in a character window, above the
-// program with its frame alone, and the most a save of it adds.
+// program with its frame alone, and the most a save of it adds. The frame alone is that of
+// the typical character's session: the 1-million-record session has its file read already
+// when its frame is painted.
 void addMemoryFigures(const Medians &, FigureTable &table)
 {
     const double fileSize = double(QFileInfo(manyPath()).size());
-    const auto frame = SampleMedian("programMany.rss_frame");
+    const auto frame = SampleMedian("program.rss_frame");
     const auto window = SampleMedian("programMany.rss_window");
     const auto peak = SampleMedian("programMany.save_peak");
     const std::string holding = "2. Memory of a window holding 1M records / file size";

@@ -36,14 +36,14 @@ QString ItemSummary(const DiabloItem &item)
 ItemEditorModel::ItemEditorModel(ItemList &items, std::uint16_t &itemCount)
     : mItems(items), mItemCount(itemCount)
 {
-    for (DiabloItem *item : mItems) {
+    mItems.forEachItem([this](DiabloItem *item) {
         const ItemPosition pos = item->DecodeLocation();
         const bool equipped = pos.location == ItemLocation::Equipped;
         DiabloItem **place =
             entry(pos.location, equipped ? 0 : pos.column, equipped ? pos.slot : pos.row);
         if (place)
             *place = item;
-    }
+    });
 }
 
 DiabloItem **ItemEditorModel::entry(ItemLocation kind, int column, int row)

@@ -121,9 +121,30 @@ public:
     [[nodiscard]] std::span<std::uint8_t> appendRecords(std::size_t count);
     void keepRecords(std::size_t kept);
 
+    // Calls `each(item)` for every item in list order: quicker than indexing for a walk over
+    // a million items, since the items of a run lie side by side.
+    template <typename Each> void forEachItem(Each each) const
+    {
+        forEachRun([this, &each](std::uint32_t firstSlot, std::size_t count) {
+            std::byte *const first = storage(firstSlot);
+            for (std::size_t k = 0; k < count; ++k)
+                each(std::launder(reinterpret_cast<DiabloItem *>(first + k * sizeof(DiabloItem))));
+        });
+    }
+
     // Calls `run(bytes, count)` for the records of all items in list order, a run of items at
     // a time that lie side by side in memory, so that a writer can take them in large pieces.
     template <typename Run> void forEachRecordRun(Run run) const
+    {
+        forEachRun([this, &run](std::uint32_t firstSlot, std::size_t count) {
+            run(at(firstSlot)->RawBytes.data(), count);
+        });
+    }
+
+private:
+    // Calls `run(firstSlot, count)` for each run of items, in list order, that lie side by
+    // side in memory.
+    template <typename Run> void forEachRun(Run run) const
     {
         std::size_t i = 0;
         while (i < mSize) {
@@ -139,12 +160,11 @@ public:
                        slotFollows(mOrder[i + n]))
                     ++n;
             }
-            run(at(slotOf(i))->RawBytes.data(), n);
+            run(slotOf(i), n);
             i += n;
         }
     }
 
-private:
     static constexpr int BlockShift = 12;
     static constexpr std::uint32_t BlockItems = 1u << BlockShift;
     static constexpr std::uint32_t SlotMask = BlockItems - 1;
