@@ -107,6 +107,9 @@ void expectAsModelled(const ItemList &items, const Model &model)
         next += n;
     });
     EXPECT_EQ(next, items.size());
+    std::vector<const DiabloItem *> walked;
+    items.forEachItem([&walked](const DiabloItem *item) { walked.push_back(item); });
+    EXPECT_EQ(walked, model.addresses);
     if (!items.empty()) {
         for (const std::size_t i : {std::size_t(0), items.size() / 2, items.size() - 1})
             EXPECT_EQ(items.indexOf(items[i]), std::ptrdiff_t(i));
