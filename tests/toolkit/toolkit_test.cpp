@@ -121,7 +121,12 @@ private:
         if (mNext < mSteps.size()) {
             if (mSteps[mNext](dialog)) {
                 ++mNext;
+                mTries = 0;
                 Folders.append(dialog->directory().absolutePath());
+            } else if (++mTries > PatientTicks) {
+                // A step that never comes true fails the test instead of keeping it waiting.
+                ClosedUnanswered = true;
+                dialog->reject();
             }
         } else if (++mIdleTicks > 5) {
             ClosedUnanswered = true;
@@ -130,8 +135,10 @@ private:
         mBusy = false;
     }
 
+    static constexpr int PatientTicks = 500; // ten seconds
     std::vector<Step> mSteps;
     std::size_t mNext = 0;
+    int mTries = 0;
     int mIdleTicks = 0;
     bool mBusy = false;
     QTimer mTimer;
@@ -789,10 +796,12 @@ void ToolkitTest::productionDialogsMatchEveryFileWithStarDotStar()
         };
         QList<QStringList> shown;
         QStringList shownFilters;
-        const auto showsAfter = [&](const QString &next) {
-            return [&, next](QFileDialog *dialog) {
+        // The dialog lists a folder in pieces, and filters it afresh in pieces: each step
+        // waits until the list is whole.
+        const auto showsAfter = [&](const QStringList &whole, const QString &next) {
+            return [&, whole, next](QFileDialog *dialog) {
                 const QStringList names = offered(dialog);
-                if (!names.contains(QStringLiteral("hero.d2s")))
+                if (names != whole)
                     return false;
                 shown.append(names);
                 if (next.isEmpty())
@@ -809,8 +818,8 @@ void ToolkitTest::productionDialogsMatchEveryFileWithStarDotStar()
                 shownFilters = dialog->nameFilters();
                 return true;
             },
-            showsAfter(QStringLiteral("Saves (*.d2s)")),
-            showsAfter(QString()),
+            showsAfter({"README", "hero.d2s", "notes.txt"}, QStringLiteral("Saves (*.d2s)")),
+            showsAfter({"hero.d2s"}, QString()),
         });
         if (save)
             QCOMPARE(RunSaveDialog(nullptr, spec), std::nullopt);
