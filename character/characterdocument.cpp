@@ -11,6 +11,9 @@ CharacterDocumentView::~CharacterDocumentView()
 
 void CharacterDocumentView::View(CharacterDocument *document)
 {
+    // A closed document has let go of its views for good.
+    if (document && document->IsClosed())
+        document = nullptr;
     if (mDocument == document)
         return;
     if (mDocument)

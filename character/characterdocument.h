@@ -45,7 +45,7 @@ public:
     [[nodiscard]] virtual bool HoldsTypedText() const { return false; }
 
 protected:
-    // Attaches the view to the document (or to none).
+    // Attaches the view to the document (or to none); a closed document takes no views.
     void View(CharacterDocument *document);
     virtual void DocumentChanged(DocumentChange change) = 0;
 

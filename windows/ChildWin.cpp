@@ -167,10 +167,14 @@ void TMDIChild::FormCreate()
                                  ApplicationTitle))
                 mPath = *copy;
         }
+        // The window is in the frame's list from the start: it may have been closed while a
+        // question or a message was up, and then it goes no further.
+        if (mClosing)
+            return;
         // A save of a later version is recognised before the window shows it; No leaves no
         // window and nothing else.
         const SaveFormat format = CharacterFileFormat(mPath);
-        if (!confirmFormat(format)) {
+        if (!confirmFormat(format) || mClosing) {
             CloseChildWindow(this);
             return;
         }
@@ -183,6 +187,8 @@ void TMDIChild::FormCreate()
         // An error while the controls are filled is shown like any escaped error; the window
         // still opens with what was filled until then.
         RunGuarded([this] { ShowLoadedCharacter(); });
+        if (mClosing)
+            return;
     }
     followChanges();
     if (mPath.isEmpty())

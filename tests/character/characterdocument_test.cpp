@@ -179,6 +179,12 @@ TEST(CharacterDocument, ClosingTellsTheViewsAndLetsGoOfThem)
     EXPECT_EQ(first.ViewedDocument(), nullptr);
     EXPECT_EQ(second.ViewedDocument(), nullptr);
     EXPECT_FALSE(document.RecordStep());
+    // A view that comes after the close stays without a document, and may outlive it.
+    auto closed = std::make_unique<CharacterDocument>();
+    closed->Close();
+    RecordingView late(*closed);
+    EXPECT_EQ(late.ViewedDocument(), nullptr);
+    closed.reset();
 }
 
 // Every byte of the part outside the item list is under undo, whatever member holds it: the

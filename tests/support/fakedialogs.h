@@ -116,9 +116,13 @@ public:
         SaveChangesAnswers.pop_front();
         return answer;
     }
+    // Runs while a Yes/No question would be up.
+    std::function<void(const RecordedMessage &)> WhileQuestionAsked;
     bool YesNoQuestion(QWidget *, const QString &text, const QString &caption) override
     {
         Questions.append({text, caption});
+        if (WhileQuestionAsked)
+            WhileQuestionAsked(Questions.constLast());
         if (QuestionAnswers.empty())
             return false;
         const bool yes = QuestionAnswers.front();

@@ -7,6 +7,7 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
+#include "childwindows.h"
 #include "filereader.h"
 #include "itemedit.h"
 #include "recentfiles.h"
@@ -16,6 +17,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -55,6 +57,7 @@ private slots:
     void failedOpenLeavesNoWindow();
     void laterFormatsAreAskedAbout_data();
     void laterFormatsAreAskedAbout();
+    void aWindowClosedWhileItsQuestionIsUpGoesNoFurther();
     void failedReadLeavesNoWindow_data();
     void failedReadLeavesNoWindow();
     void sameFileTwiceBringsItsWindowToTheFront_data();
@@ -233,6 +236,35 @@ void MainFormOpenTest::laterFormatsAreAskedAbout()
         QCOMPARE(mSandbox->Dialogs->Questions, asked + asked);
         QVERIFY(CharacterWindows(*mFrame).isEmpty());
     }
+}
+
+// A window is in the frame's list while it asks its questions: closed from there meanwhile
+// (the test stands in for anything that closes every child window), it neither reads nor
+// shows itself, and the open leaves no window.
+void MainFormOpenTest::aWindowClosedWhileItsQuestionIsUpGoesNoFurther()
+{
+    const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
+    QVERIFY(WriteBytes(file, characterWithStart(0xAA55AA55, 92)));
+    mSandbox->Dialogs->QuestionAnswers.push_back(true);
+    int closed = 0;
+    mSandbox->Dialogs->WhileQuestionAsked = [this, &closed](const RecordedMessage &) {
+        for (QMdiSubWindow *child : mFrame->ClientArea->subWindowList()) {
+            CloseChildWindow(child->widget());
+            ++closed;
+        }
+    };
+    int shown = 0;
+    const QMetaObject::Connection watch =
+        connect(mFrame->ClientArea, &QMdiArea::subWindowActivated,
+                [&shown](QMdiSubWindow *child) { shown += child != nullptr; });
+    QCOMPARE(OpenCharacter(file), nullptr);
+    mSandbox->Dialogs->WhileQuestionAsked = nullptr;
+    QCOMPARE(closed, 1);
+    QCOMPARE(mSandbox->Dialogs->Questions.size(), 1);
+    QTRY_VERIFY(mFrame->ClientArea->subWindowList().isEmpty());
+    disconnect(watch);
+    QCOMPARE(shown, 0);
+    QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
 void MainFormOpenTest::failedReadLeavesNoWindow_data()
