@@ -100,6 +100,8 @@ TItemEditForm::TItemEditForm(QWidget *owner, CharacterDocument *document)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(595, 496);
+    // In its child window before its controls are made, so that they take their fonts once.
+    HostChildWindow(this, mOwner);
     SetFormFont(this, QStringLiteral("MS Sans Serif"), true);
 
     createControls();
