@@ -1,4 +1,16 @@
+# shellcheck shell=bash
 # Shell helpers of the tests that start programs of their own (sourced, not run).
+
+# Exits 77 (skipped) unless every tool named is installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed (scripts/install-deps.sh --tests installs it)"
+            exit 77
+        fi
+    done
+}
 
 # True while the process is there and not yet a zombie.
 running() {
@@ -29,4 +41,22 @@ step() {
 # xdotool on the test's display, never waiting long for the server.
 xdo() {
     timeout 10 xdotool "$@"
+}
+
+# Starts Xvfb on a display of its own, sets xvfb_pid and exports DISPLAY. Uses the test's
+# own work folder, Patience, wait_until and fail; Xvfb's output goes to the log named.
+# shellcheck disable=SC2154 # work and Patience are the test's own
+start_xvfb() {
+    local log=$1
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$work/display" >"$work/$log" 2>&1 &
+    xvfb_pid=$!
+    wait_until "$Patience" "display number from Xvfb" xvfb_display_known "$log"
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+}
+
+xvfb_display_known() {
+    running "$xvfb_pid" || fail "Xvfb ended: $(cat "$work/$1")"
+    grep -q '^[0-9][0-9]*$' "$work/display"
 }

@@ -14,29 +14,22 @@
 # the test starts is ended by its own id when the test ends, however it ends.
 set -uo pipefail
 
-readonly SkipStatus=77
 readonly Patience=20 # seconds for any one thing to happen
 
 usage="usage: oneframe_test.sh QUILLMARK MAKECHARACTER"
 program=$(realpath "${1:?$usage}")
 makecharacter=${2:?$usage}
 
-for tool in Xvfb xdotool xwininfo timeout; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh --tests installs it)"
-        exit "$SkipStatus"
-    fi
-done
+# require_tools, running, stop, step, xdo, start_xvfb
+# shellcheck source=/dev/null
+. "$(dirname "$0")/../../support/processes.sh"
+require_tools Xvfb xdotool xwininfo timeout
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillmark-oneframe.XXXXXX") || exit 1
 xvfb_pid=""
 first_pid=""
 separate_pid=""
 next_pid=""
-
-# running PID, stop PID
-# shellcheck source=/dev/null
-. "$(dirname "$0")/../../support/processes.sh"
 
 cleanup() {
     stop "$next_pid"
@@ -132,15 +125,7 @@ for name in first second; do
 done
 
 step "Xvfb"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-    3>"$work/display" >"$work/xvfb.txt" 2>&1 &
-xvfb_pid=$!
-display_known() {
-    running "$xvfb_pid" || fail "Xvfb ended: $(cat "$work/xvfb.txt")"
-    grep -q '^[0-9][0-9]*$' "$work/display"
-}
-wait_until "$Patience" "display number from Xvfb" display_known
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb xvfb.txt
 mkdir -p "$work/config" "$work/runtime" && chmod 700 "$work/runtime"
 
 step "the first program"

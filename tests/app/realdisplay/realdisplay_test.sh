@@ -22,7 +22,6 @@
 # the test starts is ended by its own id when the test ends, however it ends.
 set -uo pipefail
 
-readonly SkipStatus=77
 readonly Patience=20 # seconds for any one thing to happen
 readonly Budget=100  # seconds for the whole test
 
@@ -31,21 +30,15 @@ program=${1:?$usage}
 makecharacter=${2:?$usage}
 windows_test=${3:-}
 
-for tool in Xvfb xdotool timeout cmp; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh --tests installs it)"
-        exit "$SkipStatus"
-    fi
-done
+# require_tools, running, stop, step, xdo, start_xvfb
+# shellcheck source=/dev/null
+. "$(dirname "$0")/../../support/processes.sh"
+require_tools Xvfb xdotool timeout cmp
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillmark-realdisplay.XXXXXX") || exit 1
 xvfb_pid=""
 program_pid=""
 frame=""
-
-# running PID, stop PID
-# shellcheck source=/dev/null
-. "$(dirname "$0")/../../support/processes.sh"
 
 cleanup() {
     stop "$program_pid"
@@ -170,15 +163,7 @@ timeout 30 "$makecharacter" "$opened" || fail "makecharacter could not write $op
 cp "$opened" "$reference" || fail "could not copy $opened"
 
 step "Xvfb"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_known() {
-    running "$xvfb_pid" || fail "Xvfb ended: $(cat "$work/xvfb.log")"
-    grep -q '^[0-9][0-9]*$' "$work/display"
-}
-wait_until "$Patience" "display number from Xvfb" display_known
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb xvfb.log
 echo "display $DISPLAY"
 
 step "the program"
