@@ -4,12 +4,14 @@
 #include "dialogs.h"
 #include "errors.h"
 #include "instance.h"
+#include "language.h"
 #include "quillmarkversion.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 #include <QTimer>
 
@@ -176,6 +178,9 @@ int main(int argc, char *argv[])
     // Desktops find the menu entry, and its icon, by this name; the icon is also every window's.
     application.setDesktopFileName(QStringLiteral("quillmark"));
     application.setWindowIcon(ApplicationIcon());
+    // The language the user chose, or else the system's; before the first window, whose texts
+    // are set as it is made. Numbers are shown and read as before whatever the language.
+    InstallTranslations(LanguageToSpeak(ChosenLanguage(), QLocale::system().uiLanguages()));
 
     // Qt has taken its own options out of the arguments by now.
     QCommandLineParser parser;

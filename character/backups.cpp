@@ -4,6 +4,7 @@
 #include "filereader.h"
 #include "savefile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -100,7 +101,8 @@ std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTi
     }
     const QString folder = FolderOf(file);
     if (!QDir().mkpath(folder))
-        return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+        return QCoreApplication::translate("Backups", "the folder %1 cannot be made")
+            .arg(QDir::toNativeSeparators(folder));
     const QString target = newName(folder, now);
     // Copied in pieces, so that a backup of a large character holds no copy of it in memory.
     bool unreadable = false;
@@ -122,11 +124,12 @@ std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTi
         });
     if (unreadable) {
         QFile::remove(target);
-        return QStringLiteral("the file cannot be read");
+        return QCoreApplication::translate("Backups", "the file cannot be read");
     }
     if (!result.ok()) {
-        return result.systemError.isEmpty() ? QStringLiteral("the copy cannot be written")
-                                            : result.systemError;
+        return result.systemError.isEmpty()
+                   ? QCoreApplication::translate("Backups", "the copy cannot be written")
+                   : result.systemError;
     }
     mKeptThisRun.insert(key);
     prune(folder);

@@ -2,6 +2,8 @@
 
 #include "characterhistory.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 CharacterDocumentView::~CharacterDocumentView()
@@ -199,7 +201,9 @@ QString CharacterDocument::FileNotice() const
 {
     if (mMissingBytes == 0)
         return {};
-    return QStringLiteral("This file ends early: saving adds the missing %1 bytes as zeros.")
+    return QCoreApplication::translate(
+               "CharacterDocument",
+               "This file ends early: saving adds the missing %1 bytes as zeros.")
         .arg(mMissingBytes);
 }
 

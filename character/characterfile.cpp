@@ -336,7 +336,7 @@ std::optional<QString> CharacterSaveOutcome::UnconfirmedNotice() const
 {
     if (failure || unconfirmed.isEmpty())
         return std::nullopt;
-    return SaveDetail::Unconfirmed.arg(unconfirmed);
+    return SaveDetail::Unconfirmed.Text().arg(unconfirmed);
 }
 
 CharacterSaveOutcome SaveCharacterFile(const QString &path, const CharacterData &model,

@@ -3,6 +3,7 @@
 #include "diabloitem.h"
 #include "filestamp.h"
 #include "itemlist.h"
+#include "translatedtext.h"
 
 #include <QString>
 
@@ -118,12 +119,15 @@ struct FileReadFacts {
 [[nodiscard]] QString OpenFailureDetail(const QString &path);
 
 namespace OpenFailure {
-inline const QString TooLarge =
-    QStringLiteral("The file is larger than 64 MiB, more than any character.");
-inline const QString NameNotCarried =
-    QStringLiteral("The file's name is not valid UTF-8 (it holds a byte of another encoding, "
-                   "such as Latin-1), and Quillmark cannot carry such a name: rename the file "
-                   "to open it.");
+inline constexpr TranslatedText TooLarge{
+    "CharacterFile",
+    QT_TRANSLATE_NOOP("CharacterFile", "The file is larger than 64 MiB, more than any character.")};
+inline constexpr TranslatedText NameNotCarried{
+    "CharacterFile",
+    QT_TRANSLATE_NOOP("CharacterFile",
+                      "The file's name is not valid UTF-8 (it holds a byte of another encoding, "
+                      "such as Latin-1), and Quillmark cannot carry such a name: rename the file "
+                      "to open it.")};
 } // namespace OpenFailure
 // The same layout from bytes already in memory.
 void ReadCharacterBytes(const QByteArray &bytes, CharacterData &model);
@@ -209,18 +213,26 @@ struct CharacterSaveOutcome {
                                                         const CharacterData &model);
 
 namespace WriteFailure {
-inline const QString CouldNotWrite = QStringLiteral("Could not write to the specified path");
-inline const QString HeaderFailed =
-    QStringLiteral("Failed to write character header.  File may be corrupted");
-inline const QString ErrorWriting = QStringLiteral("Error writing to file");
+inline constexpr TranslatedText CouldNotWrite{
+    "CharacterFile", QT_TRANSLATE_NOOP("CharacterFile", "Could not write to the specified path")};
+inline constexpr TranslatedText HeaderFailed{
+    "CharacterFile",
+    QT_TRANSLATE_NOOP("CharacterFile", "Failed to write character header.  File may be corrupted")};
+inline constexpr TranslatedText ErrorWriting{
+    "CharacterFile", QT_TRANSLATE_NOOP("CharacterFile", "Error writing to file")};
 } // namespace WriteFailure
 
 namespace SaveDetail {
-inline const QString Untouched = QStringLiteral("The file on the disk was not changed.");
-inline const QString PartlyWritten =
-    QStringLiteral("The file on the disk may be partly written: keep the backup.");
+inline constexpr TranslatedText Untouched{
+    "CharacterFile", QT_TRANSLATE_NOOP("CharacterFile", "The file on the disk was not changed.")};
+inline constexpr TranslatedText PartlyWritten{
+    "CharacterFile",
+    QT_TRANSLATE_NOOP("CharacterFile",
+                      "The file on the disk may be partly written: keep the backup.")};
 // %1: what the system said.
-inline const QString Unconfirmed =
-    QStringLiteral("The character was saved, but the system could not confirm that it reached "
-                   "the disk (%1). A power cut now could lose this save.");
+inline constexpr TranslatedText Unconfirmed{
+    "CharacterFile",
+    QT_TRANSLATE_NOOP("CharacterFile",
+                      "The character was saved, but the system could not confirm that it reached "
+                      "the disk (%1). A power cut now could lose this save.")};
 } // namespace SaveDetail

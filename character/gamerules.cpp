@@ -4,6 +4,8 @@
 #include "sheet.h"
 #include "skills.h"
 
+#include <QCoreApplication>
+
 #include <numeric>
 
 std::optional<ExperienceRange> ExperienceOfLevel(std::int64_t level)
@@ -34,10 +36,12 @@ QString ExperienceCheckText(const CharacterData &model)
     const std::int32_t level = CharacterLevel(model);
     const auto range = ExperienceOfLevel(level);
     if (!range)
-        return QStringLiteral("The game's levels run from 1 to 99.");
+        return QCoreApplication::translate("GameRules", "The game's levels run from 1 to 99.");
     if (range->least == range->most)
-        return QStringLiteral("Level %1 needs %2 experience.").arg(level).arg(range->least);
-    return QStringLiteral("Level %1 needs %2 to %3 experience.")
+        return QCoreApplication::translate("GameRules", "Level %1 needs %2 experience.")
+            .arg(level)
+            .arg(range->least);
+    return QCoreApplication::translate("GameRules", "Level %1 needs %2 to %3 experience.")
         .arg(level)
         .arg(range->least)
         .arg(range->most);
@@ -100,7 +104,8 @@ std::vector<Finding> CheckCharacter(const CharacterData &model)
     if (range && !ExperienceFitsLevel(model)) {
         findings.push_back(
             {FindingKind::ExperienceAgainstLevel,
-             QStringLiteral("Experience %1 does not fit level %2, which needs %3 to %4.")
+             QCoreApplication::translate(
+                 "GameRules", "Experience %1 does not fit level %2, which needs %3 to %4.")
                  .arg(model.Experience)
                  .arg(level)
                  .arg(range->least)
@@ -111,23 +116,26 @@ std::vector<Finding> CheckCharacter(const CharacterData &model)
         le::read16(model.CharacterHeader.data() + Header::CharSelectLevel);
     if (shownLevel != level) {
         findings.push_back({FindingKind::CharSelectLevel,
-                            QStringLiteral("The level on the character-select screen, %1, "
-                                           "differs from the level, %2.")
+                            QCoreApplication::translate(
+                                "GameRules", "The level on the character-select screen, %1, "
+                                             "differs from the level, %2.")
                                 .arg(shownLevel)
                                 .arg(level),
                             level >= 0 && level <= 65535});
     }
     if (!range) {
-        findings.push_back(
-            {FindingKind::LevelOutOfRange,
-             QStringLiteral("Level %1 lies outside the game's levels, 1 to 99.").arg(level)});
+        findings.push_back({FindingKind::LevelOutOfRange,
+                            QCoreApplication::translate(
+                                "GameRules", "Level %1 lies outside the game's levels, 1 to 99.")
+                                .arg(level)});
     }
     const QString name = CharName(model);
     if (!IsNameTheGameTakes(name)) {
-        findings.push_back(
-            {FindingKind::Name, QStringLiteral("The name \"%1\" is not one the game takes: 2 to 15 "
-                                               "letters, with at most one - or _ inside the name.")
-                                    .arg(name)});
+        findings.push_back({FindingKind::Name,
+                            QCoreApplication::translate(
+                                "GameRules", "The name \"%1\" is not one the game takes: 2 to 15 "
+                                             "letters, with at most one - or _ inside the name.")
+                                .arg(name)});
     }
     const std::uint16_t classIndex = CharClass(model);
     if (range && classIndex < ClassStart.size()) {
@@ -141,8 +149,9 @@ std::vector<Finding> CheckCharacter(const CharacterData &model)
         if (outsidePoints(total, given, QuestStatPoints)) {
             findings.push_back(
                 {FindingKind::StatPoints,
-                 QStringLiteral("Attributes and unspent stat points come to %1 above the %2's "
-                                "start; level %3 gives %4, and quests at most 15 more.")
+                 QCoreApplication::translate(
+                     "GameRules", "Attributes and unspent stat points come to %1 above the %2's "
+                                  "start; level %3 gives %4, and quests at most 15 more.")
                      .arg(total)
                      .arg(ClassNames().value(classIndex))
                      .arg(level)
@@ -156,9 +165,10 @@ std::vector<Finding> CheckCharacter(const CharacterData &model)
         const std::int64_t given = level - 1;
         if (outsidePoints(total, given, QuestSkillPoints)) {
             findings.push_back({FindingKind::SkillPoints,
-                                QStringLiteral("Skill levels and unspent skill points come to "
-                                               "%1; level %2 gives %3, and quests at most 12 "
-                                               "more.")
+                                QCoreApplication::translate(
+                                    "GameRules", "Skill levels and unspent skill points come to "
+                                                 "%1; level %2 gives %3, and quests at most 12 "
+                                                 "more.")
                                     .arg(total)
                                     .arg(level)
                                     .arg(given)});
@@ -166,8 +176,9 @@ std::vector<Finding> CheckCharacter(const CharacterData &model)
     }
     if (HasStatus(model, Status::Hardcore) && HasStatus(model, Status::Died)) {
         findings.push_back({FindingKind::DeadHardcore,
-                            QStringLiteral("This hardcore character has died: the game lets it "
-                                           "be viewed, not played."),
+                            QCoreApplication::translate(
+                                "GameRules", "This hardcore character has died: the game lets it "
+                                             "be viewed, not played."),
                             true});
     }
     return findings;

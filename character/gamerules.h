@@ -1,6 +1,7 @@
 #pragma once
 
 #include "characterfile.h"
+#include "translatedtext.h"
 
 #include <QString>
 
@@ -56,8 +57,10 @@ bool MatchExperienceToLevel(CharacterData &model);
 // A name the game takes: 2 to 15 letters A-Z and a-z, with at most one "-" or "_", which is
 // neither first nor last.
 [[nodiscard]] bool IsNameTheGameTakes(const QString &name);
-inline const QString NameRuleText =
-    QStringLiteral("The game takes 2 to 15 letters, with at most one - or _ inside the name.");
+inline constexpr TranslatedText NameRuleText{
+    "GameRules",
+    QT_TRANSLATE_NOOP("GameRules",
+                      "The game takes 2 to 15 letters, with at most one - or _ inside the name.")};
 
 // The character's status, header byte 24: bit 2 hardcore, bit 3 has died. The other bits stay.
 namespace Status {
@@ -106,7 +109,8 @@ struct Finding {
 
 // Every rule the character breaks, in the order of FindingKind; empty for a clean character.
 [[nodiscard]] std::vector<Finding> CheckCharacter(const CharacterData &model);
-inline const QString NoProblemsText = QStringLiteral("No problems found.");
+inline constexpr TranslatedText NoProblemsText{
+    "GameRules", QT_TRANSLATE_NOOP("GameRules", "No problems found.")};
 // Mends one finding: the experience becomes the level's least, the char-select level the
 // level, the hardcore character alive again. False, with nothing changed, where the finding
 // has no fix or no longer applies.

@@ -1,5 +1,6 @@
 #include "conversion.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cerrno>
@@ -207,15 +208,16 @@ std::optional<std::int64_t> TruncateToInt64(long double value)
 
 QString InvalidIntegerMessage(const QString &text)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return QCoreApplication::translate("Conversion", "'%1' is not a valid integer value").arg(text);
 }
 
 QString InvalidFloatMessage(const QString &text)
 {
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+    return QCoreApplication::translate("Conversion", "'%1' is not a valid floating point value")
+        .arg(text);
 }
 
 QString InvalidFloatOperationMessage()
 {
-    return QStringLiteral("Invalid floating point operation");
+    return QCoreApplication::translate("Conversion", "Invalid floating point operation");
 }

@@ -1,6 +1,7 @@
 #include "savefile.h"
 #include "savebuffer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -696,7 +697,8 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
         return result;
     };
     if (path.isEmpty())
-        return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("No file name"));
+        return fail(ReplaceResult::Stage::OpenFailed,
+                    QCoreApplication::translate("SaveFile", "No file name"));
     if (const int error = resolveTarget(QFile::encodeName(path).toStdString(), target))
         return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
     if (refusalHook() && !refusalHook()(path))
@@ -708,14 +710,16 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     const auto inPlace = [&]() {
         return keepName.empty() ? rewriteInPlace(target, produce)
                                 : fail(ReplaceResult::Stage::KeepOldFailed,
-                                       QStringLiteral("The file is rewritten in place"));
+                                       QCoreApplication::translate(
+                                           "SaveFile", "The file is rewritten in place"));
     };
     if (target.exists) {
         if (S_ISDIR(old.st_mode))
             return fail(ReplaceResult::Stage::OpenFailed, systemError(EISDIR));
         // A device or a pipe in the file's place would be replaced by a plain file.
         if (!S_ISREG(old.st_mode))
-            return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Not a regular file"));
+            return fail(ReplaceResult::Stage::OpenFailed,
+                        QCoreApplication::translate("SaveFile", "Not a regular file"));
         // A file the user may not write to is not replaced behind his back.
         if (::access(target.path().c_str(), W_OK) != 0)
             return failWith(ReplaceResult::Stage::OpenFailed, errno);
@@ -744,7 +748,8 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
         return fail(ReplaceResult::Stage::WriteFailed, systemError(error));
     if (target.exists && !giveMode(target, temporary.fd()))
         return fail(ReplaceResult::Stage::CommitFailed,
-                    QStringLiteral("The new file could not be given the old one's mode"));
+                    QCoreApplication::translate(
+                        "SaveFile", "The new file could not be given the old one's mode"));
     if (!stepAllowed(SaveStep::SyncFile) || ::fsync(temporary.fd()) != 0)
         return fail(ReplaceResult::Stage::CommitFailed, systemError(errno));
     if (!keepName.empty()) {

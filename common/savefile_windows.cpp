@@ -1,6 +1,7 @@
 #include "savebuffer.h"
 #include "savefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -54,7 +55,7 @@ QString systemError(DWORD error)
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
     QString message = length > 0 ? QString::fromWCharArray(text, int(length)).trimmed()
-                                 : QStringLiteral("Error %1").arg(error);
+                                 : QCoreApplication::translate("SaveFile", "Error %1").arg(error);
     ::LocalFree(text);
     return message;
 }
@@ -385,7 +386,8 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
         return result;
     };
     if (path.isEmpty())
-        return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("No file name"));
+        return fail(ReplaceResult::Stage::OpenFailed,
+                    QCoreApplication::translate("SaveFile", "No file name"));
     const QFileInfo target(resolveLinks(path));
     removeLeftovers(target);
     const std::wstring targetPath = systemPath(target.absoluteFilePath());
@@ -395,10 +397,12 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     if (refusalHook() && !refusalHook()(path))
         return failWith(ReplaceResult::Stage::OpenFailed, ERROR_ACCESS_DENIED);
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Is a directory"));
+        return fail(ReplaceResult::Stage::OpenFailed,
+                    QCoreApplication::translate("SaveFile", "Is a directory"));
     // The old file is not kept under a second name here: the caller copies it first.
     if (exists && !options.keepOldAs.isEmpty())
-        return fail(ReplaceResult::Stage::KeepOldFailed, QStringLiteral("Not supported"));
+        return fail(ReplaceResult::Stage::KeepOldFailed,
+                    QCoreApplication::translate("SaveFile", "Not supported"));
     if (exists) {
         DWORD links = 1;
         if (const DWORD error = checkReplaceable(targetPath, links))

@@ -2,6 +2,7 @@
 
 #include "itembasetypes.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 ItemPosition PositionOf(const ItemSelection &place)
@@ -19,17 +20,18 @@ QString ItemSummary(const DiabloItem &item)
 {
     QStringList lines{QString::fromLatin1(ItemBaseTypes[std::size_t(item.ItemType())])};
     if (item.MaxDurability() != 0)
-        lines.append(QStringLiteral("Durability %1 / %2")
+        lines.append(QCoreApplication::translate("ItemEditorModel", "Durability %1 / %2")
                          .arg(item.CurrentDurability())
                          .arg(item.MaxDurability()));
     if (item.Quantity() != 0)
-        lines.append(QStringLiteral("Quantity %1").arg(item.Quantity()));
+        lines.append(
+            QCoreApplication::translate("ItemEditorModel", "Quantity %1").arg(item.Quantity()));
     if (item.Identified())
-        lines.append(QStringLiteral("Identified"));
+        lines.append(QCoreApplication::translate("ItemEditorModel", "Identified"));
     if (item.Socketed())
-        lines.append(QStringLiteral("Socketed"));
+        lines.append(QCoreApplication::translate("ItemEditorModel", "Socketed"));
     if (item.IsGemmed())
-        lines.append(QStringLiteral("Gemmed"));
+        lines.append(QCoreApplication::translate("ItemEditorModel", "Gemmed"));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diabloitem.h"
+#include "translatedtext.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,7 +53,10 @@ inline constexpr std::int64_t MaxItemFileSize = 16 * 1024 * 1024;
 [[nodiscard]] QString ItemOpenFailureDetail(const QString &path);
 
 namespace ItemFileFailure {
-inline const QString OpenFailed = QStringLiteral("Failed to open file");
-inline const QString WriteFailed = QStringLiteral("Failed to write file");
-inline const QString TooShort = QStringLiteral("An item file holds at least 27 bytes.");
+inline constexpr TranslatedText OpenFailed{"ItemFile",
+                                           QT_TRANSLATE_NOOP("ItemFile", "Failed to open file")};
+inline constexpr TranslatedText WriteFailed{"ItemFile",
+                                            QT_TRANSLATE_NOOP("ItemFile", "Failed to write file")};
+inline constexpr TranslatedText TooShort{
+    "ItemFile", QT_TRANSLATE_NOOP("ItemFile", "An item file holds at least 27 bytes.")};
 } // namespace ItemFileFailure

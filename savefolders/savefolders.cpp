@@ -3,6 +3,7 @@
 #include "virtualstore.h"
 #include "wineregistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ struct Candidate {
 
 QString displayName(const QString &where)
 {
-    return QStringLiteral("Diablo II saves (%1)").arg(where);
+    return QCoreApplication::translate("SaveFolders", "Diablo II saves (%1)").arg(where);
 }
 
 // A registry path in Qt's form: "C:/Program Files/Diablo II/Save".

@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config dpkg-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-liberation2
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    fonts-liberation2 fonts-nanum
     libgtest-dev
 )
 # Extra groups: --tests (the real-display test, the install test with the desktop's file type
