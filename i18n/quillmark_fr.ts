@@ -166,19 +166,19 @@
     <name>Language</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>Choose the language of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la langue du programme</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>The language changes when Quillmark is next started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue change au prochain démarrage de Quillmark.</translation>
     </message>
 </context>
 <context>

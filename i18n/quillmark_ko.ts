@@ -166,19 +166,19 @@
     <name>Language</name>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>언어(&amp;L)</translation>
     </message>
     <message>
         <source>Choose the language of the program</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 언어 선택</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 언어</translation>
     </message>
     <message>
         <source>The language changes when Quillmark is next started.</source>
-        <translation type="unfinished"></translation>
+        <translation>언어는 Quillmark를 다음에 시작할 때 바뀝니다.</translation>
     </message>
 </context>
 <context>

@@ -18,8 +18,22 @@ foreach(dll libstdc++-6.dll libwinpthread-1.dll)
 endforeach()
 list(JOIN QUILLMARK_WINE_DLL_FOLDERS ":" QUILLMARK_WINE_DLL_PATH)
 set(QUILLMARK_WINE_PLUGINS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
-set(QUILLMARK_WINE_FONTS /usr/share/fonts/truetype/liberation2 CACHE PATH
+# Liberation for the windows' Arial and MS Sans Serif, Nanum for the Korean texts: one folder,
+# as the offscreen platform loads the fonts of one.
+set(QUILLMARK_WINE_FONTS ${PROJECT_BINARY_DIR}/wine-fonts CACHE PATH
     "The fonts the offscreen platform loads under Wine")
+if(QUILLMARK_WINE_FONTS STREQUAL "${PROJECT_BINARY_DIR}/wine-fonts")
+    file(GLOB fonts /usr/share/fonts/truetype/liberation2/*.ttf
+                    /usr/share/fonts/truetype/nanum/NanumGothic*.ttf)
+    file(MAKE_DIRECTORY ${QUILLMARK_WINE_FONTS})
+    foreach(font IN LISTS fonts)
+        get_filename_component(name "${font}" NAME)
+        file(CREATE_LINK "${font}" "${QUILLMARK_WINE_FONTS}/${name}" COPY_ON_ERROR SYMBOLIC)
+    endforeach()
+endif()
+# Qt's own translations, which a program looks for beside itself on Windows: the tests that
+# speak the program's languages copy them beside themselves.
+file(GLOB QUILLMARK_QT_CATALOGUES /usr/share/qt6/translations/qtbase_*.qm)
 set(QUILLMARK_WINERUN ${CMAKE_CURRENT_SOURCE_DIR}/support/winerun.sh)
 set(CMAKE_CROSSCOMPILING_EMULATOR
     bash ${QUILLMARK_WINERUN} ${PROJECT_BINARY_DIR}/wine "${QUILLMARK_WINE_DLL_PATH}"

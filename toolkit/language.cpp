@@ -9,12 +9,16 @@
 #include <QMenu>
 #include <QTranslator>
 
+#include <utility>
+
 namespace {
 
 const QString LanguageKey = QStringLiteral("Language");
 const QString English = QStringLiteral("en");
 
 QString spoken = English;
+// What InstallTranslations installed, taken out again when it installs another language.
+QList<QTranslator *> installed;
 
 const char *const MenuContext = "Language";
 
@@ -45,6 +49,7 @@ bool load(const QString &file, const QString &folder)
         delete translator;
         return false;
     }
+    installed.append(translator);
     return true;
 }
 
@@ -103,7 +108,15 @@ QString QtTranslationsFolder()
 
 QString InstallTranslations(const QString &code)
 {
-    if (code == English || !speaks(code))
+    if (!speaks(code) || code == spoken)
+        return spoken;
+    for (QTranslator *translator : std::as_const(installed)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installed.clear();
+    spoken = English;
+    if (code == English)
         return spoken;
     // The program's own texts are built into it; without them Qt's alone would make a window
     // of two languages.
@@ -143,8 +156,8 @@ QMenu *AddLanguageMenu(QMenu *parent)
     for (const ProgramLanguage &language : ProgramLanguages())
         add(language.code, language.name);
     menu->addSeparator();
-    QAction *note = menu->addAction(
-        menuText(QT_TRANSLATE_NOOP("Language", "The language changes when Quillmark is next started.")));
+    QAction *note = menu->addAction(menuText(
+        QT_TRANSLATE_NOOP("Language", "The language changes when Quillmark is next started.")));
     note->setObjectName(QStringLiteral("LanguageNoteItem"));
     note->setEnabled(false);
     return menu;

@@ -27,8 +27,9 @@ struct ProgramLanguage {
 void SetChosenLanguage(const QString &code);
 
 // Installs the program's translation and Qt's own (qtbase_XX.qm from Qt's translations
-// folder; on Windows from the program's folder) for the language, once at start-up before
-// any window is made. English installs nothing. Returns the language installed.
+// folder; on Windows from the program's folder) for the language, in place of those it
+// installed before; English installs none. Windows made before keep their texts: the program
+// calls it once, before its first window. Returns the language spoken now.
 QString InstallTranslations(const QString &code);
 // The language InstallTranslations installed ("en" before it ran).
 [[nodiscard]] QString SpokenLanguage();
