@@ -37,14 +37,14 @@ DrawGrid::DrawGrid(int columns, int rows, int cellSize, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QRect DrawGrid::cellRect(int column, int row) const
+QRect DrawGrid::CellRect(int column, int row) const
 {
     const QRect area = contentsRect();
     const int step = mCellSize + LineWidth;
     return {area.left() + column * step, area.top() + row * step, mCellSize, mCellSize};
 }
 
-bool DrawGrid::cellAt(const QPoint &point, int &column, int &row) const
+bool DrawGrid::CellAt(const QPoint &point, int &column, int &row) const
 {
     const QRect area = contentsRect();
     const int step = mCellSize + LineWidth;
@@ -57,24 +57,24 @@ bool DrawGrid::cellAt(const QPoint &point, int &column, int &row) const
     return true;
 }
 
-void DrawGrid::setDrawCellHandler(DrawCellHandler handler)
+void DrawGrid::SetDrawCellHandler(DrawCellHandler handler)
 {
     mDrawCell = std::move(handler);
     update();
 }
 
-void DrawGrid::setDrawOverHandler(DrawOverHandler handler)
+void DrawGrid::SetDrawOverHandler(DrawOverHandler handler)
 {
     mDrawOver = std::move(handler);
     update();
 }
 
-void DrawGrid::setCellToolTipHandler(CellToolTipHandler handler)
+void DrawGrid::SetCellToolTipHandler(CellToolTipHandler handler)
 {
     mCellToolTip = std::move(handler);
 }
 
-QString DrawGrid::cellToolTip(int column, int row) const
+QString DrawGrid::CellToolTip(int column, int row) const
 {
     const QString own = mCellToolTip ? mCellToolTip(column, row) : QString();
     return own.isEmpty() ? toolTip() : own;
@@ -86,27 +86,27 @@ bool DrawGrid::event(QEvent *event)
     int row = 0;
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        if (!cellAt(help->pos(), column, row)) {
+        if (!CellAt(help->pos(), column, row)) {
             QToolTip::hideText();
             return true;
         }
-        const QString tip = cellToolTip(column, row);
+        const QString tip = CellToolTip(column, row);
         if (tip.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), tip, this, cellRect(column, row));
+            QToolTip::showText(help->globalPos(), tip, this, CellRect(column, row));
         return true;
     }
     return QFrame::event(event);
 }
 
-void DrawGrid::selectCell(int column, int row)
+void DrawGrid::SelectCell(int column, int row)
 {
     if (column < 0 || column >= mColumns || row < 0 || row >= mRows)
         return;
     mCurrentColumn = column;
     mCurrentRow = row;
-    emit cellSelected(column, row);
+    emit CellSelected(column, row);
     update();
 }
 
@@ -125,7 +125,7 @@ void DrawGrid::paintEvent(QPaintEvent *event)
     painter.fillRect(contentsRect(), GridLineColour);
     for (int row = 0; row < mRows; ++row) {
         for (int column = 0; column < mColumns; ++column) {
-            const QRect cell = cellRect(column, row);
+            const QRect cell = CellRect(column, row);
             if (!cell.intersects(event->rect()))
                 continue;
             painter.save();
@@ -141,20 +141,20 @@ void DrawGrid::paintEvent(QPaintEvent *event)
         painter.restore();
     }
     if (hasFocus())
-        DrawFocusFrame(painter, cellRect(mCurrentColumn, mCurrentRow).adjusted(1, 1, -1, -1));
+        DrawFocusFrame(painter, CellRect(mCurrentColumn, mCurrentRow).adjusted(1, 1, -1, -1));
 }
 
 void DrawGrid::mousePressEvent(QMouseEvent *event)
 {
     int column = 0;
     int row = 0;
-    if (event->button() == Qt::LeftButton && cellAt(event->position().toPoint(), column, row)) {
+    if (event->button() == Qt::LeftButton && CellAt(event->position().toPoint(), column, row)) {
         setFocus(Qt::MouseFocusReason);
         mPressed = true;
         mPressPoint = event->position().toPoint();
         mPressColumn = column;
         mPressRow = row;
-        selectCell(column, row);
+        SelectCell(column, row);
         return;
     }
     QFrame::mousePressEvent(event);
@@ -166,7 +166,7 @@ void DrawGrid::mouseMoveEvent(QMouseEvent *event)
         (event->position().toPoint() - mPressPoint).manhattanLength() >=
             QApplication::startDragDistance()) {
         mPressed = false;
-        emit dragStarted(mPressColumn, mPressRow);
+        emit DragStarted(mPressColumn, mPressRow);
         return;
     }
     QFrame::mouseMoveEvent(event);
@@ -205,7 +205,7 @@ void DrawGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // As a click on the current cell.
-        selectCell(column, row);
+        SelectCell(column, row);
         return;
     default:
         QFrame::keyPressEvent(event);
@@ -213,5 +213,5 @@ void DrawGrid::keyPressEvent(QKeyEvent *event)
     }
     if (column >= 0 && column < mColumns && row >= 0 && row < mRows &&
         (column != mCurrentColumn || row != mCurrentRow))
-        selectCell(column, row);
+        SelectCell(column, row);
 }

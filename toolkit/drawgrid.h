@@ -30,32 +30,32 @@ public:
 
     [[nodiscard]] int ColCount() const { return mColumns; }
     [[nodiscard]] int RowCount() const { return mRows; }
-    [[nodiscard]] int currentColumn() const { return mCurrentColumn; }
-    [[nodiscard]] bool isCurrentCell(int column, int row) const
+    [[nodiscard]] int CurrentColumn() const { return mCurrentColumn; }
+    [[nodiscard]] bool IsCurrentCell(int column, int row) const
     {
         return column == mCurrentColumn && row == mCurrentRow;
     }
     // The cell's area in widget coordinates, without the line that follows it.
-    [[nodiscard]] QRect cellRect(int column, int row) const;
+    [[nodiscard]] QRect CellRect(int column, int row) const;
     // The cell under a point, or false when the point lies on no cell.
-    [[nodiscard]] bool cellAt(const QPoint &point, int &column, int &row) const;
+    [[nodiscard]] bool CellAt(const QPoint &point, int &column, int &row) const;
 
-    void setDrawCellHandler(DrawCellHandler handler);
-    void setDrawOverHandler(DrawOverHandler handler);
-    void setCellToolTipHandler(CellToolTipHandler handler);
+    void SetDrawCellHandler(DrawCellHandler handler);
+    void SetDrawOverHandler(DrawOverHandler handler);
+    void SetCellToolTipHandler(CellToolTipHandler handler);
     // The tool tip the cell shows.
-    [[nodiscard]] QString cellToolTip(int column, int row) const;
+    [[nodiscard]] QString CellToolTip(int column, int row) const;
     // Moves the current cell as the user would: reported with cellSelected.
-    void selectCell(int column, int row);
+    void SelectCell(int column, int row);
 
     [[nodiscard]] QSize sizeHint() const override;
 
     static constexpr int LineWidth = 1;
 
 signals:
-    void cellSelected(int column, int row);
+    void CellSelected(int column, int row);
     // The left button went down on the cell and the pointer has moved the drag distance.
-    void dragStarted(int column, int row);
+    void DragStarted(int column, int row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

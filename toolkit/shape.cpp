@@ -14,7 +14,7 @@
 
 Shape::Shape(Outline outline, QWidget *parent) : QWidget(parent), mOutline(outline) {}
 
-void Shape::setBrushColor(const QColor &colour)
+void Shape::SetBrushColor(const QColor &colour)
 {
     if (colour == mBrush)
         return;
@@ -22,7 +22,7 @@ void Shape::setBrushColor(const QColor &colour)
     update();
 }
 
-void Shape::setPenWidth(int width)
+void Shape::SetPenWidth(int width)
 {
     if (width == mPenWidth)
         return;
@@ -30,12 +30,12 @@ void Shape::setPenWidth(int width)
     update();
 }
 
-void Shape::setToolTipHandler(std::function<QString()> handler)
+void Shape::SetToolTipHandler(std::function<QString()> handler)
 {
     mToolTip = std::move(handler);
 }
 
-QString Shape::currentToolTip() const
+QString Shape::CurrentToolTip() const
 {
     const QString own = mToolTip ? mToolTip() : QString();
     return own.isEmpty() ? toolTip() : own;
@@ -44,7 +44,7 @@ QString Shape::currentToolTip() const
 bool Shape::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
-        const QString tip = currentToolTip();
+        const QString tip = CurrentToolTip();
         if (tip.isEmpty())
             QToolTip::hideText();
         else
@@ -109,7 +109,7 @@ void Shape::mousePressEvent(QMouseEvent *event)
 {
     mPressed = event->button() == Qt::LeftButton;
     mPressPoint = event->position().toPoint();
-    emit mouseDown(event->button());
+    emit MouseDown(event->button());
     event->accept();
 }
 
@@ -119,7 +119,7 @@ void Shape::mouseMoveEvent(QMouseEvent *event)
         (event->position().toPoint() - mPressPoint).manhattanLength() >=
             QApplication::startDragDistance()) {
         mPressed = false;
-        emit dragStarted();
+        emit DragStarted();
     }
     event->accept();
 }
@@ -133,7 +133,7 @@ void Shape::mouseReleaseEvent(QMouseEvent *event)
 void Shape::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space) {
-        emit mouseDown(Qt::NoButton);
+        emit MouseDown(Qt::NoButton);
         event->accept();
         return;
     }

@@ -19,18 +19,18 @@ public:
 
     explicit Shape(Outline outline, QWidget *parent = nullptr);
 
-    [[nodiscard]] Outline outline() const { return mOutline; }
-    [[nodiscard]] QColor brushColor() const { return mBrush; }
-    void setBrushColor(const QColor &colour);
-    [[nodiscard]] int penWidth() const { return mPenWidth; }
-    void setPenWidth(int width);
-    void setToolTipHandler(std::function<QString()> handler);
+    [[nodiscard]] Outline OutlineKind() const { return mOutline; }
+    [[nodiscard]] QColor BrushColor() const { return mBrush; }
+    void SetBrushColor(const QColor &colour);
+    [[nodiscard]] int PenWidth() const { return mPenWidth; }
+    void SetPenWidth(int width);
+    void SetToolTipHandler(std::function<QString()> handler);
     // The tool tip the shape shows.
-    [[nodiscard]] QString currentToolTip() const;
+    [[nodiscard]] QString CurrentToolTip() const;
 
 signals:
-    void mouseDown(Qt::MouseButton button);
-    void dragStarted();
+    void MouseDown(Qt::MouseButton button);
+    void DragStarted();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
