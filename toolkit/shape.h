@@ -34,11 +34,13 @@ signals:
     void dragStarted();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    [[nodiscard]] QString ToolTipAt(const QPoint &point, QRect &area) const override;
+    // The pointer: a press, the drag that may follow it, the tool tip.
     bool Press(const QMouseEvent &event) override;
     void StartDrag() override;
+    [[nodiscard]] QString ToolTipAt(const QPoint &point, QRect &area) const override;
+    // Painting and the keyboard.
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Outline mOutline;
