@@ -1,11 +1,8 @@
 #include "drawgrid.h"
 
-#include <QApplication>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <utility>
 
@@ -30,7 +27,7 @@ void DrawFocusFrame(QPainter &painter, const QRect &rect)
 }
 
 DrawGrid::DrawGrid(int columns, int rows, int cellSize, QWidget *parent)
-    : QFrame(parent), mColumns(columns), mRows(rows), mCellSize(cellSize)
+    : PaintedControl(parent), mColumns(columns), mRows(rows), mCellSize(cellSize)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
@@ -80,24 +77,14 @@ QString DrawGrid::CellToolTip(int column, int row) const
     return own.isEmpty() ? toolTip() : own;
 }
 
-bool DrawGrid::event(QEvent *event)
+QString DrawGrid::ToolTipAt(const QPoint &point, QRect &area) const
 {
     int column = 0;
     int row = 0;
-    if (event->type() == QEvent::ToolTip) {
-        const auto *help = static_cast<QHelpEvent *>(event);
-        if (!CellAt(help->pos(), column, row)) {
-            QToolTip::hideText();
-            return true;
-        }
-        const QString tip = CellToolTip(column, row);
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), tip, this, CellRect(column, row));
-        return true;
-    }
-    return QFrame::event(event);
+    if (!CellAt(point, column, row))
+        return {};
+    area = CellRect(column, row);
+    return CellToolTip(column, row);
 }
 
 void DrawGrid::SelectCell(int column, int row)
@@ -119,7 +106,7 @@ QSize DrawGrid::sizeHint() const
 
 void DrawGrid::paintEvent(QPaintEvent *event)
 {
-    QFrame::paintEvent(event);
+    PaintedControl::paintEvent(event);
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     painter.fillRect(contentsRect(), GridLineColour);
@@ -144,38 +131,22 @@ void DrawGrid::paintEvent(QPaintEvent *event)
         DrawFocusFrame(painter, CellRect(mCurrentColumn, mCurrentRow).adjusted(1, 1, -1, -1));
 }
 
-void DrawGrid::mousePressEvent(QMouseEvent *event)
+bool DrawGrid::Press(const QMouseEvent &event)
 {
     int column = 0;
     int row = 0;
-    if (event->button() == Qt::LeftButton && CellAt(event->position().toPoint(), column, row)) {
-        setFocus(Qt::MouseFocusReason);
-        mPressed = true;
-        mPressPoint = event->position().toPoint();
-        mPressColumn = column;
-        mPressRow = row;
-        SelectCell(column, row);
-        return;
-    }
-    QFrame::mousePressEvent(event);
+    if (event.button() != Qt::LeftButton || !CellAt(event.position().toPoint(), column, row))
+        return false;
+    setFocus(Qt::MouseFocusReason);
+    mPressColumn = column;
+    mPressRow = row;
+    SelectCell(column, row);
+    return true;
 }
 
-void DrawGrid::mouseMoveEvent(QMouseEvent *event)
+void DrawGrid::StartDrag()
 {
-    if (mPressed && (event->buttons() & Qt::LeftButton) &&
-        (event->position().toPoint() - mPressPoint).manhattanLength() >=
-            QApplication::startDragDistance()) {
-        mPressed = false;
-        emit DragStarted(mPressColumn, mPressRow);
-        return;
-    }
-    QFrame::mouseMoveEvent(event);
-}
-
-void DrawGrid::mouseReleaseEvent(QMouseEvent *event)
-{
-    mPressed = false;
-    QFrame::mouseReleaseEvent(event);
+    emit DragStarted(mPressColumn, mPressRow);
 }
 
 void DrawGrid::keyPressEvent(QKeyEvent *event)
@@ -208,7 +179,7 @@ void DrawGrid::keyPressEvent(QKeyEvent *event)
         SelectCell(column, row);
         return;
     default:
-        QFrame::keyPressEvent(event);
+        PaintedControl::keyPressEvent(event);
         return;
     }
     if (column >= 0 && column < mColumns && row >= 0 && row < mRows &&

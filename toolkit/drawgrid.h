@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFrame>
+#include "paintedcontrol.h"
 
 #include <functional>
 
@@ -18,7 +18,7 @@ void DrawFocusFrame(QPainter &painter, const QRect &rect);
 // over the cells once they are all painted, give each cell a tool tip of its own (a cell
 // without one shows the grid's), and start a drag when the pointer moves far enough with the
 // left button held down on a cell.
-class DrawGrid : public QFrame {
+class DrawGrid : public PaintedControl {
     Q_OBJECT
 
 public:
@@ -59,11 +59,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    bool event(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    [[nodiscard]] QString ToolTipAt(const QPoint &point, QRect &area) const override;
+    bool Press(const QMouseEvent &event) override;
+    void StartDrag() override;
 
 private:
     int mColumns;
@@ -74,9 +73,7 @@ private:
     DrawCellHandler mDrawCell;
     DrawOverHandler mDrawOver;
     CellToolTipHandler mCellToolTip;
-    // Where the left button went down on a cell, until it is released or a drag starts.
-    bool mPressed = false;
-    QPoint mPressPoint;
+    // The cell the mouse button last went down on.
     int mPressColumn = 0;
     int mPressRow = 0;
 };

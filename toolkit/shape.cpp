@@ -2,17 +2,14 @@
 
 #include "drawgrid.h"
 
-#include <QApplication>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
 
-Shape::Shape(Outline outline, QWidget *parent) : QWidget(parent), mOutline(outline) {}
+Shape::Shape(Outline outline, QWidget *parent) : PaintedControl(parent), mOutline(outline) {}
 
 void Shape::SetBrushColor(const QColor &colour)
 {
@@ -41,17 +38,9 @@ QString Shape::CurrentToolTip() const
     return own.isEmpty() ? toolTip() : own;
 }
 
-bool Shape::event(QEvent *event)
+QString Shape::ToolTipAt(const QPoint &, QRect &) const
 {
-    if (event->type() == QEvent::ToolTip) {
-        const QString tip = CurrentToolTip();
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
-        return true;
-    }
-    return QWidget::event(event);
+    return CurrentToolTip();
 }
 
 void Shape::paintEvent(QPaintEvent *)
@@ -105,29 +94,15 @@ void Shape::paintEvent(QPaintEvent *)
     }
 }
 
-void Shape::mousePressEvent(QMouseEvent *event)
+bool Shape::Press(const QMouseEvent &event)
 {
-    mPressed = event->button() == Qt::LeftButton;
-    mPressPoint = event->position().toPoint();
-    emit MouseDown(event->button());
-    event->accept();
+    emit MouseDown(event.button());
+    return true;
 }
 
-void Shape::mouseMoveEvent(QMouseEvent *event)
+void Shape::StartDrag()
 {
-    if (mPressed && (event->buttons() & Qt::LeftButton) &&
-        (event->position().toPoint() - mPressPoint).manhattanLength() >=
-            QApplication::startDragDistance()) {
-        mPressed = false;
-        emit DragStarted();
-    }
-    event->accept();
-}
-
-void Shape::mouseReleaseEvent(QMouseEvent *event)
-{
-    mPressed = false;
-    event->accept();
+    emit DragStarted();
 }
 
 void Shape::keyPressEvent(QKeyEvent *event)
@@ -137,5 +112,5 @@ void Shape::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QWidget::keyPressEvent(event);
+    PaintedControl::keyPressEvent(event);
 }
