@@ -69,7 +69,7 @@ QString CharacterBackups::Root() const
         .filePath(QStringLiteral("backups"));
 }
 
-QString CharacterBackups::keyOf(const QString &file)
+QString CharacterBackups::KeyOf(const QString &file)
 {
     const QFileInfo info(file);
     const QString canonical = info.canonicalFilePath();
@@ -78,7 +78,7 @@ QString CharacterBackups::keyOf(const QString &file)
 
 QString CharacterBackups::FolderOf(const QString &file) const
 {
-    const QString key = keyOf(file);
+    const QString key = KeyOf(file);
     const QByteArray digest =
         QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
     return QDir(Root()).filePath(QFileInfo(key).fileName() + QLatin1Char('-') +
@@ -87,14 +87,14 @@ QString CharacterBackups::FolderOf(const QString &file) const
 
 bool CharacterBackups::KeptThisRun(const QString &file) const
 {
-    return mKeptThisRun.contains(keyOf(file));
+    return mKeptThisRun.contains(KeyOf(file));
 }
 
 std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTime &now)
 {
     if (mPaused)
         return std::nullopt;
-    const QString key = keyOf(file);
+    const QString key = KeyOf(file);
     if (!QFileInfo::exists(file)) {
         mKeptThisRun.insert(key);
         return std::nullopt;
@@ -103,7 +103,7 @@ std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTi
     if (!QDir().mkpath(folder))
         return QCoreApplication::translate("Backups", "the folder %1 cannot be made")
             .arg(QDir::toNativeSeparators(folder));
-    const QString target = newName(folder, now);
+    const QString target = NewName(folder, now);
     // Copied in pieces, so that a backup of a large character holds no copy of it in memory.
     bool unreadable = false;
     const ReplaceResult result =
@@ -132,11 +132,11 @@ std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTi
                    : result.systemError;
     }
     mKeptThisRun.insert(key);
-    prune(folder);
+    Prune(folder);
     return std::nullopt;
 }
 
-QString CharacterBackups::newName(const QString &folder, const QDateTime &now)
+QString CharacterBackups::NewName(const QString &folder, const QDateTime &now)
 {
     const QString stem = now.toString(TimeFormat);
     QString name = QDir(folder).filePath(stem + Suffix);
@@ -159,7 +159,7 @@ std::optional<QString> CharacterBackups::NameToKeepOld(const QString &file, cons
     if (!QDir().mkpath(folder) || ::stat(QFile::encodeName(folder).constData(), &copies) != 0 ||
         copies.st_dev != old.st_dev)
         return std::nullopt;
-    return newName(folder, now);
+    return NewName(folder, now);
 #else
     Q_UNUSED(file);
     Q_UNUSED(now);
@@ -169,8 +169,8 @@ std::optional<QString> CharacterBackups::NameToKeepOld(const QString &file, cons
 
 void CharacterBackups::NoteKeptOld(const QString &file)
 {
-    mKeptThisRun.insert(keyOf(file));
-    prune(FolderOf(file));
+    mKeptThisRun.insert(KeyOf(file));
+    Prune(FolderOf(file));
 }
 
 std::vector<CharacterBackups::Entry> CharacterBackups::List(const QString &file) const
@@ -178,7 +178,7 @@ std::vector<CharacterBackups::Entry> CharacterBackups::List(const QString &file)
     return entriesIn(FolderOf(file));
 }
 
-void CharacterBackups::prune(const QString &folder) const
+void CharacterBackups::Prune(const QString &folder) const
 {
     const std::vector<Entry> entries = entriesIn(folder);
     for (std::size_t i = KeptPerFile; i < entries.size(); ++i)
