@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -191,7 +192,7 @@ private:
         const QString widest[] = {
             QString(40, QLatin1Char('n')) + QStringLiteral(".d2s"),
             QStringLiteral("1023.99 KiB"),
-            QStringLiteral("Diablo II character save"),
+            QCoreApplication::translate("Dialogs", "Diablo II character save"),
             QLocale().toString(QDateTime(QDate(2027, 12, 28), QTime(23, 58)), QLocale::ShortFormat),
         };
         int added = 0;
@@ -336,8 +337,8 @@ public:
         QMessageBox box(QMessageBox::Warning, caption, text,
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
         prepareBox(box);
-        nameButton(box, QMessageBox::Save, QStringLiteral("&Save"));
-        nameButton(box, QMessageBox::Discard, QStringLiteral("&Discard"));
+        nameButton(box, QMessageBox::Save, QCoreApplication::translate("Dialogs", "&Save"));
+        nameButton(box, QMessageBox::Discard, QCoreApplication::translate("Dialogs", "&Discard"));
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
         switch (box.exec()) {
@@ -396,8 +397,8 @@ public:
         QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
                         parent);
         prepareBox(box);
-        nameButton(box, QMessageBox::Yes, QStringLiteral("&Yes"));
-        nameButton(box, QMessageBox::No, QStringLiteral("&No"));
+        nameButton(box, QMessageBox::Yes, QCoreApplication::translate("Dialogs", "&Yes"));
+        nameButton(box, QMessageBox::No, QCoreApplication::translate("Dialogs", "&No"));
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
@@ -479,7 +480,7 @@ QWidget *parentOrActive(QWidget *parent)
 void DialogSeam::AboutQt(QWidget *parent)
 {
     Message(parent, QStringLiteral("Qt %1").arg(QLatin1String(qVersion())),
-            QStringLiteral("About Qt"), QString());
+            QCoreApplication::translate("Dialogs", "About Qt"), QString());
 }
 
 QStringList QtNameFilters(const QString &filter)
@@ -547,9 +548,10 @@ void ShowAboutQt(QWidget *parent)
 
 SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName)
 {
-    return seam().SaveChangesQuestion(parentOrActive(parent),
-                                      QStringLiteral("Save changes to %1?").arg(fileName),
-                                      ApplicationTitle);
+    return seam().SaveChangesQuestion(
+        parentOrActive(parent),
+        QCoreApplication::translate("Dialogs", "Save changes to %1?").arg(fileName),
+        ApplicationTitle);
 }
 
 bool AskYesNo(QWidget *parent, const QString &text, const QString &caption)
@@ -565,8 +567,12 @@ int AskQuestion(QWidget *parent, const QuestionSpec &question)
 
 bool AskYesNoYesFirst(QWidget *parent, const QString &text, const QString &caption)
 {
-    return AskQuestion(parent,
-                       {text, caption, {QStringLiteral("&Yes"), QStringLiteral("&No")}, 0, 1}) == 0;
+    return AskQuestion(parent, {text,
+                                caption,
+                                {QCoreApplication::translate("Dialogs", "&Yes"),
+                                 QCoreApplication::translate("Dialogs", "&No")},
+                                0,
+                                1}) == 0;
 }
 
 std::optional<int> RunListChoice(QWidget *parent, const ListChoiceSpec &choice)

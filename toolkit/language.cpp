@@ -142,6 +142,8 @@ QMenu *AddLanguageMenu(QMenu *parent)
         menuText(QT_TRANSLATE_NOOP("Language", "Choose the language of the program")));
     auto *group = new QActionGroup(menu);
     const QString chosen = ChosenLanguage();
+    const QString whenText = menuText(
+        QT_TRANSLATE_NOOP("Language", "The language changes when Quillmark is next started."));
     const auto add = [&](const QString &code, const QString &name) {
         QAction *action = menu->addAction(name);
         action->setObjectName(code.isEmpty() ? QStringLiteral("LanguageSystemItem")
@@ -149,6 +151,7 @@ QMenu *AddLanguageMenu(QMenu *parent)
         action->setCheckable(true);
         action->setChecked(code == chosen);
         action->setActionGroup(group);
+        action->setStatusTip(whenText);
         QObject::connect(action, &QAction::triggered, menu, [code] { SetChosenLanguage(code); });
     };
     add(QString(), menuText(QT_TRANSLATE_NOOP("Language", "System language")));

@@ -12,18 +12,18 @@
 CharacterCheckDialog::CharacterCheckDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CharacterCheckDialog"));
-    setWindowTitle(QStringLiteral("Character check"));
+    setWindowTitle(tr("Character check"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     CheckList = new QListWidget(this);
     CheckList->setObjectName(QStringLiteral("CheckList"));
     CheckList->setWordWrap(true);
-    CheckList->setAccessibleName(QStringLiteral("Findings"));
-    FixButton = new QPushButton(QStringLiteral("&Fix"), this);
+    CheckList->setAccessibleName(tr("Findings"));
+    FixButton = new QPushButton(tr("&Fix"), this);
     FixButton->setObjectName(QStringLiteral("FixButton"));
-    FixAllButton = new QPushButton(QStringLiteral("Fix &All"), this);
+    FixAllButton = new QPushButton(tr("Fix &All"), this);
     FixAllButton->setObjectName(QStringLiteral("FixAllButton"));
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
 
     auto *buttons = new QHBoxLayout;

@@ -10,12 +10,14 @@
 #include "itemeditorwindow.h"
 #include "recentfiles.h"
 #include "samefile.h"
+#include "translatedtext.h"
 #include "virtualstore.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -30,34 +32,44 @@
 
 namespace {
 
-const QString SaveErrorCaption = QStringLiteral("Error saving the character");
-const QString UnknownSaveError = QStringLiteral("An unknown error has occured");
+constexpr TranslatedText SaveErrorCaption{
+    "CharacterWindow", QT_TRANSLATE_NOOP("CharacterWindow", "Error saving the character")};
+constexpr TranslatedText UnknownSaveError{
+    "CharacterWindow", QT_TRANSLATE_NOOP("CharacterWindow", "An unknown error has occured")};
 // Qt shows it as "*" while the window is modified and drops it otherwise.
 const QString ModifiedPlaceholder = QStringLiteral("[*]");
-const QString FormatQuestionCaption = QStringLiteral("Not an early-format save");
+constexpr TranslatedText FormatQuestionCaption{
+    "CharacterWindow", QT_TRANSLATE_NOOP("CharacterWindow", "Not an early-format save")};
 // %1: the game's own copy, in the system's form.
-const QString GamesCopyQuestion =
-    QStringLiteral("Windows keeps the game's own copy of this file:\n%1\nThe game reads and "
-                   "writes that copy, not this one.\n\nOpen that copy instead?");
-const QString AdministratorRightsNeeded =
-    QStringLiteral("Windows does not let programs write here without administrator rights. "
-                   "Save the character where the game keeps its own copy (its VirtualStore "
-                   "folder), or run Quillmark as administrator.");
+constexpr TranslatedText GamesCopyQuestion{
+    "CharacterWindow",
+    QT_TRANSLATE_NOOP("CharacterWindow",
+                      "Windows keeps the game's own copy of this file:\n%1\nThe game reads and "
+                      "writes that copy, not this one.\n\nOpen that copy instead?")};
+constexpr TranslatedText AdministratorRightsNeeded{
+    "CharacterWindow",
+    QT_TRANSLATE_NOOP("CharacterWindow",
+                      "Windows does not let programs write here without administrator rights. "
+                      "Save the character where the game keeps its own copy (its VirtualStore "
+                      "folder), or run Quillmark as administrator.")};
 
 // The question to ask before a file that is no early-format save is opened, or nothing.
 std::optional<QString> FormatQuestion(const SaveFormat &format)
 {
     switch (format.kind) {
     case SaveFormat::Kind::LaterVersion:
-        return QStringLiteral("This file was saved by a later version of the game (file version "
-                              "%1). Quillmark edits only the early format (file version 71): the "
-                              "values shown will be wrong, and saving will damage the file.\n\n"
-                              "Open it anyway?")
+        return QCoreApplication::translate(
+                   "CharacterWindow",
+                   "This file was saved by a later version of the game (file version "
+                   "%1). Quillmark edits only the early format (file version 71): the "
+                   "values shown will be wrong, and saving will damage the file.\n\n"
+                   "Open it anyway?")
             .arg(format.version);
     case SaveFormat::Kind::NoSignature:
-        return QStringLiteral("This file does not begin like a character save. Quillmark reads it "
-                              "by the early layout: the values shown may be wrong, and saving may "
-                              "damage it.\n\nOpen it anyway?");
+        return QCoreApplication::translate(
+            "CharacterWindow", "This file does not begin like a character save. Quillmark reads it "
+                               "by the early layout: the values shown may be wrong, and saving may "
+                               "damage it.\n\nOpen it anyway?");
     case SaveFormat::Kind::Unreadable:
     case SaveFormat::Kind::Short:
     case SaveFormat::Kind::Early:
@@ -75,13 +87,13 @@ QString openFailureReason(const QString &path)
         return detail;
     const QFileInfo file(path);
     if (!file.exists())
-        return QStringLiteral("There is no such file.");
+        return QCoreApplication::translate("CharacterWindow", "There is no such file.");
     if (file.isDir())
-        return QStringLiteral("It is a folder, not a file.");
+        return QCoreApplication::translate("CharacterWindow", "It is a folder, not a file.");
     if (!file.isFile())
-        return QStringLiteral("It is not a regular file.");
+        return QCoreApplication::translate("CharacterWindow", "It is not a regular file.");
     if (!file.isReadable())
-        return QStringLiteral("You have no right to read it.");
+        return QCoreApplication::translate("CharacterWindow", "You have no right to read it.");
     return {};
 }
 
@@ -91,8 +103,9 @@ FileDialogSpec CharacterSaveDialog()
 {
     FileDialogSpec dialog;
     dialog.objectName = QStringLiteral("SaveDialog1");
-    dialog.title = QStringLiteral("Save character as...");
-    dialog.filter = QStringLiteral("Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*");
+    dialog.title = QCoreApplication::translate("CharacterWindow", "Save character as...");
+    dialog.filter = QCoreApplication::translate(
+        "CharacterWindow", "Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*");
     dialog.defaultExtension = QStringLiteral("d2s");
     dialog.overwritePrompt = true;
     return dialog;
@@ -118,11 +131,11 @@ CharacterWindow::CharacterWindow(QWidget *owner, const QString &fileName, const 
     // Below them, the game's rules.
     const QList<QWidget *> ruleControls = CreateRuleControls();
 
-    ItemCountCaption = new QLabel(QStringLiteral("Number of Items: "), this);
+    ItemCountCaption = new QLabel(tr("Number of Items: "), this);
     ItemCountCaption->setObjectName(QStringLiteral("ItemCountCaption"));
     ItemCountCaption->setGeometry(8, 384, 150, 14);
 
-    ItemEditButton = new QPushButton(QStringLiteral("Edit Items"), this);
+    ItemEditButton = new QPushButton(tr("Edit Items"), this);
     ItemEditButton->setObjectName(QStringLiteral("ItemEditButton"));
     ItemEditButton->setGeometry(168, 378, 75, 25);
     BindButtonClick(ItemEditButton, [this] { ItemEditButtonClick(); });
@@ -333,14 +346,13 @@ void CharacterWindow::ShowItemCount()
 {
     // The count as the file states it, not the number of records; later item changes leave
     // this text as it is.
-    ItemCountCaption->setText(QStringLiteral("Number of items: ") +
-                              QString::number(Data().ItemCount));
+    ItemCountCaption->setText(tr("Number of items: ") + QString::number(Data().ItemCount));
 }
 
 void CharacterWindow::ShowOpenFailure(const QString &path)
 {
-    ShowMessage(mOwner ? mOwner->window() : nullptr, QStringLiteral("Failed to open file"),
-                QStringLiteral("Error"), FileInformativeText(path, openFailureReason(path)));
+    ShowMessage(mOwner ? mOwner->window() : nullptr, tr("Failed to open file"), tr("Error"),
+                FileInformativeText(path, openFailureReason(path)));
 }
 
 bool CharacterWindow::HasInputFocus() const
@@ -356,12 +368,12 @@ bool CharacterWindow::PrepareSave(const QString &target, QString &keepOldAs)
     bool replacing = false;
     if (!own.isEmpty() && IsSameFile(target, own) && mDocument->ChangedOnDisk()) {
         const QuestionSpec question{
-            QStringLiteral("%1 was changed by another program after Quillmark read it. The game "
-                           "saves a character when a game is left.\n\nReplace it with the "
-                           "character in this window?")
+            tr("%1 was changed by another program after Quillmark read it. The game "
+               "saves a character when a game is left.\n\nReplace it with the "
+               "character in this window?")
                 .arg(QDir::toNativeSeparators(own)),
             ApplicationTitle,
-            {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
+            {tr("&Replace"), tr("Cancel")},
             1,
             1};
         if (AskQuestion(window(), question) != 0)
@@ -384,8 +396,8 @@ bool CharacterWindow::KeepCopy(const QString &target)
 {
     if (const auto reason = CharacterBackups::Program().Keep(target)) {
         return AskYesNo(window(),
-                        QStringLiteral("Quillmark could not keep a backup of %1: %2\n\nSave "
-                                       "anyway?")
+                        tr("Quillmark could not keep a backup of %1: %2\n\nSave "
+                           "anyway?")
                             .arg(QDir::toNativeSeparators(target), *reason),
                         ApplicationTitle);
     }
@@ -475,11 +487,10 @@ void CharacterWindow::ReloadFromDisk()
     const QString &file = mDocument->FileName();
     if (file.isEmpty())
         return;
-    if (IsModified() &&
-        !AskYesNo(window(),
-                  QStringLiteral("Drop the changes in this window and read %1 again?")
-                      .arg(QDir::toNativeSeparators(file)),
-                  ApplicationTitle))
+    if (IsModified() && !AskYesNo(window(),
+                                  tr("Drop the changes in this window and read %1 again?")
+                                      .arg(QDir::toNativeSeparators(file)),
+                                  ApplicationTitle))
         return;
     ReadAgain();
 }
@@ -491,16 +502,15 @@ void CharacterWindow::NoticeDiskChange()
     mDocument->NoteDiskChangeAsked();
     const QString &file = mDocument->FileName();
     const bool readIt =
-        IsModified()
-            ? AskYesNo(window(),
-                       QStringLiteral("%1 was changed by another program, and this window has "
-                                      "changes that are not saved. Read it again and drop them?")
-                           .arg(QDir::toNativeSeparators(file)),
-                       ApplicationTitle)
-            : AskYesNoYesFirst(window(),
-                               QStringLiteral("%1 was changed by another program. Read it again?")
-                                   .arg(QDir::toNativeSeparators(file)),
-                               ApplicationTitle);
+        IsModified() ? AskYesNo(window(),
+                                tr("%1 was changed by another program, and this window has "
+                                   "changes that are not saved. Read it again and drop them?")
+                                    .arg(QDir::toNativeSeparators(file)),
+                                ApplicationTitle)
+                     : AskYesNoYesFirst(window(),
+                                        tr("%1 was changed by another program. Read it again?")
+                                            .arg(QDir::toNativeSeparators(file)),
+                                        ApplicationTitle);
     if (readIt)
         ReadAgain();
 }
@@ -517,11 +527,11 @@ void CharacterWindow::RestoreBackup()
     if (file.isEmpty())
         return;
     const std::vector<CharacterBackups::Entry> backups = CharacterBackups::Program().List(file);
-    ListChoiceSpec choice{QStringLiteral("BackupDialog"),  QStringLiteral("Restore backup"),
+    ListChoiceSpec choice{QStringLiteral("BackupDialog"),  tr("Restore backup"),
                           QStringLiteral("BackupList"),    {},
-                          QStringLiteral("RestoreButton"), QStringLiteral("&Restore")};
+                          QStringLiteral("RestoreButton"), tr("&Restore")};
     for (const CharacterBackups::Entry &backup : backups) {
-        choice.lines << QStringLiteral("%1  %2 bytes")
+        choice.lines << tr("%1  %2 bytes")
                             .arg(backup.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
                             .arg(backup.size);
     }

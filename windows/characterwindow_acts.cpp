@@ -53,27 +53,30 @@ constexpr int StageLeft = 6;
 constexpr int StageRight = 232;
 constexpr QuestBox QuestBoxes[] = {
     {&CharacterWindow::QuestStartedCheckBox, QuestFlag::QuestStarted, "QuestStartedCheckBox",
-     "Quest Started", 6, 46, 92},
+     QT_TRANSLATE_NOOP("CharacterWindow", "Quest Started"), 6, 46, 92},
     {&CharacterWindow::QuestCompleteCheckBox1, QuestFlag::CompletionFlag1, "QuestCompleteCheckBox1",
-     "Completion Flag 1", 98, 46, 112},
+     QT_TRANSLATE_NOOP("CharacterWindow", "Completion Flag 1"), 98, 46, 112},
     {&CharacterWindow::QuestCompleteCheckBox2, QuestFlag::CompletionFlag2, "QuestCompleteCheckBox2",
-     "Completion Flag 2", 210, 46, 112},
+     QT_TRANSLATE_NOOP("CharacterWindow", "Completion Flag 2"), 210, 46, 112},
     {&CharacterWindow::RewardCheckBox, QuestFlag::ReturnForReward, "RewardCheckBox",
-     "Return for reward (free imbues and hirelings:)", 6, 66, 316},
+     QT_TRANSLATE_NOOP("CharacterWindow", "Return for reward (free imbues and hirelings:)"), 6, 66,
+     316},
     {&CharacterWindow::Stage1CheckBox, QuestFlag::Stage1, "Stage1CheckBox",
-     "Stage 1 (for multi-part quests)", StageLeft, StageTop, 190},
-    {&CharacterWindow::Stage2CheckBox, QuestFlag::Stage2, "Stage2CheckBox", "Stage 2", StageLeft,
-     StageTop + StageRow, 90},
-    {&CharacterWindow::Stage3CheckBox, QuestFlag::Stage3, "Stage3CheckBox", "Stage 3", StageLeft,
-     StageTop + 2 * StageRow, 90},
-    {&CharacterWindow::Stage4CheckBox, QuestFlag::Stage4, "Stage4CheckBox", "Stage 4", StageRight,
-     StageTop, 86},
-    {&CharacterWindow::Stage5CheckBox, QuestFlag::Stage5, "Stage5CheckBox", "Stage 5", StageRight,
-     StageTop + StageRow, 86},
-    {&CharacterWindow::Stage6CheckBox, QuestFlag::Stage6, "Stage6CheckBox", "Stage 6", StageRight,
-     StageTop + 2 * StageRow, 86},
+     QT_TRANSLATE_NOOP("CharacterWindow", "Stage 1 (for multi-part quests)"), StageLeft, StageTop,
+     190},
+    {&CharacterWindow::Stage2CheckBox, QuestFlag::Stage2, "Stage2CheckBox",
+     QT_TRANSLATE_NOOP("CharacterWindow", "Stage 2"), StageLeft, StageTop + StageRow, 90},
+    {&CharacterWindow::Stage3CheckBox, QuestFlag::Stage3, "Stage3CheckBox",
+     QT_TRANSLATE_NOOP("CharacterWindow", "Stage 3"), StageLeft, StageTop + 2 * StageRow, 90},
+    {&CharacterWindow::Stage4CheckBox, QuestFlag::Stage4, "Stage4CheckBox",
+     QT_TRANSLATE_NOOP("CharacterWindow", "Stage 4"), StageRight, StageTop, 86},
+    {&CharacterWindow::Stage5CheckBox, QuestFlag::Stage5, "Stage5CheckBox",
+     QT_TRANSLATE_NOOP("CharacterWindow", "Stage 5"), StageRight, StageTop + StageRow, 86},
+    {&CharacterWindow::Stage6CheckBox, QuestFlag::Stage6, "Stage6CheckBox",
+     QT_TRANSLATE_NOOP("CharacterWindow", "Stage 6"), StageRight, StageTop + 2 * StageRow, 86},
     {&CharacterWindow::MultiplayerDoneCheckBox, QuestFlag::QuestCompletedMultiplayer,
-     "MultiplayerDoneCheckBox", "Quest Completed (multiplayer)", StageLeft,
+     "MultiplayerDoneCheckBox",
+     QT_TRANSLATE_NOOP("CharacterWindow", "Quest Completed (multiplayer)"), StageLeft,
      StageTop + 3 * StageRow + 2, 220},
 };
 
@@ -110,20 +113,19 @@ QStringList names(std::span<const char *const> table)
 
 QList<QWidget *> CharacterWindow::CreateActControls()
 {
-    ActsGroupBox = new QGroupBox(QStringLiteral("Acts and Waypoints"), this);
+    ActsGroupBox = new QGroupBox(tr("Acts and Waypoints"), this);
     ActsGroupBox->setObjectName(QStringLiteral("ActsGroupBox"));
     ActsGroupBox->setGeometry(340, 0, GroupWidth, 405);
 
-    ActLabel = AddLabel(ActsGroupBox, "Label6", QStringLiteral("Act:"), {8, 20, 24, 14});
+    ActLabel = AddLabel(ActsGroupBox, "Label6", tr("Act:"), {8, 20, 24, 14});
     ActComboBox = AddDropDownList(
         ActsGroupBox, "ActComboBox", {32, 16, 46, ListHeight},
         {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV")});
-    ActDifficultyLabel =
-        AddLabel(ActsGroupBox, "Label5", QStringLiteral("Difficulty:"), {86, 20, 54, 14});
+    ActDifficultyLabel = AddLabel(ActsGroupBox, "Label5", tr("Difficulty:"), {86, 20, 54, 14});
     ActDifficultyComboBox = AddDropDownList(ActsGroupBox, "ActDifficultyComboBox",
                                             {142, 16, 88, ListHeight}, DifficultyNames());
     ActEnabledCheckBox = AddCheckBox(ActsGroupBox, QStringLiteral("ActEnabledCheckBox"),
-                                     QStringLiteral("Enabled"), QRect(246, 18, 78, BoxHeight));
+                                     tr("Enabled"), QRect(246, 18, 78, BoxHeight));
     LabelFor(ActLabel, ActComboBox);
     LabelFor(ActDifficultyLabel, ActDifficultyComboBox);
     BindComboBoxChange(ActComboBox, [this] { UpdateActCheckBoxes(); });
@@ -142,24 +144,22 @@ QList<QWidget *> CharacterWindow::CreateActControls()
         BindCheckBoxClick(box, [this] { StoreWaypoints(); });
     }
 
-    QuestStatusGroupBox = new QGroupBox(QStringLiteral("Quest Status"), ActsGroupBox);
+    QuestStatusGroupBox = new QGroupBox(tr("Quest Status"), ActsGroupBox);
     QuestStatusGroupBox->setObjectName(QStringLiteral("QuestStatusGroupBox"));
     QuestStatusGroupBox->setGeometry(3, 138, GroupWidth - 6, 262);
 
-    QuestLabel =
-        AddLabel(QuestStatusGroupBox, "Label24", QStringLiteral("Quest:"), {8, 22, 38, 14});
+    QuestLabel = AddLabel(QuestStatusGroupBox, "Label24", tr("Quest:"), {8, 22, 38, 14});
     QStringList designQuests;
     for (int q = 1; q <= Progress::MaxQuestCount; ++q)
-        designQuests.append(QStringLiteral("Quest %1").arg(q));
+        designQuests.append(tr("Quest %1").arg(q));
     QuestSelectionComboBox = AddDropDownList(QuestStatusGroupBox, "QuestSelectionComboBox",
                                              {48, 18, 200, ListHeight}, designQuests);
     LabelFor(QuestLabel, QuestSelectionComboBox);
     BindComboBoxChange(QuestSelectionComboBox, [this] { QuestSelectionComboBoxChange(); });
 
     for (const QuestBox &q : QuestBoxes) {
-        QCheckBox *box =
-            AddCheckBox(QuestStatusGroupBox, QString::fromLatin1(q.name),
-                        QString::fromLatin1(q.caption), QRect(q.x, q.y, q.width, BoxHeight));
+        QCheckBox *box = AddCheckBox(QuestStatusGroupBox, QString::fromLatin1(q.name),
+                                     tr(q.caption), QRect(q.x, q.y, q.width, BoxHeight));
         this->*q.box = box;
         BindCheckBoxClick(box, [this] { StoreQuestFlags(); });
     }
@@ -170,12 +170,11 @@ QList<QWidget *> CharacterWindow::CreateActControls()
     BindButtonClick(CowButton, [this] { CowButtonClick(); });
 
     // Fills the width of the group's inside and sits on its bottom edge.
-    QuestNoteLabel =
-        new QLabel(QStringLiteral("Note: many quests have consistency checks.  You may have "
-                                  "to undo some completion flags for rewards or stage "
-                                  "checkboxes may check/uncheck themselves after running "
-                                  "the game"),
-                   QuestStatusGroupBox);
+    QuestNoteLabel = new QLabel(tr("Note: many quests have consistency checks.  You may have "
+                                   "to undo some completion flags for rewards or stage "
+                                   "checkboxes may check/uncheck themselves after running "
+                                   "the game"),
+                                QuestStatusGroupBox);
     QuestNoteLabel->setObjectName(QStringLiteral("Label27"));
     QuestNoteLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     QuestNoteLabel->setWordWrap(true);

@@ -14,6 +14,7 @@
 #include "hints.h"
 #include "sheet.h"
 #include "skills.h"
+#include "translatedtext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,10 +27,13 @@
 
 namespace {
 
-const QString GoldCapText =
-    QStringLiteral("Amount of gold can't be raised above max for your level or the game will "
-                   "zero it");
-const QString GoldCapCaption = QStringLiteral("Gold amount too high");
+constexpr TranslatedText GoldCapText{
+    "CharacterWindow",
+    QT_TRANSLATE_NOOP("CharacterWindow",
+                      "Amount of gold can't be raised above max for your level or the game will "
+                      "zero it")};
+constexpr TranslatedText GoldCapCaption{
+    "CharacterWindow", QT_TRANSLATE_NOOP("CharacterWindow", "Gold amount too high")};
 
 constexpr int FieldHeight = 21;
 constexpr int ListHeight = 22;
@@ -78,29 +82,29 @@ using V = SheetValue;
 
 // clang-format off
 constexpr SheetRow SheetRows[] = {
-    {"CharNameEdit",        C::Name,       {},                 101, 8,   110, 15, "Character Name:",                    nullptr,            4,   96,  &T::CharNameEdit,        nullptr,                &T::CharNameEditChange,        nullptr},
-    {"LevelEdit",           C::Value,      V::CharLevel,       252, 8,   82,  0,  "Level:",                             nullptr,            216, 34,  &T::LevelEdit,           nullptr,                &T::LevelEditExit,             nullptr},
-    {"CharSelectLevelEdit", C::Value,      V::CharSelectLevel, 202, 34,  44,  3,  "Level shown on char select screen:", nullptr,            4,   196, &T::CharSelectLevelEdit, nullptr,                &T::CharSelectLevelEditChange, nullptr},
-    {"DifficultyComboBox",  C::List,       {},                 102, 60,  86,  0,  "Difficulty allowed:",                nullptr,            3,   98,  nullptr,                 &T::DifficultyComboBox, &T::DifficultyComboBoxChange,  DifficultyNames},
-    {"ExperienceEdit",      C::Value,      V::Experience,      256, 60,  78,  0,  "Experience:",                        nullptr,            190, 65,  &T::ExperienceEdit,      nullptr,                &T::ExperienceEditExit,        nullptr},
-    {"ClassComboBox",       C::List,       {},                 102, 86,  86,  0,  "Class:",                             nullptr,            3,   98,  nullptr,                 &T::ClassComboBox,      &T::ClassComboBoxChange,       ClassNames},
-    {"StatPointsEdit",      C::Value,      V::StatPoints,      118, 112, 70,  15, "Available Stat Points",              nullptr,            4,   113, &T::StatPointsEdit,      nullptr,                &T::StatPointsEditExit,        nullptr},
-    {"StrengthEdit",        C::PanelValue, V::Strength,        64,  6,   90,  10, "Strength:",                          nullptr,            6,   56,  &T::StrengthEdit,        nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"EnergyEdit",          C::PanelValue, V::Energy,          64,  30,  90,  10, "Energy:",                            nullptr,            6,   56,  &T::EnergyEdit,          nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"DexterityEdit",       C::PanelValue, V::Dexterity,       64,  54,  90,  10, "Dexterity:",                         nullptr,            6,   56,  &T::DexterityEdit,       nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"VitalityEdit",        C::PanelValue, V::Vitality,        64,  78,  90,  10, "Vitality:",                          nullptr,            6,   56,  &T::VitalityEdit,        nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"LifeEdit",            C::PanelValue, V::Life,            220, 6,   90,  10, "Life:",                              nullptr,            162, 56,  &T::LifeEdit,            nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"MaxLifeEdit",         C::PanelValue, V::MaxLife,         220, 30,  90,  10, "MaxLife:",                           nullptr,            162, 56,  &T::MaxLifeEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"ManaEdit",            C::PanelValue, V::Mana,            220, 54,  90,  10, "Mana:",                              nullptr,            162, 56,  &T::ManaEdit,            nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"MaxManaEdit",         C::PanelValue, V::MaxMana,         220, 78,  90,  10, "MaxMana:",                           nullptr,            162, 56,  &T::MaxManaEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"StaminaEdit",         C::PanelValue, V::Stamina,         64,  102, 60,  10, "Stamina:",                           nullptr,            6,   56,  &T::StaminaEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"CharNameEdit",        C::Name,       {},                 101, 8,   110, 15, QT_TRANSLATE_NOOP("CharacterWindow", "Character Name:"),                    nullptr,            4,   96,  &T::CharNameEdit,        nullptr,                &T::CharNameEditChange,        nullptr},
+    {"LevelEdit",           C::Value,      V::CharLevel,       252, 8,   82,  0,  QT_TRANSLATE_NOOP("CharacterWindow", "Level:"),                             nullptr,            216, 34,  &T::LevelEdit,           nullptr,                &T::LevelEditExit,             nullptr},
+    {"CharSelectLevelEdit", C::Value,      V::CharSelectLevel, 202, 34,  44,  3,  QT_TRANSLATE_NOOP("CharacterWindow", "Level shown on char select screen:"), nullptr,            4,   196, &T::CharSelectLevelEdit, nullptr,                &T::CharSelectLevelEditChange, nullptr},
+    {"DifficultyComboBox",  C::List,       {},                 102, 60,  86,  0,  QT_TRANSLATE_NOOP("CharacterWindow", "Difficulty allowed:"),                nullptr,            3,   98,  nullptr,                 &T::DifficultyComboBox, &T::DifficultyComboBoxChange,  DifficultyNames},
+    {"ExperienceEdit",      C::Value,      V::Experience,      256, 60,  78,  0,  QT_TRANSLATE_NOOP("CharacterWindow", "Experience:"),                        nullptr,            190, 65,  &T::ExperienceEdit,      nullptr,                &T::ExperienceEditExit,        nullptr},
+    {"ClassComboBox",       C::List,       {},                 102, 86,  86,  0,  QT_TRANSLATE_NOOP("CharacterWindow", "Class:"),                             nullptr,            3,   98,  nullptr,                 &T::ClassComboBox,      &T::ClassComboBoxChange,       ClassNames},
+    {"StatPointsEdit",      C::Value,      V::StatPoints,      118, 112, 70,  15, QT_TRANSLATE_NOOP("CharacterWindow", "Available Stat Points"),              nullptr,            4,   113, &T::StatPointsEdit,      nullptr,                &T::StatPointsEditExit,        nullptr},
+    {"StrengthEdit",        C::PanelValue, V::Strength,        64,  6,   90,  10, QT_TRANSLATE_NOOP("CharacterWindow", "Strength:"),                          nullptr,            6,   56,  &T::StrengthEdit,        nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"EnergyEdit",          C::PanelValue, V::Energy,          64,  30,  90,  10, QT_TRANSLATE_NOOP("CharacterWindow", "Energy:"),                            nullptr,            6,   56,  &T::EnergyEdit,          nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"DexterityEdit",       C::PanelValue, V::Dexterity,       64,  54,  90,  10, QT_TRANSLATE_NOOP("CharacterWindow", "Dexterity:"),                         nullptr,            6,   56,  &T::DexterityEdit,       nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"VitalityEdit",        C::PanelValue, V::Vitality,        64,  78,  90,  10, QT_TRANSLATE_NOOP("CharacterWindow", "Vitality:"),                          nullptr,            6,   56,  &T::VitalityEdit,        nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"LifeEdit",            C::PanelValue, V::Life,            220, 6,   90,  10, QT_TRANSLATE_NOOP("CharacterWindow", "Life:"),                              nullptr,            162, 56,  &T::LifeEdit,            nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"MaxLifeEdit",         C::PanelValue, V::MaxLife,         220, 30,  90,  10, QT_TRANSLATE_NOOP("CharacterWindow", "MaxLife:"),                           nullptr,            162, 56,  &T::MaxLifeEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"ManaEdit",            C::PanelValue, V::Mana,            220, 54,  90,  10, QT_TRANSLATE_NOOP("CharacterWindow", "Mana:"),                              nullptr,            162, 56,  &T::ManaEdit,            nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"MaxManaEdit",         C::PanelValue, V::MaxMana,         220, 78,  90,  10, QT_TRANSLATE_NOOP("CharacterWindow", "MaxMana:"),                           nullptr,            162, 56,  &T::MaxManaEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"StaminaEdit",         C::PanelValue, V::Stamina,         64,  102, 60,  10, QT_TRANSLATE_NOOP("CharacterWindow", "Stamina:"),                           nullptr,            6,   56,  &T::StaminaEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
     // Only a "/" stands beside it; it is named like its neighbours "MaxLife" and "MaxMana".
-    {"MaxStaminaEdit",      C::PanelValue, V::MaxStamina,      138, 102, 60,  10, "MaxStamina",                         nullptr,            0,   0,   &T::MaxStaminaEdit,      nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"GoldPersonEdit",      C::Value,      V::Gold,            93,  274, 74,  0,  "Gold on person:",                    nullptr,            4,   88,  &T::GoldPersonEdit,      nullptr,                &T::GoldPersonEditExit,        nullptr},
-    {"GoldStashEdit",       C::Value,      V::StashGold,       252, 274, 82,  0,  "Gold in stash:",                     nullptr,            174, 76,  &T::GoldStashEdit,       nullptr,                &T::GoldStashEditExit,         nullptr},
-    {"SkillPointsEdit",     C::Value,      V::SkillPoints,     124, 300, 70,  15, "Available Skill Points:",            nullptr,            4,   118, &T::SkillPointsEdit,     nullptr,                &T::SkillPointsEditExit,       nullptr},
-    {"SkillComboBox",       C::List,       {},                 116, 328, 150, 0,  "Current Skill Levels:",              "SkillLevelsLabel", 4,   110, nullptr,                 &T::SkillComboBox,      &T::UpdateSkillEdit,           skillPositions},
-    {"SkillEdit",           C::SkillLevel, {},                 270, 328, 36,  2,  "Skill level",                        nullptr,            0,   0,   &T::SkillEdit,           nullptr,                &T::SkillEditExit,             nullptr},
+    {"MaxStaminaEdit",      C::PanelValue, V::MaxStamina,      138, 102, 60,  10, QT_TRANSLATE_NOOP("CharacterWindow", "MaxStamina"),                         nullptr,            0,   0,   &T::MaxStaminaEdit,      nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"GoldPersonEdit",      C::Value,      V::Gold,            93,  274, 74,  0,  QT_TRANSLATE_NOOP("CharacterWindow", "Gold on person:"),                    nullptr,            4,   88,  &T::GoldPersonEdit,      nullptr,                &T::GoldPersonEditExit,        nullptr},
+    {"GoldStashEdit",       C::Value,      V::StashGold,       252, 274, 82,  0,  QT_TRANSLATE_NOOP("CharacterWindow", "Gold in stash:"),                     nullptr,            174, 76,  &T::GoldStashEdit,       nullptr,                &T::GoldStashEditExit,         nullptr},
+    {"SkillPointsEdit",     C::Value,      V::SkillPoints,     124, 300, 70,  15, QT_TRANSLATE_NOOP("CharacterWindow", "Available Skill Points:"),            nullptr,            4,   118, &T::SkillPointsEdit,     nullptr,                &T::SkillPointsEditExit,       nullptr},
+    {"SkillComboBox",       C::List,       {},                 116, 328, 150, 0,  QT_TRANSLATE_NOOP("CharacterWindow", "Current Skill Levels:"),              "SkillLevelsLabel", 4,   110, nullptr,                 &T::SkillComboBox,      &T::UpdateSkillEdit,           skillPositions},
+    {"SkillEdit",           C::SkillLevel, {},                 270, 328, 36,  2,  QT_TRANSLATE_NOOP("CharacterWindow", "Skill level"),                        nullptr,            0,   0,   &T::SkillEdit,           nullptr,                &T::SkillEditExit,             nullptr},
 };
 // clang-format on
 
@@ -193,18 +197,18 @@ QList<QWidget *> CharacterWindow::CreateSheetControls()
             control = edit;
         }
         if (row.labelWidth > 0)
-            AddLabel(parent, labelNameOf(row), QString::fromLatin1(row.label),
+            AddLabel(parent, labelNameOf(row), tr(row.label),
                      {row.labelLeft, row.top, row.labelWidth, height}, control);
         else
-            control->setAccessibleName(QString::fromLatin1(row.label));
+            control->setAccessibleName(tr(row.label));
         tabOrder.append(control);
     }
     CharNameEdit->setText(QStringLiteral("JohnDoe"));
 
-    ExperienceNoteLabel = AddLabel(
-        this, QStringLiteral("ExperienceNoteLabel"),
-        QStringLiteral("Note: exp and level must match or game will crash when you kill something"),
-        {190, 85, 145, 50});
+    ExperienceNoteLabel =
+        AddLabel(this, QStringLiteral("ExperienceNoteLabel"),
+                 tr("Note: exp and level must match or game will crash when you kill something"),
+                 {190, 85, 145, 50});
     ExperienceNoteLabel->setWordWrap(true);
     ExperienceNoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *slash = AddLabel(StatsPanel, QStringLiteral("StaminaSlashLabel"), QStringLiteral("/"),
@@ -364,17 +368,17 @@ void CharacterWindow::SkillEditExit()
 
 QList<QWidget *> CharacterWindow::CreateRuleControls()
 {
-    HardcoreCheckBox = AddCheckBox(this, QStringLiteral("HardcoreCheckBox"),
-                                   QStringLiteral("Hardcore"), {8, 414, 90, 17});
-    DiedCheckBox = AddCheckBox(this, QStringLiteral("DiedCheckBox"), QStringLiteral("Has died"),
-                               {104, 414, 90, 17});
+    HardcoreCheckBox =
+        AddCheckBox(this, QStringLiteral("HardcoreCheckBox"), tr("Hardcore"), {8, 414, 90, 17});
+    DiedCheckBox =
+        AddCheckBox(this, QStringLiteral("DiedCheckBox"), tr("Has died"), {104, 414, 90, 17});
     ExperienceCheckLabel =
         AddLabel(this, QStringLiteral("ExperienceCheckLabel"), QString(), {8, 438, 252, 17});
-    ExperienceMatchButton = new QPushButton(QStringLiteral("Match"), this);
+    ExperienceMatchButton = new QPushButton(tr("Match"), this);
     ExperienceMatchButton->setObjectName(QStringLiteral("ExperienceMatchButton"));
     ExperienceMatchButton->setGeometry(262, 434, 72, 23);
-    SetHint(ExperienceMatchButton,
-            QStringLiteral("Set the experience to the least that the level needs"), true);
+    SetHint(ExperienceMatchButton, tr("Set the experience to the least that the level needs"),
+            true);
     CharNameCheckLabel =
         AddLabel(this, QStringLiteral("CharNameCheckLabel"), NameRuleText, {346, 412, 324, 34});
     CharNameCheckLabel->setWordWrap(true);

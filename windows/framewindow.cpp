@@ -7,15 +7,18 @@
 #include "errors.h"
 #include "hints.h"
 #include "itemeditorwindow.h"
+#include "language.h"
 #include "quillmarkversion.h"
 #include "recentfiles.h"
 #include "samefile.h"
 #include "saveplaces.h"
 #include "speedglyphs.h"
+#include "translatedtext.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -48,8 +51,9 @@
 
 namespace {
 
-const QString CharacterFileFilter =
-    QStringLiteral("Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*");
+constexpr TranslatedText CharacterFileFilter{
+    "FrameWindow",
+    QT_TRANSLATE_NOOP("FrameWindow", "Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*")};
 
 QMenu *menu(QMenuBar *bar, const char *name, const QString &caption, const QString &hint)
 {
@@ -87,12 +91,13 @@ QStringList droppedFiles(const QMimeData *data)
 
 QString aboutText()
 {
-    return QStringLiteral("Quillmark %1\n\n"
-                          "An editor for Diablo II character save files (.d2s) in the game's "
-                          "early save format.\n\n"
-                          "Quillmark is free software under the GNU General Public License, "
-                          "version 3 or later.\n\n"
-                          "Qt %2")
+    return QCoreApplication::translate(
+               "FrameWindow", "Quillmark %1\n\n"
+                              "An editor for Diablo II character save files (.d2s) in the game's "
+                              "early save format.\n\n"
+                              "Quillmark is free software under the GNU General Public License, "
+                              "version 3 or later.\n\n"
+                              "Qt %2")
         .arg(QLatin1String(QuillmarkVersion), QLatin1String(qVersion()));
 }
 
@@ -138,7 +143,7 @@ FrameWindow::FrameWindow(QWidget *parent) : QMainWindow(parent)
     setStatusBar(StatusBar);
 
     OpenCharacterDialog.objectName = QStringLiteral("OpenDialog");
-    OpenCharacterDialog.title = QStringLiteral("Select character save file to open");
+    OpenCharacterDialog.title = tr("Select character save file to open");
     OpenCharacterDialog.filter = CharacterFileFilter;
     OpenCharacterDialog.defaultExtension = QStringLiteral("d2s");
     OpenCharacterDialog.mustExist = true;
@@ -181,82 +186,76 @@ void FrameWindow::CreateMenus()
     MenuBar = menuBar();
     MenuBar->setObjectName(QStringLiteral("MainMenu1"));
 
-    FileMenu =
-        menu(MenuBar, "File1", QStringLiteral("&File"), QStringLiteral("File related commands"));
-    FileNewItem = menuItem(this, FileMenu, "FileNewItem", QStringLiteral("&New"),
-                           QStringLiteral("Create a new file"), true);
-    FileOpenItem = menuItem(this, FileMenu, "FileOpenItem", QStringLiteral("&Open"),
-                            QStringLiteral("Open an existing file"), true);
-    FileRecentMenu = FileMenu->addMenu(QStringLiteral("Open &Recent"));
+    FileMenu = menu(MenuBar, "File1", tr("&File"), tr("File related commands"));
+    FileNewItem =
+        menuItem(this, FileMenu, "FileNewItem", tr("&New"), tr("Create a new file"), true);
+    FileOpenItem =
+        menuItem(this, FileMenu, "FileOpenItem", tr("&Open"), tr("Open an existing file"), true);
+    FileRecentMenu = FileMenu->addMenu(tr("Open &Recent"));
     FileRecentMenu->setObjectName(QStringLiteral("FileRecentMenu"));
-    FileRecentMenu->menuAction()->setStatusTip(QStringLiteral("Open a recently used file"));
-    FileRecentClearItem = new QAction(QStringLiteral("&Clear Menu"), this);
+    FileRecentMenu->menuAction()->setStatusTip(tr("Open a recently used file"));
+    FileRecentClearItem = new QAction(tr("&Clear Menu"), this);
     FileRecentClearItem->setObjectName(QStringLiteral("FileRecentClearItem"));
-    FileRecentClearItem->setStatusTip(QStringLiteral("Clear the list of recently used files"));
+    FileRecentClearItem->setStatusTip(tr("Clear the list of recently used files"));
     connect(FileRecentMenu, &QMenu::aboutToShow, this, &FrameWindow::ListRecentFiles);
-    FileCloseItem = menuItem(this, FileMenu, "FileCloseItem", QStringLiteral("&Close"),
-                             QStringLiteral("Close current file"), true);
-    FileSaveItem = menuItem(this, FileMenu, "FileSaveItem", QStringLiteral("&Save"),
-                            QStringLiteral("Save current file"), false);
-    FileSaveAsItem = menuItem(this, FileMenu, "FileSaveAsItem", QStringLiteral("Save &As..."),
-                              QStringLiteral("Save current file as..."), false);
-    FileReloadItem = menuItem(this, FileMenu, "FileReloadItem", QStringLiteral("&Reload"),
-                              QStringLiteral("Read the file again from the disk"), false);
-    FileRestoreBackupItem = menuItem(
-        this, FileMenu, "FileRestoreBackupItem", QStringLiteral("Restore &Backup..."),
-        QStringLiteral("Bring back the character as it was before an earlier save"), false);
+    FileCloseItem =
+        menuItem(this, FileMenu, "FileCloseItem", tr("&Close"), tr("Close current file"), true);
+    FileSaveItem =
+        menuItem(this, FileMenu, "FileSaveItem", tr("&Save"), tr("Save current file"), false);
+    FileSaveAsItem = menuItem(this, FileMenu, "FileSaveAsItem", tr("Save &As..."),
+                              tr("Save current file as..."), false);
+    FileReloadItem = menuItem(this, FileMenu, "FileReloadItem", tr("&Reload"),
+                              tr("Read the file again from the disk"), false);
+    FileRestoreBackupItem =
+        menuItem(this, FileMenu, "FileRestoreBackupItem", tr("Restore &Backup..."),
+                 tr("Bring back the character as it was before an earlier save"), false);
     connect(FileMenu, &QMenu::aboutToShow, this, &FrameWindow::UpdateFileItems);
     FileExitSeparator = FileMenu->addSeparator();
     FileExitSeparator->setObjectName(QStringLiteral("N1"));
-    FileExitItem = menuItem(this, FileMenu, "FileExitItem", QStringLiteral("E&xit"),
-                            QStringLiteral("Exit the application"), true);
+    FileExitItem =
+        menuItem(this, FileMenu, "FileExitItem", tr("E&xit"), tr("Exit the application"), true);
 
-    EditMenu = menu(MenuBar, "Edit1", QStringLiteral("&Edit"), QString());
-    EditUndoItem = menuItem(this, EditMenu, "EditUndoItem", QStringLiteral("&Undo"),
-                            QStringLiteral("Undo the last change"), false);
+    EditMenu = menu(MenuBar, "Edit1", tr("&Edit"), QString());
+    EditUndoItem =
+        menuItem(this, EditMenu, "EditUndoItem", tr("&Undo"), tr("Undo the last change"), false);
     EditUndoItem->setShortcuts(QKeySequence::Undo);
-    EditRedoItem = menuItem(this, EditMenu, "EditRedoItem", QStringLiteral("&Redo"),
-                            QStringLiteral("Redo the last undone change"), false);
+    EditRedoItem = menuItem(this, EditMenu, "EditRedoItem", tr("&Redo"),
+                            tr("Redo the last undone change"), false);
     // Qt's plain X11 scheme binds only Ctrl+Shift+Z, Windows' only Ctrl+Y: both, everywhere.
     EditRedoItem->setShortcuts(
         StandardKeysWith(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
     EditClipboardSeparator = EditMenu->addSeparator();
     EditClipboardSeparator->setObjectName(QStringLiteral("N2"));
-    CutItem = menuItem(this, EditMenu, "CutItem", QStringLiteral("Cu&t"),
-                       QStringLiteral("Cut to clipboard"), false);
-    CopyItem = menuItem(this, EditMenu, "CopyItem", QStringLiteral("&Copy"),
-                        QStringLiteral("Copy to clipboard"), false);
-    PasteItem = menuItem(this, EditMenu, "PasteItem", QStringLiteral("&Paste"),
-                         QStringLiteral("Paste from clipboard"), false);
-    DeleteItem = menuItem(this, EditMenu, "DeleteItem", QStringLiteral("&Delete"),
-                          QStringLiteral("Delete the selection"), false);
+    CutItem = menuItem(this, EditMenu, "CutItem", tr("Cu&t"), tr("Cut to clipboard"), false);
+    CopyItem = menuItem(this, EditMenu, "CopyItem", tr("&Copy"), tr("Copy to clipboard"), false);
+    PasteItem =
+        menuItem(this, EditMenu, "PasteItem", tr("&Paste"), tr("Paste from clipboard"), false);
+    DeleteItem =
+        menuItem(this, EditMenu, "DeleteItem", tr("&Delete"), tr("Delete the selection"), false);
     DeleteItem->setShortcut(QKeySequence(Qt::Key_Delete));
 
-    ToolsMenu = menu(MenuBar, "Tools1", QStringLiteral("&Tools"), QString());
-    ToolsCheckItem =
-        menuItem(this, ToolsMenu, "ToolsCheckItem", QStringLiteral("&Check Character..."),
-                 QStringLiteral("Check the character against the game's rules"), false);
+    ToolsMenu = menu(MenuBar, "Tools1", tr("&Tools"), QString());
+    ToolsCheckItem = menuItem(this, ToolsMenu, "ToolsCheckItem", tr("&Check Character..."),
+                              tr("Check the character against the game's rules"), false);
+    ToolsMenu->addSeparator();
+    AddLanguageMenu(ToolsMenu);
 
-    WindowMenu = menu(MenuBar, "Window1", QStringLiteral("&Window"),
-                      QStringLiteral("Window related commands such as Tile and Cascade"));
-    WindowCascadeItem = menuItem(this, WindowMenu, "WindowCascadeItem", QStringLiteral("&Cascade"),
-                                 QStringLiteral("Arrange windows to overlap"), true);
-    WindowTileItem = menuItem(this, WindowMenu, "WindowTileItem", QStringLiteral("&Tile"),
-                              QStringLiteral("Arrange windows without overlap"), true);
-    WindowArrangeItem =
-        menuItem(this, WindowMenu, "WindowArrangeItem", QStringLiteral("&Arrange Icons"),
-                 QStringLiteral("Arrange window icons at bottom of main window"), true);
-    WindowMinimizeItem =
-        menuItem(this, WindowMenu, "WindowMinimizeItem", QStringLiteral("&Minimize All"),
-                 QStringLiteral("Minimize all windows"), true);
+    WindowMenu = menu(MenuBar, "Window1", tr("&Window"),
+                      tr("Window related commands such as Tile and Cascade"));
+    WindowCascadeItem = menuItem(this, WindowMenu, "WindowCascadeItem", tr("&Cascade"),
+                                 tr("Arrange windows to overlap"), true);
+    WindowTileItem = menuItem(this, WindowMenu, "WindowTileItem", tr("&Tile"),
+                              tr("Arrange windows without overlap"), true);
+    WindowArrangeItem = menuItem(this, WindowMenu, "WindowArrangeItem", tr("&Arrange Icons"),
+                                 tr("Arrange window icons at bottom of main window"), true);
+    WindowMinimizeItem = menuItem(this, WindowMenu, "WindowMinimizeItem", tr("&Minimize All"),
+                                  tr("Minimize all windows"), true);
     connect(WindowMenu, &QMenu::aboutToShow, this, &FrameWindow::ListChildWindows);
 
-    HelpMenu = menu(MenuBar, "Help1", QStringLiteral("&Help"), QStringLiteral("Help topics"));
-    HelpAboutItem =
-        menuItem(this, HelpMenu, "HelpAboutItem", QStringLiteral("&About"), QString(), true);
-    HelpAboutQtItem =
-        menuItem(this, HelpMenu, "HelpAboutQtItem", QStringLiteral("About &Qt"), QString(), true);
+    HelpMenu = menu(MenuBar, "Help1", tr("&Help"), tr("Help topics"));
+    HelpAboutItem = menuItem(this, HelpMenu, "HelpAboutItem", tr("&About"), QString(), true);
+    HelpAboutQtItem = menuItem(this, HelpMenu, "HelpAboutQtItem", tr("About &Qt"), QString(), true);
 
     // The platform's own keys, which Qt shows beside the captions.
     const std::pair<QAction *, QKeySequence::StandardKey> standardKeys[] = {
@@ -314,13 +313,12 @@ void FrameWindow::CreateSpeedPanel()
     // Paste; Exit.
     auto *buttons = new QWidget(SpeedPanel);
     buttons->setFixedSize(178, 29);
-    OpenBtn = speedButton(buttons, "OpenBtn", SpeedGlyph::Open, QStringLiteral("Open|"), true, 8);
-    SaveBtn = speedButton(buttons, "SaveBtn", SpeedGlyph::Save, QStringLiteral("Save|"), false, 33);
-    CutBtn = speedButton(buttons, "CutBtn", SpeedGlyph::Cut, QStringLiteral("Cut|"), false, 66);
-    CopyBtn = speedButton(buttons, "CopyBtn", SpeedGlyph::Copy, QStringLiteral("Copy|"), false, 91);
-    PasteBtn =
-        speedButton(buttons, "PasteBtn", SpeedGlyph::Paste, QStringLiteral("Paste|"), false, 116);
-    ExitBtn = speedButton(buttons, "ExitBtn", SpeedGlyph::Exit, QStringLiteral("Exit|"), true, 149);
+    OpenBtn = speedButton(buttons, "OpenBtn", SpeedGlyph::Open, tr("Open|"), true, 8);
+    SaveBtn = speedButton(buttons, "SaveBtn", SpeedGlyph::Save, tr("Save|"), false, 33);
+    CutBtn = speedButton(buttons, "CutBtn", SpeedGlyph::Cut, tr("Cut|"), false, 66);
+    CopyBtn = speedButton(buttons, "CopyBtn", SpeedGlyph::Copy, tr("Copy|"), false, 91);
+    PasteBtn = speedButton(buttons, "PasteBtn", SpeedGlyph::Paste, tr("Paste|"), false, 116);
+    ExitBtn = speedButton(buttons, "ExitBtn", SpeedGlyph::Exit, tr("Exit|"), true, 149);
     SpeedPanel->addWidget(buttons);
 
     BindButtonClick(OpenBtn, [this] { FileOpenItemClick(); });
@@ -902,7 +900,7 @@ void FrameWindow::ListChildWindows()
 
 void FrameWindow::HelpAboutItemClick()
 {
-    ShowAbout(this, aboutText(), QStringLiteral("About Quillmark"));
+    ShowAbout(this, aboutText(), tr("About Quillmark"));
 }
 
 void FrameWindow::HelpAboutQtItemClick()

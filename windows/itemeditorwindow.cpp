@@ -14,6 +14,7 @@
 #include "recentfiles.h"
 #include "saveplaces.h"
 #include "shape.h"
+#include "translatedtext.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,17 +42,29 @@
 
 namespace {
 
-const QString TooBigCaption = QStringLiteral("Number too big");
-const QString QuantityTooBig = QStringLiteral("Max quantity is 255");
-const QString DurabilityTooBig = QStringLiteral("Max durability is 255");
-const QString GemmedNotice =
-    QStringLiteral("Selected item is gemmed, and the gems will NOT be saved with it");
-const QString GemmedNoticeCaption = QStringLiteral("Notice:");
-const QString GemmedRefusal =
-    QStringLiteral("The selected item is gemmed.  Gemmed items cannot currently be moved/removed.");
-const QString GemmedRefusalCaption = QStringLiteral("Sorry, can't do that yet");
-const QString ItemFileErrorCaption = QStringLiteral("Error");
-const QString LoadOpenFailed = QStringLiteral("Error opening file");
+constexpr TranslatedText TooBigCaption{"ItemEditorWindow",
+                                       QT_TRANSLATE_NOOP("ItemEditorWindow", "Number too big")};
+constexpr TranslatedText QuantityTooBig{
+    "ItemEditorWindow", QT_TRANSLATE_NOOP("ItemEditorWindow", "Max quantity is 255")};
+constexpr TranslatedText DurabilityTooBig{
+    "ItemEditorWindow", QT_TRANSLATE_NOOP("ItemEditorWindow", "Max durability is 255")};
+constexpr TranslatedText GemmedNotice{
+    "ItemEditorWindow",
+    QT_TRANSLATE_NOOP("ItemEditorWindow",
+                      "Selected item is gemmed, and the gems will NOT be saved with it")};
+constexpr TranslatedText GemmedNoticeCaption{"ItemEditorWindow",
+                                             QT_TRANSLATE_NOOP("ItemEditorWindow", "Notice:")};
+constexpr TranslatedText GemmedRefusal{
+    "ItemEditorWindow",
+    QT_TRANSLATE_NOOP(
+        "ItemEditorWindow",
+        "The selected item is gemmed.  Gemmed items cannot currently be moved/removed.")};
+constexpr TranslatedText GemmedRefusalCaption{
+    "ItemEditorWindow", QT_TRANSLATE_NOOP("ItemEditorWindow", "Sorry, can't do that yet")};
+constexpr TranslatedText ItemFileErrorCaption{"ItemEditorWindow",
+                                              QT_TRANSLATE_NOOP("ItemEditorWindow", "Error")};
+constexpr TranslatedText LoadOpenFailed{
+    "ItemEditorWindow", QT_TRANSLATE_NOOP("ItemEditorWindow", "Error opening file")};
 
 constexpr int CellSize = 25;
 
@@ -95,8 +108,8 @@ ItemEditorWindow::ItemEditorWindow(QWidget *owner, CharacterDocument *document)
     : QWidget(nullptr), mOwner(owner), mExits(new ExitEvents(this))
 {
     setObjectName(QStringLiteral("ItemEditForm"));
-    setWindowTitle(QStringLiteral("Warning: Item editing has a high chance of your character "
-                                  "getting hosed.  BACKUP FIRST"));
+    setWindowTitle(tr("Warning: Item editing has a high chance of your character "
+                      "getting hosed.  BACKUP FIRST"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(595, 496);
@@ -107,14 +120,14 @@ ItemEditorWindow::ItemEditorWindow(QWidget *owner, CharacterDocument *document)
     CreateControls();
 
     OpenItemDialog.objectName = QStringLiteral("OpenDialog1");
-    OpenItemDialog.title = QStringLiteral("Choose an item file to put in the selected slot");
-    OpenItemDialog.filter = QStringLiteral("item files (*.item)|*.item|All files (*.*)|*.*");
+    OpenItemDialog.title = tr("Choose an item file to put in the selected slot");
+    OpenItemDialog.filter = tr("item files (*.item)|*.item|All files (*.*)|*.*");
     OpenItemDialog.defaultExtension = QStringLiteral("item");
     OpenItemDialog.mustExist = true;
 
     SaveItemDialog.objectName = QStringLiteral("SaveDialog1");
-    SaveItemDialog.title = QStringLiteral("Save item as...");
-    SaveItemDialog.filter = QStringLiteral("Item files (*.item)|*.item|All files (*.*)|*.*");
+    SaveItemDialog.title = tr("Save item as...");
+    SaveItemDialog.filter = tr("Item files (*.item)|*.item|All files (*.*)|*.*");
     SaveItemDialog.defaultExtension = QStringLiteral("item");
     SaveItemDialog.overwritePrompt = true;
 
@@ -146,20 +159,24 @@ void ItemEditorWindow::CreateControls()
         void (ItemEditorWindow::*selectCell)(int, int);
     };
     const GridDesign grids[] = {
-        {BeltGrid, "BeltGrid", ItemLocation::Belt, "Belt slots", 228, 24,
+        {BeltGrid, "BeltGrid", ItemLocation::Belt,
+         QT_TRANSLATE_NOOP("ItemEditorWindow", "Belt slots"), 228, 24,
          &ItemEditorWindow::BeltGridSelectCell},
-        {CubeGrid, "CubeGrid", ItemLocation::Cube, "Horadric cube slots", 228, 160,
+        {CubeGrid, "CubeGrid", ItemLocation::Cube,
+         QT_TRANSLATE_NOOP("ItemEditorWindow", "Horadric cube slots"), 228, 160,
          &ItemEditorWindow::CubeGridSelectCell},
-        {StashGrid, "StashGrid", ItemLocation::Stash, "Stash slots", 8, 304,
+        {StashGrid, "StashGrid", ItemLocation::Stash,
+         QT_TRANSLATE_NOOP("ItemEditorWindow", "Stash slots"), 8, 304,
          &ItemEditorWindow::StashGridSelectCell},
-        {InventoryGrid, "InventoryGrid", ItemLocation::Inventory, "Inventory slots", 184, 304,
+        {InventoryGrid, "InventoryGrid", ItemLocation::Inventory,
+         QT_TRANSLATE_NOOP("ItemEditorWindow", "Inventory slots"), 184, 304,
          &ItemEditorWindow::InventoryGridSelectCell},
     };
     for (const GridDesign &d : grids) {
         d.grid = new DrawGrid(GridColumnCount(d.kind), GridRowCount, CellSize, this);
         d.grid->setObjectName(QLatin1String(d.name));
         d.grid->setGeometry(QRect(QPoint(d.left, d.top), d.grid->sizeHint()));
-        SetHint(d.grid, QLatin1String(d.hint), true);
+        SetHint(d.grid, tr(d.hint), true);
         const ItemLocation kind = d.kind;
         d.grid->SetDrawCellHandler(
             [this, kind](QPainter &painter, int column, int row, const QRect &rect) {
@@ -179,10 +196,10 @@ void ItemEditorWindow::CreateControls()
             RunGuarded([&] { ItemDragStart(grid, {kind, row, column}); });
         });
     }
-    BeltLabel = AddLabel(this, "Label4", QStringLiteral("Belt:"), QPoint(228, 8));
-    CubeLabel = AddLabel(this, "Label3", QStringLiteral("Horadric Cube:"), QPoint(228, 144));
-    StashLabel = AddLabel(this, "Label2", QStringLiteral("Stash:"), QPoint(8, 288));
-    InventoryLabel = AddLabel(this, "Label1", QStringLiteral("Inventory:"), QPoint(184, 288));
+    BeltLabel = AddLabel(this, "Label4", tr("Belt:"), QPoint(228, 8));
+    CubeLabel = AddLabel(this, "Label3", tr("Horadric Cube:"), QPoint(228, 144));
+    StashLabel = AddLabel(this, "Label2", tr("Stash:"), QPoint(8, 288));
+    InventoryLabel = AddLabel(this, "Label1", tr("Inventory:"), QPoint(184, 288));
     LabelFor(BeltLabel, BeltGrid);
     LabelFor(CubeLabel, CubeGrid);
     LabelFor(StashLabel, StashGrid);
@@ -224,7 +241,7 @@ void ItemEditorWindow::CreateControls()
 
 void ItemEditorWindow::CreateEquipmentSlots()
 {
-    EquippedGroupBox = new QGroupBox(QStringLiteral("Equipped Items"), this);
+    EquippedGroupBox = new QGroupBox(tr("Equipped Items"), this);
     EquippedGroupBox->setObjectName(QStringLiteral("EquippedGroupBox"));
     EquippedGroupBox->setGeometry(8, 8, 209, 273);
 
@@ -242,16 +259,16 @@ void ItemEditorWindow::CreateEquipmentSlots()
     using O = Shape::Outline;
     // clang-format off
     const SlotDesign designs[] = {
-        {HeadShape,   "HeadShape",   O::Circle,    "Head slot",   true,  {81, 16, 47, 47},   &ItemEditorWindow::HeadShapeMouseDown},
-        {AmuletShape, "AmuletShape", O::Rectangle, "Amulet slot", true,  {136, 44, 24, 23},  &ItemEditorWindow::AmuletShapeMouseDown},
-        {ChestShape,  "ChestShape",  O::RoundRect, "Chest slot",  true,  {72, 72, 64, 88},   &ItemEditorWindow::ChestShapeMouseDown},
-        {WeaponShape, "WeaponShape", O::Rectangle, "Weapon slot", false, {16, 72, 36, 97},   &ItemEditorWindow::WeaponShapeMouseDown},
-        {ShieldShape, "ShieldShape", O::Rectangle, "Shield Slot", false, {158, 72, 35, 98},  &ItemEditorWindow::ShieldShapeMouseDown},
-        {RingShape1,  "RingShape1",  O::Rectangle, "Ring Slot",   true,  {22, 180, 24, 23},  &ItemEditorWindow::RingShape1MouseDown},
-        {RingShape2,  "RingShape2",  O::Rectangle, "Ring slot",   true,  {163, 180, 24, 23}, &ItemEditorWindow::RingShape2MouseDown},
-        {BeltShape,   "BeltShape",   O::Rectangle, "Belt slot",   false, {72, 168, 65, 24},  &ItemEditorWindow::BeltShapeMouseDown},
-        {FeetShape,   "FeetShape",   O::Rectangle, "Feet Slot",   false, {152, 214, 41, 45}, &ItemEditorWindow::FeetShapeMouseDown},
-        {HandShape,   "HandShape",   O::Rectangle, "Hand slot",   false, {16, 214, 41, 45},  &ItemEditorWindow::HandShapeMouseDown},
+        {HeadShape,   "HeadShape",   O::Circle,    QT_TRANSLATE_NOOP("ItemEditorWindow", "Head slot"),   true,  {81, 16, 47, 47},   &ItemEditorWindow::HeadShapeMouseDown},
+        {AmuletShape, "AmuletShape", O::Rectangle, QT_TRANSLATE_NOOP("ItemEditorWindow", "Amulet slot"), true,  {136, 44, 24, 23},  &ItemEditorWindow::AmuletShapeMouseDown},
+        {ChestShape,  "ChestShape",  O::RoundRect, QT_TRANSLATE_NOOP("ItemEditorWindow", "Chest slot"),  true,  {72, 72, 64, 88},   &ItemEditorWindow::ChestShapeMouseDown},
+        {WeaponShape, "WeaponShape", O::Rectangle, QT_TRANSLATE_NOOP("ItemEditorWindow", "Weapon slot"), false, {16, 72, 36, 97},   &ItemEditorWindow::WeaponShapeMouseDown},
+        {ShieldShape, "ShieldShape", O::Rectangle, QT_TRANSLATE_NOOP("ItemEditorWindow", "Shield Slot"), false, {158, 72, 35, 98},  &ItemEditorWindow::ShieldShapeMouseDown},
+        {RingShape1,  "RingShape1",  O::Rectangle, QT_TRANSLATE_NOOP("ItemEditorWindow", "Ring Slot"),   true,  {22, 180, 24, 23},  &ItemEditorWindow::RingShape1MouseDown},
+        {RingShape2,  "RingShape2",  O::Rectangle, QT_TRANSLATE_NOOP("ItemEditorWindow", "Ring slot"),   true,  {163, 180, 24, 23}, &ItemEditorWindow::RingShape2MouseDown},
+        {BeltShape,   "BeltShape",   O::Rectangle, QT_TRANSLATE_NOOP("ItemEditorWindow", "Belt slot"),   false, {72, 168, 65, 24},  &ItemEditorWindow::BeltShapeMouseDown},
+        {FeetShape,   "FeetShape",   O::Rectangle, QT_TRANSLATE_NOOP("ItemEditorWindow", "Feet Slot"),   false, {152, 214, 41, 45}, &ItemEditorWindow::FeetShapeMouseDown},
+        {HandShape,   "HandShape",   O::Rectangle, QT_TRANSLATE_NOOP("ItemEditorWindow", "Hand slot"),   false, {16, 214, 41, 45},  &ItemEditorWindow::HandShapeMouseDown},
     };
     // clang-format on
     int number = 0;
@@ -261,11 +278,11 @@ void ItemEditorWindow::CreateEquipmentSlots()
         d.shape->setObjectName(QLatin1String(d.name));
         d.shape->setGeometry(d.place);
         d.shape->SetBrushColor(EditorColour::Silver);
-        SetHint(d.shape, QLatin1String(d.hint), d.showHint);
+        SetHint(d.shape, tr(d.hint), d.showHint);
         // Tab reaches the slot and Space selects it; a click selects it without taking the
         // focus from the field being edited.
         d.shape->setFocusPolicy(Qt::TabFocus);
-        d.shape->setAccessibleName(QLatin1String(d.hint));
+        d.shape->setAccessibleName(tr(d.hint));
         const auto handler = d.mouseDown;
         connect(d.shape, &Shape::MouseDown, this,
                 [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
@@ -278,31 +295,31 @@ void ItemEditorWindow::CreateEquipmentSlots()
 
 void ItemEditorWindow::CreateItemFields()
 {
-    DurabilityLabel = AddLabel(this, "Label5", QStringLiteral("Durability:"), QPoint(352, 12));
+    DurabilityLabel = AddLabel(this, "Label5", tr("Durability:"), QPoint(352, 12));
     CurrentDurabilityEdit = AddEdit(this, "CurrentDurabilityEdit", {410, 8, 32, 21}, 3);
     DurabilitySlashLabel = AddLabel(this, "Label6", QStringLiteral(" / "), QPoint(443, 12));
     MaxDurabilityEdit = AddEdit(this, "MaxDurabilityEdit", {458, 8, 32, 21}, 3);
-    QuantityLabel = AddLabel(this, "Label7", QStringLiteral("Quantity:"), QPoint(352, 40));
+    QuantityLabel = AddLabel(this, "Label7", tr("Quantity:"), QPoint(352, 40));
     QuantityEdit = AddEdit(this, "QuantityEdit", {410, 36, 32, 21}, 3);
 
-    SocketedCheckBox = new QCheckBox(QStringLiteral("Socketed"), this);
+    SocketedCheckBox = new QCheckBox(tr("Socketed"), this);
     SocketedCheckBox->setObjectName(QStringLiteral("SocketedCheckBox"));
     SocketedCheckBox->setGeometry(352, 66, 97, 17);
-    IdentifiedCheckBox = new QCheckBox(QStringLiteral("Identified"), this);
+    IdentifiedCheckBox = new QCheckBox(tr("Identified"), this);
     IdentifiedCheckBox->setObjectName(QStringLiteral("IdentifiedCheckBox"));
     IdentifiedCheckBox->setGeometry(352, 88, 97, 17);
 
-    SpaceTakenLabel = AddLabel(this, "Label9", QStringLiteral("Space taken by item (0=unknown):"),
-                               QPoint(352, 114));
-    RowsLabel = AddLabel(this, "Label10", QStringLiteral("Rows:"), QPoint(352, 136));
+    SpaceTakenLabel =
+        AddLabel(this, "Label9", tr("Space taken by item (0=unknown):"), QPoint(352, 114));
+    RowsLabel = AddLabel(this, "Label10", tr("Rows:"), QPoint(352, 136));
     RowsEdit = AddEdit(this, "RowsEdit", {386, 132, 20, 21}, 1);
-    ColumnsLabel = AddLabel(this, "Label11", QStringLiteral("Columns:"), QPoint(416, 136));
+    ColumnsLabel = AddLabel(this, "Label11", tr("Columns:"), QPoint(416, 136));
     ColumnsEdit = AddEdit(this, "ColumnsEdit", {472, 132, 20, 21}, 1);
     RowsEdit->setEnabled(false);
     ColumnsEdit->setEnabled(false);
     LabelFor(DurabilityLabel, CurrentDurabilityEdit);
     // Only a " / " stands beside it.
-    MaxDurabilityEdit->setAccessibleName(QStringLiteral("Maximum durability"));
+    MaxDurabilityEdit->setAccessibleName(tr("Maximum durability"));
     LabelFor(QuantityLabel, QuantityEdit);
     LabelFor(RowsLabel, RowsEdit);
     LabelFor(ColumnsLabel, ColumnsEdit);
@@ -313,15 +330,14 @@ void ItemEditorWindow::CreateItemFields()
         b->setGeometry(352, top, 233, 25);
         return b;
     };
-    LoadButton = button("LoadButton", QStringLiteral("Load item into selected slot"), 168);
-    SaveButton = button("SaveButton", QStringLiteral("Save selected item"), 200);
-    RemoveButton = button("RemoveButton", QStringLiteral("Remove selected item"), 232);
+    LoadButton = button("LoadButton", tr("Load item into selected slot"), 168);
+    SaveButton = button("SaveButton", tr("Save selected item"), 200);
+    RemoveButton = button("RemoveButton", tr("Remove selected item"), 232);
 
-    DescriptionLabel =
-        AddLabel(this, "Label8", QStringLiteral("Item Description:"), QPoint(8, 424));
+    DescriptionLabel = AddLabel(this, "Label8", tr("Item Description:"), QPoint(8, 424));
     ItemDescriptionEdit = AddEdit(this, "ItemDescriptionEdit", {104, 420, 481, 21}, 0);
     ItemDescriptionEdit->setEnabled(false);
-    BaseTypeLabel = AddLabel(this, "Label13", QStringLiteral("Item base type:"), QPoint(8, 450));
+    BaseTypeLabel = AddLabel(this, "Label13", tr("Item base type:"), QPoint(8, 450));
     ItemTypeComboBox = new QComboBox(this);
     ItemTypeComboBox->setObjectName(QStringLiteral("ItemTypeComboBox"));
     ItemTypeComboBox->setGeometry(104, 446, 241, 21);

@@ -42,8 +42,8 @@ void LanguageTest::languageToSpeak_data()
     QTest::newRow("none spoken") << QString() << QStringList{QStringLiteral("ja")}
                                  << QStringLiteral("en");
     QTest::newRow("no system list") << QString() << QStringList() << QStringLiteral("en");
-    QTest::newRow("chosen over the system's") << QStringLiteral("it") << german
-                                              << QStringLiteral("it");
+    QTest::newRow("chosen over the system's")
+        << QStringLiteral("it") << german << QStringLiteral("it");
     QTest::newRow("English chosen") << QStringLiteral("en") << german << QStringLiteral("en");
     QTest::newRow("unknown choice") << QStringLiteral("xx") << german << QStringLiteral("de");
 }
@@ -86,7 +86,8 @@ void LanguageTest::menuKeepsTheChoiceForTheNextStart()
     // Nothing changes before the next start.
     QCOMPARE(SpokenLanguage(), QStringLiteral("en"));
     QMenu again;
-    QVERIFY(AddLanguageMenu(&again)->findChild<QAction *>(QStringLiteral("LanguageItem_pl"))
+    QVERIFY(AddLanguageMenu(&again)
+                ->findChild<QAction *>(QStringLiteral("LanguageItem_pl"))
                 ->isChecked());
 
     system->trigger();

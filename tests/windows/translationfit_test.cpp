@@ -84,16 +84,15 @@ public:
 private:
     void fail(const QWidget *widget, const QString &text, const QString &how)
     {
-        Misfits.append(QStringLiteral("%1 (%2) \"%3\": %4")
-                           .arg(placeOf(widget), QLatin1String(widget->metaObject()->className()),
-                                text, how));
+        Misfits.append(
+            QStringLiteral("%1 (%2) \"%3\": %4")
+                .arg(placeOf(widget), QLatin1String(widget->metaObject()->className()), text, how));
     }
 
     void tooWide(const QWidget *widget, const QString &text, int needed, int room)
     {
         if (needed > room)
-            fail(widget, text,
-                 QStringLiteral("needs %1 px, has %2 px").arg(needed).arg(room));
+            fail(widget, text, QStringLiteral("needs %1 px, has %2 px").arg(needed).arg(room));
     }
 
     // Where the text is drawn, in the parent's coordinates, runs over no visible sibling and
@@ -191,13 +190,12 @@ private:
         if (label->buddy())
             text = shownText(text);
         const int indent = label->indent() < 0 ? 0 : label->indent();
-        const QRect contents =
-            label->contentsRect().adjusted(label->margin() + indent, label->margin(),
-                                           -label->margin(), -label->margin());
+        const QRect contents = label->contentsRect().adjusted(
+            label->margin() + indent, label->margin(), -label->margin(), -label->margin());
         if (label->wordWrap()) {
-            const QRect needed = metrics.boundingRect(
-                QRect(contents.topLeft(), QSize(contents.width(), 100000)),
-                int(label->alignment()) | Qt::TextWordWrap, text);
+            const QRect needed =
+                metrics.boundingRect(QRect(contents.topLeft(), QSize(contents.width(), 100000)),
+                                     int(label->alignment()) | Qt::TextWordWrap, text);
             tooWide(label, text, needed.width(), contents.width());
             if (needed.height() > contents.height())
                 fail(label, text,
@@ -217,7 +215,6 @@ private:
         drawn.setWidth(std::min(needed, contents.width()));
         staysInPlace(label, text, drawn);
     }
-
 };
 
 // A character whose windows show their longest texts: the most items a file states, a name the
@@ -309,12 +306,10 @@ QByteArray TranslationFitTest::editAndSave(const QString &language, QStringList 
     // Typed into each field in turn; the next field's focus commits the one before, the save
     // the last. Fractions and large numbers too: a translation changes no decimal point.
     const std::pair<const char *, const char *> typed[] = {
-        {"CharNameEdit", "Elena"},          {"LevelEdit", "41"},
-        {"ExperienceEdit", "19235252"},     {"StatPointsEdit", "5"},
-        {"StrengthEdit", "123.9"},          {"DexterityEdit", "77"},
-        {"LifeEdit", "4000"},               {"MaxManaEdit", "65535"},
-        {"GoldPersonEdit", "99999"},        {"GoldStashEdit", "1234567"},
-        {"SkillPointsEdit", "7"},           {"CharSelectLevelEdit", "41"},
+        {"CharNameEdit", "Elena"},    {"LevelEdit", "41"},       {"ExperienceEdit", "19235252"},
+        {"StatPointsEdit", "5"},      {"StrengthEdit", "123.9"}, {"DexterityEdit", "77"},
+        {"LifeEdit", "4000"},         {"MaxManaEdit", "65535"},  {"GoldPersonEdit", "99999"},
+        {"GoldStashEdit", "1234567"}, {"SkillPointsEdit", "7"},  {"CharSelectLevelEdit", "41"},
     };
     for (const auto &[name, text] : typed) {
         auto *field = character->findChild<QLineEdit *>(QLatin1String(name));
