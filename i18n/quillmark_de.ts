@@ -5,95 +5,95 @@
     <name>Backups</name>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the copy cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kopie kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>CharacterCheckDialog</name>
     <message>
         <source>Character check</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterprüfung</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Befunde</translation>
     </message>
     <message>
         <source>&amp;Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beheben</translation>
     </message>
     <message>
         <source>Fix &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle beheben</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>CharacterDocument</name>
     <message>
         <source>This file ends early: saving adds the missing %1 bytes as zeros.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei endet zu früh: Beim Speichern werden die fehlenden %1 Bytes mit Nullen aufgefüllt.</translation>
     </message>
 </context>
 <context>
     <name>CharacterFile</name>
     <message>
         <source>The file is larger than 64 MiB, more than any character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als 64 MiB, mehr als jeder Charakter.</translation>
     </message>
     <message>
         <source>The file&apos;s name is not valid UTF-8 (it holds a byte of another encoding, such as Latin-1), and Quillmark cannot carry such a name: rename the file to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname ist kein gültiges UTF-8 (er enthält ein Byte einer anderen Kodierung, etwa Latin-1), und Quillmark kann einen solchen Namen nicht verarbeiten: Benennen Sie die Datei um, um sie zu öffnen.</translation>
     </message>
     <message>
         <source>Could not write to the specified path</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf den angegebenen Pfad konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Failed to write character header.  File may be corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Charakter-Header konnte nicht geschrieben werden. Die Datei ist möglicherweise beschädigt</translation>
     </message>
     <message>
         <source>Error writing to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben in die Datei</translation>
     </message>
     <message>
         <source>The file on the disk was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei auf dem Datenträger wurde nicht geändert.</translation>
     </message>
     <message>
         <source>The file on the disk may be partly written: keep the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei auf dem Datenträger ist möglicherweise nur teilweise geschrieben: Bewahren Sie die Sicherung auf.</translation>
     </message>
     <message>
         <source>The character was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Charakter wurde gespeichert, aber das System konnte nicht bestätigen, dass er auf dem Datenträger angekommen ist (%1). Bei einem Stromausfall könnte dieser Speicherstand jetzt verloren gehen.</translation>
     </message>
 </context>
 <context>
     <name>CharacterWindow</name>
     <message>
         <source>Error saving the character</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern des Charakters</translation>
     </message>
     <message>
         <source>An unknown error has occured</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten</translation>
     </message>
     <message>
         <source>Not an early-format save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Spielstand im frühen Format</translation>
     </message>
     <message>
         <source>Windows keeps the game&apos;s own copy of this file:
@@ -101,356 +101,368 @@
 The game reads and writes that copy, not this one.
 
 Open that copy instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows führt für das Spiel eine eigene Kopie dieser Datei:
+%1
+Das Spiel liest und schreibt diese Kopie, nicht die hier geöffnete Datei.
+
+Möchten Sie stattdessen diese Kopie öffnen?</translation>
     </message>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows erlaubt Programmen ohne Administratorrechte nicht, hier zu schreiben. Speichern Sie den Charakter dort, wo das Spiel seine eigene Kopie ablegt (in seinem VirtualStore-Ordner), oder führen Sie Quillmark als Administrator aus.</translation>
     </message>
     <message>
         <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
 
 Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei wurde von einer neueren Version des Spiels gespeichert (Dateiversion %1). Quillmark bearbeitet nur das frühe Format (Dateiversion 71): Die angezeigten Werte sind falsch, und beim Speichern wird die Datei beschädigt.
+
+Möchten Sie sie trotzdem öffnen?</translation>
     </message>
     <message>
         <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
 
 Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei beginnt nicht wie ein Charakter-Spielstand. Quillmark liest sie nach dem frühen Aufbau: Die angezeigten Werte können falsch sein, und beim Speichern kann die Datei beschädigt werden.
+
+Möchten Sie sie trotzdem öffnen?</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei existiert nicht.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine normale Datei.</translation>
     </message>
     <message>
         <source>You have no right to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Berechtigung, sie zu lesen.</translation>
     </message>
     <message>
         <source>Save character as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakter speichern unter...</translation>
     </message>
     <message>
         <source>Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Diablo-II-Spielstände (*.d2s)|*.d2s|Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
         <source>Number of Items: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Gegenstände: </translation>
     </message>
     <message>
         <source>Edit Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Number of items: </source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Gegenstände: </translation>
     </message>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
 
 Replace it with the character in this window?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm geändert, nachdem Quillmark die Datei gelesen hat. Das Spiel speichert einen Charakter, wenn ein Spiel verlassen wird.
+
+Möchten Sie die Datei durch den Charakter in diesem Fenster ersetzen?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Quillmark could not keep a backup of %1: %2
 
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark konnte keine Sicherung von %1 anlegen: %2
+
+Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Drop the changes in this window and read %1 again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen in diesem Fenster verwerfen und %1 erneut einlesen?</translation>
     </message>
     <message>
         <source>%1 was changed by another program, and this window has changes that are not saved. Read it again and drop them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm geändert, und dieses Fenster enthält ungespeicherte Änderungen. Die Datei erneut einlesen und die Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>%1 was changed by another program. Read it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm geändert. Erneut einlesen?</translation>
     </message>
     <message>
         <source>Restore backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>%1  %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2 Bytes</translation>
     </message>
     <message>
         <source>Quest Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Begonnen</translation>
     </message>
     <message>
         <source>Completion Flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschluss-Flag 1</translation>
     </message>
     <message>
         <source>Completion Flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschluss-Flag 2</translation>
     </message>
     <message>
         <source>Return for reward (free imbues and hirelings:)</source>
-        <translation type="unfinished"></translation>
+        <translation>Belohnung abholen (gratis Verzauberung und Söldner:)</translation>
     </message>
     <message>
         <source>Stage 1 (for multi-part quests)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1 (mehrteilige Quests)</translation>
     </message>
     <message>
         <source>Stage 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 2</translation>
     </message>
     <message>
         <source>Stage 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 3</translation>
     </message>
     <message>
         <source>Stage 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 4</translation>
     </message>
     <message>
         <source>Stage 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 5</translation>
     </message>
     <message>
         <source>Stage 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 6</translation>
     </message>
     <message>
         <source>Quest Completed (multiplayer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest abgeschlossen (Mehrspieler)</translation>
     </message>
     <message>
         <source>Acts and Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Akte und Wegpunkte</translation>
     </message>
     <message>
         <source>Act:</source>
-        <translation type="unfinished"></translation>
+        <translation>Akt:</translation>
     </message>
     <message>
         <source>Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad:</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Quest Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest-Status</translation>
     </message>
     <message>
         <source>Quest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest:</translation>
     </message>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quest %1</translation>
     </message>
     <message>
         <source>Note: many quests have consistency checks.  You may have to undo some completion flags for rewards or stage checkboxes may check/uncheck themselves after running the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Viele Quests prüfen ihre Stimmigkeit. Ggf. müssen Sie Abschluss-Flags für Belohnungen zurücknehmen, sonst ändern sich Schritt-Kästchen nach dem Spielen von selbst</translation>
     </message>
     <message>
         <source>Amount of gold can&apos;t be raised above max for your level or the game will zero it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Goldmenge kann nicht über das Maximum für Ihre Stufe erhöht werden, sonst setzt das Spiel sie auf null</translation>
     </message>
     <message>
         <source>Gold amount too high</source>
-        <translation type="unfinished"></translation>
+        <translation>Goldmenge zu hoch</translation>
     </message>
     <message>
         <source>Character Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Charaktername:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe:</translation>
     </message>
     <message>
         <source>Level shown on char select screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe in der Charakterauswahl:</translation>
     </message>
     <message>
         <source>Difficulty allowed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Schwierigkeit:</translation>
     </message>
     <message>
         <source>Experience:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfahrung:</translation>
     </message>
     <message>
         <source>Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse:</translation>
     </message>
     <message>
         <source>Available Stat Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Attributpunkte</translation>
     </message>
     <message>
         <source>Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke:</translation>
     </message>
     <message>
         <source>Energy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie:</translation>
     </message>
     <message>
         <source>Dexterity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschick.:</translation>
     </message>
     <message>
         <source>Vitality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitalität:</translation>
     </message>
     <message>
         <source>Life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leben:</translation>
     </message>
     <message>
         <source>MaxLife:</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxLeben:</translation>
     </message>
     <message>
         <source>Mana:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mana:</translation>
     </message>
     <message>
         <source>MaxMana:</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxMana:</translation>
     </message>
     <message>
         <source>Stamina:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdauer:</translation>
     </message>
     <message>
         <source>MaxStamina</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Ausdauer</translation>
     </message>
     <message>
         <source>Gold on person:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold bei sich:</translation>
     </message>
     <message>
         <source>Gold in stash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold in Truhe:</translation>
     </message>
     <message>
         <source>Available Skill Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Fertigkeitspunkte:</translation>
     </message>
     <message>
         <source>Current Skill Levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigkeitsstufen:</translation>
     </message>
     <message>
         <source>Skill level</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigkeitsstufe</translation>
     </message>
     <message>
         <source>Note: exp and level must match or game will crash when you kill something</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: EP und Stufe müssen passen, sonst stürzt das Spiel beim Töten ab</translation>
     </message>
     <message>
         <source>Hardcore</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardcore</translation>
     </message>
     <message>
         <source>Has died</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestorben</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassen</translation>
     </message>
     <message>
         <source>Set the experience to the least that the level needs</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfahrung auf das Minimum setzen, das die Stufe erfordert</translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige Ganzzahl</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Gleitkommaoperation</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>Diablo II character save</source>
-        <translation type="unfinished"></translation>
+        <translation>Diablo-II-Spielstand</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwerfen</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Qt</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
 </context>
 <context>
     <name>FrameWindow</name>
     <message>
         <source>Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Diablo-II-Spielstände (*.d2s)|*.d2s|Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
         <source>Quillmark %1
@@ -460,523 +472,529 @@ An editor for Diablo II character save files (.d2s) in the game&apos;s early sav
 Quillmark is free software under the GNU General Public License, version 3 or later.
 
 Qt %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark %1
+
+Ein Editor für Diablo-II-Spielstände (.d2s) im frühen Speicherformat des Spiels.
+
+Quillmark ist freie Software unter der GNU General Public License, Version 3 oder später.
+
+Qt %2</translation>
     </message>
     <message>
         <source>Select character save file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstanddatei des Charakters zum Öffnen auswählen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>File related commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle für Dateien</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>Create a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei erstellen</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Datei öffnen</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Open a recently used file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Datei öffnen</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü &amp;leeren</translation>
     </message>
     <message>
         <source>Clear the list of recently used files</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der zuletzt verwendeten Dateien leeren</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Close current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Datei schließen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Datei speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Save current file as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Datei speichern unter...</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu &amp;laden</translation>
     </message>
     <message>
         <source>Read the file again from the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erneut vom Datenträger einlesen</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung &amp;wiederherstellen...</translation>
     </message>
     <message>
         <source>Bring back the character as it was before an earlier save</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakter auf den Stand vor einer früheren Speicherung zurücksetzen</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Änderung rückgängig machen</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>Redo the last undone change</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt rückgängig gemachte Änderung wiederherstellen</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Cut to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage ausschneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Zwischenablage einfügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Delete the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl löschen</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <source>&amp;Check Character...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charakter prüfen...</translation>
     </message>
     <message>
         <source>Check the character against the game&apos;s rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakter anhand der Spielregeln prüfen</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>Window related commands such as Tile and Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterbefehle wie Nebeneinander und Überlappend</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;berlappend</translation>
     </message>
     <message>
         <source>Arrange windows to overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster überlappend anordnen</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nebeneinander</translation>
     </message>
     <message>
         <source>Arrange windows without overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster ohne Überlappung anordnen</translation>
     </message>
     <message>
         <source>&amp;Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole &amp;anordnen</translation>
     </message>
     <message>
         <source>Arrange window icons at bottom of main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstersymbole am unteren Rand des Hauptfensters anordnen</translation>
     </message>
     <message>
         <source>&amp;Minimize All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &amp;minimieren</translation>
     </message>
     <message>
         <source>Minimize all windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fenster minimieren</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethemen</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Über &amp;Qt</translation>
     </message>
     <message>
         <source>Open|</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen|</translation>
     </message>
     <message>
         <source>Save|</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern|</translation>
     </message>
     <message>
         <source>Cut|</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden|</translation>
     </message>
     <message>
         <source>Copy|</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren|</translation>
     </message>
     <message>
         <source>Paste|</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen|</translation>
     </message>
     <message>
         <source>Exit|</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden|</translation>
     </message>
     <message>
         <source>About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quillmark</translation>
     </message>
 </context>
 <context>
     <name>GameRules</name>
     <message>
         <source>The game&apos;s levels run from 1 to 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufen des Spiels reichen von 1 bis 99.</translation>
     </message>
     <message>
         <source>Level %1 needs %2 experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1 braucht %2 EP.</translation>
     </message>
     <message>
         <source>Level %1 needs %2 to %3 experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1 braucht %2 bis %3 EP.</translation>
     </message>
     <message>
         <source>Experience %1 does not fit level %2, which needs %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfahrung %1 passt nicht zu Stufe %2, die %3 bis %4 braucht.</translation>
     </message>
     <message>
         <source>The level on the character-select screen, %1, differs from the level, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stufe in der Charakterauswahl, %1, weicht von der Stufe %2 ab.</translation>
     </message>
     <message>
         <source>Level %1 lies outside the game&apos;s levels, 1 to 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe %1 liegt außerhalb der Stufen des Spiels (1 bis 99).</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is not one the game takes: 2 to 15 letters, with at most one - or _ inside the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ ist für das Spiel ungültig: 2 bis 15 Buchstaben, höchstens ein - oder _ innerhalb des Namens.</translation>
     </message>
     <message>
         <source>Attributes and unspent stat points come to %1 above the %2&apos;s start; level %3 gives %4, and quests at most 15 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribute und nicht vergebene Attributpunkte liegen zusammen %1 über den Startwerten der Klasse %2; Stufe %3 gibt %4, Quests höchstens 15 weitere.</translation>
     </message>
     <message>
         <source>Skill levels and unspent skill points come to %1; level %2 gives %3, and quests at most 12 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigkeitsstufen und nicht vergebene Fertigkeitspunkte ergeben zusammen %1; Stufe %2 gibt %3, Quests höchstens 12 weitere.</translation>
     </message>
     <message>
         <source>This hardcore character has died: the game lets it be viewed, not played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Hardcore-Charakter ist gestorben: Das Spiel lässt ihn ansehen, aber nicht spielen.</translation>
     </message>
     <message>
         <source>The game takes 2 to 15 letters, with at most one - or _ inside the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel erlaubt 2 bis 15 Buchstaben, höchstens ein - oder _ innerhalb des Namens.</translation>
     </message>
     <message>
         <source>No problems found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Probleme gefunden.</translation>
     </message>
 </context>
 <context>
     <name>ItemEditorModel</name>
     <message>
         <source>Durability %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltbarkeit %1 / %2</translation>
     </message>
     <message>
         <source>Quantity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge %1</translation>
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiziert</translation>
     </message>
     <message>
         <source>Socketed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesockelt</translation>
     </message>
     <message>
         <source>Gemmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Edelsteinen</translation>
     </message>
 </context>
 <context>
     <name>ItemEditorWindow</name>
     <message>
         <source>Number too big</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl zu groß</translation>
     </message>
     <message>
         <source>Max quantity is 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Die maximale Menge ist 255</translation>
     </message>
     <message>
         <source>Max durability is 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Die maximale Haltbarkeit ist 255</translation>
     </message>
     <message>
         <source>Selected item is gemmed, and the gems will NOT be saved with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Im ausgewählten Gegenstand sind Edelsteine eingesetzt, und diese werden NICHT mit ihm gespeichert</translation>
     </message>
     <message>
         <source>Notice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis:</translation>
     </message>
     <message>
         <source>The selected item is gemmed.  Gemmed items cannot currently be moved/removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im ausgewählten Gegenstand sind Edelsteine eingesetzt. Gegenstände mit Edelsteinen können derzeit nicht verschoben oder entfernt werden.</translation>
     </message>
     <message>
         <source>Sorry, can&apos;t do that yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider noch nicht möglich</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Error opening file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datei</translation>
     </message>
     <message>
         <source>Warning: Item editing has a high chance of your character getting hosed.  BACKUP FIRST</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Gegenstände zu bearbeiten ruiniert leicht Ihren Charakter. ZUERST SICHERN</translation>
     </message>
     <message>
         <source>Choose an item file to put in the selected slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstandsdatei für den ausgewählten Platz auswählen</translation>
     </message>
     <message>
         <source>item files (*.item)|*.item|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstandsdateien (*.item)|*.item|Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
         <source>Save item as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand speichern unter...</translation>
     </message>
     <message>
         <source>Item files (*.item)|*.item|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstandsdateien (*.item)|*.item|Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
         <source>Belt slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürtelplätze</translation>
     </message>
     <message>
         <source>Horadric cube slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Plätze im Horadric Cube</translation>
     </message>
     <message>
         <source>Stash slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Truhenplätze</translation>
     </message>
     <message>
         <source>Inventory slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventarplätze</translation>
     </message>
     <message>
         <source>Belt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürtel:</translation>
     </message>
     <message>
         <source>Horadric Cube:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horadric Cube:</translation>
     </message>
     <message>
         <source>Stash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Truhe:</translation>
     </message>
     <message>
         <source>Inventory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar:</translation>
     </message>
     <message>
         <source>Equipped Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgerüstete Gegenstände</translation>
     </message>
     <message>
         <source>Head slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz: Kopf</translation>
     </message>
     <message>
         <source>Amulet slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz: Amulett</translation>
     </message>
     <message>
         <source>Chest slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz: Brust</translation>
     </message>
     <message>
         <source>Weapon slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz: Waffe</translation>
     </message>
     <message>
         <source>Shield Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz: Schild</translation>
     </message>
     <message>
         <source>Ring Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz: Ring</translation>
     </message>
     <message>
         <source>Ring slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz: Ring</translation>
     </message>
     <message>
         <source>Belt slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz: Gürtel</translation>
     </message>
     <message>
         <source>Feet Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz: Füße</translation>
     </message>
     <message>
         <source>Hand slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz: Hände</translation>
     </message>
     <message>
         <source>Durability:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltbark.:</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge:</translation>
     </message>
     <message>
         <source>Socketed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesockelt</translation>
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiziert</translation>
     </message>
     <message>
         <source>Space taken by item (0=unknown):</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzbedarf (0 = unbekannt):</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite:</translation>
     </message>
     <message>
         <source>Maximum durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Haltbarkeit</translation>
     </message>
     <message>
         <source>Load item into selected slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand in ausgewählten Platz laden</translation>
     </message>
     <message>
         <source>Save selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Gegenstand speichern</translation>
     </message>
     <message>
         <source>Remove selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Gegenstand entfernen</translation>
     </message>
     <message>
         <source>Item Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Item base type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Basistyp:</translation>
     </message>
 </context>
 <context>
     <name>ItemFile</name>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Failed to write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>An item file holds at least 27 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Gegenstandsdatei ist mindestens 27 Bytes groß.</translation>
     </message>
 </context>
 <context>
@@ -987,7 +1005,7 @@ Qt %2</source>
     </message>
     <message>
         <source>Choose the language of the program</source>
-        <translation>Sprache des Programms wählen</translation>
+        <translation>Sprache des Programms auswählen</translation>
     </message>
     <message>
         <source>System language</source>
@@ -1002,38 +1020,38 @@ Qt %2</source>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Dateiname</translation>
     </message>
     <message>
         <source>The file is rewritten in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wird an Ort und Stelle überschrieben</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine normale Datei</translation>
     </message>
     <message>
         <source>The new file could not be given the old one&apos;s mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Datei konnte nicht die Zugriffsrechte der alten erhalten</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler %1</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist ein Verzeichnis</translation>
     </message>
     <message>
         <source>Not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützt</translation>
     </message>
 </context>
 <context>
     <name>SaveFolders</name>
     <message>
         <source>Diablo II saves (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diablo-II-Spielstände (%1)</translation>
     </message>
 </context>
 </TS>

@@ -5,95 +5,95 @@
     <name>Backups</name>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo</translation>
     </message>
     <message>
         <source>the copy cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir la copia</translation>
     </message>
 </context>
 <context>
     <name>CharacterCheckDialog</name>
     <message>
         <source>Character check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación del personaje</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>&amp;Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Corregir</translation>
     </message>
     <message>
         <source>Fix &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregir &amp;todo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>CharacterDocument</name>
     <message>
         <source>This file ends early: saving adds the missing %1 bytes as zeros.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo termina antes de tiempo: al guardar se añadirán como ceros los %1 bytes que faltan.</translation>
     </message>
 </context>
 <context>
     <name>CharacterFile</name>
     <message>
         <source>The file is larger than 64 MiB, more than any character.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ocupa más de 64 MiB, más que cualquier personaje.</translation>
     </message>
     <message>
         <source>The file&apos;s name is not valid UTF-8 (it holds a byte of another encoding, such as Latin-1), and Quillmark cannot carry such a name: rename the file to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo no es UTF-8 válido (contiene un byte de otra codificación, como Latin-1) y Quillmark no puede manejar un nombre así: cambie el nombre del archivo para abrirlo.</translation>
     </message>
     <message>
         <source>Could not write to the specified path</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir en la ruta indicada</translation>
     </message>
     <message>
         <source>Failed to write character header.  File may be corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la cabecera del personaje. Puede que el archivo esté dañado</translation>
     </message>
     <message>
         <source>Error writing to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir en el archivo</translation>
     </message>
     <message>
         <source>The file on the disk was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del disco no se ha modificado.</translation>
     </message>
     <message>
         <source>The file on the disk may be partly written: keep the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que el archivo del disco se haya escrito solo en parte: conserve la copia de seguridad.</translation>
     </message>
     <message>
         <source>The character was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
-        <translation type="unfinished"></translation>
+        <translation>El personaje se guardó, pero el sistema no pudo confirmar que llegara al disco (%1). Un corte de luz ahora podría hacer que se pierda este guardado.</translation>
     </message>
 </context>
 <context>
     <name>CharacterWindow</name>
     <message>
         <source>Error saving the character</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al guardar el personaje</translation>
     </message>
     <message>
         <source>An unknown error has occured</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error desconocido</translation>
     </message>
     <message>
         <source>Not an early-format save</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una partida del formato antiguo</translation>
     </message>
     <message>
         <source>Windows keeps the game&apos;s own copy of this file:
@@ -101,356 +101,368 @@
 The game reads and writes that copy, not this one.
 
 Open that copy instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows guarda una copia propia del juego de este archivo:
+%1
+El juego lee y escribe esa copia, no esta.
+
+¿Desea abrir esa copia en su lugar?</translation>
     </message>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows no permite que los programas escriban aquí sin permisos de administrador. Guarde el personaje donde el juego guarda su propia copia (su carpeta VirtualStore) o ejecute Quillmark como administrador.</translation>
     </message>
     <message>
         <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
 
 Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo se guardó con una versión posterior del juego (versión de archivo %1). Quillmark solo edita el formato antiguo (versión de archivo 71): los valores mostrados serán incorrectos y al guardar se dañará el archivo.
+
+¿Desea abrirlo de todos modos?</translation>
     </message>
     <message>
         <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
 
 Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no empieza como una partida guardada de personaje. Quillmark lo lee según la estructura antigua: los valores mostrados pueden ser incorrectos y al guardar podría dañarse.
+
+¿Desea abrirlo de todos modos?</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ese archivo.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
     <message>
         <source>You have no right to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene permiso para leerlo.</translation>
     </message>
     <message>
         <source>Save character as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar personaje como...</translation>
     </message>
     <message>
         <source>Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas guardadas de Diablo II (*.d2s)|*.d2s|Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
         <source>Number of Items: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de objetos: </translation>
     </message>
     <message>
         <source>Edit Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Number of items: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de objetos: </translation>
     </message>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
 
 Replace it with the character in this window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha modificado %1 después de que Quillmark lo leyera. El juego guarda el personaje al salir de una partida.
+
+¿Desea reemplazarlo por el personaje de esta ventana?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reemplazar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Quillmark could not keep a backup of %1: %2
 
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark no pudo crear una copia de seguridad de %1: %2
+
+¿Desea guardar de todos modos?</translation>
     </message>
     <message>
         <source>Drop the changes in this window and read %1 again?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Descartar los cambios de esta ventana y volver a leer %1?</translation>
     </message>
     <message>
         <source>%1 was changed by another program, and this window has changes that are not saved. Read it again and drop them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha modificado %1 y esta ventana tiene cambios sin guardar. ¿Volver a leerlo y descartar esos cambios?</translation>
     </message>
     <message>
         <source>%1 was changed by another program. Read it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha modificado %1. ¿Volver a leerlo?</translation>
     </message>
     <message>
         <source>Restore backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <source>%1  %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2 bytes</translation>
     </message>
     <message>
         <source>Quest Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Misión iniciada</translation>
     </message>
     <message>
         <source>Completion Flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de fin 1</translation>
     </message>
     <message>
         <source>Completion Flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca de fin 2</translation>
     </message>
     <message>
         <source>Return for reward (free imbues and hirelings:)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver por la recompensa (imbuir gratis, mercenarios:)</translation>
     </message>
     <message>
         <source>Stage 1 (for multi-part quests)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa 1 (misiones por etapas)</translation>
     </message>
     <message>
         <source>Stage 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa 2</translation>
     </message>
     <message>
         <source>Stage 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa 3</translation>
     </message>
     <message>
         <source>Stage 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa 4</translation>
     </message>
     <message>
         <source>Stage 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa 5</translation>
     </message>
     <message>
         <source>Stage 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa 6</translation>
     </message>
     <message>
         <source>Quest Completed (multiplayer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Misión completada (multijugador)</translation>
     </message>
     <message>
         <source>Acts and Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Actos y puntos de ruta</translation>
     </message>
     <message>
         <source>Act:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acto</translation>
     </message>
     <message>
         <source>Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dificultad:</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Quest Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de las misiones</translation>
     </message>
     <message>
         <source>Quest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Misión:</translation>
     </message>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Misión %1</translation>
     </message>
     <message>
         <source>Note: many quests have consistency checks.  You may have to undo some completion flags for rewards or stage checkboxes may check/uncheck themselves after running the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: muchas misiones comprueban su coherencia. Puede que deba desmarcar marcas de fin para recompensas, o las casillas de etapa se marcarán o desmarcarán solas tras jugar</translation>
     </message>
     <message>
         <source>Amount of gold can&apos;t be raised above max for your level or the game will zero it</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de oro no puede superar el máximo de su nivel o el juego la pondrá a cero</translation>
     </message>
     <message>
         <source>Gold amount too high</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad de oro demasiado alta</translation>
     </message>
     <message>
         <source>Character Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel:</translation>
     </message>
     <message>
         <source>Level shown on char select screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel en la selección de personaje:</translation>
     </message>
     <message>
         <source>Difficulty allowed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dificultad máx.:</translation>
     </message>
     <message>
         <source>Experience:</source>
-        <translation type="unfinished"></translation>
+        <translation>Experiencia:</translation>
     </message>
     <message>
         <source>Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase:</translation>
     </message>
     <message>
         <source>Available Stat Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Ptos. de atributo libres</translation>
     </message>
     <message>
         <source>Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza:</translation>
     </message>
     <message>
         <source>Energy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía:</translation>
     </message>
     <message>
         <source>Dexterity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destreza:</translation>
     </message>
     <message>
         <source>Vitality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitalidad:</translation>
     </message>
     <message>
         <source>Life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida:</translation>
     </message>
     <message>
         <source>MaxLife:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida máx.</translation>
     </message>
     <message>
         <source>Mana:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maná:</translation>
     </message>
     <message>
         <source>MaxMana:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maná máx.</translation>
     </message>
     <message>
         <source>Stamina:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguante:</translation>
     </message>
     <message>
         <source>MaxStamina</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguante máx.</translation>
     </message>
     <message>
         <source>Gold on person:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro que lleva:</translation>
     </message>
     <message>
         <source>Gold in stash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro en el alijo:</translation>
     </message>
     <message>
         <source>Available Skill Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ptos. habilidad libres:</translation>
     </message>
     <message>
         <source>Current Skill Levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles de habilidad:</translation>
     </message>
     <message>
         <source>Skill level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de habilidad</translation>
     </message>
     <message>
         <source>Note: exp and level must match or game will crash when you kill something</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: la experiencia y el nivel deben coincidir o el juego se bloqueará al matar algo</translation>
     </message>
     <message>
         <source>Hardcore</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardcore</translation>
     </message>
     <message>
         <source>Has died</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha muerto</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Set the experience to the least that the level needs</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar la experiencia en el mínimo que requiere el nivel</translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un valor entero válido</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un valor de coma flotante válido</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación de coma flotante no válida</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>Diablo II character save</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida de Diablo II</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Qt</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
 </context>
 <context>
     <name>FrameWindow</name>
     <message>
         <source>Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas guardadas de Diablo II (*.d2s)|*.d2s|Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
         <source>Quillmark %1
@@ -460,523 +472,529 @@ An editor for Diablo II character save files (.d2s) in the game&apos;s early sav
 Quillmark is free software under the GNU General Public License, version 3 or later.
 
 Qt %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark %1
+
+Un editor de partidas guardadas de personajes de Diablo II (.d2s) en el formato de guardado antiguo del juego.
+
+Quillmark es software libre bajo la GNU General Public License, versión 3 o posterior.
+
+Qt %2</translation>
     </message>
     <message>
         <source>Select character save file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la partida guardada del personaje que desea abrir</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>File related commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos relacionados con archivos</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>Create a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un archivo nuevo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un archivo existente</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;reciente</translation>
     </message>
     <message>
         <source>Open a recently used file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un archivo usado recientemente</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar menú</translation>
     </message>
     <message>
         <source>Clear the list of recently used files</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar la lista de archivos usados recientemente</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Close current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar el archivo actual</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Save current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el archivo actual</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar c&amp;omo...</translation>
     </message>
     <message>
         <source>Save current file as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el archivo actual como...</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Vo&amp;lver a cargar</translation>
     </message>
     <message>
         <source>Read the file again from the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a leer el archivo desde el disco</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar cop&amp;ia de seguridad...</translation>
     </message>
     <message>
         <source>Bring back the character as it was before an earlier save</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolver el personaje al estado que tenía antes de un guardado anterior</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de la aplicación</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer el último cambio</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Redo the last undone change</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer el último cambio deshecho</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Cut to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar al portapapeles</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar al portapapeles</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar desde el portapapeles</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Delete the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la selección</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Check Character...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar personaje...</translation>
     </message>
     <message>
         <source>Check the character against the game&apos;s rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar el personaje según las reglas del juego</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ventana</translation>
     </message>
     <message>
         <source>Window related commands such as Tile and Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos de ventana, como Mosaico y Cascada</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascada</translation>
     </message>
     <message>
         <source>Arrange windows to overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar las ventanas superpuestas</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mosaico</translation>
     </message>
     <message>
         <source>Arrange windows without overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar las ventanas sin superponerlas</translation>
     </message>
     <message>
         <source>&amp;Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar &amp;iconos</translation>
     </message>
     <message>
         <source>Arrange window icons at bottom of main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizar los iconos de las ventanas en la parte inferior de la ventana principal</translation>
     </message>
     <message>
         <source>&amp;Minimize All</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimi&amp;zar todas</translation>
     </message>
     <message>
         <source>Minimize all windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar todas las ventanas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Temas de ayuda</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de &amp;Qt</translation>
     </message>
     <message>
         <source>Open|</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir|</translation>
     </message>
     <message>
         <source>Save|</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar|</translation>
     </message>
     <message>
         <source>Cut|</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar|</translation>
     </message>
     <message>
         <source>Copy|</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar|</translation>
     </message>
     <message>
         <source>Paste|</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar|</translation>
     </message>
     <message>
         <source>Exit|</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir|</translation>
     </message>
     <message>
         <source>About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quillmark</translation>
     </message>
 </context>
 <context>
     <name>GameRules</name>
     <message>
         <source>The game&apos;s levels run from 1 to 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los niveles del juego van del 1 al 99.</translation>
     </message>
     <message>
         <source>Level %1 needs %2 experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1: %2 de experiencia.</translation>
     </message>
     <message>
         <source>Level %1 needs %2 to %3 experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1: de %2 a %3 de experiencia.</translation>
     </message>
     <message>
         <source>Experience %1 does not fit level %2, which needs %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>La experiencia %1 no corresponde al nivel %2, que requiere de %3 a %4.</translation>
     </message>
     <message>
         <source>The level on the character-select screen, %1, differs from the level, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel de la pantalla de selección de personaje, %1, no coincide con el nivel, %2.</translation>
     </message>
     <message>
         <source>Level %1 lies outside the game&apos;s levels, 1 to 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel %1 está fuera de los niveles del juego, del 1 al 99.</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is not one the game takes: 2 to 15 letters, with at most one - or _ inside the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre «%1» no es válido en el juego: de 2 a 15 letras, con como máximo un - o un _ dentro del nombre.</translation>
     </message>
     <message>
         <source>Attributes and unspent stat points come to %1 above the %2&apos;s start; level %3 gives %4, and quests at most 15 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atributos y los puntos de atributo sin gastar suman %1 por encima de los valores iniciales de la clase %2; el nivel %3 da %4, y las misiones, 15 más como máximo.</translation>
     </message>
     <message>
         <source>Skill levels and unspent skill points come to %1; level %2 gives %3, and quests at most 12 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los niveles de habilidad y los puntos de habilidad sin gastar suman %1; el nivel %2 da %3, y las misiones, 12 más como máximo.</translation>
     </message>
     <message>
         <source>This hardcore character has died: the game lets it be viewed, not played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este personaje Hardcore ha muerto: el juego permite verlo, pero no jugar con él.</translation>
     </message>
     <message>
         <source>The game takes 2 to 15 letters, with at most one - or _ inside the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego admite de 2 a 15 letras, con como máximo un - o un _ dentro del nombre.</translation>
     </message>
     <message>
         <source>No problems found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron problemas.</translation>
     </message>
 </context>
 <context>
     <name>ItemEditorModel</name>
     <message>
         <source>Durability %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Durabilidad %1 / %2</translation>
     </message>
     <message>
         <source>Quantity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad %1</translation>
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificado</translation>
     </message>
     <message>
         <source>Socketed</source>
-        <translation type="unfinished"></translation>
+        <translation>Con engarces</translation>
     </message>
     <message>
         <source>Gemmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Con gemas</translation>
     </message>
 </context>
 <context>
     <name>ItemEditorWindow</name>
     <message>
         <source>Number too big</source>
-        <translation type="unfinished"></translation>
+        <translation>Número demasiado grande</translation>
     </message>
     <message>
         <source>Max quantity is 255</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad máxima es 255</translation>
     </message>
     <message>
         <source>Max durability is 255</source>
-        <translation type="unfinished"></translation>
+        <translation>La durabilidad máxima es 255</translation>
     </message>
     <message>
         <source>Selected item is gemmed, and the gems will NOT be saved with it</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto seleccionado tiene gemas engarzadas, y las gemas NO se guardarán con él</translation>
     </message>
     <message>
         <source>Notice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:</translation>
     </message>
     <message>
         <source>The selected item is gemmed.  Gemmed items cannot currently be moved/removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objeto seleccionado tiene gemas engarzadas. Por ahora, los objetos con gemas no se pueden mover ni quitar.</translation>
     </message>
     <message>
         <source>Sorry, can&apos;t do that yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo siento, eso aún no es posible</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Error opening file</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir el archivo</translation>
     </message>
     <message>
         <source>Warning: Item editing has a high chance of your character getting hosed.  BACKUP FIRST</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: editar objetos puede arruinar fácilmente al personaje. HAGA UNA COPIA ANTES</translation>
     </message>
     <message>
         <source>Choose an item file to put in the selected slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un archivo de objeto para colocarlo en la casilla seleccionada</translation>
     </message>
     <message>
         <source>item files (*.item)|*.item|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de objeto (*.item)|*.item|Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
         <source>Save item as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar objeto como...</translation>
     </message>
     <message>
         <source>Item files (*.item)|*.item|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de objeto (*.item)|*.item|Todos los archivos (*.*)|*.*</translation>
     </message>
     <message>
         <source>Belt slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas del cinturón</translation>
     </message>
     <message>
         <source>Horadric cube slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas del Horadric Cube</translation>
     </message>
     <message>
         <source>Stash slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas del alijo</translation>
     </message>
     <message>
         <source>Inventory slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Casillas del inventario</translation>
     </message>
     <message>
         <source>Belt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinturón:</translation>
     </message>
     <message>
         <source>Horadric Cube:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horadric Cube:</translation>
     </message>
     <message>
         <source>Stash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alijo:</translation>
     </message>
     <message>
         <source>Inventory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventario:</translation>
     </message>
     <message>
         <source>Equipped Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos equipados</translation>
     </message>
     <message>
         <source>Head slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla de cabeza</translation>
     </message>
     <message>
         <source>Amulet slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla de amuleto</translation>
     </message>
     <message>
         <source>Chest slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla de torso</translation>
     </message>
     <message>
         <source>Weapon slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla de arma</translation>
     </message>
     <message>
         <source>Shield Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla de escudo</translation>
     </message>
     <message>
         <source>Ring Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla de anillo</translation>
     </message>
     <message>
         <source>Ring slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla de anillo</translation>
     </message>
     <message>
         <source>Belt slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla de cinturón</translation>
     </message>
     <message>
         <source>Feet Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla de pies</translation>
     </message>
     <message>
         <source>Hand slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla de manos</translation>
     </message>
     <message>
         <source>Durability:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durab.:</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad:</translation>
     </message>
     <message>
         <source>Socketed</source>
-        <translation type="unfinished"></translation>
+        <translation>Con engarces</translation>
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificado</translation>
     </message>
     <message>
         <source>Space taken by item (0=unknown):</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio del objeto (0 = desconocido):</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Col.:</translation>
     </message>
     <message>
         <source>Maximum durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Durabilidad máxima</translation>
     </message>
     <message>
         <source>Load item into selected slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar objeto en la casilla seleccionada</translation>
     </message>
     <message>
         <source>Save selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar objeto seleccionado</translation>
     </message>
     <message>
         <source>Remove selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar objeto seleccionado</translation>
     </message>
     <message>
         <source>Item Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Item base type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo base:</translation>
     </message>
 </context>
 <context>
     <name>ItemFile</name>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo</translation>
     </message>
     <message>
         <source>Failed to write file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo</translation>
     </message>
     <message>
         <source>An item file holds at least 27 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de objeto tiene como mínimo 27 bytes.</translation>
     </message>
 </context>
 <context>
@@ -995,45 +1013,45 @@ Qt %2</source>
     </message>
     <message>
         <source>The language changes when Quillmark is next started.</source>
-        <translation>El idioma cambia la próxima vez que se inicie Quillmark.</translation>
+        <translation>El idioma cambiará la próxima vez que se inicie Quillmark.</translation>
     </message>
 </context>
 <context>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin nombre de archivo</translation>
     </message>
     <message>
         <source>The file is rewritten in place</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se reescribe en su sitio</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
     <message>
         <source>The new file could not be given the old one&apos;s mode</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron dar al archivo nuevo los permisos del antiguo</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error %1</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un directorio</translation>
     </message>
     <message>
         <source>Not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>No compatible</translation>
     </message>
 </context>
 <context>
     <name>SaveFolders</name>
     <message>
         <source>Diablo II saves (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas de Diablo II (%1)</translation>
     </message>
 </context>
 </TS>

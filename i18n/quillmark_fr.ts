@@ -5,95 +5,95 @@
     <name>Backups</name>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 ne peut pas être créé</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne peut pas être lu</translation>
     </message>
     <message>
         <source>the copy cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie ne peut pas être écrite</translation>
     </message>
 </context>
 <context>
     <name>CharacterCheckDialog</name>
     <message>
         <source>Character check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification du personnage</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>&amp;Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Corriger</translation>
     </message>
     <message>
         <source>Fix &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout corriger</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>CharacterDocument</name>
     <message>
         <source>This file ends early: saving adds the missing %1 bytes as zeros.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier se termine trop tôt&#xa0;: l&apos;enregistrement ajoutera les %1 octets manquants sous forme de zéros.</translation>
     </message>
 </context>
 <context>
     <name>CharacterFile</name>
     <message>
         <source>The file is larger than 64 MiB, more than any character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse 64 Mio, plus que n&apos;importe quel personnage.</translation>
     </message>
     <message>
         <source>The file&apos;s name is not valid UTF-8 (it holds a byte of another encoding, such as Latin-1), and Quillmark cannot carry such a name: rename the file to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier n&apos;est pas de l&apos;UTF-8 valide (il contient un octet d&apos;un autre codage, comme Latin-1), et Quillmark ne peut pas gérer un tel nom&#xa0;: renommez le fichier pour l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Could not write to the specified path</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire à l&apos;emplacement indiqué</translation>
     </message>
     <message>
         <source>Failed to write character header.  File may be corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;écriture de l&apos;en-tête du personnage. Le fichier est peut-être corrompu</translation>
     </message>
     <message>
         <source>Error writing to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;écriture dans le fichier</translation>
     </message>
     <message>
         <source>The file on the disk was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sur le disque n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <source>The file on the disk may be partly written: keep the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sur le disque est peut-être écrit en partie&#xa0;: conservez la copie de secours.</translation>
     </message>
     <message>
         <source>The character was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le personnage a été enregistré, mais le système n&apos;a pas pu confirmer qu&apos;il a bien atteint le disque (%1). Une coupure de courant maintenant pourrait faire perdre cet enregistrement.</translation>
     </message>
 </context>
 <context>
     <name>CharacterWindow</name>
     <message>
         <source>Error saving the character</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;enregistrement du personnage</translation>
     </message>
     <message>
         <source>An unknown error has occured</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue s&apos;est produite</translation>
     </message>
     <message>
         <source>Not an early-format save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde qui n&apos;est pas à l&apos;ancien format</translation>
     </message>
     <message>
         <source>Windows keeps the game&apos;s own copy of this file:
@@ -101,356 +101,368 @@
 The game reads and writes that copy, not this one.
 
 Open that copy instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows conserve une copie de ce fichier propre au jeu&#xa0;:
+%1
+C&apos;est cette copie que le jeu lit et écrit, pas celle-ci.
+
+Voulez-vous ouvrir cette copie à la place&#xa0;?</translation>
     </message>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows ne permet pas aux programmes d&apos;écrire ici sans droits d&apos;administrateur. Enregistrez le personnage là où le jeu conserve sa propre copie (son dossier VirtualStore), ou exécutez Quillmark en tant qu&apos;administrateur.</translation>
     </message>
     <message>
         <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
 
 Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier a été enregistré par une version plus récente du jeu (version de fichier %1). Quillmark ne modifie que l&apos;ancien format (version de fichier 71)&#xa0;: les valeurs affichées seront fausses, et l&apos;enregistrement endommagera le fichier.
+
+L&apos;ouvrir quand même&#xa0;?</translation>
     </message>
     <message>
         <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
 
 Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne commence pas comme une sauvegarde de personnage. Quillmark le lit selon l&apos;ancienne structure&#xa0;: les valeurs affichées peuvent être fausses, et l&apos;enregistrement peut l&apos;endommager.
+
+L&apos;ouvrir quand même&#xa0;?</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>You have no right to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas le droit de le lire.</translation>
     </message>
     <message>
         <source>Save character as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le personnage sous...</translation>
     </message>
     <message>
         <source>Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de sauvegarde Diablo II (*.d2s)|*.d2s|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <source>Number of Items: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;objets&#xa0;: </translation>
     </message>
     <message>
         <source>Edit Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Number of items: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;objets&#xa0;: </translation>
     </message>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
 
 Replace it with the character in this window?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme après sa lecture par Quillmark. Le jeu enregistre un personnage quand on quitte une partie.
+
+Le remplacer par le personnage de cette fenêtre&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Quillmark could not keep a backup of %1: %2
 
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark n&apos;a pas pu conserver de copie de secours de %1&#xa0;: %2
+
+Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Drop the changes in this window and read %1 again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner les modifications de cette fenêtre et relire %1&#xa0;?</translation>
     </message>
     <message>
         <source>%1 was changed by another program, and this window has changes that are not saved. Read it again and drop them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme, et cette fenêtre contient des modifications non enregistrées. Le relire et abandonner ces modifications&#xa0;?</translation>
     </message>
     <message>
         <source>%1 was changed by another program. Read it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme. Le relire&#xa0;?</translation>
     </message>
     <message>
         <source>Restore backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une copie de secours</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <source>%1  %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2 octets</translation>
     </message>
     <message>
         <source>Quest Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Quête lancée</translation>
     </message>
     <message>
         <source>Completion Flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Achèvement 1</translation>
     </message>
     <message>
         <source>Completion Flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Achèvement 2</translation>
     </message>
     <message>
         <source>Return for reward (free imbues and hirelings:)</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir pour la récompense (imprégnation, mercenaires&#xa0;:)</translation>
     </message>
     <message>
         <source>Stage 1 (for multi-part quests)</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1 (quêtes à étapes)</translation>
     </message>
     <message>
         <source>Stage 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2</translation>
     </message>
     <message>
         <source>Stage 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 3</translation>
     </message>
     <message>
         <source>Stage 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 4</translation>
     </message>
     <message>
         <source>Stage 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 5</translation>
     </message>
     <message>
         <source>Stage 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 6</translation>
     </message>
     <message>
         <source>Quest Completed (multiplayer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quête terminée (multijoueur)</translation>
     </message>
     <message>
         <source>Acts and Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Actes et points de passage</translation>
     </message>
     <message>
         <source>Act:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acte</translation>
     </message>
     <message>
         <source>Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficulté&#xa0;:</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Quest Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État des quêtes</translation>
     </message>
     <message>
         <source>Quest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quête&#xa0;:</translation>
     </message>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quête %1</translation>
     </message>
     <message>
         <source>Note: many quests have consistency checks.  You may have to undo some completion flags for rewards or stage checkboxes may check/uncheck themselves after running the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Note&#xa0;: beaucoup de quêtes vérifient leur cohérence. Décochez au besoin des indicateurs d&apos;achèvement (récompenses), sinon des cases d&apos;étape se (dé)cocheront seules après une partie</translation>
     </message>
     <message>
         <source>Amount of gold can&apos;t be raised above max for your level or the game will zero it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le montant d&apos;or ne peut pas dépasser le maximum permis à votre niveau, sinon le jeu le remet à zéro</translation>
     </message>
     <message>
         <source>Gold amount too high</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant d&apos;or trop élevé</translation>
     </message>
     <message>
         <source>Character Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niv.&#xa0;:</translation>
     </message>
     <message>
         <source>Level shown on char select screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau à l&apos;écran de sélection&#xa0;:</translation>
     </message>
     <message>
         <source>Difficulty allowed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficulté permise&#xa0;:</translation>
     </message>
     <message>
         <source>Experience:</source>
-        <translation type="unfinished"></translation>
+        <translation>Expérience&#xa0;:</translation>
     </message>
     <message>
         <source>Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Classe&#xa0;:</translation>
     </message>
     <message>
         <source>Available Stat Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points d&apos;attribut libres</translation>
     </message>
     <message>
         <source>Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Force&#xa0;:</translation>
     </message>
     <message>
         <source>Energy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie&#xa0;:</translation>
     </message>
     <message>
         <source>Dexterity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dextérité&#xa0;:</translation>
     </message>
     <message>
         <source>Vitality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitalité&#xa0;:</translation>
     </message>
     <message>
         <source>Life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie&#xa0;:</translation>
     </message>
     <message>
         <source>MaxLife:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vie max.</translation>
     </message>
     <message>
         <source>Mana:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mana&#xa0;:</translation>
     </message>
     <message>
         <source>MaxMana:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mana max.</translation>
     </message>
     <message>
         <source>Stamina:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endur.&#xa0;:</translation>
     </message>
     <message>
         <source>MaxStamina</source>
-        <translation type="unfinished"></translation>
+        <translation>Endurance max.</translation>
     </message>
     <message>
         <source>Gold on person:</source>
-        <translation type="unfinished"></translation>
+        <translation>Or sur soi&#xa0;:</translation>
     </message>
     <message>
         <source>Gold in stash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Or au coffre&#xa0;:</translation>
     </message>
     <message>
         <source>Available Skill Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de comp. libres&#xa0;:</translation>
     </message>
     <message>
         <source>Current Skill Levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niv. de compétence&#xa0;:</translation>
     </message>
     <message>
         <source>Skill level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de compétence</translation>
     </message>
     <message>
         <source>Note: exp and level must match or game will crash when you kill something</source>
-        <translation type="unfinished"></translation>
+        <translation>Note&#xa0;: XP et niveau doivent concorder, sinon le jeu plante si vous tuez un monstre</translation>
     </message>
     <message>
         <source>Hardcore</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardcore</translation>
     </message>
     <message>
         <source>Has died</source>
-        <translation type="unfinished"></translation>
+        <translation>Est mort</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Set the experience to the least that the level needs</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler l&apos;expérience sur le minimum requis pour ce niveau</translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre à virgule flottante valide</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération en virgule flottante non valide</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>Diablo II character save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde Diablo II</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne pas enregistrer</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Qt</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>FrameWindow</name>
     <message>
         <source>Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de sauvegarde Diablo II (*.d2s)|*.d2s|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <source>Quillmark %1
@@ -460,523 +472,529 @@ An editor for Diablo II character save files (.d2s) in the game&apos;s early sav
 Quillmark is free software under the GNU General Public License, version 3 or later.
 
 Qt %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark %1
+
+Un éditeur de fichiers de sauvegarde de personnages Diablo II (.d2s) dans l&apos;ancien format de sauvegarde du jeu.
+
+Quillmark est un logiciel libre distribué sous la licence GNU General Public License, version 3 ou ultérieure.
+
+Qt %2</translation>
     </message>
     <message>
         <source>Select character save file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le fichier de sauvegarde du personnage à ouvrir</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>File related commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes liées aux fichiers</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>Create a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau fichier</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier existant</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
     <message>
         <source>Open a recently used file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier récemment utilisé</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider le menu</translation>
     </message>
     <message>
         <source>Clear the list of recently used files</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la liste des fichiers récemment utilisés</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le fichier actuel</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier actuel</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Save current file as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier actuel sous...</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;charger</translation>
     </message>
     <message>
         <source>Read the file again from the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Relire le fichier depuis le disque</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une cop&amp;ie de secours...</translation>
     </message>
     <message>
         <source>Bring back the character as it was before an earlier save</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir le personnage tel qu&apos;il était avant un enregistrement antérieur</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l&apos;application</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière modification</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Redo the last undone change</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir la dernière modification annulée</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Cut to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper vers le presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier dans le presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller depuis le presse-papiers</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Delete the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la sélection</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>&amp;Check Character...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier le personnage...</translation>
     </message>
     <message>
         <source>Check the character against the game&apos;s rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le personnage selon les règles du jeu</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
         <source>Window related commands such as Tile and Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes des fenêtres, comme Mosaïque et Cascade</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascade</translation>
     </message>
     <message>
         <source>Arrange windows to overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer les fenêtres en les superposant</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mosaïque</translation>
     </message>
     <message>
         <source>Arrange windows without overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposer les fenêtres sans chevauchement</translation>
     </message>
     <message>
         <source>&amp;Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réorganiser les icônes</translation>
     </message>
     <message>
         <source>Arrange window icons at bottom of main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Réorganiser les icônes des fenêtres en bas de la fenêtre principale</translation>
     </message>
     <message>
         <source>&amp;Minimize All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout réduire</translation>
     </message>
     <message>
         <source>Minimize all windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire toutes les fenêtres</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubriques d&apos;aide</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de &amp;Qt</translation>
     </message>
     <message>
         <source>Open|</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir|</translation>
     </message>
     <message>
         <source>Save|</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer|</translation>
     </message>
     <message>
         <source>Cut|</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper|</translation>
     </message>
     <message>
         <source>Copy|</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier|</translation>
     </message>
     <message>
         <source>Paste|</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller|</translation>
     </message>
     <message>
         <source>Exit|</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter|</translation>
     </message>
     <message>
         <source>About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quillmark</translation>
     </message>
 </context>
 <context>
     <name>GameRules</name>
     <message>
         <source>The game&apos;s levels run from 1 to 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les niveaux du jeu vont de 1 à 99.</translation>
     </message>
     <message>
         <source>Level %1 needs %2 experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1&#xa0;: il faut %2 XP.</translation>
     </message>
     <message>
         <source>Level %1 needs %2 to %3 experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1&#xa0;: il faut de %2 à %3 XP.</translation>
     </message>
     <message>
         <source>Experience %1 does not fit level %2, which needs %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;expérience %1 ne correspond pas au niveau %2, qui requiert de %3 à %4.</translation>
     </message>
     <message>
         <source>The level on the character-select screen, %1, differs from the level, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau affiché à l&apos;écran de sélection, %1, diffère du niveau %2.</translation>
     </message>
     <message>
         <source>Level %1 lies outside the game&apos;s levels, 1 to 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau %1 est hors des niveaux du jeu (1 à 99).</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is not one the game takes: 2 to 15 letters, with at most one - or _ inside the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» n&apos;est pas accepté par le jeu&#xa0;: de 2 à 15 lettres, avec au plus un - ou un _ à l&apos;intérieur du nom.</translation>
     </message>
     <message>
         <source>Attributes and unspent stat points come to %1 above the %2&apos;s start; level %3 gives %4, and quests at most 15 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les attributs et les points d&apos;attribut non dépensés dépassent de %1 les valeurs de départ de la classe %2&#xa0;; le niveau %3 en donne %4, et les quêtes au plus 15 de plus.</translation>
     </message>
     <message>
         <source>Skill levels and unspent skill points come to %1; level %2 gives %3, and quests at most 12 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les niveaux de compétence et les points de compétence non dépensés totalisent %1&#xa0;; le niveau %2 en donne %3, et les quêtes au plus 12 de plus.</translation>
     </message>
     <message>
         <source>This hardcore character has died: the game lets it be viewed, not played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce personnage Hardcore est mort&#xa0;: le jeu permet de le consulter, mais pas de le jouer.</translation>
     </message>
     <message>
         <source>The game takes 2 to 15 letters, with at most one - or _ inside the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu accepte de 2 à 15 lettres, avec au plus un - ou un _ à l&apos;intérieur du nom.</translation>
     </message>
     <message>
         <source>No problems found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun problème détecté.</translation>
     </message>
 </context>
 <context>
     <name>ItemEditorModel</name>
     <message>
         <source>Durability %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Durabilité %1 / %2</translation>
     </message>
     <message>
         <source>Quantity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité %1</translation>
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifié</translation>
     </message>
     <message>
         <source>Socketed</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec châsses</translation>
     </message>
     <message>
         <source>Gemmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Serti de gemmes</translation>
     </message>
 </context>
 <context>
     <name>ItemEditorWindow</name>
     <message>
         <source>Number too big</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre trop grand</translation>
     </message>
     <message>
         <source>Max quantity is 255</source>
-        <translation type="unfinished"></translation>
+        <translation>La quantité maximale est de 255</translation>
     </message>
     <message>
         <source>Max durability is 255</source>
-        <translation type="unfinished"></translation>
+        <translation>La durabilité maximale est de 255</translation>
     </message>
     <message>
         <source>Selected item is gemmed, and the gems will NOT be saved with it</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet sélectionné est serti de gemmes, et ces gemmes ne seront PAS enregistrées avec lui</translation>
     </message>
     <message>
         <source>Notice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque&#xa0;:</translation>
     </message>
     <message>
         <source>The selected item is gemmed.  Gemmed items cannot currently be moved/removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;objet sélectionné est serti de gemmes. Les objets sertis ne peuvent pas encore être déplacés ni retirés.</translation>
     </message>
     <message>
         <source>Sorry, can&apos;t do that yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, ce n&apos;est pas encore possible</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Error opening file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;ouverture du fichier</translation>
     </message>
     <message>
         <source>Warning: Item editing has a high chance of your character getting hosed.  BACKUP FIRST</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention&#xa0;: modifier des objets peut facilement ruiner votre personnage. COPIE D&apos;ABORD</translation>
     </message>
     <message>
         <source>Choose an item file to put in the selected slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier d&apos;objet à placer dans l&apos;emplacement sélectionné</translation>
     </message>
     <message>
         <source>item files (*.item)|*.item|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;objet (*.item)|*.item|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <source>Save item as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;objet sous...</translation>
     </message>
     <message>
         <source>Item files (*.item)|*.item|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;objet (*.item)|*.item|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <source>Belt slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements de la ceinture</translation>
     </message>
     <message>
         <source>Horadric cube slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements du Horadric Cube</translation>
     </message>
     <message>
         <source>Stash slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements du coffre</translation>
     </message>
     <message>
         <source>Inventory slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements de l&apos;inventaire</translation>
     </message>
     <message>
         <source>Belt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceinture&#xa0;:</translation>
     </message>
     <message>
         <source>Horadric Cube:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horadric Cube&#xa0;:</translation>
     </message>
     <message>
         <source>Stash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Coffre&#xa0;:</translation>
     </message>
     <message>
         <source>Inventory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventaire&#xa0;:</translation>
     </message>
     <message>
         <source>Equipped Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Objets équipés</translation>
     </message>
     <message>
         <source>Head slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement de tête</translation>
     </message>
     <message>
         <source>Amulet slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement d&apos;amulette</translation>
     </message>
     <message>
         <source>Chest slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement de torse</translation>
     </message>
     <message>
         <source>Weapon slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement d&apos;arme</translation>
     </message>
     <message>
         <source>Shield Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement de bouclier</translation>
     </message>
     <message>
         <source>Ring Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement d&apos;anneau</translation>
     </message>
     <message>
         <source>Ring slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement d&apos;anneau</translation>
     </message>
     <message>
         <source>Belt slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement de ceinture</translation>
     </message>
     <message>
         <source>Feet Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement des pieds</translation>
     </message>
     <message>
         <source>Hand slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement des mains</translation>
     </message>
     <message>
         <source>Durability:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durab. :</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité&#xa0;:</translation>
     </message>
     <message>
         <source>Socketed</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec châsses</translation>
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifié</translation>
     </message>
     <message>
         <source>Space taken by item (0=unknown):</source>
-        <translation type="unfinished"></translation>
+        <translation>Place occupée par l&apos;objet (0 = inconnue)&#xa0;:</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lig.&#xa0;:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Col. :</translation>
     </message>
     <message>
         <source>Maximum durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Durabilité maximale</translation>
     </message>
     <message>
         <source>Load item into selected slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un objet à l&apos;emplacement choisi</translation>
     </message>
     <message>
         <source>Save selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;objet sélectionné</translation>
     </message>
     <message>
         <source>Remove selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l&apos;objet sélectionné</translation>
     </message>
     <message>
         <source>Item Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>Item base type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de base&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>ItemFile</name>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
     <message>
         <source>Failed to write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier</translation>
     </message>
     <message>
         <source>An item file holds at least 27 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier d&apos;objet fait au moins 27 octets.</translation>
     </message>
 </context>
 <context>
@@ -995,45 +1013,45 @@ Qt %2</source>
     </message>
     <message>
         <source>The language changes when Quillmark is next started.</source>
-        <translation>La langue change au prochain démarrage de Quillmark.</translation>
+        <translation>La langue changera au prochain démarrage de Quillmark.</translation>
     </message>
 </context>
 <context>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom de fichier</translation>
     </message>
     <message>
         <source>The file is rewritten in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est réécrit sur place</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The new file could not be given the old one&apos;s mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau fichier n&apos;a pas pu recevoir les droits d&apos;accès de l&apos;ancien</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur %1</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier</translation>
     </message>
     <message>
         <source>Not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Non pris en charge</translation>
     </message>
 </context>
 <context>
     <name>SaveFolders</name>
     <message>
         <source>Diablo II saves (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes Diablo II (%1)</translation>
     </message>
 </context>
 </TS>

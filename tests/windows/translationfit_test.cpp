@@ -103,15 +103,23 @@ private:
         if (!parent)
             return;
         drawn.translate(widget->pos());
-        if (!parent->contentsRect().contains(drawn) && !parent->rect().contains(drawn))
-            fail(widget, text, QStringLiteral("runs out of %1").arg(parent->objectName()));
+        if (!parent->rect().contains(drawn))
+            fail(widget, text,
+                 QStringLiteral("runs %1 px out of %2")
+                     .arg(std::max(drawn.right() - parent->rect().right(),
+                                   parent->rect().left() - drawn.left()))
+                     .arg(parent->objectName()));
         for (const QObject *object : parent->children()) {
             const auto *sibling = qobject_cast<const QWidget *>(object);
             if (!sibling || sibling == widget || !sibling->isVisibleTo(parent) ||
                 sibling->isWindow())
                 continue;
-            if (sibling->geometry().intersects(drawn))
-                fail(widget, text, QStringLiteral("runs over %1").arg(sibling->objectName()));
+            const QRect overlap = sibling->geometry().intersected(drawn);
+            if (!overlap.isEmpty())
+                fail(widget, text,
+                     QStringLiteral("runs %1 px over %2")
+                         .arg(overlap.width())
+                         .arg(sibling->objectName()));
         }
     }
 
