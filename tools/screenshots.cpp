@@ -12,11 +12,13 @@
 #include "drawgrid.h"
 #include "framewindow.h"
 #include "itemeditorwindow.h"
+#include "language.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -74,6 +76,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     application.setApplicationName(ApplicationTitle);
     application.setWindowIcon(ApplicationIcon());
+    // In the system's language, as the program without a choice of its own: LANGUAGE=de
+    // pictures the German windows.
+    InstallTranslations(LanguageToSpeak(QString(), QLocale::system().uiLanguages()));
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 3) {
         std::fputs("usage: screenshots OUTDIR CHARACTER\n", stderr);
