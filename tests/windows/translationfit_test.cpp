@@ -22,8 +22,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -249,6 +252,8 @@ private slots:
     void everyTextFits();
     void numbersAndSavesAreTheEnglishOnes_data() { languages(); }
     void numbersAndSavesAreTheEnglishOnes();
+    void menuAcceleratorsDiffer_data() { languages(); }
+    void menuAcceleratorsDiffer();
 
 private:
     static void languages();
@@ -352,6 +357,58 @@ void TranslationFitTest::numbersAndSavesAreTheEnglishOnes()
     QCOMPARE(SpokenLanguage(), language);
     QCOMPARE(shown, englishShown);
     QVERIFY(translated == english);
+}
+
+// The letter after a text's "&" accelerator, in lower case; none without one.
+QChar acceleratorOf(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toLower();
+            ++i;
+        }
+    }
+    return {};
+}
+
+// An action by its object name, or its submenu's.
+QString nameOf(const QAction *action)
+{
+    return action->menu() ? action->menu()->objectName() : action->objectName();
+}
+
+// The pairs of items that share an accelerator in English (the first row), which a
+// translation may keep.
+QSet<QString> EnglishClashes;
+
+void TranslationFitTest::menuAcceleratorsDiffer()
+{
+    QFETCH(QString, language);
+    QCOMPARE(InstallTranslations(language), language);
+    StartFrame();
+    QStringList clashes;
+    const auto check = [&](const QList<QAction *> &actions) {
+        QHash<QChar, const QAction *> taken;
+        for (const QAction *action : actions) {
+            const QChar letter = acceleratorOf(action->text());
+            if (letter.isNull())
+                continue;
+            if (const QAction *other = taken.value(letter)) {
+                const QString pair = nameOf(other) + QLatin1Char('+') + nameOf(action);
+                if (language == QLatin1String("en"))
+                    EnglishClashes.insert(pair);
+                else if (!EnglishClashes.contains(pair))
+                    clashes.append(
+                        QStringLiteral("\"%1\" and \"%2\"").arg(other->text(), action->text()));
+            }
+            taken.insert(letter, action);
+        }
+    };
+    check(mFrame->menuBar()->actions());
+    for (const QMenu *menu : mFrame->findChildren<QMenu *>())
+        check(menu->actions());
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1String("; "))));
 }
 
 QUILLMARK_TEST_MAIN(TranslationFitTest)
