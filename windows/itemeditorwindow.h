@@ -186,6 +186,9 @@ protected:
 
 private:
     void CreateControls();
+    void CreateGrids();
+    // Tab follows what the eye reads.
+    void ChainTabOrder();
     void BuildModel();
     void CreateEquipmentSlots();
     void CreateItemFields();
@@ -196,6 +199,8 @@ private:
     void DrawItemsOver(ItemLocation kind, QPainter &painter);
     // Selects the place in the window as a click would, after a change put an item there.
     void ShowPlace(const ItemSelection &place);
+    // What the drop says of itself: where it comes from and what it allows.
+    [[nodiscard]] ItemDropOffer DropOfferOf(const QDropEvent *event) const;
     // What a drop on the place would do: a move, a copy, or nothing (Qt::IgnoreAction).
     [[nodiscard]] Qt::DropAction DropActionFor(const QDropEvent *event,
                                                const ItemSelection &place) const;
