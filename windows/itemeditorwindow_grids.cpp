@@ -61,17 +61,12 @@ void ItemEditorWindow::CreateGrids()
         const char *hint;
         int left;
         int top;
-        void (ItemEditorWindow::*selectCell)(int, int);
     };
     const GridDesign grids[] = {
-        {BeltGrid, "BeltGrid", ItemLocation::Belt, "Belt slots", 228, 24,
-         &ItemEditorWindow::BeltGridSelectCell},
-        {CubeGrid, "CubeGrid", ItemLocation::Cube, "Horadric cube slots", 228, 160,
-         &ItemEditorWindow::CubeGridSelectCell},
-        {StashGrid, "StashGrid", ItemLocation::Stash, "Stash slots", 8, 304,
-         &ItemEditorWindow::StashGridSelectCell},
-        {InventoryGrid, "InventoryGrid", ItemLocation::Inventory, "Inventory slots", 184, 304,
-         &ItemEditorWindow::InventoryGridSelectCell},
+        {BeltGrid, "BeltGrid", ItemLocation::Belt, "Belt slots", 228, 24},
+        {CubeGrid, "CubeGrid", ItemLocation::Cube, "Horadric cube slots", 228, 160},
+        {StashGrid, "StashGrid", ItemLocation::Stash, "Stash slots", 8, 304},
+        {InventoryGrid, "InventoryGrid", ItemLocation::Inventory, "Inventory slots", 184, 304},
     };
     for (const GridDesign &d : grids) {
         d.grid = new DrawGrid(GridColumnCount(d.kind), GridRowCount, CellSize, this);
@@ -83,9 +78,8 @@ void ItemEditorWindow::CreateGrids()
             [this, kind](QPainter &painter, int column, int row, const QRect &rect) {
                 DrawCell(kind, painter, column, row, rect);
             });
-        const auto handler = d.selectCell;
-        connect(d.grid, &DrawGrid::CellSelected, this, [this, handler](int column, int row) {
-            RunGuarded([&] { (this->*handler)(column, row); });
+        connect(d.grid, &DrawGrid::CellSelected, this, [this, kind](int column, int row) {
+            RunGuarded([&] { SelectGridCell(kind, column, row); });
         });
         d.grid->SetDrawOverHandler(
             [this, kind](QPainter &painter) { DrawItemsOver(kind, painter); });
@@ -122,21 +116,20 @@ void ItemEditorWindow::CreateEquipmentSlots()
         const char *hint;
         bool showHint;
         QRect place;
-        void (ItemEditorWindow::*mouseDown)();
     };
     using O = Shape::Outline;
     // clang-format off
     const SlotDesign designs[] = {
-        {HeadShape,   "HeadShape",   O::Circle,    "Head slot",   true,  {81, 16, 47, 47},   &ItemEditorWindow::HeadShapeMouseDown},
-        {AmuletShape, "AmuletShape", O::Rectangle, "Amulet slot", true,  {136, 44, 24, 23},  &ItemEditorWindow::AmuletShapeMouseDown},
-        {ChestShape,  "ChestShape",  O::RoundRect, "Chest slot",  true,  {72, 72, 64, 88},   &ItemEditorWindow::ChestShapeMouseDown},
-        {WeaponShape, "WeaponShape", O::Rectangle, "Weapon slot", false, {16, 72, 36, 97},   &ItemEditorWindow::WeaponShapeMouseDown},
-        {ShieldShape, "ShieldShape", O::Rectangle, "Shield Slot", false, {158, 72, 35, 98},  &ItemEditorWindow::ShieldShapeMouseDown},
-        {RingShape1,  "RingShape1",  O::Rectangle, "Ring Slot",   true,  {22, 180, 24, 23},  &ItemEditorWindow::RingShape1MouseDown},
-        {RingShape2,  "RingShape2",  O::Rectangle, "Ring slot",   true,  {163, 180, 24, 23}, &ItemEditorWindow::RingShape2MouseDown},
-        {BeltShape,   "BeltShape",   O::Rectangle, "Belt slot",   false, {72, 168, 65, 24},  &ItemEditorWindow::BeltShapeMouseDown},
-        {FeetShape,   "FeetShape",   O::Rectangle, "Feet Slot",   false, {152, 214, 41, 45}, &ItemEditorWindow::FeetShapeMouseDown},
-        {HandShape,   "HandShape",   O::Rectangle, "Hand slot",   false, {16, 214, 41, 45},  &ItemEditorWindow::HandShapeMouseDown},
+        {HeadShape,   "HeadShape",   O::Circle,    "Head slot",   true,  {81, 16, 47, 47}},
+        {AmuletShape, "AmuletShape", O::Rectangle, "Amulet slot", true,  {136, 44, 24, 23}},
+        {ChestShape,  "ChestShape",  O::RoundRect, "Chest slot",  true,  {72, 72, 64, 88}},
+        {WeaponShape, "WeaponShape", O::Rectangle, "Weapon slot", false, {16, 72, 36, 97}},
+        {ShieldShape, "ShieldShape", O::Rectangle, "Shield Slot", false, {158, 72, 35, 98}},
+        {RingShape1,  "RingShape1",  O::Rectangle, "Ring Slot",   true,  {22, 180, 24, 23}},
+        {RingShape2,  "RingShape2",  O::Rectangle, "Ring slot",   true,  {163, 180, 24, 23}},
+        {BeltShape,   "BeltShape",   O::Rectangle, "Belt slot",   false, {72, 168, 65, 24}},
+        {FeetShape,   "FeetShape",   O::Rectangle, "Feet Slot",   false, {152, 214, 41, 45}},
+        {HandShape,   "HandShape",   O::Rectangle, "Hand slot",   false, {16, 214, 41, 45}},
     };
     // clang-format on
     int number = 0;
@@ -151,9 +144,8 @@ void ItemEditorWindow::CreateEquipmentSlots()
         // focus from the field being edited.
         d.shape->setFocusPolicy(Qt::TabFocus);
         d.shape->setAccessibleName(QLatin1String(d.hint));
-        const auto handler = d.mouseDown;
         connect(d.shape, &Shape::MouseDown, this,
-                [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+                [this, slot = place.rowOrSlot] { RunGuarded([&] { SelectEquipSlot(slot); }); });
         d.shape->SetToolTipHandler([this, place] { return PlaceToolTip(place); });
         Shape *shape = d.shape;
         connect(d.shape, &Shape::DragStarted, this,
@@ -204,26 +196,6 @@ void ItemEditorWindow::SelectGridCell(ItemLocation kind, int column, int row)
 {
     if (mModel)
         ShowSelectedItem(mModel->SelectCell(kind, column, row));
-}
-
-void ItemEditorWindow::StashGridSelectCell(int column, int row)
-{
-    SelectGridCell(ItemLocation::Stash, column, row);
-}
-
-void ItemEditorWindow::InventoryGridSelectCell(int column, int row)
-{
-    SelectGridCell(ItemLocation::Inventory, column, row);
-}
-
-void ItemEditorWindow::BeltGridSelectCell(int column, int row)
-{
-    SelectGridCell(ItemLocation::Belt, column, row);
-}
-
-void ItemEditorWindow::CubeGridSelectCell(int column, int row)
-{
-    SelectGridCell(ItemLocation::Cube, column, row);
 }
 
 void ItemEditorWindow::SelectEquipSlot(int slot)
