@@ -16,47 +16,36 @@ EditTarget EditTargetOf(const QMdiSubWindow *current)
     return {nullptr, editor && editor->Model() ? editor : nullptr};
 }
 
+namespace {
+
+// Each command on the editor's items and on a text field; a command that changes the text is
+// not run on a read-only field.
+struct EditRoute {
+    void (ItemEditorWindow::*onItems)();
+    void (*onField)(QLineEdit &field);
+    bool changesText;
+};
+
+const EditRoute &routeOf(EditCommand command)
+{
+    static const EditRoute routes[] = {
+        {&ItemEditorWindow::CutItemClick, [](QLineEdit &field) { field.cut(); }, true},
+        {&ItemEditorWindow::CopyItemClick, [](QLineEdit &field) { field.copy(); }, false},
+        {&ItemEditorWindow::PasteItemClick, [](QLineEdit &field) { field.paste(); }, true},
+        {&ItemEditorWindow::DeleteItemClick, [](QLineEdit &field) { field.del(); }, true},
+    };
+    return routes[static_cast<int>(command)];
+}
+
+} // namespace
+
 void RunEditCommand(EditCommand command, const EditTarget &target)
 {
-    if (ItemEditorWindow *editor = target.editor) {
-        switch (command) {
-        case EditCommand::Cut:
-            editor->CutItemClick();
-            break;
-        case EditCommand::Copy:
-            editor->CopyItemClick();
-            break;
-        case EditCommand::Paste:
-            editor->PasteItemClick();
-            break;
-        case EditCommand::Delete:
-            editor->DeleteItemClick();
-            break;
-        }
-        return;
-    }
-    QLineEdit *field = target.field;
-    if (!field)
-        return;
-    if (command == EditCommand::Copy) {
-        field->copy();
-        return;
-    }
-    if (field->isReadOnly())
-        return;
-    switch (command) {
-    case EditCommand::Cut:
-        field->cut();
-        break;
-    case EditCommand::Paste:
-        field->paste();
-        break;
-    case EditCommand::Delete:
-        field->del();
-        break;
-    case EditCommand::Copy:
-        break;
-    }
+    const EditRoute &route = routeOf(command);
+    if (target.editor)
+        (target.editor->*route.onItems)();
+    else if (target.field && !(route.changesText && target.field->isReadOnly()))
+        route.onField(*target.field);
 }
 
 EditEnabling EditEnablingOf(bool anyChild, const EditTarget &target)

@@ -5,6 +5,7 @@ class QLineEdit;
 class QMdiSubWindow;
 
 // Edit's clipboard commands, on the menu and on the tool buttons.
+// In the order of the routing table in editcommands.cpp.
 enum class EditCommand { Cut, Copy, Paste, Delete };
 
 // What Edit's commands act on in the current child window: the item editor's items while no

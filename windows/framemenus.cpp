@@ -98,20 +98,42 @@ QString text(const char *design)
     return design ? QString::fromUtf8(design) : QString();
 }
 
+// The speed panel's buttons, left to right in three groups with a gap between them: Open
+// and Save; Cut, Copy and Paste; Exit. Each does what its menu item does.
+struct SpeedButtonDesign {
+    QToolButton *FrameWindow::*button;
+    const char *name;
+    SpeedGlyph glyph;
+    const char *hint;
+    bool enabled;
+    int left;
+    void (FrameWindow::*click)();
+};
+
+// clang-format off
+constexpr SpeedButtonDesign SpeedButtons[] = {
+    {&F::OpenBtn,  "OpenBtn",  SpeedGlyph::Open,  "Open|",  true,  8,   &F::FileOpenItemClick},
+    {&F::SaveBtn,  "SaveBtn",  SpeedGlyph::Save,  "Save|",  false, 33,  &F::FileSaveItemClick},
+    {&F::CutBtn,   "CutBtn",   SpeedGlyph::Cut,   "Cut|",   false, 66,  &F::CutItemClick},
+    {&F::CopyBtn,  "CopyBtn",  SpeedGlyph::Copy,  "Copy|",  false, 91,  &F::CopyItemClick},
+    {&F::PasteBtn, "PasteBtn", SpeedGlyph::Paste, "Paste|", false, 116, &F::PasteItemClick},
+    {&F::ExitBtn,  "ExitBtn",  SpeedGlyph::Exit,  "Exit|",  true,  149, &F::FileExitItemClick},
+};
+// clang-format on
+
 // Speed buttons never take the focus, as tool bar buttons of the design do, so that a click on one
 // leaves the field being edited where it is.
-QToolButton *speedButton(QWidget *panel, const char *name, SpeedGlyph glyph, const QString &hint,
-                         bool enabled, int left)
+QToolButton *speedButton(QWidget *panel, const SpeedButtonDesign &design)
 {
     auto *button = new QToolButton(panel);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(left, 2, 25, 25);
-    button->setIcon(SpeedGlyphIcon(glyph));
+    button->setObjectName(QLatin1String(design.name));
+    button->setGeometry(design.left, 2, 25, 25);
+    button->setIcon(SpeedGlyphIcon(design.glyph));
     button->setIconSize(QSize(16, 16));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    SetHint(button, hint, true);
-    button->setEnabled(enabled);
+    SetHint(button, text(design.hint), true);
+    button->setEnabled(design.enabled);
     return button;
 }
 
@@ -197,26 +219,16 @@ void FrameWindow::CreateSpeedPanel()
     SpeedPanel->layout()->setContentsMargins(0, 0, 0, 0);
     addToolBar(Qt::TopToolBarArea, SpeedPanel);
 
-    // The buttons in three groups with a gap between them: Open and Save; Cut, Copy and
-    // Paste; Exit.
     auto *buttons = new QWidget(SpeedPanel);
     buttons->setFixedSize(178, 29);
-    OpenBtn = speedButton(buttons, "OpenBtn", SpeedGlyph::Open, QStringLiteral("Open|"), true, 8);
-    SaveBtn = speedButton(buttons, "SaveBtn", SpeedGlyph::Save, QStringLiteral("Save|"), false, 33);
-    CutBtn = speedButton(buttons, "CutBtn", SpeedGlyph::Cut, QStringLiteral("Cut|"), false, 66);
-    CopyBtn = speedButton(buttons, "CopyBtn", SpeedGlyph::Copy, QStringLiteral("Copy|"), false, 91);
-    PasteBtn =
-        speedButton(buttons, "PasteBtn", SpeedGlyph::Paste, QStringLiteral("Paste|"), false, 116);
-    ExitBtn = speedButton(buttons, "ExitBtn", SpeedGlyph::Exit, QStringLiteral("Exit|"), true, 149);
+    for (const SpeedButtonDesign &design : SpeedButtons) {
+        QToolButton *button = speedButton(buttons, design);
+        this->*design.button = button;
+        BindButtonClick(button, [this, click = design.click] { (this->*click)(); });
+    }
     SpeedPanel->addWidget(buttons);
-
-    BindButtonClick(OpenBtn, [this] { FileOpenItemClick(); });
-    BindButtonClick(SaveBtn, [this] { FileSaveItemClick(); });
-    BindButtonClick(CutBtn, [this] { CutItemClick(); });
-    BindButtonClick(CopyBtn, [this] { CopyItemClick(); });
-    BindButtonClick(PasteBtn, [this] { PasteItemClick(); });
-    BindButtonClick(ExitBtn, [this] { FileExitItemClick(); });
 }
+
 QString FrameWindow::WindowMenuCaption(const QMdiSubWindow *child) const
 {
     // The other views of a character (every item editor has the same caption) also name their

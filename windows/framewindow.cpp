@@ -62,6 +62,21 @@ QStringList droppedFiles(const QMimeData *data)
     return files;
 }
 
+// A drag over the frame or a drop on it is taken when it carries local files, and only ever
+// as a copy: a file manager deletes the source of a move it was told succeeded. Returns the
+// files taken; empty, with the event ignored, otherwise.
+QStringList takeFiles(QDropEvent *event)
+{
+    QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return {};
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return files;
+}
+
 QString aboutText()
 {
     return QStringLiteral("Quillmark %1\n\n"
@@ -572,24 +587,14 @@ void FrameWindow::dropEvent(QDropEvent *event)
 
 void FrameWindow::FormDragOver(QDragMoveEvent *event)
 {
-    // Only ever a copy: a file manager deletes the source of a move it was told succeeded.
-    if (droppedFiles(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    takeFiles(event);
 }
 
 void FrameWindow::FormDragDrop(QDropEvent *event)
 {
-    const QStringList files = droppedFiles(event->mimeData());
-    if (files.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
-        event->ignore();
+    const QStringList files = takeFiles(event);
+    if (files.isEmpty())
         return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
     // Opened once the drop is over, so that a message about a file does not keep the program
     // the files came from waiting.
     QTimer::singleShot(0, this,
