@@ -5,95 +5,95 @@
     <name>Backups</name>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć folderu %1</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku</translation>
     </message>
     <message>
         <source>the copy cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać kopii</translation>
     </message>
 </context>
 <context>
     <name>CharacterCheckDialog</name>
     <message>
         <source>Character check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie postaci</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki</translation>
     </message>
     <message>
         <source>&amp;Fix</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Napraw</translation>
     </message>
     <message>
         <source>Fix &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Napraw &amp;wszystko</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>CharacterDocument</name>
     <message>
         <source>This file ends early: saving adds the missing %1 bytes as zeros.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik kończy się przedwcześnie: przy zapisie brakujące bajty (%1) zostaną uzupełnione zerami.</translation>
     </message>
 </context>
 <context>
     <name>CharacterFile</name>
     <message>
         <source>The file is larger than 64 MiB, more than any character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest większy niż 64 MiB – więcej niż jakakolwiek postać.</translation>
     </message>
     <message>
         <source>The file&apos;s name is not valid UTF-8 (it holds a byte of another encoding, such as Latin-1), and Quillmark cannot carry such a name: rename the file to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku nie jest poprawnym tekstem UTF-8 (zawiera bajt z innego kodowania, np. Latin-1), a Quillmark nie obsługuje takich nazw: aby otworzyć plik, należy zmienić jego nazwę.</translation>
     </message>
     <message>
         <source>Could not write to the specified path</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać w podanej ścieżce</translation>
     </message>
     <message>
         <source>Failed to write character header.  File may be corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać nagłówka postaci. Plik może być uszkodzony</translation>
     </message>
     <message>
         <source>Error writing to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu do pliku</translation>
     </message>
     <message>
         <source>The file on the disk was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik na dysku nie został zmieniony.</translation>
     </message>
     <message>
         <source>The file on the disk may be partly written: keep the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik na dysku mógł zostać zapisany tylko częściowo: należy zachować kopię zapasową.</translation>
     </message>
     <message>
         <source>The character was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Postać została zapisana, ale system nie potwierdził, że dane trafiły na dysk (%1). Zanik zasilania w tej chwili mógłby spowodować utratę tego zapisu.</translation>
     </message>
 </context>
 <context>
     <name>CharacterWindow</name>
     <message>
         <source>Error saving the character</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd podczas zapisywania postaci</translation>
     </message>
     <message>
         <source>An unknown error has occured</source>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił nieznany błąd</translation>
     </message>
     <message>
         <source>Not an early-format save</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zapis we wczesnym formacie</translation>
     </message>
     <message>
         <source>Windows keeps the game&apos;s own copy of this file:
@@ -101,356 +101,368 @@
 The game reads and writes that copy, not this one.
 
 Open that copy instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows przechowuje własną kopię tego pliku należącą do gry:
+%1
+Gra odczytuje i zapisuje tamtą kopię, a nie ten plik.
+
+Czy zamiast tego otworzyć tamtą kopię?</translation>
     </message>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows nie pozwala programom zapisywać w tym miejscu bez uprawnień administratora. Należy zapisać postać tam, gdzie gra przechowuje własną kopię (w jej folderze VirtualStore), lub uruchomić Quillmark jako administrator.</translation>
     </message>
     <message>
         <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
 
 Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik został zapisany przez nowszą wersję gry (wersja pliku %1). Quillmark edytuje tylko wczesny format (wersja pliku 71): wyświetlane wartości będą błędne, a zapisanie uszkodzi plik.
+
+Czy mimo to otworzyć plik?</translation>
     </message>
     <message>
         <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
 
 Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik nie zaczyna się tak jak zapis postaci. Quillmark odczytuje go według wczesnego układu: wyświetlane wartości mogą być błędne, a zapisanie może go uszkodzić.
+
+Czy mimo to otworzyć plik?</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taki plik nie istnieje.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest folder, a nie plik.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik.</translation>
     </message>
     <message>
         <source>You have no right to read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak uprawnień do odczytu tego pliku.</translation>
     </message>
     <message>
         <source>Save character as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz postać jako...</translation>
     </message>
     <message>
         <source>Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki zapisu Diablo II (*.d2s)|*.d2s|Wszystkie pliki (*.*)|*.*</translation>
     </message>
     <message>
         <source>Number of Items: </source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba przedmiotów: </translation>
     </message>
     <message>
         <source>Edit Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj</translation>
     </message>
     <message>
         <source>Number of items: </source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba przedmiotów: </translation>
     </message>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
 
 Replace it with the character in this window?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 został zmieniony przez inny program po wczytaniu go przez Quillmark. Gra zapisuje postać przy wychodzeniu z gry.
+
+Czy zastąpić go postacią z tego okna?</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zastąp</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Quillmark could not keep a backup of %1: %2
 
 Save anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark nie mógł utworzyć kopii zapasowej pliku %1: %2
+
+Czy mimo to zapisać?</translation>
     </message>
     <message>
         <source>Drop the changes in this window and read %1 again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy odrzucić zmiany w tym oknie i ponownie wczytać plik %1?</translation>
     </message>
     <message>
         <source>%1 was changed by another program, and this window has changes that are not saved. Read it again and drop them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 został zmieniony przez inny program, a to okno zawiera niezapisane zmiany. Czy wczytać go ponownie i odrzucić te zmiany?</translation>
     </message>
     <message>
         <source>%1 was changed by another program. Read it again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 został zmieniony przez inny program. Czy wczytać go ponownie?</translation>
     </message>
     <message>
         <source>Restore backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywracanie kopii zapasowej</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przywróć</translation>
     </message>
     <message>
         <source>%1  %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2 B</translation>
     </message>
     <message>
         <source>Quest Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoczęte</translation>
     </message>
     <message>
         <source>Completion Flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flaga końca 1</translation>
     </message>
     <message>
         <source>Completion Flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Flaga końca 2</translation>
     </message>
     <message>
         <source>Return for reward (free imbues and hirelings:)</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót po nagrodę (darmowe nasycenie i najemnicy:)</translation>
     </message>
     <message>
         <source>Stage 1 (for multi-part quests)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etap 1 (zadania wieloczęściowe)</translation>
     </message>
     <message>
         <source>Stage 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Etap 2</translation>
     </message>
     <message>
         <source>Stage 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Etap 3</translation>
     </message>
     <message>
         <source>Stage 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Etap 4</translation>
     </message>
     <message>
         <source>Stage 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Etap 5</translation>
     </message>
     <message>
         <source>Stage 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Etap 6</translation>
     </message>
     <message>
         <source>Quest Completed (multiplayer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie ukończone (gra wieloosobowa)</translation>
     </message>
     <message>
         <source>Acts and Waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Akty i waypointy</translation>
     </message>
     <message>
         <source>Act:</source>
-        <translation type="unfinished"></translation>
+        <translation>Akt:</translation>
     </message>
     <message>
         <source>Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trudność:</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywny</translation>
     </message>
     <message>
         <source>Quest Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan zadań</translation>
     </message>
     <message>
         <source>Quest:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zad.:</translation>
     </message>
     <message>
         <source>Quest %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie %1</translation>
     </message>
     <message>
         <source>Note: many quests have consistency checks.  You may have to undo some completion flags for rewards or stage checkboxes may check/uncheck themselves after running the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: wiele zadań jest sprawdzanych pod kątem spójności. Może trzeba będzie odznaczyć niektóre flagi końca dla nagród, inaczej pola etapów same się zaznaczą lub odznaczą po grze</translation>
     </message>
     <message>
         <source>Amount of gold can&apos;t be raised above max for your level or the game will zero it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilości złota nie można zwiększyć ponad maksimum dla danego poziomu, bo gra ją wyzeruje</translation>
     </message>
     <message>
         <source>Gold amount too high</source>
-        <translation type="unfinished"></translation>
+        <translation>Za dużo złota</translation>
     </message>
     <message>
         <source>Character Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię postaci:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poz.:</translation>
     </message>
     <message>
         <source>Level shown on char select screen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom na ekranie wyboru postaci:</translation>
     </message>
     <message>
         <source>Difficulty allowed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. trudność:</translation>
     </message>
     <message>
         <source>Experience:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dośw.:</translation>
     </message>
     <message>
         <source>Class:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasa:</translation>
     </message>
     <message>
         <source>Available Stat Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolne pkt atrybutów</translation>
     </message>
     <message>
         <source>Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła:</translation>
     </message>
     <message>
         <source>Energy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia:</translation>
     </message>
     <message>
         <source>Dexterity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zręczn.:</translation>
     </message>
     <message>
         <source>Vitality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Żywotn.:</translation>
     </message>
     <message>
         <source>Life:</source>
-        <translation type="unfinished"></translation>
+        <translation>Życie:</translation>
     </message>
     <message>
         <source>MaxLife:</source>
-        <translation type="unfinished"></translation>
+        <translation>Życie max:</translation>
     </message>
     <message>
         <source>Mana:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mana:</translation>
     </message>
     <message>
         <source>MaxMana:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mana max:</translation>
     </message>
     <message>
         <source>Stamina:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kondycja:</translation>
     </message>
     <message>
         <source>MaxStamina</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. kondycja</translation>
     </message>
     <message>
         <source>Gold on person:</source>
-        <translation type="unfinished"></translation>
+        <translation>Złoto przy sobie:</translation>
     </message>
     <message>
         <source>Gold in stash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Złoto w kufrze:</translation>
     </message>
     <message>
         <source>Available Skill Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolne pkt umiejętności:</translation>
     </message>
     <message>
         <source>Current Skill Levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomy umiejętności:</translation>
     </message>
     <message>
         <source>Skill level</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom umiejętności</translation>
     </message>
     <message>
         <source>Note: exp and level must match or game will crash when you kill something</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: dośw. i poziom muszą pasować, inaczej gra zawiesi się po zabiciu wroga</translation>
     </message>
     <message>
         <source>Hardcore</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardcore</translation>
     </message>
     <message>
         <source>Has died</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie żyje</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasuj</translation>
     </message>
     <message>
         <source>Set the experience to the least that the level needs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawia doświadczenie na minimum wymagane dla poziomu</translation>
     </message>
 </context>
 <context>
     <name>Conversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest poprawną liczbą całkowitą</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest poprawną liczbą zmiennoprzecinkową</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa operacja zmiennoprzecinkowa</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>Diablo II character save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis postaci Diablo II</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odrzuć</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tak</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>O Qt</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zapisać zmiany w pliku %1?</translation>
     </message>
 </context>
 <context>
     <name>FrameWindow</name>
     <message>
         <source>Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki zapisu Diablo II (*.d2s)|*.d2s|Wszystkie pliki (*.*)|*.*</translation>
     </message>
     <message>
         <source>Quillmark %1
@@ -460,523 +472,529 @@ An editor for Diablo II character save files (.d2s) in the game&apos;s early sav
 Quillmark is free software under the GNU General Public License, version 3 or later.
 
 Qt %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark %1
+
+Edytor plików zapisu postaci Diablo II (.d2s) we wczesnym formacie zapisu gry.
+
+Quillmark jest wolnym oprogramowaniem na licencji GNU General Public License w wersji 3 lub nowszej.
+
+Qt %2</translation>
     </message>
     <message>
         <source>Select character save file to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik zapisu postaci do otwarcia</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>File related commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia dotyczące plików</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy</translation>
     </message>
     <message>
         <source>Create a new file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzy nowy plik</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <source>Open an existing file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera istniejący plik</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz o&amp;statnie</translation>
     </message>
     <message>
         <source>Open a recently used file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera ostatnio używany plik</translation>
     </message>
     <message>
         <source>&amp;Clear Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;czyść menu</translation>
     </message>
     <message>
         <source>Clear the list of recently used files</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyści listę ostatnio używanych plików</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;mknij</translation>
     </message>
     <message>
         <source>Close current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka bieżący plik</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>Save current file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje bieżący plik</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz j&amp;ako...</translation>
     </message>
     <message>
         <source>Save current file as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje bieżący plik jako...</translation>
     </message>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wczytaj ponownie</translation>
     </message>
     <message>
         <source>Read the file again from the disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponownie wczytuje plik z dysku</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć kop&amp;ię zapasową...</translation>
     </message>
     <message>
         <source>Bring back the character as it was before an earlier save</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywraca postać do stanu sprzed wcześniejszego zapisu</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Kończy działanie programu</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofa ostatnią zmianę</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <source>Redo the last undone change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponawia ostatnio cofniętą zmianę</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wytnij</translation>
     </message>
     <message>
         <source>Cut to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycina do schowka</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>Copy to clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuje do schowka</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
     <message>
         <source>Paste from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkleja ze schowka</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <source>Delete the selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa zaznaczenie</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Narzędzia</translation>
     </message>
     <message>
         <source>&amp;Check Character...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprawdź postać...</translation>
     </message>
     <message>
         <source>Check the character against the game&apos;s rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdza postać pod kątem zasad gry</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Okno</translation>
     </message>
     <message>
         <source>Window related commands such as Tile and Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia okien, takie jak Sąsiadująco i Kaskadowo</translation>
     </message>
     <message>
         <source>&amp;Cascade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaskadowo</translation>
     </message>
     <message>
         <source>Arrange windows to overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Układa okna tak, by na siebie zachodziły</translation>
     </message>
     <message>
         <source>&amp;Tile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sąsiadująco</translation>
     </message>
     <message>
         <source>Arrange windows without overlap</source>
-        <translation type="unfinished"></translation>
+        <translation>Układa okna bez nakładania się</translation>
     </message>
     <message>
         <source>&amp;Arrange Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uporządkuj ikony</translation>
     </message>
     <message>
         <source>Arrange window icons at bottom of main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Porządkuje ikony okien u dołu okna głównego</translation>
     </message>
     <message>
         <source>&amp;Minimize All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimalizuj wszystkie</translation>
     </message>
     <message>
         <source>Minimize all windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizuje wszystkie okna</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Help topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tematy pomocy</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>O &amp;Qt</translation>
     </message>
     <message>
         <source>Open|</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz|</translation>
     </message>
     <message>
         <source>Save|</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz|</translation>
     </message>
     <message>
         <source>Cut|</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij|</translation>
     </message>
     <message>
         <source>Copy|</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj|</translation>
     </message>
     <message>
         <source>Paste|</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej|</translation>
     </message>
     <message>
         <source>Exit|</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ|</translation>
     </message>
     <message>
         <source>About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Quillmark</translation>
     </message>
 </context>
 <context>
     <name>GameRules</name>
     <message>
         <source>The game&apos;s levels run from 1 to 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomy w grze mają wartości od 1 do 99.</translation>
     </message>
     <message>
         <source>Level %1 needs %2 experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1: %2 pkt dośw.</translation>
     </message>
     <message>
         <source>Level %1 needs %2 to %3 experience.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1: od %2 do %3 pkt dośw.</translation>
     </message>
     <message>
         <source>Experience %1 does not fit level %2, which needs %3 to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doświadczenie %1 nie pasuje do poziomu %2, który wymaga od %3 do %4.</translation>
     </message>
     <message>
         <source>The level on the character-select screen, %1, differs from the level, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom na ekranie wyboru postaci (%1) różni się od poziomu postaci (%2).</translation>
     </message>
     <message>
         <source>Level %1 lies outside the game&apos;s levels, 1 to 99.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom %1 wykracza poza zakres poziomów gry (od 1 do 99).</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; is not one the game takes: 2 to 15 letters, with at most one - or _ inside the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra nie akceptuje imienia „%1”: dozwolone jest od 2 do 15 liter, z najwyżej jednym znakiem - lub _ wewnątrz imienia.</translation>
     </message>
     <message>
         <source>Attributes and unspent stat points come to %1 above the %2&apos;s start; level %3 gives %4, and quests at most 15 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrybuty i nierozdane punkty atrybutów przekraczają o %1 wartości początkowe klasy %2; poziom %3 daje %4, a zadania najwyżej 15 więcej.</translation>
     </message>
     <message>
         <source>Skill levels and unspent skill points come to %1; level %2 gives %3, and quests at most 12 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziomy umiejętności i nierozdane punkty umiejętności dają razem %1; poziom %2 daje %3, a zadania najwyżej 12 więcej.</translation>
     </message>
     <message>
         <source>This hardcore character has died: the game lets it be viewed, not played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta postać Hardcore nie żyje: gra pozwala ją oglądać, ale nie można nią grać.</translation>
     </message>
     <message>
         <source>The game takes 2 to 15 letters, with at most one - or _ inside the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra akceptuje od 2 do 15 liter, z najwyżej jednym znakiem - lub _ wewnątrz imienia.</translation>
     </message>
     <message>
         <source>No problems found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono problemów.</translation>
     </message>
 </context>
 <context>
     <name>ItemEditorModel</name>
     <message>
         <source>Durability %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytrzymałość %1 / %2</translation>
     </message>
     <message>
         <source>Quantity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość %1</translation>
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Zidentyfikowany</translation>
     </message>
     <message>
         <source>Socketed</source>
-        <translation type="unfinished"></translation>
+        <translation>Z gniazdami</translation>
     </message>
     <message>
         <source>Gemmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Z klejnotami</translation>
     </message>
 </context>
 <context>
     <name>ItemEditorWindow</name>
     <message>
         <source>Number too big</source>
-        <translation type="unfinished"></translation>
+        <translation>Za duża liczba</translation>
     </message>
     <message>
         <source>Max quantity is 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna ilość to 255</translation>
     </message>
     <message>
         <source>Max durability is 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna wytrzymałość to 255</translation>
     </message>
     <message>
         <source>Selected item is gemmed, and the gems will NOT be saved with it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany przedmiot ma osadzone klejnoty, które NIE zostaną z nim zapisane</translation>
     </message>
     <message>
         <source>Notice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga:</translation>
     </message>
     <message>
         <source>The selected item is gemmed.  Gemmed items cannot currently be moved/removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany przedmiot ma osadzone klejnoty. Przedmiotów z klejnotami nie można na razie przenosić ani usuwać.</translation>
     </message>
     <message>
         <source>Sorry, can&apos;t do that yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety, to jeszcze niemożliwe</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Error opening file</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd otwierania pliku</translation>
     </message>
     <message>
         <source>Warning: Item editing has a high chance of your character getting hosed.  BACKUP FIRST</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie: edycja przedmiotów łatwo psuje postać. NAJPIERW KOPIA ZAPASOWA</translation>
     </message>
     <message>
         <source>Choose an item file to put in the selected slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik przedmiotu do umieszczenia w wybranym polu</translation>
     </message>
     <message>
         <source>item files (*.item)|*.item|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki przedmiotów (*.item)|*.item|Wszystkie pliki (*.*)|*.*</translation>
     </message>
     <message>
         <source>Save item as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz przedmiot jako...</translation>
     </message>
     <message>
         <source>Item files (*.item)|*.item|All files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki przedmiotów (*.item)|*.item|Wszystkie pliki (*.*)|*.*</translation>
     </message>
     <message>
         <source>Belt slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Pola pasa</translation>
     </message>
     <message>
         <source>Horadric cube slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Pola Horadric Cube</translation>
     </message>
     <message>
         <source>Stash slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Pola kufra</translation>
     </message>
     <message>
         <source>Inventory slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Pola ekwipunku</translation>
     </message>
     <message>
         <source>Belt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas:</translation>
     </message>
     <message>
         <source>Horadric Cube:</source>
-        <translation type="unfinished"></translation>
+        <translation>Horadric Cube:</translation>
     </message>
     <message>
         <source>Stash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kufer:</translation>
     </message>
     <message>
         <source>Inventory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekwipunek:</translation>
     </message>
     <message>
         <source>Equipped Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Założone przedmioty</translation>
     </message>
     <message>
         <source>Head slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce na głowę</translation>
     </message>
     <message>
         <source>Amulet slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce na amulet</translation>
     </message>
     <message>
         <source>Chest slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce na tors</translation>
     </message>
     <message>
         <source>Weapon slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce na broń</translation>
     </message>
     <message>
         <source>Shield Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce na tarczę</translation>
     </message>
     <message>
         <source>Ring Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce na pierścień</translation>
     </message>
     <message>
         <source>Ring slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce na pierścień</translation>
     </message>
     <message>
         <source>Belt slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce na pas</translation>
     </message>
     <message>
         <source>Feet Slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce na stopy</translation>
     </message>
     <message>
         <source>Hand slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce na dłonie</translation>
     </message>
     <message>
         <source>Durability:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytrz.:</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość:</translation>
     </message>
     <message>
         <source>Socketed</source>
-        <translation type="unfinished"></translation>
+        <translation>Z gniazdami</translation>
     </message>
     <message>
         <source>Identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Zidentyf.</translation>
     </message>
     <message>
         <source>Space taken by item (0=unknown):</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar przedmiotu (0 = nieznany):</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wys.:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Szer.:</translation>
     </message>
     <message>
         <source>Maximum durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna wytrzymałość</translation>
     </message>
     <message>
         <source>Load item into selected slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj przedmiot do wybranego pola</translation>
     </message>
     <message>
         <source>Save selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wybrany przedmiot</translation>
     </message>
     <message>
         <source>Remove selected item</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń wybrany przedmiot</translation>
     </message>
     <message>
         <source>Item Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis przedmiotu:</translation>
     </message>
     <message>
         <source>Item base type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ bazowy:</translation>
     </message>
 </context>
 <context>
     <name>ItemFile</name>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku</translation>
     </message>
     <message>
         <source>Failed to write file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku</translation>
     </message>
     <message>
         <source>An item file holds at least 27 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik przedmiotu ma co najmniej 27 bajtów.</translation>
     </message>
 </context>
 <context>
@@ -987,7 +1005,7 @@ Qt %2</source>
     </message>
     <message>
         <source>Choose the language of the program</source>
-        <translation>Wybierz język programu</translation>
+        <translation>Wybiera język programu</translation>
     </message>
     <message>
         <source>System language</source>
@@ -1002,38 +1020,38 @@ Qt %2</source>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak nazwy pliku</translation>
     </message>
     <message>
         <source>The file is rewritten in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest nadpisywany w miejscu</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik</translation>
     </message>
     <message>
         <source>The new file could not be given the old one&apos;s mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można nadać nowemu plikowi uprawnień starego pliku</translation>
     </message>
     <message>
         <source>Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd %1</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest katalog</translation>
     </message>
     <message>
         <source>Not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieobsługiwane</translation>
     </message>
 </context>
 <context>
     <name>SaveFolders</name>
     <message>
         <source>Diablo II saves (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisy Diablo II (%1)</translation>
     </message>
 </context>
 </TS>
