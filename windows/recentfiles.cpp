@@ -1,5 +1,7 @@
 #include "recentfiles.h"
 
+#include "settings.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -16,20 +18,6 @@ const QString RecentFilesKey = QStringLiteral("RecentFiles");
 const QString LastFolderKey = QStringLiteral("LastFolder");
 const QString FrameGeometryKey = QStringLiteral("FrameGeometry");
 const QString FrameStateKey = QStringLiteral("FrameState");
-
-// Named outright rather than from the application object, so that every program and test that
-// links the windows reads the same settings.
-QSettings settings()
-{
-#ifdef Q_OS_WIN
-    // An INI file in the user's application data (%APPDATA%\Quillmark\Quillmark.ini) rather
-    // than the registry: one file to find, copy or delete, as on Linux.
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quillmark"),
-                     QStringLiteral("Quillmark"));
-#else
-    return QSettings(QStringLiteral("Quillmark"), QStringLiteral("Quillmark"));
-#endif
-}
 
 QString absolute(const QString &path)
 {
@@ -50,7 +38,7 @@ std::optional<QStringList> &pendingRecentFiles()
 
 void writeRecentFiles(const QStringList &files)
 {
-    QSettings stored = settings();
+    QSettings stored = ProgramSettings();
     if (files.isEmpty())
         stored.remove(RecentFilesKey);
     else
@@ -81,7 +69,7 @@ QStringList LoadRecentFiles()
         return *pending;
     QStringList files;
     // A hand-edited settings file may hold empty or repeated entries, or too many.
-    const QStringList stored = settings().value(RecentFilesKey).toStringList();
+    const QStringList stored = ProgramSettings().value(RecentFilesKey).toStringList();
     for (auto entry = stored.crbegin(); entry != stored.crend(); ++entry) {
         if (!entry->isEmpty())
             files = WithRecentFile(files, *entry);
@@ -129,27 +117,27 @@ QString DialogStartFolder()
 
 QString LoadLastFolder()
 {
-    return settings().value(LastFolderKey).toString();
+    return ProgramSettings().value(LastFolderKey).toString();
 }
 
 void StoreLastFolder(const QString &folder)
 {
-    settings().setValue(LastFolderKey, folder);
+    ProgramSettings().setValue(LastFolderKey, folder);
 }
 
 QByteArray LoadFrameGeometry()
 {
-    return settings().value(FrameGeometryKey).toByteArray();
+    return ProgramSettings().value(FrameGeometryKey).toByteArray();
 }
 
 QByteArray LoadFrameState()
 {
-    return settings().value(FrameStateKey).toByteArray();
+    return ProgramSettings().value(FrameStateKey).toByteArray();
 }
 
 void StoreFrameLayout(const QByteArray &geometry, const QByteArray &state)
 {
-    QSettings stored = settings();
+    QSettings stored = ProgramSettings();
     stored.setValue(FrameGeometryKey, geometry);
     stored.setValue(FrameStateKey, state);
 }
