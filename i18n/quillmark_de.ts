@@ -341,7 +341,7 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Dexterity:</source>
-        <translation>Geschick.:</translation>
+        <translation>Geschick:</translation>
     </message>
     <message>
         <source>Vitality:</source>
@@ -353,7 +353,7 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>MaxLife:</source>
-        <translation>MaxLeben:</translation>
+        <translation>MaxLeben</translation>
     </message>
     <message>
         <source>Mana:</source>
@@ -361,7 +361,7 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>MaxMana:</source>
-        <translation>MaxMana:</translation>
+        <translation>MaxMana</translation>
     </message>
     <message>
         <source>Stamina:</source>
@@ -381,7 +381,7 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Available Skill Points:</source>
-        <translation>Freie Fertigkeitspunkte:</translation>
+        <translation>Fertigkeitspunkte:</translation>
     </message>
     <message>
         <source>Current Skill Levels:</source>
@@ -393,7 +393,7 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Note: exp and level must match or game will crash when you kill something</source>
-        <translation>Hinweis: EP und Stufe müssen passen, sonst stürzt das Spiel beim Töten ab</translation>
+        <translation>Hinweis: Stimmen EP und Stufe nicht überein, stürzt das Spiel beim Töten ab</translation>
     </message>
     <message>
         <source>Hardcore</source>
@@ -835,7 +835,7 @@ Qt %2</translation>
     </message>
     <message>
         <source>Warning: Item editing has a high chance of your character getting hosed.  BACKUP FIRST</source>
-        <translation>Warnung: Gegenstände zu bearbeiten ruiniert leicht Ihren Charakter. ZUERST SICHERN</translation>
+        <translation>Warnung: Das Bearbeiten von Gegenständen ruiniert leicht den Charakter. ZUERST SICHERN</translation>
     </message>
     <message>
         <source>Choose an item file to put in the selected slot</source>
@@ -951,11 +951,11 @@ Qt %2</translation>
     </message>
     <message>
         <source>Rows:</source>
-        <translation>Höhe:</translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation>Breite:</translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Maximum durability</source>
@@ -963,7 +963,7 @@ Qt %2</translation>
     </message>
     <message>
         <source>Load item into selected slot</source>
-        <translation>Gegenstand in ausgewählten Platz laden</translation>
+        <translation>Gegenstand in gewählten Platz laden</translation>
     </message>
     <message>
         <source>Save selected item</source>

@@ -221,7 +221,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>Quest Started</source>
-        <translation>Misión iniciada</translation>
+        <translation>Iniciada</translation>
     </message>
     <message>
         <source>Completion Flag 1</source>
@@ -285,7 +285,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>Quest:</source>
-        <translation>Misión:</translation>
+        <translation>Misión</translation>
     </message>
     <message>
         <source>Quest %1</source>
@@ -321,7 +321,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>Experience:</source>
-        <translation>Experiencia:</translation>
+        <translation>Exp.:</translation>
     </message>
     <message>
         <source>Class:</source>
@@ -353,7 +353,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>MaxLife:</source>
-        <translation>Vida máx.</translation>
+        <translation>Vida máx</translation>
     </message>
     <message>
         <source>Mana:</source>
@@ -361,7 +361,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>MaxMana:</source>
-        <translation>Maná máx.</translation>
+        <translation>Maná máx</translation>
     </message>
     <message>
         <source>Stamina:</source>
@@ -393,7 +393,7 @@ Save anyway?</source>
     </message>
     <message>
         <source>Note: exp and level must match or game will crash when you kill something</source>
-        <translation>Nota: la experiencia y el nivel deben coincidir o el juego se bloqueará al matar algo</translation>
+        <translation>Nota: experiencia y nivel deben coincidir o el juego se colgará al matar algo</translation>
     </message>
     <message>
         <source>Hardcore</source>
@@ -733,7 +733,7 @@ Qt %2</translation>
     </message>
     <message>
         <source>Level %1 needs %2 to %3 experience.</source>
-        <translation>Nivel %1: de %2 a %3 de experiencia.</translation>
+        <translation>Nivel %1: %2–%3 de experiencia.</translation>
     </message>
     <message>
         <source>Experience %1 does not fit level %2, which needs %3 to %4.</source>

@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Not an early-format save</source>
-        <translation>Sauvegarde qui n&apos;est pas à l&apos;ancien format</translation>
+        <translation>Pas une sauvegarde à l&apos;ancien format</translation>
     </message>
     <message>
         <source>Windows keeps the game&apos;s own copy of this file:
@@ -285,7 +285,7 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Quest:</source>
-        <translation>Quête&#xa0;:</translation>
+        <translation>Quête</translation>
     </message>
     <message>
         <source>Quest %1</source>
@@ -321,7 +321,7 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Experience:</source>
-        <translation>Expérience&#xa0;:</translation>
+        <translation>Exp.&#xa0;:</translation>
     </message>
     <message>
         <source>Class:</source>
@@ -353,7 +353,7 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>MaxLife:</source>
-        <translation>Vie max.</translation>
+        <translation>Vie max</translation>
     </message>
     <message>
         <source>Mana:</source>
@@ -361,7 +361,7 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>MaxMana:</source>
-        <translation>Mana max.</translation>
+        <translation>Mana max</translation>
     </message>
     <message>
         <source>Stamina:</source>
@@ -393,7 +393,7 @@ Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Note: exp and level must match or game will crash when you kill something</source>
-        <translation>Note&#xa0;: XP et niveau doivent concorder, sinon le jeu plante si vous tuez un monstre</translation>
+        <translation>Note&#xa0;: XP et niveau doivent concorder, ou le jeu plante quand vous tuez un monstre</translation>
     </message>
     <message>
         <source>Hardcore</source>

@@ -269,7 +269,7 @@ Salvare comunque?</translation>
     </message>
     <message>
         <source>Act:</source>
-        <translation>Atto:</translation>
+        <translation>Atto</translation>
     </message>
     <message>
         <source>Difficulty:</source>
@@ -341,7 +341,7 @@ Salvare comunque?</translation>
     </message>
     <message>
         <source>Dexterity:</source>
-        <translation>Destrezza:</translation>
+        <translation>Destr.:</translation>
     </message>
     <message>
         <source>Vitality:</source>
@@ -353,7 +353,7 @@ Salvare comunque?</translation>
     </message>
     <message>
         <source>MaxLife:</source>
-        <translation>Vita max:</translation>
+        <translation>Vita max</translation>
     </message>
     <message>
         <source>Mana:</source>
@@ -361,7 +361,7 @@ Salvare comunque?</translation>
     </message>
     <message>
         <source>MaxMana:</source>
-        <translation>Mana max:</translation>
+        <translation>Mana max</translation>
     </message>
     <message>
         <source>Stamina:</source>
@@ -733,7 +733,7 @@ Qt %2</translation>
     </message>
     <message>
         <source>Level %1 needs %2 to %3 experience.</source>
-        <translation>Livello %1: da %2 a %3 di esperienza.</translation>
+        <translation>Livello %1: %2–%3 di esperienza.</translation>
     </message>
     <message>
         <source>Experience %1 does not fit level %2, which needs %3 to %4.</source>

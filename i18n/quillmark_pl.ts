@@ -353,7 +353,7 @@ Czy mimo to zapisać?</translation>
     </message>
     <message>
         <source>MaxLife:</source>
-        <translation>Życie max:</translation>
+        <translation>Życie max</translation>
     </message>
     <message>
         <source>Mana:</source>
@@ -361,7 +361,7 @@ Czy mimo to zapisać?</translation>
     </message>
     <message>
         <source>MaxMana:</source>
-        <translation>Mana max:</translation>
+        <translation>Mana max</translation>
     </message>
     <message>
         <source>Stamina:</source>
@@ -381,11 +381,11 @@ Czy mimo to zapisać?</translation>
     </message>
     <message>
         <source>Available Skill Points:</source>
-        <translation>Wolne pkt umiejętności:</translation>
+        <translation>Wolne pkt umiej.:</translation>
     </message>
     <message>
         <source>Current Skill Levels:</source>
-        <translation>Poziomy umiejętności:</translation>
+        <translation>Poziomy umiej.:</translation>
     </message>
     <message>
         <source>Skill level</source>

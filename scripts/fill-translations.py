@@ -7,7 +7,8 @@ or
     context<TAB>source<TAB>translation
 with "\\n" for a line break. Lines starting with "#" are comments. A translation is found by
 context and source first, then by source alone, so that a text keeps its translation when it
-moves from one class to another.
+moves from one class to another. Of several tables a later one overrides an earlier one; in
+one table a line with the context overrides one without.
 
     scripts/fill-translations.py i18n/quillmark_de.ts de.tsv [more.tsv ...]
 
@@ -34,7 +35,7 @@ def unescape(text):
     return "".join(out)
 
 
-def read_table(path, by_context, by_source):
+def read_table(path, order, by_context, by_source):
     with open(path, encoding="utf-8") as table:
         for number, line in enumerate(table, 1):
             line = line.rstrip("\n").rstrip("\r")
@@ -52,8 +53,8 @@ def read_table(path, by_context, by_source):
             if not translation:
                 continue
             if context:
-                by_context[(context, source)] = translation
-            by_source.setdefault(source, translation)
+                by_context[(context, source)] = (order, translation)
+            by_source[source] = (order, translation)
 
 
 def main():
@@ -64,8 +65,8 @@ def main():
     args = parser.parse_args()
 
     by_context, by_source = {}, {}
-    for table in args.tables:
-        read_table(table, by_context, by_source)
+    for order, table in enumerate(args.tables):
+        read_table(table, order, by_context, by_source)
 
     tree = ET.parse(args.ts)
     filled = 0
@@ -79,7 +80,10 @@ def main():
                 translation = ET.SubElement(message, "translation")
             if translation.get("type") in ("obsolete", "vanished"):
                 continue
-            text = by_context.get((name, source), by_source.get(source))
+            # The latest table that has the text; in one table, its line with the context (max
+            # keeps the first of equals).
+            found = [e for e in (by_context.get((name, source)), by_source.get(source)) if e]
+            text = max(found, key=lambda e: e[0])[1] if found else None
             if text is not None:
                 translation.text = text
                 translation.attrib.pop("type", None)
