@@ -5,7 +5,9 @@ The table is tab-separated, one text a line: either
     source<TAB>translation
 or
     context<TAB>source<TAB>translation
-with "\\n" for a line break. Lines starting with "#" are comments. A translation is found by
+with "\\n" for a line break; a text with %n has its plural forms separated by " || " (as
+many as the language has: German two, Polish three, Korean one). Lines starting with "#" are
+comments. A translation is found by
 context and source first, then by source alone, so that a text keeps its translation when it
 moves from one class to another. Of several tables a later one overrides an earlier one; in
 one table a line with the context overrides one without.
@@ -85,10 +87,17 @@ def main():
             found = [e for e in (by_context.get((name, source)), by_source.get(source)) if e]
             text = max(found, key=lambda e: e[0])[1] if found else None
             if text is not None:
-                translation.text = text
+                if message.get("numerus") == "yes":
+                    for form in list(translation):
+                        translation.remove(form)
+                    translation.text = None
+                    for form in text.split(" || "):
+                        ET.SubElement(translation, "numerusform").text = form
+                else:
+                    translation.text = text
                 translation.attrib.pop("type", None)
                 filled += 1
-            elif translation.get("type") == "unfinished" or not translation.text:
+            elif translation.get("type") == "unfinished" or not "".join(translation.itertext()):
                 unfinished.append((name, source))
 
     ET.indent(tree, space="    ")

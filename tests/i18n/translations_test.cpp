@@ -1,7 +1,7 @@
 // Every translation is finished and keeps what the program puts into its source text: the
-// placeholders %1 to %9 (and no %L, which would show numbers in the language's digits and
-// separators), the "|" of hints and file filters, and one "&" accelerator where the source
-// has one.
+// placeholders %1 to %9 and %n, in each plural form (and no %L, which would show numbers in
+// the language's digits and separators), the "|" of hints and file filters, and one "&" accelerator
+// where the source has one.
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,8 @@ namespace {
 struct Message {
     QString context;
     QString source;
-    QString translation;
+    // One text, or each plural form of a text with %n.
+    QStringList translations;
     bool unfinished = false;
 };
 
@@ -40,9 +41,21 @@ QList<Message> readTs(const QString &path, QString &error)
         } else if (xml.name() == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
-            const QStringView type = xml.attributes().value(QLatin1String("type"));
-            message.unfinished = !type.isEmpty();
-            message.translation = xml.readElementText();
+            message.unfinished = !xml.attributes().value(QLatin1String("type")).isEmpty();
+            message.translations.clear();
+            QString text;
+            // Plain text, or a <numerusform> for each plural form.
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isCharacters())
+                    text += xml.text();
+                else if (xml.isStartElement())
+                    message.translations.append(xml.readElementText());
+                else if (xml.isEndElement())
+                    break;
+            }
+            if (message.translations.isEmpty())
+                message.translations.append(text);
             messages.append(message);
         }
     }
@@ -53,7 +66,7 @@ QList<Message> readTs(const QString &path, QString &error)
 
 QStringList placeholders(const QString &text)
 {
-    static const QRegularExpression marker(QStringLiteral("%L?[1-9]"));
+    static const QRegularExpression marker(QStringLiteral("%L?[1-9n]"));
     QStringList found;
     for (const QRegularExpressionMatch &m : marker.globalMatch(text))
         found.append(m.captured());
@@ -105,16 +118,18 @@ void TranslationsTest::everyTextIsTranslatedAndKeepsItsMarks()
     QStringList faults;
     for (const Message &m : messages) {
         const QString where = m.context + QStringLiteral(": \"") + m.source + QLatin1Char('"');
-        if (m.unfinished || m.translation.isEmpty()) {
+        if (m.unfinished || m.translations.contains(QString())) {
             faults.append(where + QStringLiteral(" is not translated"));
             continue;
         }
-        if (placeholders(m.translation) != placeholders(m.source))
-            faults.append(where + QStringLiteral(" has other placeholders: ") + m.translation);
-        if (m.translation.count(QLatin1Char('|')) != m.source.count(QLatin1Char('|')))
-            faults.append(where + QStringLiteral(" has another number of |: ") + m.translation);
-        if (accelerators(m.source) == 1 && accelerators(m.translation) != 1)
-            faults.append(where + QStringLiteral(" needs one & accelerator: ") + m.translation);
+        for (const QString &translation : m.translations) {
+            if (placeholders(translation) != placeholders(m.source))
+                faults.append(where + QStringLiteral(" has other placeholders: ") + translation);
+            if (translation.count(QLatin1Char('|')) != m.source.count(QLatin1Char('|')))
+                faults.append(where + QStringLiteral(" has another number of |: ") + translation);
+            if (accelerators(m.source) == 1 && accelerators(translation) != 1)
+                faults.append(where + QStringLiteral(" needs one & accelerator: ") + translation);
+        }
     }
     for (const QString &fault : std::as_const(faults))
         qWarning("%s", qPrintable(fault));
