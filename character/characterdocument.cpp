@@ -23,9 +23,26 @@ void CharacterDocumentView::View(CharacterDocument *document)
         mDocument->attach(this);
 }
 
+DocumentHandler::DocumentHandler(CharacterDocumentView &view)
+    : mView(view), mDocument(view.ViewedDocument())
+{
+    if (mDocument)
+        ++mDocument->mHandlers;
+}
+
+DocumentHandler::~DocumentHandler()
+{
+    // A document that closed meanwhile has let go of the view, and may be gone.
+    if (!mDocument || mView.ViewedDocument() != mDocument)
+        return;
+    if (--mDocument->mHandlers == 0)
+        mDocument->RecordStep(mView.TakeTypingKey(), &mView);
+}
+
 CharacterDocument::CharacterDocument() : mData(NewCharacter())
 {
     startHistory();
+    mToldFacts = menuFacts();
 }
 
 CharacterDocument::~CharacterDocument()
@@ -51,7 +68,7 @@ bool CharacterDocument::Read(const QString &path, std::unique_ptr<CharacterReadA
     mFileName = path;
     rememberRead(facts);
     startHistory();
-    tell(DocumentChange::State);
+    tell({DocumentChange::Values | DocumentChange::Items, true});
     return true;
 }
 
@@ -136,8 +153,7 @@ bool CharacterDocument::Reload()
     replaceData(std::move(read));
     mHistory->MarkSaved(mData);
     rememberRead(facts);
-    tell(DocumentChange::Restored);
-    tell(DocumentChange::State);
+    tell({changedParts(), true});
     return true;
 }
 
@@ -149,8 +165,7 @@ bool CharacterDocument::ReadInstead(const QString &path)
     if (!ReadCharacterFile(path, read))
         return false;
     replaceData(std::move(read));
-    tell(DocumentChange::Restored);
-    tell(DocumentChange::State);
+    tell({changedParts(), true});
     return true;
 }
 
@@ -159,12 +174,12 @@ void CharacterDocument::NoteItemChange(const ItemListEvent &event)
     mHistory->Observe(mData, event);
 }
 
-bool CharacterDocument::RecordStep(std::uintptr_t typing)
+bool CharacterDocument::RecordStep(std::uintptr_t typing, const CharacterDocumentView *by)
 {
     if (mClosed)
         return false;
     const bool recorded = mHistory->Record(mData, typing);
-    tell(DocumentChange::State);
+    tell({recorded ? changedParts() : DocumentChanges(), false, by});
     return recorded;
 }
 
@@ -175,8 +190,7 @@ bool CharacterDocument::Change(const std::function<bool(CharacterData &)> &edit)
     RecordStep();
     if (!edit(mData) || !mHistory->Record(mData))
         return false;
-    tell(DocumentChange::Restored);
-    tell(DocumentChange::State);
+    tell({changedParts(), true});
     return true;
 }
 
@@ -187,7 +201,7 @@ void CharacterDocument::EndTyping()
 
 void CharacterDocument::TypedTextChanged()
 {
-    tell(DocumentChange::State);
+    tell({});
 }
 
 bool CharacterDocument::DiffersFromFile() const
@@ -222,20 +236,20 @@ bool CharacterDocument::CanRedo() const
 
 bool CharacterDocument::Undo()
 {
-    if (mClosed || !mHistory->Undo(mData))
+    if (mClosed)
         return false;
-    tell(DocumentChange::Restored);
-    tell(DocumentChange::State);
-    return true;
+    const bool undone = mHistory->Undo(mData);
+    tell({undone ? changedParts() : DocumentChanges(), undone});
+    return undone;
 }
 
 bool CharacterDocument::Redo()
 {
-    if (mClosed || !mHistory->Redo(mData))
+    if (mClosed)
         return false;
-    tell(DocumentChange::Restored);
-    tell(DocumentChange::State);
-    return true;
+    const bool redone = mHistory->Redo(mData);
+    tell({redone ? changedParts() : DocumentChanges(), redone});
+    return redone;
 }
 
 CharacterSaveOutcome CharacterDocument::Save(const QString &path, const QString &keepOldAs)
@@ -246,14 +260,14 @@ CharacterSaveOutcome CharacterDocument::Save(const QString &path, const QString 
     CharacterSaveOutcome outcome = SaveCharacterFile(target, mData, keepOldAs);
     const std::optional<QString> &failure = outcome.failure;
     if (!failure || *failure == WriteFailure::ErrorWriting)
-        tell(DocumentChange::HeaderWritten);
+        tell({DocumentChange::HeaderWritten});
     if (failure)
         return outcome;
     mFileName = target;
     mMissingBytes = 0;
     mHistory->MarkSaved(mData);
     rememberDisk(StampOf(mFileName), outcome.digest);
-    tell(DocumentChange::State);
+    tell({});
     return outcome;
 }
 
@@ -262,7 +276,7 @@ void CharacterDocument::Close()
     if (mClosed)
         return;
     mClosed = true;
-    tell(DocumentChange::Closing);
+    tell({DocumentChange::Closing});
     for (CharacterDocumentView *view : std::vector(mViews))
         view->mDocument = nullptr;
     mViews.clear();
@@ -278,11 +292,35 @@ void CharacterDocument::detach(CharacterDocumentView *view)
     mViews.erase(std::remove(mViews.begin(), mViews.end(), view), mViews.end());
 }
 
-void CharacterDocument::tell(DocumentChange change)
+CharacterDocument::MenuFacts CharacterDocument::menuFacts() const
 {
+    return {mFileName, IsModified(), mMissingBytes, mHistory->UndoCount(), mHistory->CanRedo()};
+}
+
+DocumentChanges CharacterDocument::changedParts() const
+{
+    const StepParts parts = mHistory->LastParts();
+    DocumentChanges changes;
+    changes.setFlag(DocumentChange::Values, parts.sheet);
+    changes.setFlag(DocumentChange::Items, parts.items);
+    return changes;
+}
+
+void CharacterDocument::tell(DocumentNotice notice)
+{
+    const MenuFacts now = menuFacts();
+    const MenuFacts &before = mToldFacts;
+    if (now.fileName != before.fileName || now.modified != before.modified ||
+        now.missingBytes != before.missingBytes)
+        notice.changes |= DocumentChange::File;
+    if (now.undoCount != before.undoCount || now.canRedo != before.canRedo)
+        notice.changes |= DocumentChange::History;
+    mToldFacts = now;
+    if (!notice.changes)
+        return;
     // A view may detach itself while it is told (an editor closing on Closing).
     for (CharacterDocumentView *view : std::vector(mViews)) {
         if (std::find(mViews.begin(), mViews.end(), view) != mViews.end())
-            view->DocumentChanged(change);
+            view->DocumentChanged(notice);
     }
 }

@@ -227,24 +227,20 @@ bool TMDIChild::HoldsTypedText() const
     return mExits->HoldsTypedText();
 }
 
-void TMDIChild::DocumentChanged(DocumentChange change)
+void TMDIChild::DocumentChanged(const DocumentNotice &notice)
 {
-    switch (change) {
-    case DocumentChange::State:
-        ShowModified();
-        ShowRuleChecks();
-        break;
-    case DocumentChange::Restored:
+    if (notice.Has(DocumentChange::Closing))
+        return;
+    if (notice.replaced && notice.Has(DocumentChange::Values))
         RefreshControls();
-        break;
-    case DocumentChange::HeaderWritten:
-        // The character sheet refreshes its name field from the model once the header is on
-        // the disk.
+    else if (notice.Has(DocumentChange::Values) || notice.Has(DocumentChange::Items))
+        ShowRuleChecks();
+    if (notice.Has(DocumentChange::File))
+        ShowModified();
+    // The character sheet refreshes its name field from the model once the header is on the
+    // disk.
+    if (notice.Has(DocumentChange::HeaderWritten))
         ShowCharName();
-        break;
-    case DocumentChange::Closing:
-        break;
-    }
 }
 
 void TMDIChild::ShowModified()

@@ -217,7 +217,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void DocumentChanged(DocumentChange change) override;
+    void DocumentChanged(const DocumentNotice &notice) override;
 
 private:
     TMDIChild(QWidget *owner, const QString &fileName, const QString &caption);

@@ -49,21 +49,16 @@ void TCharacterCheckDialog::Check(CharacterDocument *document)
     listFindings();
 }
 
-void TCharacterCheckDialog::DocumentChanged(DocumentChange change)
+void TCharacterCheckDialog::DocumentChanged(const DocumentNotice &notice)
 {
-    switch (change) {
-    case DocumentChange::State:
-    case DocumentChange::Restored:
-        listFindings();
-        break;
-    case DocumentChange::Closing:
+    if (notice.Has(DocumentChange::Closing)) {
         // Its character is gone: nothing is left to check.
         View(nullptr);
         close();
-        break;
-    case DocumentChange::HeaderWritten:
-        break;
+        return;
     }
+    if (notice.Has(DocumentChange::Values) || notice.Has(DocumentChange::Items))
+        listFindings();
 }
 
 void TCharacterCheckDialog::listFindings()

@@ -421,23 +421,19 @@ bool TItemEditForm::HoldsTypedText() const
     return mExits->HoldsTypedText();
 }
 
-void TItemEditForm::DocumentChanged(DocumentChange change)
+void TItemEditForm::DocumentChanged(const DocumentNotice &notice)
 {
-    switch (change) {
-    case DocumentChange::Restored:
-        RefreshItems();
-        break;
-    case DocumentChange::Closing:
+    if (notice.Has(DocumentChange::Closing)) {
         // The editor goes before the items it shows.
         FormClose();
         CloseChildWindow(this);
-        break;
-    case DocumentChange::State:
-        showTaskName();
-        break;
-    case DocumentChange::HeaderWritten:
-        break;
+        return;
     }
+    if (notice.replaced && notice.Has(DocumentChange::Items))
+        RefreshItems();
+    // The task name names the character by its file.
+    if (notice.Has(DocumentChange::File))
+        showTaskName();
 }
 
 void TItemEditForm::showTaskName()

@@ -178,7 +178,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void DocumentChanged(DocumentChange change) override;
+    void DocumentChanged(const DocumentNotice &notice) override;
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
