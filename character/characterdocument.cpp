@@ -42,7 +42,7 @@ DocumentHandler::~DocumentHandler()
 CharacterDocument::CharacterDocument() : mData(NewCharacter())
 {
     startHistory();
-    mToldFacts = menuFacts();
+    mToldFacts = CurrentFacts();
 }
 
 CharacterDocument::~CharacterDocument()
@@ -153,7 +153,7 @@ bool CharacterDocument::Reload()
     replaceData(std::move(read));
     mHistory->MarkSaved(mData);
     rememberRead(facts);
-    tell({changedParts(), true});
+    tell({ChangedParts(), true});
     return true;
 }
 
@@ -165,7 +165,7 @@ bool CharacterDocument::ReadInstead(const QString &path)
     if (!ReadCharacterFile(path, read))
         return false;
     replaceData(std::move(read));
-    tell({changedParts(), true});
+    tell({ChangedParts(), true});
     return true;
 }
 
@@ -179,7 +179,7 @@ bool CharacterDocument::RecordStep(std::uintptr_t typing, const CharacterDocumen
     if (mClosed)
         return false;
     const bool recorded = mHistory->Record(mData, typing);
-    tell({recorded ? changedParts() : DocumentChanges(), false, by});
+    tell({recorded ? ChangedParts() : DocumentChanges(), false, by});
     return recorded;
 }
 
@@ -190,7 +190,7 @@ bool CharacterDocument::Change(const std::function<bool(CharacterData &)> &edit)
     RecordStep();
     if (!edit(mData) || !mHistory->Record(mData))
         return false;
-    tell({changedParts(), true});
+    tell({ChangedParts(), true});
     return true;
 }
 
@@ -239,7 +239,7 @@ bool CharacterDocument::Undo()
     if (mClosed)
         return false;
     const bool undone = mHistory->Undo(mData);
-    tell({undone ? changedParts() : DocumentChanges(), undone});
+    tell({undone ? ChangedParts() : DocumentChanges(), undone});
     return undone;
 }
 
@@ -248,7 +248,7 @@ bool CharacterDocument::Redo()
     if (mClosed)
         return false;
     const bool redone = mHistory->Redo(mData);
-    tell({redone ? changedParts() : DocumentChanges(), redone});
+    tell({redone ? ChangedParts() : DocumentChanges(), redone});
     return redone;
 }
 
@@ -292,12 +292,12 @@ void CharacterDocument::detach(CharacterDocumentView *view)
     mViews.erase(std::remove(mViews.begin(), mViews.end(), view), mViews.end());
 }
 
-CharacterDocument::MenuFacts CharacterDocument::menuFacts() const
+CharacterDocument::MenuFacts CharacterDocument::CurrentFacts() const
 {
     return {mFileName, IsModified(), mMissingBytes, mHistory->UndoCount(), mHistory->CanRedo()};
 }
 
-DocumentChanges CharacterDocument::changedParts() const
+DocumentChanges CharacterDocument::ChangedParts() const
 {
     const StepParts parts = mHistory->LastParts();
     DocumentChanges changes;
@@ -308,7 +308,7 @@ DocumentChanges CharacterDocument::changedParts() const
 
 void CharacterDocument::tell(DocumentNotice notice)
 {
-    const MenuFacts now = menuFacts();
+    const MenuFacts now = CurrentFacts();
     const MenuFacts &before = mToldFacts;
     if (now.fileName != before.fileName || now.modified != before.modified ||
         now.missingBytes != before.missingBytes)

@@ -194,13 +194,13 @@ private:
         std::size_t undoCount = 0;
         bool canRedo = false;
     };
-    [[nodiscard]] MenuFacts menuFacts() const;
+    [[nodiscard]] MenuFacts CurrentFacts() const;
     void attach(CharacterDocumentView *view);
     void detach(CharacterDocumentView *view);
     // Tells the views what changed: the parts given, and File and History where they moved.
     void tell(DocumentNotice notice);
     // The parts of the data the last step, undo or redo changed.
-    [[nodiscard]] DocumentChanges changedParts() const;
+    [[nodiscard]] DocumentChanges ChangedParts() const;
     void startHistory();
     // Replaces the data by those read, as one step: records that differ are replaced in
     // place, so that the items keep their addresses and the step keeps only what changed.

@@ -9,6 +9,7 @@
 #include "exitevents.h"
 #include "itemedit.h"
 #include "recentfiles.h"
+#include "samefile.h"
 #include "virtualstore.h"
 
 #include <QApplication>

@@ -9,6 +9,7 @@
 #include "itemedit.h"
 #include "quillmarkversion.h"
 #include "recentfiles.h"
+#include "samefile.h"
 #include "saveplaces.h"
 #include "speedglyphs.h"
 
