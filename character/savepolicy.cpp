@@ -23,7 +23,10 @@ public:
     {
         return CharacterBackups::Program().Keep(file);
     }
-    void NoteKeptOld(const QString &file) override { CharacterBackups::Program().NoteKeptOld(file); }
+    void NoteKeptOld(const QString &file) override
+    {
+        CharacterBackups::Program().NoteKeptOld(file);
+    }
 };
 
 QString changedFileQuestion(const QString &file)
@@ -95,9 +98,8 @@ SaveReport ReportOfWrite(const QString &target, const CharacterSaveOutcome &outc
     return report;
 }
 
-SaveReport SaveDocument(CharacterDocument &document, const QString &path,
-                        SaveQuestions &questions, const std::function<void()> &beforeWrite,
-                        BackupKeeper &backups)
+SaveReport SaveDocument(CharacterDocument &document, const QString &path, SaveQuestions &questions,
+                        const std::function<void()> &beforeWrite, BackupKeeper &backups)
 {
     const QString target = path.isEmpty() ? document.FileName() : path;
     QString keepOldAs;

@@ -217,9 +217,9 @@ TEST(SavePolicy, EachWayOfKeepingTheOldFileAndEachAnswer)
         const QByteArray before = ReadBytes(target);
         int beforeWrite = 0;
 
-        const SaveReport report =
-            SaveDocument(scene.document, c.saveAs ? target : QString(), questions,
-                         [&beforeWrite] { ++beforeWrite; }, backups);
+        const SaveReport report = SaveDocument(
+            scene.document, c.saveAs ? target : QString(), questions,
+            [&beforeWrite] { ++beforeWrite; }, backups);
 
         const bool keptByName = SecondNamesWork && c.notedKeptOld;
         EXPECT_EQ(report.ending, c.ending);
@@ -254,8 +254,8 @@ TEST(SavePolicy, TheQuestionsNameTheFileAndWhy)
     scene.changeOnDisk();
     ASSERT_EQ(SaveDocument(scene.document, QString(), questions, {}, backups).ending,
               SaveReport::Ending::Declined);
-    ASSERT_EQ(questions.asked, (QStringList{QStringLiteral("replace"),
-                                            QStringLiteral("without backup")}));
+    ASSERT_EQ(questions.asked,
+              (QStringList{QStringLiteral("replace"), QStringLiteral("without backup")}));
     EXPECT_EQ(questions.lastQuestion,
               QStringLiteral("Quillmark could not keep a backup of %1: the folder cannot be "
                              "made\n\nSave anyway?")
@@ -319,8 +319,8 @@ TEST(SavePolicy, TheReportOfAWriteCarriesTheTextsTheWindowShows)
         {"a save that is done", {}, elsewhere, E::Saved, std::nullopt},
         {"a save the system could not confirm", unconfirmed(), elsewhere, E::Saved, std::nullopt},
         {"a refused save elsewhere", failed(true), elsewhere, E::Failed, std::nullopt},
-        {"a failed save under Program Files that was not refused", failed(false),
-         underProgramFiles, E::Failed, std::nullopt},
+        {"a failed save under Program Files that was not refused", failed(false), underProgramFiles,
+         E::Failed, std::nullopt},
         {"a refused save under Program Files", failed(true), underProgramFiles, E::Failed,
          SaveFailure::AdministratorRightsNeeded},
     };
