@@ -17,10 +17,10 @@ void CharacterDocumentView::View(CharacterDocument *document)
     if (mDocument == document)
         return;
     if (mDocument)
-        mDocument->detach(this);
+        mDocument->Detach(this);
     mDocument = document;
     if (mDocument)
-        mDocument->attach(this);
+        mDocument->Attach(this);
 }
 
 DocumentHandler::DocumentHandler(CharacterDocumentView &view)
@@ -41,7 +41,7 @@ DocumentHandler::~DocumentHandler()
 
 CharacterDocument::CharacterDocument() : mData(NewCharacter())
 {
-    startHistory();
+    StartHistory();
     mToldFacts = CurrentFacts();
 }
 
@@ -50,7 +50,7 @@ CharacterDocument::~CharacterDocument()
     Close();
 }
 
-void CharacterDocument::startHistory()
+void CharacterDocument::StartHistory()
 {
     // What the writer would write right now is the unmodified state.
     mHistory = std::make_unique<CharacterHistory>(mData);
@@ -66,20 +66,20 @@ bool CharacterDocument::Read(const QString &path, std::unique_ptr<CharacterReadA
         return false;
     mData = std::move(read);
     mFileName = path;
-    rememberRead(facts);
-    startHistory();
-    tell({DocumentChange::Values | DocumentChange::Items, true});
+    RememberRead(facts);
+    StartHistory();
+    Tell({DocumentChange::Values | DocumentChange::Items, true});
     return true;
 }
 
-void CharacterDocument::rememberRead(const FileReadFacts &facts)
+void CharacterDocument::RememberRead(const FileReadFacts &facts)
 {
-    rememberDisk(facts.stamp, facts.digest);
+    RememberDisk(facts.stamp, facts.digest);
     // Sizes only: the writer's bytes begin with every byte that was read.
     mMissingBytes = std::max<std::int64_t>(0, CharacterFileSize(mData) - facts.bytes);
 }
 
-void CharacterDocument::rememberDisk(const FileStamp &stamp, std::uint64_t digest)
+void CharacterDocument::RememberDisk(const FileStamp &stamp, std::uint64_t digest)
 {
     mDiskStamp = stamp;
     mDiskDigest = digest;
@@ -115,7 +115,7 @@ void CharacterDocument::NoteDiskChangeAsked()
     mAskedDigest = mSeenDigest;
 }
 
-void CharacterDocument::replaceData(CharacterData &&read)
+void CharacterDocument::ReplaceData(CharacterData &&read)
 {
     RecordStep();
     ItemList &items = mData.Items;
@@ -150,10 +150,10 @@ bool CharacterDocument::Reload()
     FileReadFacts facts;
     if (!ReadCharacterFile(mFileName, read, &facts))
         return false;
-    replaceData(std::move(read));
+    ReplaceData(std::move(read));
     mHistory->MarkSaved(mData);
-    rememberRead(facts);
-    tell({ChangedParts(), true});
+    RememberRead(facts);
+    Tell({ChangedParts(), true});
     return true;
 }
 
@@ -164,8 +164,8 @@ bool CharacterDocument::ReadInstead(const QString &path)
     CharacterData read;
     if (!ReadCharacterFile(path, read))
         return false;
-    replaceData(std::move(read));
-    tell({ChangedParts(), true});
+    ReplaceData(std::move(read));
+    Tell({ChangedParts(), true});
     return true;
 }
 
@@ -179,7 +179,7 @@ bool CharacterDocument::RecordStep(std::uintptr_t typing, const CharacterDocumen
     if (mClosed)
         return false;
     const bool recorded = mHistory->Record(mData, typing);
-    tell({recorded ? ChangedParts() : DocumentChanges(), false, by});
+    Tell({recorded ? ChangedParts() : DocumentChanges(), false, by});
     return recorded;
 }
 
@@ -190,7 +190,7 @@ bool CharacterDocument::Change(const std::function<bool(CharacterData &)> &edit)
     RecordStep();
     if (!edit(mData) || !mHistory->Record(mData))
         return false;
-    tell({ChangedParts(), true});
+    Tell({ChangedParts(), true});
     return true;
 }
 
@@ -201,7 +201,7 @@ void CharacterDocument::EndTyping()
 
 void CharacterDocument::TypedTextChanged()
 {
-    tell({});
+    Tell({});
 }
 
 bool CharacterDocument::DiffersFromFile() const
@@ -239,7 +239,7 @@ bool CharacterDocument::Undo()
     if (mClosed)
         return false;
     const bool undone = mHistory->Undo(mData);
-    tell({undone ? ChangedParts() : DocumentChanges(), undone});
+    Tell({undone ? ChangedParts() : DocumentChanges(), undone});
     return undone;
 }
 
@@ -248,7 +248,7 @@ bool CharacterDocument::Redo()
     if (mClosed)
         return false;
     const bool redone = mHistory->Redo(mData);
-    tell({redone ? ChangedParts() : DocumentChanges(), redone});
+    Tell({redone ? ChangedParts() : DocumentChanges(), redone});
     return redone;
 }
 
@@ -260,14 +260,14 @@ CharacterSaveOutcome CharacterDocument::Save(const QString &path, const QString 
     CharacterSaveOutcome outcome = SaveCharacterFile(target, mData, keepOldAs);
     const std::optional<QString> &failure = outcome.failure;
     if (!failure || *failure == WriteFailure::ErrorWriting)
-        tell({DocumentChange::HeaderWritten});
+        Tell({DocumentChange::HeaderWritten});
     if (failure)
         return outcome;
     mFileName = target;
     mMissingBytes = 0;
     mHistory->MarkSaved(mData);
-    rememberDisk(StampOf(mFileName), outcome.digest);
-    tell({});
+    RememberDisk(StampOf(mFileName), outcome.digest);
+    Tell({});
     return outcome;
 }
 
@@ -276,18 +276,18 @@ void CharacterDocument::Close()
     if (mClosed)
         return;
     mClosed = true;
-    tell({DocumentChange::Closing});
+    Tell({DocumentChange::Closing});
     for (CharacterDocumentView *view : std::vector(mViews))
         view->mDocument = nullptr;
     mViews.clear();
 }
 
-void CharacterDocument::attach(CharacterDocumentView *view)
+void CharacterDocument::Attach(CharacterDocumentView *view)
 {
     mViews.push_back(view);
 }
 
-void CharacterDocument::detach(CharacterDocumentView *view)
+void CharacterDocument::Detach(CharacterDocumentView *view)
 {
     mViews.erase(std::remove(mViews.begin(), mViews.end(), view), mViews.end());
 }
@@ -306,7 +306,7 @@ DocumentChanges CharacterDocument::ChangedParts() const
     return changes;
 }
 
-void CharacterDocument::tell(DocumentNotice notice)
+void CharacterDocument::Tell(DocumentNotice notice)
 {
     const MenuFacts now = CurrentFacts();
     const MenuFacts &before = mToldFacts;

@@ -195,19 +195,19 @@ private:
         bool canRedo = false;
     };
     [[nodiscard]] MenuFacts CurrentFacts() const;
-    void attach(CharacterDocumentView *view);
-    void detach(CharacterDocumentView *view);
+    void Attach(CharacterDocumentView *view);
+    void Detach(CharacterDocumentView *view);
     // Tells the views what changed: the parts given, and File and History where they moved.
-    void tell(DocumentNotice notice);
+    void Tell(DocumentNotice notice);
     // The parts of the data the last step, undo or redo changed.
     [[nodiscard]] DocumentChanges ChangedParts() const;
-    void startHistory();
+    void StartHistory();
     // Replaces the data by those read, as one step: records that differ are replaced in
     // place, so that the items keep their addresses and the step keeps only what changed.
-    void replaceData(CharacterData &&read);
+    void ReplaceData(CharacterData &&read);
     // The file as just read: its digest and stamp, and how many bytes it lacks.
-    void rememberRead(const FileReadFacts &facts);
-    void rememberDisk(const FileStamp &stamp, std::uint64_t digest);
+    void RememberRead(const FileReadFacts &facts);
+    void RememberDisk(const FileStamp &stamp, std::uint64_t digest);
 
     QString mFileName;
     CharacterData mData;

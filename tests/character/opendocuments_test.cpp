@@ -67,7 +67,8 @@ QByteArray withVersion(QByteArray bytes, std::uint32_t version)
 TEST(OpenDocuments, AFileIsOpenOnceHoweverItsPathIsWritten)
 {
     Folder folder;
-    const QString hero = folder.character(QStringLiteral("hero.d2s"), CharacterFileBytes(SampleCharacter(2, 2)));
+    const QString hero =
+        folder.character(QStringLiteral("hero.d2s"), CharacterFileBytes(SampleCharacter(2, 2)));
     QStringList spellings{hero, folder.path + QStringLiteral("/./hero.d2s")};
 #ifndef Q_OS_WIN
     // Windows makes a shortcut of a link, which is a file of its own.
@@ -152,8 +153,8 @@ TEST(OpenDocuments, UnderProgramFilesTheGamesOwnCopyIsOfferedFirst)
     const QByteArray bytes = CharacterFileBytes(SampleCharacter(1, 1));
     const QString file =
         folder.character(QStringLiteral("Program Files/Diablo II/save/Hero.d2s"), bytes);
-    const QString copy = folder.character(
-        QStringLiteral("Local/VirtualStore") + file, CharacterFileBytes(SampleCharacter(2, 2)));
+    const QString copy = folder.character(QStringLiteral("Local/VirtualStore") + file,
+                                          CharacterFileBytes(SampleCharacter(2, 2)));
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("ProgramFiles"),
                        QDir::toNativeSeparators(folder.path + QStringLiteral("/Program Files")));
@@ -178,7 +179,8 @@ TEST(OpenDocuments, UnderProgramFilesTheGamesOwnCopyIsOfferedFirst)
 TEST(OpenDocuments, ADocumentIsFoundByItsViewsAndLeavesTheListWhenItCloses)
 {
     Folder folder;
-    const QString hero = folder.character(QStringLiteral("hero.d2s"), CharacterFileBytes(SampleCharacter(1, 1)));
+    const QString hero =
+        folder.character(QStringLiteral("hero.d2s"), CharacterFileBytes(SampleCharacter(1, 1)));
     OpenDocuments documents;
     FakeOpenQuestions questions;
     const DocumentPtr opened = documents.Open(hero, questions).document;

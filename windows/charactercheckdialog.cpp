@@ -1,4 +1,4 @@
-#include "charactercheck.h"
+#include "charactercheckdialog.h"
 
 #include "bindings.h"
 
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-TCharacterCheckDialog::TCharacterCheckDialog(QWidget *parent) : QDialog(parent)
+CharacterCheckDialog::CharacterCheckDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CharacterCheckDialog"));
     setWindowTitle(QStringLiteral("Character check"));
@@ -37,19 +37,19 @@ TCharacterCheckDialog::TCharacterCheckDialog(QWidget *parent) : QDialog(parent)
     resize(560, 260);
 
     connect(CheckList, &QListWidget::currentRowChanged, this,
-            &TCharacterCheckDialog::CheckListChange);
+            &CharacterCheckDialog::CheckListChange);
     BindButtonClick(FixButton, [this] { FixButtonClick(); });
     BindButtonClick(FixAllButton, [this] { FixAllButtonClick(); });
     BindButtonClick(CloseButton, [this] { close(); });
 }
 
-void TCharacterCheckDialog::Check(CharacterDocument *document)
+void CharacterCheckDialog::Check(CharacterDocument *document)
 {
     View(document);
-    listFindings();
+    ListFindings();
 }
 
-void TCharacterCheckDialog::DocumentChanged(const DocumentNotice &notice)
+void CharacterCheckDialog::DocumentChanged(const DocumentNotice &notice)
 {
     if (notice.Has(DocumentChange::Closing)) {
         // Its character is gone: nothing is left to check.
@@ -58,10 +58,10 @@ void TCharacterCheckDialog::DocumentChanged(const DocumentNotice &notice)
         return;
     }
     if (notice.Has(DocumentChange::Values) || notice.Has(DocumentChange::Items))
-        listFindings();
+        ListFindings();
 }
 
-void TCharacterCheckDialog::listFindings()
+void CharacterCheckDialog::ListFindings()
 {
     const CharacterDocument *document = ViewedDocument();
     const int row = CheckList->currentRow();
@@ -77,14 +77,14 @@ void TCharacterCheckDialog::listFindings()
     CheckListChange();
 }
 
-void TCharacterCheckDialog::CheckListChange()
+void CharacterCheckDialog::CheckListChange()
 {
     const int row = CheckList->currentRow();
     FixButton->setEnabled(row >= 0 && row < int(mFindings.size()) &&
                           mFindings[std::size_t(row)].fixable);
 }
 
-void TCharacterCheckDialog::FixButtonClick()
+void CharacterCheckDialog::FixButtonClick()
 {
     CharacterDocument *document = ViewedDocument();
     const int row = CheckList->currentRow();
@@ -94,7 +94,7 @@ void TCharacterCheckDialog::FixButtonClick()
     document->Change([kind](CharacterData &character) { return FixFinding(character, kind); });
 }
 
-void TCharacterCheckDialog::FixAllButtonClick()
+void CharacterCheckDialog::FixAllButtonClick()
 {
     CharacterDocument *document = ViewedDocument();
     if (!document)
