@@ -93,6 +93,25 @@ OpenResult OpenDocuments::Open(const QString &path, OpenQuestions &questions)
     return result;
 }
 
+OpenResult ReadAgain(CharacterDocument &document, OpenQuestions &questions)
+{
+    OpenResult result;
+    result.path = document.FileName();
+    const SaveFormat format = CharacterFileFormat(result.path);
+    if (const auto question = OtherFormatQuestion(format);
+        question && !questions.OpenOtherFormat(*question)) {
+        result.ending = OpenResult::Ending::Declined;
+        return result;
+    }
+    if (format.kind == SaveFormat::Kind::Unreadable || !document.Reload()) {
+        result.ending = OpenResult::Ending::Failed;
+        result.reason = OpenFailureReason(result.path);
+        return result;
+    }
+    result.ending = OpenResult::Ending::Opened;
+    return result;
+}
+
 DocumentPtr OpenDocuments::New()
 {
     Prune();

@@ -53,6 +53,10 @@ struct OpenResult {
     QString reason;
 };
 
+// Reads the document's file again as an open reads it: after the question for a file of
+// another format, as one undo step (see CharacterDocument::Reload). Opened when it was read.
+[[nodiscard]] OpenResult ReadAgain(CharacterDocument &document, OpenQuestions &questions);
+
 // The characters open in the program, each once, owned by the frame. A window takes the
 // document it shows from here and keeps it while it shows it; a document that closes leaves
 // the list.

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "dialogs.h"
+#include "opendocuments.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPointer>
+
+#include <memory>
 
 class HintTracker;
 class QAction;
@@ -25,6 +28,7 @@ class CharacterDocumentView;
 class CharacterCheckDialog;
 class ItemEditorWindow;
 class CharacterWindow;
+class ExitEvents;
 
 // The frame window: a multiple-document frame with the menu bar, the tool buttons and the
 // status line. It holds no character data; its commands act on the active child window.
@@ -93,8 +97,10 @@ public slots:
     // its file (that it ends early), or nothing.
     void ShowFileNotice();
     void UpdateMenuItems();
-    // Reload and Restore Backup follow the active character: its file and its backups.
+    // Reload and Restore Backup follow the active character: its file and its backups, which
+    // are looked for when the File menu opens.
     void UpdateFileItems();
+    void UpdateReloadItem();
     // Each character window whose file another program changed asks whether to read it
     // again: all of them when the program becomes active, one when it becomes the active
     // child.
@@ -161,8 +167,11 @@ private:
     // and Save As act on that document.
     [[nodiscard]] CharacterDocumentView *ActiveView() const;
     [[nodiscard]] CharacterDocument *ActiveDocument() const;
-    // The character window that owns the document: it saves it.
-    [[nodiscard]] CharacterWindow *CharacterWindowOf(const CharacterDocument *document) const;
+    // The exit events whose pending field a save stores first: the current character
+    // window's; none from an item editor.
+    [[nodiscard]] ExitEvents *ActiveExits() const;
+    // The item commands follow the handlers of the current item editor.
+    void FollowItemEditor(QMdiSubWindow *child);
     // The list of child windows at the end of the Window menu.
     void ListChildWindows();
     // The Open Recent menu from the stored list, which another run may have changed; made
@@ -185,6 +194,11 @@ private:
     // Scrolls the client area back to its top left corner.
     void ScrollClientAreaHome();
 
+    class ActiveCharacter;
+    // The characters open in the frame, each once.
+    OpenDocuments mDocuments;
+    std::unique_ptr<ActiveCharacter> mActiveCharacter;
+    QMetaObject::Connection mEditorHook;
     HintTracker *mHints = nullptr;
     // Tools > Check Character's dialog, made the first time it is asked for.
     QPointer<CharacterCheckDialog> mCheckDialog;

@@ -167,7 +167,7 @@ void ItemEditorWindow::CreateControls()
             });
         const auto handler = d.selectCell;
         connect(d.grid, &DrawGrid::CellSelected, this, [this, handler](int column, int row) {
-            RunGuarded([&] { (this->*handler)(column, row); });
+            RunGuarded(this, [&] { (this->*handler)(column, row); });
         });
         d.grid->SetDrawOverHandler(
             [this, kind](QPainter &painter) { DrawItemsOver(kind, painter); });
@@ -176,7 +176,7 @@ void ItemEditorWindow::CreateControls()
         });
         DrawGrid *grid = d.grid;
         connect(d.grid, &DrawGrid::DragStarted, this, [this, kind, grid](int column, int row) {
-            RunGuarded([&] { ItemDragStart(grid, {kind, row, column}); });
+            RunGuarded(this, [&] { ItemDragStart(grid, {kind, row, column}); });
         });
     }
     BeltLabel = AddLabel(this, "Label4", QStringLiteral("Belt:"), QPoint(228, 8));
@@ -268,11 +268,11 @@ void ItemEditorWindow::CreateEquipmentSlots()
         d.shape->setAccessibleName(QLatin1String(d.hint));
         const auto handler = d.mouseDown;
         connect(d.shape, &Shape::MouseDown, this,
-                [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+                [this, handler] { RunGuarded(this, [&] { (this->*handler)(); }); });
         d.shape->SetToolTipHandler([this, place] { return PlaceToolTip(place); });
         Shape *shape = d.shape;
         connect(d.shape, &Shape::DragStarted, this,
-                [this, shape, place] { RunGuarded([&] { ItemDragStart(shape, place); }); });
+                [this, shape, place] { RunGuarded(this, [&] { ItemDragStart(shape, place); }); });
     }
 }
 
@@ -389,13 +389,12 @@ void ItemEditorWindow::FormCreate()
         return;
     BuildModel();
     UpdateEquipShapes();
-    // Every handler's change shows at once, wherever it was made.
-    connect(&HandlerEvents::Instance(), &HandlerEvents::Finished, this,
-            &ItemEditorWindow::ShowChanges);
     // The item's numeric fields take text only once there is an item to store it in: typed
     // into before the first selection it would stay pending for ever, and the window
-    // modified with it.
-    for (QLineEdit *field : {CurrentDurabilityEdit, MaxDurabilityEdit, QuantityEdit})
+    // modified with it. Nor do its boxes take a click that nothing would store.
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{CurrentDurabilityEdit, MaxDurabilityEdit, QuantityEdit,
+                                          IdentifiedCheckBox, SocketedCheckBox})
         field->setEnabled(SelectedItem() != nullptr);
     // Typed text in the editor's fields is unsaved too.
     for (QLineEdit *field : findChildren<QLineEdit *>()) {
@@ -422,6 +421,18 @@ bool ItemEditorWindow::HoldsTypedText() const
     return mExits->HoldsTypedText();
 }
 
+void ItemEditorWindow::RunHandler(const std::function<void()> &handler)
+{
+    {
+        const DocumentHandler step(*this);
+        handler();
+    }
+    // Every handler of the editor shows its change at once, and the frame's item commands
+    // follow the selection it leaves.
+    ShowChanges();
+    emit HandlerFinished();
+}
+
 void ItemEditorWindow::DocumentChanged(const DocumentNotice &notice)
 {
     if (notice.Has(DocumentChange::Closing)) {
@@ -432,6 +443,10 @@ void ItemEditorWindow::DocumentChanged(const DocumentNotice &notice)
     }
     if (notice.replaced && notice.Has(DocumentChange::Items))
         RefreshItems();
+    // What another window changed (a record copied in, a drop onto this character) shows at
+    // once; the editor's own handlers show their changes themselves.
+    else if (notice.Has(DocumentChange::Items) && notice.by != this)
+        ShowChanges();
     // The task name names the character by its file.
     if (notice.Has(DocumentChange::File))
         ShowTaskName();
@@ -702,8 +717,22 @@ void ItemEditorWindow::RemoveButtonClick()
         ShowMessage(window(), GemmedRefusal, GemmedRefusalCaption);
         return;
     }
-    if (hadItem)
+    if (hadItem) {
+        ShowNoItem();
         ShowSelectedItem(nullptr);
+    }
+}
+
+void ItemEditorWindow::ShowNoItem()
+{
+    for (QLineEdit *field : {CurrentDurabilityEdit, MaxDurabilityEdit, QuantityEdit, RowsEdit,
+                             ColumnsEdit, ItemDescriptionEdit})
+        field->clear();
+    // Clearing the boxes raises their click handlers, which store nothing without an item.
+    IdentifiedCheckBox->setChecked(false);
+    SocketedCheckBox->setChecked(false);
+    ItemTypeComboBox->setCurrentIndex(-1);
+    RawDataLabel->clear();
 }
 
 void ItemEditorWindow::ShowChanges()
@@ -843,7 +872,7 @@ void ItemEditorWindow::keyPressEvent(QKeyEvent *event)
 {
     // Escape forgets a cut item; it stays where it was.
     if (event->key() == Qt::Key_Escape && mModel && mModel->CutItem()) {
-        RunGuarded([this] { mModel->ForgetCut(); });
+        RunGuarded(this, [this] { mModel->ForgetCut(); });
         event->accept();
         return;
     }
@@ -935,7 +964,7 @@ void ItemEditorWindow::dragMoveEvent(QDragMoveEvent *event)
 
 void ItemEditorWindow::dropEvent(QDropEvent *event)
 {
-    RunGuarded([&] { ItemDragDrop(event); });
+    RunGuarded(this, [&] { ItemDragDrop(event); });
 }
 
 void ItemEditorWindow::ItemDragOver(QDragMoveEvent *event)

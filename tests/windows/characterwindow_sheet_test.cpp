@@ -106,7 +106,7 @@ private:
         const QString file = mSandbox->Path(name);
         if (!WriteBytes(file, CharacterFileBytes(data)))
             return nullptr;
-        return new CharacterWindow(mArea.get(), file);
+        return OpenWindow(mArea.get(), file);
     }
     static bool focus(QWidget *widget);
     // Types the text into the field as the user does: focus, select all, type.

@@ -157,7 +157,7 @@ void CharacterWindowTest::loadShowsTheCountTheFileStates()
     QFETCH(QString, caption);
     const QString file =
         mSandbox->WriteSample(QStringLiteral("hero.d2s"), std::uint16_t(itemCount), records);
-    auto *child = new CharacterWindow(mArea.get(), file);
+    auto *child = OpenWindow(mArea.get(), file);
     QCOMPARE(onlyCharacterWindow(*mArea), child);
     QCOMPARE(child->Document().FileName(), file);
     QCOMPARE(child->ItemCountCaption->text(), caption);
@@ -220,22 +220,18 @@ void CharacterWindowTest::unreadableFileLeavesNoWindow()
     }
     const auto removeLatin1 = qScopeGuard([&] { ::unlink(latin1.constData()); });
 #endif
-    QPointer<CharacterWindow> child = new CharacterWindow(mArea.get(), file);
-    QVERIFY(child->IsClosing());
-    QVERIFY(!child->isVisible());
+    QCOMPARE(OpenWindow(mArea.get(), file), nullptr);
     QCOMPARE(mSandbox->Dialogs->Messages,
              (QList<RecordedMessage>{
                  {QStringLiteral("Failed to open file"), QStringLiteral("Error"),
                   QDir::toNativeSeparators(file) + QLatin1Char('\n') + informative}}));
-    QVERIFY(mArea->subWindowList().isEmpty());
-    QTRY_VERIFY(child.isNull());
     QVERIFY(mArea->subWindowList().isEmpty());
 }
 
 void CharacterWindowTest::saveWritesToFileName()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
-    auto *child = new CharacterWindow(mArea.get(), file);
+    auto *child = OpenWindow(mArea.get(), file);
     child->Document().Data().ItemCount = 7;
     QVERIFY(child->SaveCharacterData(QString()));
     QCOMPARE(ReadBytes(file), CharacterFileBytes(child->Document().Data()));
@@ -248,7 +244,7 @@ void CharacterWindowTest::saveToPathAdoptsThePath()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
     const QByteArray original = ReadBytes(file);
-    auto *child = new CharacterWindow(mArea.get(), file);
+    auto *child = OpenWindow(mArea.get(), file);
     child->Document().Data().ItemCount = 1;
     const QString copy = mSandbox->Path(QStringLiteral("copy.d2s"));
     QVERIFY(child->SaveCharacterData(copy));
@@ -307,7 +303,7 @@ void CharacterWindowTest::saveFailureKeepsNameCaptionAndFile()
     const int records = fault == QStringLiteral("items") ? 12000 : 2;
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, records);
     const QByteArray original = ReadBytes(file);
-    auto *child = new CharacterWindow(mArea.get(), file);
+    auto *child = OpenWindow(mArea.get(), file);
     child->setWindowTitle(Shown(file));
     child->Document().Data().ItemCount = 9;
 
@@ -355,7 +351,7 @@ void CharacterWindowTest::saveThatCouldNotBeConfirmedCountsAsDone()
 #endif
     QFETCH(int, step);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
-    auto *child = new CharacterWindow(mArea.get(), file);
+    auto *child = OpenWindow(mArea.get(), file);
     child->setWindowTitle(Shown(file));
     child->Document().Data().ItemCount = 9;
     QVERIFY(child->IsModified());
@@ -386,7 +382,7 @@ void CharacterWindowTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBack
     QCOMPARE(::link(QFile::encodeName(file).constData(),
                     QFile::encodeName(mSandbox->Path(QStringLiteral("second.d2s"))).constData()),
              0);
-    auto *child = new CharacterWindow(mArea.get(), file);
+    auto *child = OpenWindow(mArea.get(), file);
     child->setWindowTitle(Shown(file));
     child->Document().Data().ItemCount = 9;
     const ScopedBackupsPaused paused;
@@ -408,7 +404,7 @@ void CharacterWindowTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBack
 void CharacterWindowTest::saveCommitsTheFieldBeingEdited()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
-    auto *child = new CharacterWindow(mArea.get(), file);
+    auto *child = OpenWindow(mArea.get(), file);
     QLineEdit *gold = addGoldField(child);
     QVERIFY(FocusInActiveWindow(gold));
     QTest::keyClicks(gold, QStringLiteral("1234"));
@@ -438,7 +434,7 @@ void CharacterWindowTest::errorWhileCommittingStopsTheSave()
     QFETCH(QString, message);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
     const QByteArray original = ReadBytes(file);
-    auto *child = new CharacterWindow(mArea.get(), file);
+    auto *child = OpenWindow(mArea.get(), file);
     child->setWindowTitle(Shown(file));
     QLineEdit *gold = addGoldField(child);
     if (!rejectedText)
@@ -461,7 +457,7 @@ void CharacterWindowTest::errorWhileCommittingStopsTheSave()
 void CharacterWindowTest::saveOfAnotherChildWindowCommitsNothing()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
-    auto *first = new CharacterWindow(mArea.get(), file);
+    auto *first = OpenWindow(mArea.get(), file);
     QLineEdit *gold = addGoldField(first);
     QVERIFY(FocusInActiveWindow(gold));
     QTest::keyClicks(gold, QStringLiteral("500"));
@@ -478,7 +474,7 @@ void CharacterWindowTest::saveOfAnotherChildWindowCommitsNothing()
 void CharacterWindowTest::closeReleasesItemsAndDestroysTheWindow()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 5, 5);
-    QPointer<CharacterWindow> child = new CharacterWindow(mArea.get(), file);
+    QPointer<CharacterWindow> child = OpenWindow(mArea.get(), file);
     QCOMPARE(child->Document().Data().Items.size(), std::size_t(5));
     mArea->subWindowList().constFirst()->close();
     QVERIFY(child.isNull() || child->Document().Data().Items.empty());
