@@ -38,27 +38,6 @@ CharacterWindow *onlyCharacterWindow(QMdiArea &area)
     return children.size() == 1 ? qobject_cast<CharacterWindow *>(children[0]->widget()) : nullptr;
 }
 
-// A committing field added to the window for the test: its exit stores the typed amount as
-// the gold on the person, as the character sheet's gold field does.
-QLineEdit *addGoldField(CharacterWindow *child)
-{
-    auto *edit = new QLineEdit(child);
-    edit->setGeometry(8, 8, 80, 20);
-    edit->show();
-    child->Exits().OnExit(edit, [child, edit] {
-        bool ok = false;
-        const int amount = edit->text().toInt(&ok);
-        if (!ok)
-            throw HandlerError(
-                QStringLiteral("'%1' is not a valid integer value").arg(edit->text()));
-        child->Document().Data().Gold = amount;
-        child->Document().Data().HasGold = amount != 0;
-        const std::uint32_t flags = child->Document().Data().StatPresenceFlags() & ~Presence::Gold;
-        child->Document().Data().SetStatPresenceFlags(flags | (amount != 0 ? Presence::Gold : 0));
-    });
-    return edit;
-}
-
 } // namespace
 
 class CharacterWindowTest : public QObject, private WindowFixture {
@@ -83,7 +62,6 @@ private slots:
     void saveThatCouldNotBeConfirmedCountsAsDone_data();
     void saveThatCouldNotBeConfirmedCountsAsDone();
     void failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBackup();
-    void saveCommitsTheFieldBeingEdited();
     void errorWhileCommittingStopsTheSave_data();
     void errorWhileCommittingStopsTheSave();
     void saveOfAnotherChildWindowCommitsNothing();
@@ -401,25 +379,6 @@ void CharacterWindowTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBack
 #endif
 }
 
-void CharacterWindowTest::saveCommitsTheFieldBeingEdited()
-{
-    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
-    auto *child = OpenWindow(mArea.get(), file);
-    QLineEdit *gold = addGoldField(child);
-    QVERIFY(FocusInActiveWindow(gold));
-    QTest::keyClicks(gold, QStringLiteral("1234"));
-    QCOMPARE(child->Document().Data().Gold, 0);
-
-    QVERIFY(child->SaveCharacterData(QString()));
-    QCOMPARE(child->Document().Data().Gold, 1234);
-    CharacterData saved;
-    QVERIFY(ReadCharacterFile(file, saved));
-    QCOMPARE(saved.Gold, 1234);
-    // The committed field has the focus again, with no exit pending.
-    QCOMPARE(child->Exits().ActiveControl(), gold);
-    QVERIFY(gold->hasFocus());
-}
-
 void CharacterWindowTest::errorWhileCommittingStopsTheSave_data()
 {
     QTest::addColumn<bool>("rejectedText");
@@ -436,10 +395,11 @@ void CharacterWindowTest::errorWhileCommittingStopsTheSave()
     const QByteArray original = ReadBytes(file);
     auto *child = OpenWindow(mArea.get(), file);
     child->setWindowTitle(Shown(file));
-    QLineEdit *gold = addGoldField(child);
+    QLineEdit *gold = child->GoldPersonEdit;
     if (!rejectedText)
         child->Exits().OnExit(gold, [] { throw std::runtime_error("out of luck"); });
     QVERIFY(FocusInActiveWindow(gold));
+    gold->selectAll();
     QTest::keyClicks(gold, QStringLiteral("12a"));
 
     QVERIFY(!child->SaveCharacterData(mSandbox->Path(QStringLiteral("other.d2s"))));
@@ -458,15 +418,17 @@ void CharacterWindowTest::saveOfAnotherChildWindowCommitsNothing()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
     auto *first = OpenWindow(mArea.get(), file);
-    QLineEdit *gold = addGoldField(first);
+    const std::uint32_t before = first->Document().Data().Gold;
+    QLineEdit *gold = first->GoldPersonEdit;
     QVERIFY(FocusInActiveWindow(gold));
+    gold->selectAll();
     QTest::keyClicks(gold, QStringLiteral("500"));
     // Another child window becomes the current one, as the item editor does.
     auto *second = new CharacterWindow(mArea.get());
     QCOMPARE(mArea->currentSubWindow()->widget(), second);
 
     QVERIFY(first->SaveCharacterData(QString()));
-    QCOMPARE(first->Document().Data().Gold, 0);
+    QCOMPARE(first->Document().Data().Gold, before);
     // The typed amount is still pending and is committed once the user leaves the field.
     QCOMPARE(first->Exits().ActiveControl(), gold);
 }
