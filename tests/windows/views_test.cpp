@@ -10,14 +10,14 @@
 #include "support/windowfixture.h"
 
 #include "charactercheckdialog.h"
-#include "characterhistory.h"
 #include "characterdocument.h"
+#include "characterhistory.h"
 #include "characterwindow.h"
 #include "childwindows.h"
 #include "framewindow.h"
 #include "itemeditorwindow.h"
-#include "sheet.h"
 #include "shape.h"
+#include "sheet.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -125,7 +125,8 @@ void ViewsTest::everyViewFollowsItsCharacter()
 
 void ViewsTest::twoCharactersKeepTheirOwnHistoryAndModifiedMark()
 {
-    CharacterWindow *other = openCharacter(mSandbox->WriteSample(QStringLiteral("other.d2s"), 1, 1));
+    CharacterWindow *other =
+        openCharacter(mSandbox->WriteSample(QStringLiteral("other.d2s"), 1, 1));
     QVERIFY(other);
     // The other character has a step of its own to keep.
     QVERIFY(FocusInActiveWindow(other->GoldStashEdit));
