@@ -115,6 +115,14 @@ void CharacterDocument::NoteDiskChangeAsked()
     mAskedDigest = mSeenDigest;
 }
 
+bool CharacterDocument::TakeDiskChangeToAsk()
+{
+    if (mClosed || !ChangedOnDisk() || DiskChangeAsked())
+        return false;
+    NoteDiskChangeAsked();
+    return true;
+}
+
 void CharacterDocument::ReplaceData(CharacterData &&read)
 {
     RecordStep();

@@ -170,6 +170,10 @@ public:
     // Whether the user was asked about the change ChangedOnDisk last saw, and that he was.
     [[nodiscard]] bool DiskChangeAsked() const;
     void NoteDiskChangeAsked();
+    // Whether the user is to be asked about a change of the file: another program changed it,
+    // and he was not asked about that change yet. It counts as asked from then on; a closed
+    // document asks nothing.
+    [[nodiscard]] bool TakeDiskChangeToAsk();
     // Reads the file again as the document's data, as one step (undo brings back what the
     // document held), and makes it the saved state: false, with nothing changed, when it
     // cannot be read.

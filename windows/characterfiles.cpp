@@ -206,9 +206,8 @@ void ReloadCharacter(QWidget *parent, CharacterDocument &document)
 
 void NoticeDiskChange(QWidget *parent, CharacterDocument &document)
 {
-    if (document.IsClosed() || !document.ChangedOnDisk() || document.DiskChangeAsked())
+    if (!document.TakeDiskChangeToAsk())
         return;
-    document.NoteDiskChangeAsked();
     const QString &file = document.FileName();
     const bool readIt =
         document.IsModified()

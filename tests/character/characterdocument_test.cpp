@@ -274,16 +274,20 @@ TEST(CharacterDocumentDisk, ChangedBytesAreAChangeATouchOrAGoneFileIsNot)
     ASSERT_TRUE(QFile::rename(other, file.path));
     EXPECT_FALSE(document.ChangedOnDisk());
 
+    EXPECT_FALSE(document.TakeDiskChangeToAsk());
     writeAsAnotherProgram(file.path, withLevel(original, 12), 9);
     EXPECT_TRUE(document.ChangedOnDisk());
     EXPECT_FALSE(document.DiskChangeAsked());
-    document.NoteDiskChangeAsked();
+    // Asked about once.
+    EXPECT_TRUE(document.TakeDiskChangeToAsk());
     EXPECT_TRUE(document.ChangedOnDisk());
     EXPECT_TRUE(document.DiskChangeAsked());
+    EXPECT_FALSE(document.TakeDiskChangeToAsk());
     // A further change is one not asked about yet.
     writeAsAnotherProgram(file.path, withLevel(original, 13), 12);
     EXPECT_TRUE(document.ChangedOnDisk());
     EXPECT_FALSE(document.DiskChangeAsked());
+    EXPECT_TRUE(document.TakeDiskChangeToAsk());
 
     // A save makes the file the document's own again.
     ASSERT_EQ(document.Save().failure, std::nullopt);

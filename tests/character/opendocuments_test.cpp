@@ -209,3 +209,33 @@ TEST(OpenDocuments, ADocumentIsFoundByItsViewsAndLeavesTheListWhenItCloses)
     EXPECT_EQ(again.ending, OpenResult::Ending::Opened);
     EXPECT_NE(again.document, opened);
 }
+
+TEST(OpenDocuments, ReadingAgainAsksAsTheOpenDoesAndReadsAsOneStep)
+{
+    Folder folder;
+    const QByteArray early = CharacterFileBytes(SampleCharacter(1, 1));
+    const QString hero = folder.character(QStringLiteral("hero.d2s"), early);
+    OpenDocuments documents;
+    FakeOpenQuestions questions;
+    const DocumentPtr document = documents.Open(hero, questions).document;
+    ASSERT_TRUE(document);
+
+    // The game wrote a later version meanwhile: No keeps what the document holds.
+    const QByteArray later = withVersion(CharacterFileBytes(SampleCharacter(2, 2)), 96);
+    ASSERT_TRUE(WriteBytes(hero, later));
+    questions.otherFormat = false;
+    EXPECT_EQ(ReadAgain(*document, questions).ending, OpenResult::Ending::Declined);
+    EXPECT_EQ(questions.asked.size(), 1);
+    EXPECT_EQ(CharacterFileBytes(document->Data()), early);
+    questions.otherFormat = true;
+    EXPECT_EQ(ReadAgain(*document, questions).ending, OpenResult::Ending::Opened);
+    EXPECT_EQ(CharacterFileBytes(document->Data()), later);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_TRUE(document->CanUndo());
+
+    ASSERT_TRUE(QFile::remove(hero));
+    const OpenResult gone = ReadAgain(*document, questions);
+    EXPECT_EQ(gone.ending, OpenResult::Ending::Failed);
+    EXPECT_EQ(gone.reason, QStringLiteral("There is no such file."));
+    EXPECT_EQ(CharacterFileBytes(document->Data()), later);
+}
