@@ -7,6 +7,7 @@
 #include "support/itemrecords.h"
 #include "support/sandbox.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "characterdocument.h"
 #include "characterwindow.h"
@@ -106,7 +107,7 @@ enum class Outcome { Moved, Copied, Nothing };
 
 } // namespace
 
-class ItemsByHandTest : public QObject {
+class ItemsByHandTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -129,9 +130,6 @@ private slots:
     void theItemBoxesTakeNoClickWithNothingSelected();
 
 private:
-    std::unique_ptr<TestSandbox> mSandbox;
-    std::unique_ptr<FrameWindow> mFrame;
-
     CharacterWindow *open(const QString &name)
     {
         return mFrame->CreateCharacterWindow(mSandbox->WriteCharacter(name, characterWithItems()));
@@ -205,19 +203,13 @@ private:
 
 void ItemsByHandTest::init()
 {
-    mSandbox = std::make_unique<TestSandbox>();
-    QVERIFY(mSandbox->Folder.isValid());
-    mFrame = std::make_unique<FrameWindow>();
-    mFrame->resize(1300, 1100);
-    mFrame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(mFrame.get()));
+    StartFrame({1300, 1100});
     QGuiApplication::clipboard()->clear();
 }
 
 void ItemsByHandTest::cleanup()
 {
-    mFrame.reset();
-    mSandbox.reset();
+    FinishWindows();
 }
 
 void ItemsByHandTest::drags_data()
