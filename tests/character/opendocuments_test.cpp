@@ -153,7 +153,11 @@ TEST(OpenDocuments, UnderProgramFilesTheGamesOwnCopyIsOfferedFirst)
     const QByteArray bytes = CharacterFileBytes(SampleCharacter(1, 1));
     const QString file =
         folder.character(QStringLiteral("Program Files/Diablo II/save/Hero.d2s"), bytes);
-    const QString copy = folder.character(QStringLiteral("Local/VirtualStore") + file,
+    // Windows' twin of a path: under %LOCALAPPDATA%/VirtualStore, without its drive.
+    QString twin = file;
+    if (twin.size() > 1 && twin[1] == QLatin1Char(':'))
+        twin.remove(0, 2);
+    const QString copy = folder.character(QStringLiteral("Local/VirtualStore") + twin,
                                           CharacterFileBytes(SampleCharacter(2, 2)));
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("ProgramFiles"),
