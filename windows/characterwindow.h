@@ -154,8 +154,8 @@ public:
     [[nodiscard]] std::uintptr_t TakeTypingKey() override;
 
 public slots:
-    // The creation event: loads the file the window was made for, if any, and shows the
-    // window.
+    // The creation event: fills the controls from the character the window was made with
+    // (read already, before any window existed), and shows the window.
     void FormCreate();
     // The close event: closes the item editor and releases the items.
     void FormClose();
