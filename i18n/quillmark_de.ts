@@ -92,58 +92,6 @@
         <translation>Ein unbekannter Fehler ist aufgetreten</translation>
     </message>
     <message>
-        <source>Not an early-format save</source>
-        <translation>Kein Spielstand im frühen Format</translation>
-    </message>
-    <message>
-        <source>Windows keeps the game&apos;s own copy of this file:
-%1
-The game reads and writes that copy, not this one.
-
-Open that copy instead?</source>
-        <translation>Windows führt für das Spiel eine eigene Kopie dieser Datei:
-%1
-Das Spiel liest und schreibt diese Kopie, nicht die hier geöffnete Datei.
-
-Möchten Sie stattdessen diese Kopie öffnen?</translation>
-    </message>
-    <message>
-        <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
-        <translation>Windows erlaubt Programmen ohne Administratorrechte nicht, hier zu schreiben. Speichern Sie den Charakter dort, wo das Spiel seine eigene Kopie ablegt (in seinem VirtualStore-Ordner), oder führen Sie Quillmark als Administrator aus.</translation>
-    </message>
-    <message>
-        <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
-
-Open it anyway?</source>
-        <translation>Diese Datei wurde von einer neueren Version des Spiels gespeichert (Dateiversion %1). Quillmark bearbeitet nur das frühe Format (Dateiversion 71): Die angezeigten Werte sind falsch, und beim Speichern wird die Datei beschädigt.
-
-Möchten Sie sie trotzdem öffnen?</translation>
-    </message>
-    <message>
-        <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
-
-Open it anyway?</source>
-        <translation>Diese Datei beginnt nicht wie ein Charakter-Spielstand. Quillmark liest sie nach dem frühen Aufbau: Die angezeigten Werte können falsch sein, und beim Speichern kann die Datei beschädigt werden.
-
-Möchten Sie sie trotzdem öffnen?</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Diese Datei existiert nicht.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es ist ein Ordner, keine Datei.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Es ist keine normale Datei.</translation>
-    </message>
-    <message>
-        <source>You have no right to read it.</source>
-        <translation>Sie haben keine Berechtigung, sie zu lesen.</translation>
-    </message>
-    <message>
         <source>Save character as...</source>
         <translation>Charakter speichern unter...</translation>
     </message>
@@ -172,28 +120,12 @@ Möchten Sie sie trotzdem öffnen?</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
-
-Replace it with the character in this window?</source>
-        <translation>%1 wurde von einem anderen Programm geändert, nachdem Quillmark die Datei gelesen hat. Das Spiel speichert einen Charakter, wenn ein Spiel verlassen wird.
-
-Möchten Sie die Datei durch den Charakter in diesem Fenster ersetzen?</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Ersetzen</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Quillmark could not keep a backup of %1: %2
-
-Save anyway?</source>
-        <translation>Quillmark konnte keine Sicherung von %1 anlegen: %2
-
-Trotzdem speichern?</translation>
     </message>
     <message>
         <source>Drop the changes in this window and read %1 again?</source>
@@ -1017,6 +949,57 @@ Qt %2</translation>
     </message>
 </context>
 <context>
+    <name>OpenDocuments</name>
+    <message>
+        <source>Windows keeps the game&apos;s own copy of this file:
+%1
+The game reads and writes that copy, not this one.
+
+Open that copy instead?</source>
+        <translation>Windows führt für das Spiel eine eigene Kopie dieser Datei:
+%1
+Das Spiel liest und schreibt diese Kopie, nicht die hier geöffnete Datei.
+
+Möchten Sie stattdessen diese Kopie öffnen?</translation>
+    </message>
+    <message>
+        <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
+
+Open it anyway?</source>
+        <translation>Diese Datei wurde von einer neueren Version des Spiels gespeichert (Dateiversion %1). Quillmark bearbeitet nur das frühe Format (Dateiversion 71): Die angezeigten Werte sind falsch, und beim Speichern wird die Datei beschädigt.
+
+Möchten Sie sie trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
+
+Open it anyway?</source>
+        <translation>Diese Datei beginnt nicht wie ein Charakter-Spielstand. Quillmark liest sie nach dem frühen Aufbau: Die angezeigten Werte können falsch sein, und beim Speichern kann die Datei beschädigt werden.
+
+Möchten Sie sie trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Diese Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>You have no right to read it.</source>
+        <translation>Sie haben keine Berechtigung, sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>Not an early-format save</source>
+        <translation>Kein Spielstand im frühen Format</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
@@ -1052,6 +1035,29 @@ Qt %2</translation>
     <message>
         <source>Diablo II saves (%1)</source>
         <translation>Diablo-II-Spielstände (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SavePolicy</name>
+    <message>
+        <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
+
+Replace it with the character in this window?</source>
+        <translation>%1 wurde von einem anderen Programm geändert, nachdem Quillmark die Datei gelesen hat. Das Spiel speichert einen Charakter, wenn ein Spiel verlassen wird.
+
+Möchten Sie die Datei durch den Charakter in diesem Fenster ersetzen?</translation>
+    </message>
+    <message>
+        <source>Quillmark could not keep a backup of %1: %2
+
+Save anyway?</source>
+        <translation>Quillmark konnte keine Sicherung von %1 anlegen: %2
+
+Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
+        <translation>Windows erlaubt Programmen ohne Administratorrechte nicht, hier zu schreiben. Speichern Sie den Charakter dort, wo das Spiel seine eigene Kopie ablegt (in seinem VirtualStore-Ordner), oder führen Sie Quillmark als Administrator aus.</translation>
     </message>
 </context>
 </TS>

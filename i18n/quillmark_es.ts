@@ -92,58 +92,6 @@
         <translation>Se ha producido un error desconocido</translation>
     </message>
     <message>
-        <source>Not an early-format save</source>
-        <translation>No es una partida del formato antiguo</translation>
-    </message>
-    <message>
-        <source>Windows keeps the game&apos;s own copy of this file:
-%1
-The game reads and writes that copy, not this one.
-
-Open that copy instead?</source>
-        <translation>Windows guarda una copia propia del juego de este archivo:
-%1
-El juego lee y escribe esa copia, no esta.
-
-¿Desea abrir esa copia en su lugar?</translation>
-    </message>
-    <message>
-        <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
-        <translation>Windows no permite que los programas escriban aquí sin permisos de administrador. Guarde el personaje donde el juego guarda su propia copia (su carpeta VirtualStore) o ejecute Quillmark como administrador.</translation>
-    </message>
-    <message>
-        <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
-
-Open it anyway?</source>
-        <translation>Este archivo se guardó con una versión posterior del juego (versión de archivo %1). Quillmark solo edita el formato antiguo (versión de archivo 71): los valores mostrados serán incorrectos y al guardar se dañará el archivo.
-
-¿Desea abrirlo de todos modos?</translation>
-    </message>
-    <message>
-        <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
-
-Open it anyway?</source>
-        <translation>Este archivo no empieza como una partida guardada de personaje. Quillmark lo lee según la estructura antigua: los valores mostrados pueden ser incorrectos y al guardar podría dañarse.
-
-¿Desea abrirlo de todos modos?</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>No existe ese archivo.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>Es una carpeta, no un archivo.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>No es un archivo normal.</translation>
-    </message>
-    <message>
-        <source>You have no right to read it.</source>
-        <translation>No tiene permiso para leerlo.</translation>
-    </message>
-    <message>
         <source>Save character as...</source>
         <translation>Guardar personaje como...</translation>
     </message>
@@ -172,28 +120,12 @@ Open it anyway?</source>
         <translation>Error</translation>
     </message>
     <message>
-        <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
-
-Replace it with the character in this window?</source>
-        <translation>Otro programa ha modificado %1 después de que Quillmark lo leyera. El juego guarda el personaje al salir de una partida.
-
-¿Desea reemplazarlo por el personaje de esta ventana?</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Reemplazar</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Quillmark could not keep a backup of %1: %2
-
-Save anyway?</source>
-        <translation>Quillmark no pudo crear una copia de seguridad de %1: %2
-
-¿Desea guardar de todos modos?</translation>
     </message>
     <message>
         <source>Drop the changes in this window and read %1 again?</source>
@@ -1017,6 +949,57 @@ Qt %2</translation>
     </message>
 </context>
 <context>
+    <name>OpenDocuments</name>
+    <message>
+        <source>Windows keeps the game&apos;s own copy of this file:
+%1
+The game reads and writes that copy, not this one.
+
+Open that copy instead?</source>
+        <translation>Windows guarda una copia propia del juego de este archivo:
+%1
+El juego lee y escribe esa copia, no esta.
+
+¿Desea abrir esa copia en su lugar?</translation>
+    </message>
+    <message>
+        <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
+
+Open it anyway?</source>
+        <translation>Este archivo se guardó con una versión posterior del juego (versión de archivo %1). Quillmark solo edita el formato antiguo (versión de archivo 71): los valores mostrados serán incorrectos y al guardar se dañará el archivo.
+
+¿Desea abrirlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
+
+Open it anyway?</source>
+        <translation>Este archivo no empieza como una partida guardada de personaje. Quillmark lo lee según la estructura antigua: los valores mostrados pueden ser incorrectos y al guardar podría dañarse.
+
+¿Desea abrirlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>No existe ese archivo.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>You have no right to read it.</source>
+        <translation>No tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>Not an early-format save</source>
+        <translation>No es una partida del formato antiguo</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
@@ -1052,6 +1035,29 @@ Qt %2</translation>
     <message>
         <source>Diablo II saves (%1)</source>
         <translation>Partidas de Diablo II (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SavePolicy</name>
+    <message>
+        <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
+
+Replace it with the character in this window?</source>
+        <translation>Otro programa ha modificado %1 después de que Quillmark lo leyera. El juego guarda el personaje al salir de una partida.
+
+¿Desea reemplazarlo por el personaje de esta ventana?</translation>
+    </message>
+    <message>
+        <source>Quillmark could not keep a backup of %1: %2
+
+Save anyway?</source>
+        <translation>Quillmark no pudo crear una copia de seguridad de %1: %2
+
+¿Desea guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
+        <translation>Windows no permite que los programas escriban aquí sin permisos de administrador. Guarde el personaje donde el juego guarda su propia copia (su carpeta VirtualStore) o ejecute Quillmark como administrador.</translation>
     </message>
 </context>
 </TS>

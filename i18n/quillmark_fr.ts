@@ -92,58 +92,6 @@
         <translation>Une erreur inconnue s&apos;est produite</translation>
     </message>
     <message>
-        <source>Not an early-format save</source>
-        <translation>Pas une sauvegarde à l&apos;ancien format</translation>
-    </message>
-    <message>
-        <source>Windows keeps the game&apos;s own copy of this file:
-%1
-The game reads and writes that copy, not this one.
-
-Open that copy instead?</source>
-        <translation>Windows conserve une copie de ce fichier propre au jeu&#xa0;:
-%1
-C&apos;est cette copie que le jeu lit et écrit, pas celle-ci.
-
-Voulez-vous ouvrir cette copie à la place&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
-        <translation>Windows ne permet pas aux programmes d&apos;écrire ici sans droits d&apos;administrateur. Enregistrez le personnage là où le jeu conserve sa propre copie (son dossier VirtualStore), ou exécutez Quillmark en tant qu&apos;administrateur.</translation>
-    </message>
-    <message>
-        <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
-
-Open it anyway?</source>
-        <translation>Ce fichier a été enregistré par une version plus récente du jeu (version de fichier %1). Quillmark ne modifie que l&apos;ancien format (version de fichier 71)&#xa0;: les valeurs affichées seront fausses, et l&apos;enregistrement endommagera le fichier.
-
-L&apos;ouvrir quand même&#xa0;?</translation>
-    </message>
-    <message>
-        <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
-
-Open it anyway?</source>
-        <translation>Ce fichier ne commence pas comme une sauvegarde de personnage. Quillmark le lit selon l&apos;ancienne structure&#xa0;: les valeurs affichées peuvent être fausses, et l&apos;enregistrement peut l&apos;endommager.
-
-L&apos;ouvrir quand même&#xa0;?</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Ce fichier n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>C&apos;est un dossier, pas un fichier.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
-    </message>
-    <message>
-        <source>You have no right to read it.</source>
-        <translation>Vous n&apos;avez pas le droit de le lire.</translation>
-    </message>
-    <message>
         <source>Save character as...</source>
         <translation>Enregistrer le personnage sous...</translation>
     </message>
@@ -172,28 +120,12 @@ L&apos;ouvrir quand même&#xa0;?</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
-
-Replace it with the character in this window?</source>
-        <translation>%1 a été modifié par un autre programme après sa lecture par Quillmark. Le jeu enregistre un personnage quand on quitte une partie.
-
-Le remplacer par le personnage de cette fenêtre&#xa0;?</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Quillmark could not keep a backup of %1: %2
-
-Save anyway?</source>
-        <translation>Quillmark n&apos;a pas pu conserver de copie de secours de %1&#xa0;: %2
-
-Enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Drop the changes in this window and read %1 again?</source>
@@ -1017,6 +949,57 @@ Qt %2</translation>
     </message>
 </context>
 <context>
+    <name>OpenDocuments</name>
+    <message>
+        <source>Windows keeps the game&apos;s own copy of this file:
+%1
+The game reads and writes that copy, not this one.
+
+Open that copy instead?</source>
+        <translation>Windows conserve une copie de ce fichier propre au jeu&#xa0;:
+%1
+C&apos;est cette copie que le jeu lit et écrit, pas celle-ci.
+
+Voulez-vous ouvrir cette copie à la place&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
+
+Open it anyway?</source>
+        <translation>Ce fichier a été enregistré par une version plus récente du jeu (version de fichier %1). Quillmark ne modifie que l&apos;ancien format (version de fichier 71)&#xa0;: les valeurs affichées seront fausses, et l&apos;enregistrement endommagera le fichier.
+
+L&apos;ouvrir quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
+
+Open it anyway?</source>
+        <translation>Ce fichier ne commence pas comme une sauvegarde de personnage. Quillmark le lit selon l&apos;ancienne structure&#xa0;: les valeurs affichées peuvent être fausses, et l&apos;enregistrement peut l&apos;endommager.
+
+L&apos;ouvrir quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>You have no right to read it.</source>
+        <translation>Vous n&apos;avez pas le droit de le lire.</translation>
+    </message>
+    <message>
+        <source>Not an early-format save</source>
+        <translation>Pas une sauvegarde à l&apos;ancien format</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
@@ -1052,6 +1035,29 @@ Qt %2</translation>
     <message>
         <source>Diablo II saves (%1)</source>
         <translation>Sauvegardes Diablo II (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SavePolicy</name>
+    <message>
+        <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
+
+Replace it with the character in this window?</source>
+        <translation>%1 a été modifié par un autre programme après sa lecture par Quillmark. Le jeu enregistre un personnage quand on quitte une partie.
+
+Le remplacer par le personnage de cette fenêtre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Quillmark could not keep a backup of %1: %2
+
+Save anyway?</source>
+        <translation>Quillmark n&apos;a pas pu conserver de copie de secours de %1&#xa0;: %2
+
+Enregistrer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
+        <translation>Windows ne permet pas aux programmes d&apos;écrire ici sans droits d&apos;administrateur. Enregistrez le personnage là où le jeu conserve sa propre copie (son dossier VirtualStore), ou exécutez Quillmark en tant qu&apos;administrateur.</translation>
     </message>
 </context>
 </TS>

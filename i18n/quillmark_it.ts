@@ -92,58 +92,6 @@
         <translation>Si è verificato un errore sconosciuto</translation>
     </message>
     <message>
-        <source>Not an early-format save</source>
-        <translation>Non è un salvataggio nel vecchio formato</translation>
-    </message>
-    <message>
-        <source>Windows keeps the game&apos;s own copy of this file:
-%1
-The game reads and writes that copy, not this one.
-
-Open that copy instead?</source>
-        <translation>Windows conserva una copia di questo file riservata al gioco:
-%1
-Il gioco legge e scrive quella copia, non questa.
-
-Aprire invece quella copia?</translation>
-    </message>
-    <message>
-        <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
-        <translation>Windows non consente ai programmi di scrivere qui senza diritti di amministratore. Salvare il personaggio dove il gioco conserva la propria copia (la sua cartella VirtualStore) oppure eseguire Quillmark come amministratore.</translation>
-    </message>
-    <message>
-        <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
-
-Open it anyway?</source>
-        <translation>Questo file è stato salvato da una versione più recente del gioco (versione file %1). Quillmark modifica solo il vecchio formato (versione file 71): i valori mostrati saranno errati e il salvataggio danneggerà il file.
-
-Aprirlo comunque?</translation>
-    </message>
-    <message>
-        <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
-
-Open it anyway?</source>
-        <translation>Questo file non inizia come un salvataggio di personaggio. Quillmark lo legge secondo la vecchia struttura: i valori mostrati potrebbero essere errati e il salvataggio potrebbe danneggiarlo.
-
-Aprirlo comunque?</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Il file non esiste.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>È una cartella, non un file.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>Non è un file normale.</translation>
-    </message>
-    <message>
-        <source>You have no right to read it.</source>
-        <translation>Non si dispone dei permessi per leggerlo.</translation>
-    </message>
-    <message>
         <source>Save character as...</source>
         <translation>Salva personaggio con nome...</translation>
     </message>
@@ -172,28 +120,12 @@ Aprirlo comunque?</translation>
         <translation>Errore</translation>
     </message>
     <message>
-        <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
-
-Replace it with the character in this window?</source>
-        <translation>%1 è stato modificato da un altro programma dopo che Quillmark lo ha letto. Il gioco salva il personaggio quando si esce da una partita.
-
-Sostituirlo con il personaggio di questa finestra?</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Sostituisci</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Quillmark could not keep a backup of %1: %2
-
-Save anyway?</source>
-        <translation>Quillmark non è riuscito a creare un backup di %1: %2
-
-Salvare comunque?</translation>
     </message>
     <message>
         <source>Drop the changes in this window and read %1 again?</source>
@@ -1017,6 +949,57 @@ Qt %2</translation>
     </message>
 </context>
 <context>
+    <name>OpenDocuments</name>
+    <message>
+        <source>Windows keeps the game&apos;s own copy of this file:
+%1
+The game reads and writes that copy, not this one.
+
+Open that copy instead?</source>
+        <translation>Windows conserva una copia di questo file riservata al gioco:
+%1
+Il gioco legge e scrive quella copia, non questa.
+
+Aprire invece quella copia?</translation>
+    </message>
+    <message>
+        <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
+
+Open it anyway?</source>
+        <translation>Questo file è stato salvato da una versione più recente del gioco (versione file %1). Quillmark modifica solo il vecchio formato (versione file 71): i valori mostrati saranno errati e il salvataggio danneggerà il file.
+
+Aprirlo comunque?</translation>
+    </message>
+    <message>
+        <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
+
+Open it anyway?</source>
+        <translation>Questo file non inizia come un salvataggio di personaggio. Quillmark lo legge secondo la vecchia struttura: i valori mostrati potrebbero essere errati e il salvataggio potrebbe danneggiarlo.
+
+Aprirlo comunque?</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>È una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>You have no right to read it.</source>
+        <translation>Non si dispone dei permessi per leggerlo.</translation>
+    </message>
+    <message>
+        <source>Not an early-format save</source>
+        <translation>Non è un salvataggio nel vecchio formato</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
@@ -1052,6 +1035,29 @@ Qt %2</translation>
     <message>
         <source>Diablo II saves (%1)</source>
         <translation>Salvataggi di Diablo II (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SavePolicy</name>
+    <message>
+        <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
+
+Replace it with the character in this window?</source>
+        <translation>%1 è stato modificato da un altro programma dopo che Quillmark lo ha letto. Il gioco salva il personaggio quando si esce da una partita.
+
+Sostituirlo con il personaggio di questa finestra?</translation>
+    </message>
+    <message>
+        <source>Quillmark could not keep a backup of %1: %2
+
+Save anyway?</source>
+        <translation>Quillmark non è riuscito a creare un backup di %1: %2
+
+Salvare comunque?</translation>
+    </message>
+    <message>
+        <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
+        <translation>Windows non consente ai programmi di scrivere qui senza diritti di amministratore. Salvare il personaggio dove il gioco conserva la propria copia (la sua cartella VirtualStore) oppure eseguire Quillmark come amministratore.</translation>
     </message>
 </context>
 </TS>

@@ -92,58 +92,6 @@
         <translation>알 수 없는 오류가 발생했습니다</translation>
     </message>
     <message>
-        <source>Not an early-format save</source>
-        <translation>초기 형식의 저장 파일이 아님</translation>
-    </message>
-    <message>
-        <source>Windows keeps the game&apos;s own copy of this file:
-%1
-The game reads and writes that copy, not this one.
-
-Open that copy instead?</source>
-        <translation>Windows가 이 파일의 게임 전용 사본을 따로 보관하고 있습니다:
-%1
-게임은 이 파일이 아니라 그 사본을 읽고 씁니다.
-
-대신 그 사본을 여시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
-        <translation>Windows에서는 관리자 권한이 없는 프로그램이 이 위치에 쓸 수 없습니다. 게임이 자체 사본을 보관하는 위치(VirtualStore 폴더)에 캐릭터를 저장하거나, Quillmark를 관리자 권한으로 실행하세요.</translation>
-    </message>
-    <message>
-        <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
-
-Open it anyway?</source>
-        <translation>이 파일은 이후 버전의 게임에서 저장되었습니다(파일 버전 %1). Quillmark는 초기 형식(파일 버전 71)만 편집합니다. 표시되는 값은 잘못된 값이며, 저장하면 파일이 손상됩니다.
-
-그래도 여시겠습니까?</translation>
-    </message>
-    <message>
-        <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
-
-Open it anyway?</source>
-        <translation>이 파일은 캐릭터 저장 파일의 시작 형태와 다릅니다. Quillmark는 이 파일을 초기 구조에 따라 읽습니다. 표시되는 값이 잘못될 수 있으며, 저장하면 파일이 손상될 수 있습니다.
-
-그래도 여시겠습니까?</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>해당 파일이 없습니다.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>파일이 아니라 폴더입니다.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>일반 파일이 아닙니다.</translation>
-    </message>
-    <message>
-        <source>You have no right to read it.</source>
-        <translation>파일을 읽을 권한이 없습니다.</translation>
-    </message>
-    <message>
         <source>Save character as...</source>
         <translation>다른 이름으로 캐릭터 저장...</translation>
     </message>
@@ -172,28 +120,12 @@ Open it anyway?</source>
         <translation>오류</translation>
     </message>
     <message>
-        <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
-
-Replace it with the character in this window?</source>
-        <translation>Quillmark가 읽은 후 다른 프로그램이 %1 파일을 변경했습니다. 게임은 게임에서 나갈 때 캐릭터를 저장합니다.
-
-이 창의 캐릭터로 파일을 바꾸시겠습니까?</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>바꾸기(&amp;R)</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
-    </message>
-    <message>
-        <source>Quillmark could not keep a backup of %1: %2
-
-Save anyway?</source>
-        <translation>Quillmark가 %1 파일의 백업을 만들지 못했습니다: %2
-
-그래도 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Drop the changes in this window and read %1 again?</source>
@@ -1017,6 +949,57 @@ Qt %2</translation>
     </message>
 </context>
 <context>
+    <name>OpenDocuments</name>
+    <message>
+        <source>Windows keeps the game&apos;s own copy of this file:
+%1
+The game reads and writes that copy, not this one.
+
+Open that copy instead?</source>
+        <translation>Windows가 이 파일의 게임 전용 사본을 따로 보관하고 있습니다:
+%1
+게임은 이 파일이 아니라 그 사본을 읽고 씁니다.
+
+대신 그 사본을 여시겠습니까?</translation>
+    </message>
+    <message>
+        <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
+
+Open it anyway?</source>
+        <translation>이 파일은 이후 버전의 게임에서 저장되었습니다(파일 버전 %1). Quillmark는 초기 형식(파일 버전 71)만 편집합니다. 표시되는 값은 잘못된 값이며, 저장하면 파일이 손상됩니다.
+
+그래도 여시겠습니까?</translation>
+    </message>
+    <message>
+        <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
+
+Open it anyway?</source>
+        <translation>이 파일은 캐릭터 저장 파일의 시작 형태와 다릅니다. Quillmark는 이 파일을 초기 구조에 따라 읽습니다. 표시되는 값이 잘못될 수 있으며, 저장하면 파일이 손상될 수 있습니다.
+
+그래도 여시겠습니까?</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>해당 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>파일이 아니라 폴더입니다.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>You have no right to read it.</source>
+        <translation>파일을 읽을 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not an early-format save</source>
+        <translation>초기 형식의 저장 파일이 아님</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
@@ -1052,6 +1035,29 @@ Qt %2</translation>
     <message>
         <source>Diablo II saves (%1)</source>
         <translation>Diablo II 저장 파일 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SavePolicy</name>
+    <message>
+        <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
+
+Replace it with the character in this window?</source>
+        <translation>Quillmark가 읽은 후 다른 프로그램이 %1 파일을 변경했습니다. 게임은 게임에서 나갈 때 캐릭터를 저장합니다.
+
+이 창의 캐릭터로 파일을 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Quillmark could not keep a backup of %1: %2
+
+Save anyway?</source>
+        <translation>Quillmark가 %1 파일의 백업을 만들지 못했습니다: %2
+
+그래도 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
+        <translation>Windows에서는 관리자 권한이 없는 프로그램이 이 위치에 쓸 수 없습니다. 게임이 자체 사본을 보관하는 위치(VirtualStore 폴더)에 캐릭터를 저장하거나, Quillmark를 관리자 권한으로 실행하세요.</translation>
     </message>
 </context>
 </TS>

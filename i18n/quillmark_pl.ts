@@ -92,58 +92,6 @@
         <translation>Wystąpił nieznany błąd</translation>
     </message>
     <message>
-        <source>Not an early-format save</source>
-        <translation>To nie jest zapis we wczesnym formacie</translation>
-    </message>
-    <message>
-        <source>Windows keeps the game&apos;s own copy of this file:
-%1
-The game reads and writes that copy, not this one.
-
-Open that copy instead?</source>
-        <translation>Windows przechowuje własną kopię tego pliku należącą do gry:
-%1
-Gra odczytuje i zapisuje tamtą kopię, a nie ten plik.
-
-Czy zamiast tego otworzyć tamtą kopię?</translation>
-    </message>
-    <message>
-        <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
-        <translation>Windows nie pozwala programom zapisywać w tym miejscu bez uprawnień administratora. Należy zapisać postać tam, gdzie gra przechowuje własną kopię (w jej folderze VirtualStore), lub uruchomić Quillmark jako administrator.</translation>
-    </message>
-    <message>
-        <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
-
-Open it anyway?</source>
-        <translation>Ten plik został zapisany przez nowszą wersję gry (wersja pliku %1). Quillmark edytuje tylko wczesny format (wersja pliku 71): wyświetlane wartości będą błędne, a zapisanie uszkodzi plik.
-
-Czy mimo to otworzyć plik?</translation>
-    </message>
-    <message>
-        <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
-
-Open it anyway?</source>
-        <translation>Ten plik nie zaczyna się tak jak zapis postaci. Quillmark odczytuje go według wczesnego układu: wyświetlane wartości mogą być błędne, a zapisanie może go uszkodzić.
-
-Czy mimo to otworzyć plik?</translation>
-    </message>
-    <message>
-        <source>There is no such file.</source>
-        <translation>Taki plik nie istnieje.</translation>
-    </message>
-    <message>
-        <source>It is a folder, not a file.</source>
-        <translation>To jest folder, a nie plik.</translation>
-    </message>
-    <message>
-        <source>It is not a regular file.</source>
-        <translation>To nie jest zwykły plik.</translation>
-    </message>
-    <message>
-        <source>You have no right to read it.</source>
-        <translation>Brak uprawnień do odczytu tego pliku.</translation>
-    </message>
-    <message>
         <source>Save character as...</source>
         <translation>Zapisz postać jako...</translation>
     </message>
@@ -172,28 +120,12 @@ Czy mimo to otworzyć plik?</translation>
         <translation>Błąd</translation>
     </message>
     <message>
-        <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
-
-Replace it with the character in this window?</source>
-        <translation>Plik %1 został zmieniony przez inny program po wczytaniu go przez Quillmark. Gra zapisuje postać przy wychodzeniu z gry.
-
-Czy zastąpić go postacią z tego okna?</translation>
-    </message>
-    <message>
         <source>&amp;Replace</source>
         <translation>&amp;Zastąp</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Quillmark could not keep a backup of %1: %2
-
-Save anyway?</source>
-        <translation>Quillmark nie mógł utworzyć kopii zapasowej pliku %1: %2
-
-Czy mimo to zapisać?</translation>
     </message>
     <message>
         <source>Drop the changes in this window and read %1 again?</source>
@@ -1017,6 +949,57 @@ Qt %2</translation>
     </message>
 </context>
 <context>
+    <name>OpenDocuments</name>
+    <message>
+        <source>Windows keeps the game&apos;s own copy of this file:
+%1
+The game reads and writes that copy, not this one.
+
+Open that copy instead?</source>
+        <translation>Windows przechowuje własną kopię tego pliku należącą do gry:
+%1
+Gra odczytuje i zapisuje tamtą kopię, a nie ten plik.
+
+Czy zamiast tego otworzyć tamtą kopię?</translation>
+    </message>
+    <message>
+        <source>This file was saved by a later version of the game (file version %1). Quillmark edits only the early format (file version 71): the values shown will be wrong, and saving will damage the file.
+
+Open it anyway?</source>
+        <translation>Ten plik został zapisany przez nowszą wersję gry (wersja pliku %1). Quillmark edytuje tylko wczesny format (wersja pliku 71): wyświetlane wartości będą błędne, a zapisanie uszkodzi plik.
+
+Czy mimo to otworzyć plik?</translation>
+    </message>
+    <message>
+        <source>This file does not begin like a character save. Quillmark reads it by the early layout: the values shown may be wrong, and saving may damage it.
+
+Open it anyway?</source>
+        <translation>Ten plik nie zaczyna się tak jak zapis postaci. Quillmark odczytuje go według wczesnego układu: wyświetlane wartości mogą być błędne, a zapisanie może go uszkodzić.
+
+Czy mimo to otworzyć plik?</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Taki plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>To jest folder, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>You have no right to read it.</source>
+        <translation>Brak uprawnień do odczytu tego pliku.</translation>
+    </message>
+    <message>
+        <source>Not an early-format save</source>
+        <translation>To nie jest zapis we wczesnym formacie</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
@@ -1052,6 +1035,29 @@ Qt %2</translation>
     <message>
         <source>Diablo II saves (%1)</source>
         <translation>Zapisy Diablo II (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SavePolicy</name>
+    <message>
+        <source>%1 was changed by another program after Quillmark read it. The game saves a character when a game is left.
+
+Replace it with the character in this window?</source>
+        <translation>Plik %1 został zmieniony przez inny program po wczytaniu go przez Quillmark. Gra zapisuje postać przy wychodzeniu z gry.
+
+Czy zastąpić go postacią z tego okna?</translation>
+    </message>
+    <message>
+        <source>Quillmark could not keep a backup of %1: %2
+
+Save anyway?</source>
+        <translation>Quillmark nie mógł utworzyć kopii zapasowej pliku %1: %2
+
+Czy mimo to zapisać?</translation>
+    </message>
+    <message>
+        <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
+        <translation>Windows nie pozwala programom zapisywać w tym miejscu bez uprawnień administratora. Należy zapisać postać tam, gdzie gra przechowuje własną kopię (w jej folderze VirtualStore), lub uruchomić Quillmark jako administrator.</translation>
     </message>
 </context>
 </TS>
