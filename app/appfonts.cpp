@@ -1,0 +1,40 @@
+#include "appfonts.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStringList>
+
+namespace {
+
+const QString Arial = QStringLiteral("Arial");
+
+} // namespace
+
+bool HasArialWidths(const QString &family)
+{
+    // Liberation Sans and Arimo are drawn to Arial's widths; fontconfig's metric aliases map
+    // Arial onto them.
+    static const QStringList Families = {Arial, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+    return Families.contains(family, Qt::CaseInsensitive);
+}
+
+bool UseBundledFontsForArial(const QString &folder)
+{
+    if (HasArialWidths(QFontInfo(QFont(Arial)).family()))
+        return false;
+    const QDir fonts(folder);
+    QString standIn;
+    for (const QString &name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
+        const int id = QFontDatabase::addApplicationFont(fonts.filePath(name));
+        for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
+            if (HasArialWidths(family))
+                standIn = family;
+        }
+    }
+    if (standIn.isEmpty())
+        return false;
+    QFont::insertSubstitution(Arial, standIn);
+    return true;
+}
