@@ -60,3 +60,35 @@ xvfb_display_known() {
     running "$xvfb_pid" || fail "Xvfb ended: $(cat "$work/$1")"
     grep -q '^[0-9][0-9]*$' "$work/display"
 }
+
+# Starts a headless weston (no keyboard, no pointer) with its socket in the runtime folder
+# given, made private; sets weston_pid and exports XDG_RUNTIME_DIR and WAYLAND_DISPLAY. Uses
+# the test's own work folder, Patience, wait_until and fail; weston's output goes to the log
+# named.
+# shellcheck disable=SC2154 # work and Patience are the test's own
+start_weston() {
+    local runtime=$1 log=$2
+    mkdir -p "$runtime" && chmod 700 "$runtime"
+    XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=quillmark-test \
+        --idle-time=0 --width=1280 --height=1024 >"$work/$log" 2>&1 &
+    weston_pid=$!
+    weston_socket() {
+        running "$weston_pid" || fail "weston ended: $(cat "$work/$log")"
+        [ -S "$runtime/quillmark-test" ]
+    }
+    wait_until "$Patience" "socket from weston" weston_socket
+    export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=quillmark-test
+}
+
+# Writes to EXPECTED the character ORIGINAL with the hardcore bit (byte 24, bit 2) flipped, as
+# a tick of "Hardcore" leaves it, and fails unless SAVED holds those bytes.
+expect_hardcore() {
+    local original=$1 saved=$2 expected=$3 status
+    status=$(od -An -tu1 -j24 -N1 "$original" | tr -d ' ')
+    {
+        head -c 24 "$original"
+        printf "\\$(printf '%03o' $((status ^ 4)))"
+        tail -c +26 "$original"
+    } >"$expected"
+    cmp "$expected" "$saved" >/dev/null || fail "$saved is not the original with the hardcore bit flipped: $(cmp -l "$expected" "$saved" | head -5)"
+}
