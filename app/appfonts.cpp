@@ -14,9 +14,16 @@ const QString Arial = QStringLiteral("Arial");
 
 bool HasArialWidths(const QString &family)
 {
-    // Liberation Sans and Arimo are drawn to Arial's widths; fontconfig's metric aliases map
-    // Arial onto them.
-    static const QStringList Families = {Arial, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+    // Liberation Sans, Arimo and Albany are drawn to Arial's widths, Nimbus Sans to
+    // Helvetica's, which are the same; fontconfig's metric aliases map Arial onto them.
+    static const QStringList Families = {Arial,
+                                         QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("Arimo"),
+                                         QStringLiteral("Albany"),
+                                         QStringLiteral("Albany AMT"),
+                                         QStringLiteral("Nimbus Sans"),
+                                         QStringLiteral("Nimbus Sans L"),
+                                         QStringLiteral("Helvetica")};
     return Families.contains(family, Qt::CaseInsensitive);
 }
 
@@ -26,7 +33,8 @@ bool UseBundledFontsForArial(const QString &folder)
         return false;
     const QDir fonts(folder);
     QString standIn;
-    for (const QString &name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
+    for (const QString &name :
+         fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
         const int id = QFontDatabase::addApplicationFont(fonts.filePath(name));
         for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
             if (HasArialWidths(family))

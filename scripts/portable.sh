@@ -26,7 +26,7 @@ scripts/install-deps.sh --portable
 jobs=${QUILLMARK_JOBS:-$(nproc)}
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j"$jobs"
+cmake --build --preset release -j"$jobs" --target quillmark quillmark_docs
 
 build=$source/build-release
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
