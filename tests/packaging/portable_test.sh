@@ -34,7 +34,7 @@ makecharacter=${3:?$usage}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 system_list=$source_dir/packaging/portable/system-libraries.txt
 
-# require_tools, running, stop, step, start_xvfb, start_weston, expect_hardcore
+# require_tools, running, stop, step, wait_until, start_xvfb, start_weston, expect_hardcore
 # shellcheck source=/dev/null
 . "$source_dir/tests/support/processes.sh"
 require_tools tar xz objdump desktop-file-validate appstreamcli xdg-mime update-mime-database \
@@ -61,16 +61,6 @@ fail() {
     exit 1
 }
 trap 'fail "interrupted"' INT TERM HUP
-
-wait_until() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "no $what after ${seconds} s"
-        sleep 0.1
-    done
-}
 
 # The column of the system's libraries: 1 the library, 2 its Debian package.
 system_column() {

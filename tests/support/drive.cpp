@@ -25,7 +25,6 @@
 #include <QLibraryInfo>
 #include <QMdiSubWindow>
 #include <QSet>
-#include <QTextStream>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -79,7 +78,7 @@ void reportQtLibraries()
 // One step every tenth of a second until the program ends.
 class Driver : public QObject {
 public:
-    Driver()
+    Driver() : QObject(QCoreApplication::instance())
     {
         auto *timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, &Driver::step);

@@ -33,6 +33,18 @@ stop() {
     wait "$pid" 2>/dev/null
 }
 
+# Polls the command for up to the given number of seconds; fails with "no WHAT after N s"
+# through the test's own fail.
+wait_until() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "no $what after ${seconds} s"
+        sleep 0.1
+    done
+}
+
 # One line of what the test is doing.
 step() {
     echo "-- $*"

@@ -21,7 +21,7 @@ makecharacter=${2:?$usage}
 drive=$(realpath "${3:?$usage}")
 qt_plugins=${4:?$usage}
 
-# require_tools, running, stop, step, start_weston
+# require_tools, running, stop, step, wait_until, start_weston, expect_hardcore
 # shellcheck source=/dev/null
 . "$(dirname "$0")/../../support/processes.sh"
 require_tools weston timeout cmp
@@ -51,16 +51,6 @@ fail() {
     exit 1
 }
 trap 'fail "interrupted"' INT TERM HUP
-
-wait_until() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "no $what after ${seconds} s"
-        sleep 0.1
-    done
-}
 
 step "weston"
 start_weston "$work/runtime" weston.log
