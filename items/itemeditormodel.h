@@ -59,6 +59,19 @@ struct ItemSelection {
 // "Gemmed".
 [[nodiscard]] QString ItemSummary(const DiabloItem &item);
 
+// What dropping a dragged item on a place of the editor does.
+enum class ItemDrop { None, Move, Copy };
+
+// A drag of an item over the editor: the place of this editor it comes from (kind None for a
+// drag from anywhere else), whether the user asks for a copy (Ctrl held), and which of a move
+// and a copy the drag's source allows.
+struct ItemDropOffer {
+    ItemSelection from;
+    bool copyAsked = false;
+    bool copyAllowed = false;
+    bool moveAllowed = false;
+};
+
 // Which item fields the editor offers for the selected item.
 struct ItemFieldEnabling {
     bool itemFields = false; // the numeric fields, description, type, Identified, Save, Remove
@@ -86,7 +99,7 @@ public:
 
     // Builds the cell tables from the items' locations. When two items lie in one place the
     // later one takes it; the earlier one stays in the list and cannot be selected. Items
-    // whose place has no entry (location None, slot 0, a grid column past the grid's width,
+    // whose place has no Entry (location None, slot 0, a grid column past the grid's width,
     // slot 11 to 15) are shown nowhere and left alone.
     ItemEditorModel(ItemList &items, std::uint16_t &itemCount);
     ItemEditorModel(const ItemEditorModel &) = delete;
@@ -164,6 +177,14 @@ public:
     // free.
     DiabloItem *AddCopy(const DiabloItem &item, const ItemSelection &to);
 
+    // What a drop on `to` does: a drag from this editor moves its item (or, with a copy
+    // asked, copies it), a drag from anywhere else copies; None where the place cannot take
+    // the item or the source does not allow it.
+    [[nodiscard]] ItemDrop DropAt(const ItemDropOffer &offer, const ItemSelection &to) const;
+    // Does what DropAt says: moves the item as MoveItem does, or adds a copy of `carried` (the
+    // item the drag carries) as AddCopy does. Returns what was done; None with nothing changed.
+    ItemDrop Drop(const ItemDropOffer &offer, const ItemSelection &to, const DiabloItem *carried);
+
     // Remembers the SelectedItem as cut (nothing without one): it stays where it is until
     // PasteCut moves it. Another cut, ForgetCut, and the item leaving the list forget it.
     void CutSelectedItem();
@@ -180,20 +201,20 @@ public:
 
 private:
     // The table entry of a place, or null when the place has none.
-    [[nodiscard]] DiabloItem **entry(ItemLocation kind, int column, int row);
-    [[nodiscard]] DiabloItem *const *entry(ItemLocation kind, int column, int row) const;
-    [[nodiscard]] DiabloItem **selectedEntry();
-    ByteEdit editByte(const ItemField &field, std::int32_t value);
-    void eraseFromItems(const DiabloItem *item);
-    void changing(const DiabloItem &item) const;
-    void select(const ItemSelection &place);
+    [[nodiscard]] DiabloItem **Entry(ItemLocation kind, int column, int row);
+    [[nodiscard]] DiabloItem *const *Entry(ItemLocation kind, int column, int row) const;
+    [[nodiscard]] DiabloItem **SelectedTableEntry();
+    ByteEdit EditByte(const ItemField &field, std::int32_t value);
+    void EraseFromItems(const DiabloItem *item);
+    void Changing(const DiabloItem &item) const;
+    void Select(const ItemSelection &place);
     // The table entry of the place itself, covering left aside.
-    [[nodiscard]] DiabloItem *const *placeEntry(const ItemSelection &place) const;
-    [[nodiscard]] DiabloItem **placeEntry(const ItemSelection &place);
+    [[nodiscard]] DiabloItem *const *PlaceEntry(const ItemSelection &place) const;
+    [[nodiscard]] DiabloItem **PlaceEntry(const ItemSelection &place);
     // ItemPlaceAt and IsFreePlace with one item's own cover left aside.
-    [[nodiscard]] ItemSelection placeAt(const ItemSelection &place,
-                                        const DiabloItem *ignored) const;
-    [[nodiscard]] bool isFreeFor(const ItemSelection &place, const DiabloItem *moving) const;
+    [[nodiscard]] ItemSelection PlaceIgnoring(const ItemSelection &place,
+                                              const DiabloItem *ignored) const;
+    [[nodiscard]] bool IsFreeFor(const ItemSelection &place, const DiabloItem *moving) const;
 
     ItemList &mItems;
     std::uint16_t &mItemCount;

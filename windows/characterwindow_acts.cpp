@@ -7,7 +7,7 @@
 // waypoint boxes greyed and unticked, the status boxes unticked. A waypoint or status box
 // clicked in that state goes back to unticked, so no box shows a tick that was not stored.
 
-#include "ChildWin.h"
+#include "characterwindow.h"
 
 #include "bindings.h"
 #include "controls.h"
@@ -24,21 +24,17 @@
 
 namespace {
 
-// Sets a guard flag for as long as it lives, also when a step in between throws.
-
-// Waypoint box k (1 to 9) shows waypoint bit k-1 of the act.
-constexpr QCheckBox *TMDIChild::*WaypointBoxes[Progress::WaypointBoxCount] = {
-    &TMDIChild::WayPoint1CheckBox, &TMDIChild::WayPoint2CheckBox, &TMDIChild::WayPoint3CheckBox,
-    &TMDIChild::WayPoint4CheckBox, &TMDIChild::WayPoint5CheckBox, &TMDIChild::WayPoint6CheckBox,
-    &TMDIChild::WayPoint7CheckBox, &TMDIChild::WayPoint8CheckBox, &TMDIChild::WayPoint9CheckBox,
-};
+static_assert(std::tuple_size_v<decltype(CharacterWindow::WayPointCheckBoxes)> ==
+              Progress::WaypointBoxCount);
 
 // The status boxes in the order the quest refresh sets them, each with the quest flag it
 // shows and its place in the quest group. Rows: the started and completion boxes, the reward
 // box, two columns of stages with the COW LEVEL button between "Stage 2" and "Stage 5", and
 // the multiplayer box.
 struct QuestBox {
-    QCheckBox *TMDIChild::*box;
+    // The window's box of its own, or null for stage box `stage` (1 to 6).
+    QCheckBox *CharacterWindow::*box;
+    int stage;
     std::uint16_t flag;
     const char *name;
     const char *caption;
@@ -50,30 +46,34 @@ constexpr int StageRow = 20;
 constexpr int StageLeft = 6;
 constexpr int StageRight = 232;
 constexpr QuestBox QuestBoxes[] = {
-    {&TMDIChild::QuestStartedCheckBox, QuestFlag::QuestStarted, "QuestStartedCheckBox",
+    {&CharacterWindow::QuestStartedCheckBox, 0, QuestFlag::QuestStarted, "QuestStartedCheckBox",
      "Quest Started", 6, 46, 92},
-    {&TMDIChild::QuestCompleteCheckBox1, QuestFlag::CompletionFlag1, "QuestCompleteCheckBox1",
-     "Completion Flag 1", 98, 46, 112},
-    {&TMDIChild::QuestCompleteCheckBox2, QuestFlag::CompletionFlag2, "QuestCompleteCheckBox2",
-     "Completion Flag 2", 210, 46, 112},
-    {&TMDIChild::RewardCheckBox, QuestFlag::ReturnForReward, "RewardCheckBox",
+    {&CharacterWindow::QuestCompleteCheckBox1, 0, QuestFlag::CompletionFlag1,
+     "QuestCompleteCheckBox1", "Completion Flag 1", 98, 46, 112},
+    {&CharacterWindow::QuestCompleteCheckBox2, 0, QuestFlag::CompletionFlag2,
+     "QuestCompleteCheckBox2", "Completion Flag 2", 210, 46, 112},
+    {&CharacterWindow::RewardCheckBox, 0, QuestFlag::ReturnForReward, "RewardCheckBox",
      "Return for reward (free imbues and hirelings:)", 6, 66, 316},
-    {&TMDIChild::Stage1CheckBox, QuestFlag::Stage1, "Stage1CheckBox",
-     "Stage 1 (for multi-part quests)", StageLeft, StageTop, 190},
-    {&TMDIChild::Stage2CheckBox, QuestFlag::Stage2, "Stage2CheckBox", "Stage 2", StageLeft,
-     StageTop + StageRow, 90},
-    {&TMDIChild::Stage3CheckBox, QuestFlag::Stage3, "Stage3CheckBox", "Stage 3", StageLeft,
-     StageTop + 2 * StageRow, 90},
-    {&TMDIChild::Stage4CheckBox, QuestFlag::Stage4, "Stage4CheckBox", "Stage 4", StageRight,
-     StageTop, 86},
-    {&TMDIChild::Stage5CheckBox, QuestFlag::Stage5, "Stage5CheckBox", "Stage 5", StageRight,
-     StageTop + StageRow, 86},
-    {&TMDIChild::Stage6CheckBox, QuestFlag::Stage6, "Stage6CheckBox", "Stage 6", StageRight,
+    {nullptr, 1, QuestFlag::Stage1, "Stage1CheckBox", "Stage 1 (for multi-part quests)", StageLeft,
+     StageTop, 190},
+    {nullptr, 2, QuestFlag::Stage2, "Stage2CheckBox", "Stage 2", StageLeft, StageTop + StageRow,
+     90},
+    {nullptr, 3, QuestFlag::Stage3, "Stage3CheckBox", "Stage 3", StageLeft, StageTop + 2 * StageRow,
+     90},
+    {nullptr, 4, QuestFlag::Stage4, "Stage4CheckBox", "Stage 4", StageRight, StageTop, 86},
+    {nullptr, 5, QuestFlag::Stage5, "Stage5CheckBox", "Stage 5", StageRight, StageTop + StageRow,
+     86},
+    {nullptr, 6, QuestFlag::Stage6, "Stage6CheckBox", "Stage 6", StageRight,
      StageTop + 2 * StageRow, 86},
-    {&TMDIChild::MultiplayerDoneCheckBox, QuestFlag::QuestCompletedMultiplayer,
+    {&CharacterWindow::MultiplayerDoneCheckBox, 0, QuestFlag::QuestCompletedMultiplayer,
      "MultiplayerDoneCheckBox", "Quest Completed (multiplayer)", StageLeft,
      StageTop + 3 * StageRow + 2, 220},
 };
+
+QCheckBox *&boxOf(CharacterWindow &window, const QuestBox &q)
+{
+    return q.box ? window.*q.box : window.StageCheckBoxes[std::size_t(q.stage - 1)];
+}
 
 constexpr int GroupWidth = 332;
 constexpr int WaypointTop = 44;
@@ -106,23 +106,24 @@ QStringList names(std::span<const char *const> table)
 
 } // namespace
 
-QList<QWidget *> TMDIChild::CreateActControls()
+QList<QWidget *> CharacterWindow::CreateActControls()
 {
     ActsGroupBox = new QGroupBox(QStringLiteral("Acts and Waypoints"), this);
     ActsGroupBox->setObjectName(QStringLiteral("ActsGroupBox"));
     ActsGroupBox->setGeometry(340, 0, GroupWidth, 405);
 
-    Label6 = AddLabel(ActsGroupBox, "Label6", QStringLiteral("Act:"), {8, 20, 24, 14});
+    ActLabel = AddLabel(ActsGroupBox, "Label6", QStringLiteral("Act:"), {8, 20, 24, 14});
     ActComboBox = AddDropDownList(
         ActsGroupBox, "ActComboBox", {32, 16, 46, ListHeight},
         {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV")});
-    Label5 = AddLabel(ActsGroupBox, "Label5", QStringLiteral("Difficulty:"), {86, 20, 54, 14});
+    ActDifficultyLabel =
+        AddLabel(ActsGroupBox, "Label5", QStringLiteral("Difficulty:"), {86, 20, 54, 14});
     ActDifficultyComboBox = AddDropDownList(ActsGroupBox, "ActDifficultyComboBox",
                                             {142, 16, 88, ListHeight}, DifficultyNames());
     ActEnabledCheckBox = AddCheckBox(ActsGroupBox, QStringLiteral("ActEnabledCheckBox"),
                                      QStringLiteral("Enabled"), QRect(246, 18, 78, BoxHeight));
-    LabelFor(Label6, ActComboBox);
-    LabelFor(Label5, ActDifficultyComboBox);
+    LabelFor(ActLabel, ActComboBox);
+    LabelFor(ActDifficultyLabel, ActDifficultyComboBox);
     BindComboBoxChange(ActComboBox, [this] { UpdateActCheckBoxes(); });
     BindComboBoxChange(ActDifficultyComboBox, [this] { UpdateActCheckBoxes(); });
     BindCheckBoxClick(ActEnabledCheckBox, [this] { ActEnabledCheckBoxClick(); });
@@ -135,29 +136,30 @@ QList<QWidget *> TMDIChild::CreateActControls()
         box->setObjectName(name);
         box->setEnabled(false);
         box->setGeometry(waypointPlace(k, BoxHeight));
-        this->*WaypointBoxes[k] = box;
-        BindCheckBoxClick(box, [this] { WayPoint5CheckBoxClick(); });
+        WayPointCheckBoxes[std::size_t(k)] = box;
+        BindCheckBoxClick(box, [this] { StoreWaypoints(); });
     }
 
     QuestStatusGroupBox = new QGroupBox(QStringLiteral("Quest Status"), ActsGroupBox);
     QuestStatusGroupBox->setObjectName(QStringLiteral("QuestStatusGroupBox"));
     QuestStatusGroupBox->setGeometry(3, 138, GroupWidth - 6, 262);
 
-    Label24 = AddLabel(QuestStatusGroupBox, "Label24", QStringLiteral("Quest:"), {8, 22, 38, 14});
+    QuestLabel =
+        AddLabel(QuestStatusGroupBox, "Label24", QStringLiteral("Quest:"), {8, 22, 38, 14});
     QStringList designQuests;
     for (int q = 1; q <= Progress::MaxQuestCount; ++q)
         designQuests.append(QStringLiteral("Quest %1").arg(q));
     QuestSelectionComboBox = AddDropDownList(QuestStatusGroupBox, "QuestSelectionComboBox",
                                              {48, 18, 200, ListHeight}, designQuests);
-    LabelFor(Label24, QuestSelectionComboBox);
+    LabelFor(QuestLabel, QuestSelectionComboBox);
     BindComboBoxChange(QuestSelectionComboBox, [this] { QuestSelectionComboBoxChange(); });
 
     for (const QuestBox &q : QuestBoxes) {
         QCheckBox *box =
             AddCheckBox(QuestStatusGroupBox, QString::fromLatin1(q.name),
                         QString::fromLatin1(q.caption), QRect(q.x, q.y, q.width, BoxHeight));
-        this->*q.box = box;
-        BindCheckBoxClick(box, [this] { QuestStatusCheckBoxClicked(); });
+        boxOf(*this, q) = box;
+        BindCheckBoxClick(box, [this] { StoreQuestFlags(); });
     }
 
     CowButton = new QPushButton(QStringLiteral("COW LEVEL"), QuestStatusGroupBox);
@@ -166,38 +168,40 @@ QList<QWidget *> TMDIChild::CreateActControls()
     BindButtonClick(CowButton, [this] { CowButtonClick(); });
 
     // Fills the width of the group's inside and sits on its bottom edge.
-    Label27 = new QLabel(QStringLiteral("Note: many quests have consistency checks.  You may have "
-                                        "to undo some completion flags for rewards or stage "
-                                        "checkboxes may check/uncheck themselves after running "
-                                        "the game"),
-                         QuestStatusGroupBox);
-    Label27->setObjectName(QStringLiteral("Label27"));
-    Label27->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    Label27->setWordWrap(true);
+    QuestNoteLabel =
+        new QLabel(QStringLiteral("Note: many quests have consistency checks.  You may have "
+                                  "to undo some completion flags for rewards or stage "
+                                  "checkboxes may check/uncheck themselves after running "
+                                  "the game"),
+                   QuestStatusGroupBox);
+    QuestNoteLabel->setObjectName(QStringLiteral("Label27"));
+    QuestNoteLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    QuestNoteLabel->setWordWrap(true);
     const int noteWidth = QuestStatusGroupBox->width() - 8;
-    const int noteHeight = Label27->heightForWidth(noteWidth);
-    Label27->setGeometry(4, QuestStatusGroupBox->height() - 4 - noteHeight, noteWidth, noteHeight);
+    const int noteHeight = QuestNoteLabel->heightForWidth(noteWidth);
+    QuestNoteLabel->setGeometry(4, QuestStatusGroupBox->height() - 4 - noteHeight, noteWidth,
+                                noteHeight);
 
     // The act and its difficulty, the act's box, the waypoints down their columns, then the
     // quest's boxes down their columns with the COW LEVEL button between them.
     QList<QWidget *> tabOrder = {ActComboBox, ActDifficultyComboBox, ActEnabledCheckBox};
-    for (QCheckBox *TMDIChild::*box : WaypointBoxes)
-        tabOrder.append(this->*box);
+    for (QCheckBox *box : WayPointCheckBoxes)
+        tabOrder.append(box);
     tabOrder << QuestSelectionComboBox << QuestStartedCheckBox << QuestCompleteCheckBox1
-             << QuestCompleteCheckBox2 << RewardCheckBox << Stage1CheckBox << Stage2CheckBox
-             << Stage3CheckBox << CowButton << Stage4CheckBox << Stage5CheckBox << Stage6CheckBox
-             << MultiplayerDoneCheckBox;
+             << QuestCompleteCheckBox2 << RewardCheckBox << StageCheckBoxes[0] << StageCheckBoxes[1]
+             << StageCheckBoxes[2] << CowButton << StageCheckBoxes[3] << StageCheckBoxes[4]
+             << StageCheckBoxes[5] << MultiplayerDoneCheckBox;
     return tabOrder;
 }
 
-void TMDIChild::ShowActProgress()
+void CharacterWindow::ShowActProgress()
 {
     ActDifficultyComboBox->setCurrentIndex(AllowedDifficultyIndex(Data()));
     ActComboBox->setCurrentIndex(0);
     UpdateActCheckBoxes();
 }
 
-void TMDIChild::UpdateActCheckBoxes()
+void CharacterWindow::UpdateActCheckBoxes()
 {
     {
         const QScopedValueRollback updating(mActUpdating, true);
@@ -207,17 +211,17 @@ void TMDIChild::UpdateActCheckBoxes()
         const std::uint32_t bits = GetWaypointBits(Data().CharacterHeader, d, a);
 
         ActEnabledCheckBox->setChecked(enabled);
-        for (QCheckBox *TMDIChild::*box : WaypointBoxes)
-            (this->*box)->setEnabled(enabled);
+        for (QCheckBox *box : WayPointCheckBoxes)
+            box->setEnabled(enabled);
         // Act IV has three waypoints; its other six boxes are hidden but keep their ticks.
         const int shown = a == 3 ? WaypointCount(a) : Progress::WaypointBoxCount;
         for (int k = 0; k < Progress::WaypointBoxCount; ++k)
-            (this->*WaypointBoxes[k])->setVisible(k < shown);
+            WayPointCheckBoxes[std::size_t(k)]->setVisible(k < shown);
         for (int k = 0; k < Progress::WaypointBoxCount; ++k)
-            (this->*WaypointBoxes[k])->setChecked(bits & (1u << k));
+            WayPointCheckBoxes[std::size_t(k)]->setChecked(bits & (1u << k));
         for (int k = 0; k < WaypointCount(a); ++k)
-            (this->*WaypointBoxes[k])
-                ->setText(QString::fromLatin1(WaypointNames[std::size_t(a)][std::size_t(k)]));
+            WayPointCheckBoxes[std::size_t(k)]->setText(
+                QString::fromLatin1(WaypointNames[std::size_t(a)][std::size_t(k)]));
 
         if (a >= 0 && a < Progress::ActCount) {
             QuestSelectionComboBox->clear();
@@ -228,7 +232,7 @@ void TMDIChild::UpdateActCheckBoxes()
     QuestSelectionComboBoxChange();
 }
 
-void TMDIChild::ActEnabledCheckBoxClick()
+void CharacterWindow::ActEnabledCheckBoxClick()
 {
     if (mActUpdating)
         return;
@@ -239,7 +243,7 @@ void TMDIChild::ActEnabledCheckBoxClick()
     UpdateActCheckBoxes();
 }
 
-void TMDIChild::WayPoint5CheckBoxClick()
+void CharacterWindow::StoreWaypoints()
 {
     if (mActUpdating)
         return;
@@ -252,12 +256,12 @@ void TMDIChild::WayPoint5CheckBoxClick()
     // The hidden boxes count too: in act IV boxes 4 and 5 give back word bits 30 and 31.
     std::uint32_t bits = 0;
     for (int k = 0; k < Progress::WaypointBoxCount; ++k)
-        if ((this->*WaypointBoxes[k])->isChecked())
+        if (WayPointCheckBoxes[std::size_t(k)]->isChecked())
             bits |= 1u << k;
     SetWaypointBits(Data().CharacterHeader, d, a, bits);
 }
 
-void TMDIChild::QuestSelectionComboBoxChange()
+void CharacterWindow::QuestSelectionComboBoxChange()
 {
     const int a = ActComboBox->currentIndex();
     const int q = QuestSelectionComboBox->currentIndex();
@@ -265,10 +269,10 @@ void TMDIChild::QuestSelectionComboBoxChange()
     const std::uint16_t word = GetQuestWord(Data().CharacterHeader, d, a, q);
     const QScopedValueRollback updating(mQuestUpdating, true);
     for (const QuestBox &b : QuestBoxes)
-        (this->*b.box)->setChecked(word & b.flag);
+        boxOf(*this, b)->setChecked(word & b.flag);
 }
 
-void TMDIChild::QuestStatusCheckBoxClicked()
+void CharacterWindow::StoreQuestFlags()
 {
     if (mQuestUpdating)
         return;
@@ -281,12 +285,12 @@ void TMDIChild::QuestStatusCheckBoxClicked()
     }
     std::uint16_t flags = 0;
     for (const QuestBox &b : QuestBoxes)
-        if ((this->*b.box)->isChecked())
+        if (boxOf(*this, b)->isChecked())
             flags |= b.flag;
     SetQuestFlags(Data().CharacterHeader, d, a, q, flags);
 }
 
-void TMDIChild::CowButtonClick()
+void CharacterWindow::CowButtonClick()
 {
     ActComboBox->setCurrentIndex(CowLevelAct);
     UpdateActCheckBoxes();
@@ -299,6 +303,6 @@ void TMDIChild::CowButtonClick()
     // Not guarded: each box that changes stores the boxes as they stand; the last store below
     // leaves exactly the preset.
     for (const QuestBox &b : QuestBoxes)
-        (this->*b.box)->setChecked(CowLevelPreset & b.flag);
-    QuestStatusCheckBoxClicked();
+        boxOf(*this, b)->setChecked(CowLevelPreset & b.flag);
+    StoreQuestFlags();
 }

@@ -1,0 +1,615 @@
+#include "framewindow.h"
+
+#include "bindings.h"
+#include "charactercheckdialog.h"
+#include "characterwindow.h"
+#include "controls.h"
+#include "editcommands.h"
+#include "errors.h"
+#include "hints.h"
+#include "quillmarkversion.h"
+#include "recentfiles.h"
+#include "recentfilesmenu.h"
+#include "samefile.h"
+#include "saveplaces.h"
+#include "windowarrangement.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QWindow>
+
+#include <utility>
+
+namespace {
+
+const QString CharacterFileFilter =
+    QStringLiteral("Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*");
+
+// The local files a drag carries; empty when it carries anything else.
+QStringList droppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+// A drag over the frame or a drop on it is taken when it carries local files, and only ever
+// as a copy: a file manager deletes the source of a move it was told succeeded. Returns the
+// files taken; empty, with the event ignored, otherwise.
+QStringList takeFiles(QDropEvent *event)
+{
+    QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return {};
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return files;
+}
+
+QString aboutText()
+{
+    return QStringLiteral("Quillmark %1\n\n"
+                          "An editor for Diablo II character save files (.d2s) in the game's "
+                          "early save format.\n\n"
+                          "Quillmark is free software under the GNU General Public License, "
+                          "version 3 or later.\n\n"
+                          "Qt %2")
+        .arg(QLatin1String(QuillmarkVersion), QLatin1String(qVersion()));
+}
+
+} // namespace
+
+FrameWindow::FrameWindow(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Quillmark"));
+    SetFormFont(this, QStringLiteral("MS Sans Serif"), true);
+    setAcceptDrops(true);
+
+    ClientArea = new QMdiArea(this);
+    // A child window that reaches past the client area can be scrolled to, in either
+    // direction.
+    ClientArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ClientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(ClientArea);
+
+    CreateMenus();
+    mRecentFiles = new RecentFilesMenu(
+        FileRecentMenu, FileRecentClearItem,
+        [this](const QString &path) { FileRecentItemClick(path); }, this);
+    CreateSpeedPanel();
+
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFixedHeight(19);
+    setStatusBar(StatusBar);
+
+    OpenCharacterDialog.objectName = QStringLiteral("OpenDialog");
+    OpenCharacterDialog.title = QStringLiteral("Select character save file to open");
+    OpenCharacterDialog.filter = CharacterFileFilter;
+    OpenCharacterDialog.defaultExtension = QStringLiteral("d2s");
+    OpenCharacterDialog.mustExist = true;
+
+    SaveCharacterDialog = CharacterSaveDialog();
+
+    RestoreLayout();
+    FormCreate();
+}
+
+void FrameWindow::RestoreLayout()
+{
+    if (restoreGeometry(LoadFrameGeometry())) {
+        restoreState(LoadFrameState());
+        return;
+    }
+    // A character window's design size inside its child window frame, in the client area
+    // under the menu bar and the speed panel and above the status line.
+    QStyleOptionTitleBar titleBar;
+    titleBar.initFrom(this);
+    titleBar.titleBarFlags = Qt::SubWindow;
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, this);
+    const int area = 2 * ClientArea->frameWidth();
+    QSize size = CharacterWindow::DesignSize + QSize(2 * border + area, title + border + area);
+    size.rheight() += MenuBar->sizeHint().height() + SpeedPanel->height() + StatusBar->height();
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableSize());
+    resize(size);
+}
+
+FrameWindow::~FrameWindow()
+{
+    FormDestroy();
+    FlushRecentFiles();
+}
+
+void FrameWindow::FormCreate()
+{
+    mHints = new HintTracker([this](const QString &hint) { ShowHintInStatusBar(hint); }, this);
+    // The active form changes when another window of the program becomes the active one, and
+    // when another child window becomes the active child (or the last one goes). A new active
+    // child also gets its Close keys taken, its undo state shown, its file looked at on the
+    // disk (the game rewrites a character whenever a game is left) and its notice shown.
+    mHooks << connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                      &FrameWindow::UpdateMenuItems);
+    mHooks << connect(
+        ClientArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *child) {
+            UpdateMenuItems();
+            ReleaseChildCloseKeys();
+            UpdateUndoItems();
+            if (auto *character =
+                    child ? qobject_cast<CharacterWindow *>(child->widget()) : nullptr)
+                NoticeDiskChanges(character);
+            ShowFileNotice();
+        });
+    UpdateMenuItems();
+    mRecentFiles->List();
+
+    // Undo and Redo follow the focused field's typing, and the item commands the focus.
+    mHooks << connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        disconnect(mUndoFieldHook);
+        if (auto *field = qobject_cast<QLineEdit *>(now))
+            mUndoFieldHook =
+                connect(field, &QLineEdit::textChanged, this, &FrameWindow::UpdateUndoItems);
+        UpdateUndoItems();
+        UpdateEditItems();
+    });
+    // Once every handler's change is a step: what can be undone, what the file offers, the
+    // item commands and what the status line says of the file.
+    mHooks << connect(&HandlerEvents::Instance(), &HandlerEvents::Settled, this, [this] {
+        UpdateUndoItems();
+        UpdateFileItems();
+        UpdateEditItems();
+        ShowFileNotice();
+    });
+    // Coming back to the program asks about what another program changed.
+    mHooks << connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                      [this](Qt::ApplicationState state) {
+                          if (state == Qt::ApplicationActive)
+                              NoticeDiskChanges();
+                      });
+    // The item commands follow the clipboard.
+    mHooks << connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+                      &FrameWindow::UpdateEditItems);
+    // A field takes the undo keys for itself even with nothing of its own to undo; then they
+    // are the commands'.
+    qApp->installEventFilter(this);
+}
+
+void FrameWindow::FormDestroy()
+{
+    // Nothing may update the commands or the status line of a frame that is going.
+    for (const QMetaObject::Connection &hook : std::as_const(mHooks))
+        disconnect(hook);
+    mHooks.clear();
+    disconnect(mUndoFieldHook);
+    qApp->removeEventFilter(this);
+    delete mHints;
+    mHints = nullptr;
+}
+
+bool FrameWindow::event(QEvent *event)
+{
+    // A highlighted menu item reports its tip here.
+    if (event->type() == QEvent::StatusTip && mHints) {
+        mHints->SetCurrentHint(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void FrameWindow::ShowHintInStatusBar(const QString &hint)
+{
+    if (hint.isEmpty())
+        ShowFileNotice();
+    else
+        StatusBar->showMessage(hint);
+}
+
+void FrameWindow::ShowFileNotice()
+{
+    if (mHints && !mHints->CurrentHint().isEmpty())
+        return;
+    const CharacterDocument *document = ActiveDocument();
+    StatusBar->showMessage(document ? document->FileNotice() : QString());
+}
+
+void FrameWindow::UpdateMenuItems()
+{
+    const bool anyChild = !ClientArea->subWindowList().isEmpty();
+    for (QAction *item : {FileCloseItem, FileSaveItem, FileSaveAsItem})
+        item->setEnabled(anyChild);
+    SaveBtn->setEnabled(anyChild);
+    UpdateEditItems();
+    for (QAction *item : {WindowCascadeItem, WindowTileItem, WindowArrangeItem, WindowMinimizeItem})
+        item->setEnabled(anyChild);
+    ToolsCheckItem->setEnabled(ActiveDocument() != nullptr);
+    UpdateFileItems();
+}
+
+void FrameWindow::UpdateFileItems()
+{
+    const CharacterDocument *document = ActiveDocument();
+    const bool hasFile = document && !document->FileName().isEmpty();
+    FileReloadItem->setEnabled(hasFile);
+    const CharacterWindow *character = CharacterWindowOf(document);
+    FileRestoreBackupItem->setEnabled(hasFile && character && character->HasBackups());
+}
+
+void FrameWindow::NoticeDiskChanges(CharacterWindow *only)
+{
+    if (mNoticing)
+        return;
+    const QScopedValueRollback noticing(mNoticing, true);
+    if (only) {
+        only->NoticeDiskChange();
+        return;
+    }
+    QList<QPointer<CharacterWindow>> characters;
+    for (const QMdiSubWindow *child : ClientArea->subWindowList()) {
+        if (auto *character = qobject_cast<CharacterWindow *>(child->widget()))
+            characters.append(character);
+    }
+    // A question may close a window, or open one.
+    for (const QPointer<CharacterWindow> &character : characters) {
+        if (character)
+            character->NoticeDiskChange();
+    }
+}
+
+CharacterWindow *FrameWindow::CreateCharacterWindow(const QString &path)
+{
+    // One window per file: a file already open brings its window to the front.
+    for (QMdiSubWindow *frame : ClientArea->subWindowList()) {
+        auto *open = qobject_cast<CharacterWindow *>(frame->widget());
+        if (!open || open->Document().FileName().isEmpty() ||
+            !IsSameFile(open->Document().FileName(), path))
+            continue;
+        if (frame->isMinimized())
+            frame->showNormal();
+        ClientArea->setActiveSubWindow(frame);
+        mRecentFiles->Note(open->Document().FileName());
+        return open;
+    }
+    auto *child = new CharacterWindow(ClientArea, path);
+    if (child->IsClosing())
+        return nullptr;
+    // The file the window holds: the game's own copy, when the user chose that one. Shown as
+    // the system writes paths.
+    const QString &file = child->Document().FileName();
+    child->setWindowTitle(QDir::toNativeSeparators(file));
+    // A file can open modified (one that ends early): the caption shows it from the start.
+    child->ShowModified();
+    mRecentFiles->Note(file);
+    return child;
+}
+
+void FrameWindow::OpenFiles(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        CreateCharacterWindow(QFileInfo(path).absoluteFilePath());
+}
+
+void FrameWindow::OpenHandedFiles(const QStringList &paths)
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    OpenFiles(paths);
+}
+
+void FrameWindow::FileNewItemClick()
+{
+    new CharacterWindow(ClientArea);
+}
+
+void FrameWindow::FileOpenItemClick()
+{
+    OpenCharacterDialog.places = SaveFolderPlaces();
+    OpenCharacterDialog.startFolder = LoadLastFolder();
+    // The first open of a run with no folder remembered starts where the newest save is, or,
+    // with no save found, in the user's own folder; later ones where the dialog was left.
+    if (OpenCharacterDialog.startFolder.isEmpty() && !mOpenedBefore) {
+        OpenCharacterDialog.startFolder = OpenCharacterDialog.places.isEmpty()
+                                              ? DialogStartFolder()
+                                              : OpenCharacterDialog.places.constFirst().folder;
+    }
+    mOpenedBefore = true;
+    if (const auto path = RunOpenDialog(this, OpenCharacterDialog)) {
+        StoreLastFolder(QFileInfo(*path).absolutePath());
+        CreateCharacterWindow(*path);
+    }
+}
+
+void FrameWindow::FileRecentItemClick(const QString &path)
+{
+    // The failure has been shown.
+    if (!CreateCharacterWindow(path))
+        mRecentFiles->Forget(path);
+}
+
+void FrameWindow::FileRecentClearItemClick()
+{
+    mRecentFiles->Clear();
+}
+
+void FrameWindow::FileCloseItemClick()
+{
+    if (QMdiSubWindow *active = ClientArea->currentSubWindow())
+        active->close();
+}
+
+CharacterDocumentView *FrameWindow::ActiveView() const
+{
+    // The current child window, not the active one: with the application in the background
+    // there is no active child, yet the commands still act on the one that was.
+    const QMdiSubWindow *active = ClientArea->currentSubWindow();
+    return active ? dynamic_cast<CharacterDocumentView *>(active->widget()) : nullptr;
+}
+
+CharacterDocument *FrameWindow::ActiveDocument() const
+{
+    const CharacterDocumentView *view = ActiveView();
+    return view ? view->ViewedDocument() : nullptr;
+}
+
+CharacterWindow *FrameWindow::CharacterWindowOf(const CharacterDocument *document) const
+{
+    if (!document)
+        return nullptr;
+    for (const QMdiSubWindow *child : ClientArea->subWindowList()) {
+        auto *character = qobject_cast<CharacterWindow *>(child->widget());
+        if (character && &character->Document() == document)
+            return character;
+    }
+    return nullptr;
+}
+
+void FrameWindow::FileSaveItemClick()
+{
+    // A character that was never saved has no path yet: Save asks for one, as Save As does.
+    // From an item editor, Save and Save As save the character it edits.
+    CharacterWindow *character = CharacterWindowOf(ActiveDocument());
+    if (character && character->SaveOrAskForPath())
+        mRecentFiles->Note(character->Document().FileName());
+}
+
+void FrameWindow::FileSaveAsItemClick()
+{
+    CharacterWindow *character = CharacterWindowOf(ActiveDocument());
+    if (!character)
+        return;
+    SaveCharacterDialog.startFolder = DialogStartFolder();
+    const auto path = RunSaveDialog(this, SaveCharacterDialog);
+    if (!path)
+        return;
+    StoreLastFolder(QFileInfo(*path).absolutePath());
+    if (character->SaveCharacterData(*path))
+        mRecentFiles->Note(character->Document().FileName());
+}
+
+void FrameWindow::FileReloadItemClick()
+{
+    if (CharacterWindow *character = CharacterWindowOf(ActiveDocument()))
+        character->ReloadFromDisk();
+}
+
+void FrameWindow::FileRestoreBackupItemClick()
+{
+    if (CharacterWindow *character = CharacterWindowOf(ActiveDocument()))
+        character->RestoreBackup();
+}
+
+void FrameWindow::FileExitItemClick()
+{
+    close();
+}
+
+void FrameWindow::closeEvent(QCloseEvent *event)
+{
+    // Every modified character window in turn, each brought to the front while it is asked
+    // about. Discarded ones close with the frame, only once all have been answered.
+    for (QMdiSubWindow *child : ClientArea->subWindowList()) {
+        auto *character = qobject_cast<CharacterWindow *>(child->widget());
+        if (!character || !character->IsModified())
+            continue;
+        ClientArea->setActiveSubWindow(child);
+        if (!character->ConfirmClose()) {
+            event->ignore();
+            return;
+        }
+    }
+    StoreFrameLayout(saveGeometry(), saveState());
+    event->accept();
+}
+
+namespace {
+
+QLineEdit *focusedField()
+{
+    return qobject_cast<QLineEdit *>(QApplication::focusWidget());
+}
+
+} // namespace
+
+void FrameWindow::EditUndoItemClick()
+{
+    if (QLineEdit *field = focusedField(); field && field->isUndoAvailable()) {
+        field->undo();
+        return;
+    }
+    if (CharacterDocument *document = ActiveDocument())
+        document->Undo();
+}
+
+void FrameWindow::EditRedoItemClick()
+{
+    if (QLineEdit *field = focusedField(); field && field->isRedoAvailable()) {
+        field->redo();
+        return;
+    }
+    if (CharacterDocument *document = ActiveDocument())
+        document->Redo();
+}
+
+void FrameWindow::UpdateUndoItems()
+{
+    const QLineEdit *field = focusedField();
+    const CharacterDocument *document = ActiveDocument();
+    EditUndoItem->setEnabled((field && field->isUndoAvailable()) ||
+                             (document && document->CanUndo()));
+    EditRedoItem->setEnabled((field && field->isRedoAvailable()) ||
+                             (document && document->CanRedo()));
+}
+
+bool FrameWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *field = qobject_cast<QLineEdit *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        const bool undo = EditUndoItem->shortcuts().contains(pressed);
+        const bool redo = EditRedoItem->shortcuts().contains(pressed);
+        if (field && ((undo && !field->isUndoAvailable()) || (redo && !field->isRedoAvailable()))) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FrameWindow::RunEdit(EditCommand command)
+{
+    RunEditCommand(command, EditTargetOf(ClientArea->currentSubWindow()));
+}
+
+void FrameWindow::UpdateEditItems()
+{
+    const EditEnabling enabling = EditEnablingOf(!ClientArea->subWindowList().isEmpty(),
+                                                 EditTargetOf(ClientArea->currentSubWindow()));
+    for (QAction *item : {CutItem, CopyItem, DeleteItem})
+        item->setEnabled(enabling.cutOrCopy);
+    PasteItem->setEnabled(enabling.paste);
+    CutBtn->setEnabled(enabling.cutOrCopy);
+    CopyBtn->setEnabled(enabling.cutOrCopy);
+    PasteBtn->setEnabled(enabling.paste);
+}
+
+void FrameWindow::ToolsCheckItemClick()
+{
+    CharacterDocument *document = ActiveDocument();
+    if (!document)
+        return;
+    if (!mCheckDialog)
+        mCheckDialog = new CharacterCheckDialog(this);
+    mCheckDialog->Check(document);
+    mCheckDialog->show();
+    mCheckDialog->raise();
+    mCheckDialog->activateWindow();
+}
+
+void FrameWindow::WindowCascadeItemClick()
+{
+    CascadeChildWindows(ClientArea);
+}
+
+void FrameWindow::WindowTileItemClick()
+{
+    TileChildWindows(ClientArea);
+}
+
+void FrameWindow::WindowArrangeItemClick()
+{
+    ArrangeChildIcons(ClientArea);
+}
+
+void FrameWindow::WindowMinimizeItemClick()
+{
+    MinimizeChildWindows(ClientArea);
+}
+
+void FrameWindow::HelpAboutItemClick()
+{
+    ShowAbout(this, aboutText(), QStringLiteral("About Quillmark"));
+}
+
+void FrameWindow::HelpAboutQtItemClick()
+{
+    ShowAboutQt(this);
+}
+
+void FrameWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    FormDragOver(event);
+}
+
+void FrameWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    FormDragOver(event);
+}
+
+void FrameWindow::dropEvent(QDropEvent *event)
+{
+    FormDragDrop(event);
+}
+
+void FrameWindow::FormDragOver(QDragMoveEvent *event)
+{
+    takeFiles(event);
+}
+
+void FrameWindow::FormDragDrop(QDropEvent *event)
+{
+    const QStringList files = takeFiles(event);
+    if (files.isEmpty())
+        return;
+    // Opened once the drop is over, so that a message about a file does not keep the program
+    // the files came from waiting.
+    QTimer::singleShot(0, this,
+                       [this, files] { RunGuarded([this, &files] { OpenFiles(files); }); });
+}
+
+void FrameWindow::ReleaseChildCloseKeys()
+{
+    // Qt gives each child window's own Close the platform's Close keys, which File > Close has;
+    // two commands on one key would leave Qt to run neither. File > Close does the same.
+    const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (QMdiSubWindow *child : ClientArea->subWindowList()) {
+        for (QAction *action : child->actions()) {
+            if (action->shortcuts() == closeKeys)
+                action->setShortcuts({});
+        }
+    }
+}
