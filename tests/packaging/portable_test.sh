@@ -7,8 +7,9 @@
 #   folder needs, which the README states;
 # - its install-desktop.sh puts the desktop entry (starting the folder's program, in a path
 #   with blanks), icon, file types and AppStream metadata under the user's ~/.local/share,
-#   where the desktop finds them (desktop-file-validate, appstreamcli validate, xdg-mime), and
-#   --remove takes them away again;
+#   where the desktop finds them (desktop-file-validate, appstreamcli validate, xdg-mime; gio
+#   launch of the entry starts the folder's program with a save), and --remove takes them away
+#   again;
 # - in a minimal Debian system made by mmdebstrap from the archive apt uses, holding only the
 #   packages of the system's libraries: `ldd` finds every library of every file of the folder
 #   in the folder or among the system's, and the program, started from another folder, shows
@@ -38,8 +39,11 @@ system_list=$source_dir/packaging/portable/system-libraries.txt
 # shellcheck source=/dev/null
 . "$source_dir/tests/support/processes.sh"
 require_tools tar xz objdump desktop-file-validate appstreamcli xdg-mime update-mime-database \
-    Xvfb weston timeout cmp
+    gio Xvfb weston timeout cmp
 
+# The program finds its platform as a session gives it: by DISPLAY, or by WAYLAND_DISPLAY and
+# XDG_SESSION_TYPE where the test sets them.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_SESSION_TYPE
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillmark-portable.XXXXXX") || exit 1
 xvfb_pid=""
 weston_pid=""
@@ -112,6 +116,9 @@ for readme in "$source_dir/README.md" "$folder/README"; do
         fail "$readme does not say that the folder needs glibc symbols up to $glibc"
 done
 
+step "Xvfb"
+start_xvfb xvfb.log
+
 step "the desktop install of the folder"
 export HOME=$work/home
 export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config
@@ -139,6 +146,18 @@ answer=$(XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$work/hero.d2s" 2>&1
 [ "$answer" = application/x-diablo2-save ] || fail "xdg-mime query filetype: \"$answer\""
 answer=$(XDG_CURRENT_DESKTOP=GNOME xdg-mime query default application/x-diablo2-save 2>&1)
 [ "$answer" = "$id.desktop" ] || fail "xdg-mime query default: \"$answer\""
+# The desktop's own reading of the entry starts the folder's program with the save (on Xvfb,
+# the driver saving it and ending it).
+cp "$work/hero.d2s" "$work/launched.d2s"
+LD_PRELOAD=$drive QUILLMARK_DRIVE=$work/launched.txt \
+    timeout "$Patience" gio launch "$entry" "$work/launched.d2s" >"$work/launch.log" 2>&1 ||
+    fail "gio launch $entry failed: $(cat "$work/launch.log")"
+launched_saved() {
+    grep -qxF "saved $work/launched.d2s" "$work/launched.txt" 2>/dev/null
+}
+wait_until "$Patience" "save by the program that gio launched" launched_saved
+grep -qxF "plugins $folder/plugins" "$work/launched.txt" ||
+    fail "gio launch started another program: $(cat "$work/launched.txt")"
 "$folder/install-desktop.sh" --remove >>"$work/install-desktop.log" 2>&1 ||
     fail "install-desktop.sh --remove failed: $(cat "$work/install-desktop.log")"
 for file in "${installed[@]}"; do
@@ -251,7 +270,6 @@ run_in_root() {
 }
 
 step "on Xvfb"
-start_xvfb xvfb.log
 run_in_root xcb "$bundle/quillmark" DISPLAY="$DISPLAY"
 grep -qx 'platform xcb' "$root/saves/xcb.txt" || fail "not on the X11 platform: $(head -1 "$root/saves/xcb.txt")"
 
