@@ -35,7 +35,7 @@ makecharacter=${3:?$usage}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 system_list=$source_dir/packaging/portable/system-libraries.txt
 
-# require_tools, running, stop, step, wait_until, start_xvfb, start_weston, expect_hardcore
+# require_tools, running, stop, step, fail_showing, wait_until, start_xvfb, start_weston, expect_hardcore
 # shellcheck source=/dev/null
 . "$source_dir/tests/support/processes.sh"
 require_tools tar xz objdump desktop-file-validate appstreamcli xdg-mime update-mime-database \
@@ -56,13 +56,7 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log "$work"/root/saves/*.txt "$work"/root/saves/*.log; do
-        [ -s "$log" ] || continue
-        echo "---- $(basename "$log")" >&2
-        cat "$log" >&2
-    done
-    exit 1
+    fail_showing "$*" "$work"/*.log "$work"/root/saves/*.txt "$work"/root/saves/*.log
 }
 trap 'fail "interrupted"' INT TERM HUP
 

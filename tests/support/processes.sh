@@ -33,6 +33,20 @@ stop() {
     wait "$pid" 2>/dev/null
 }
 
+# Prints "FAIL: MESSAGE" and every file named that is not empty, each under its name, to the
+# standard error, and exits 1: the body of a test's own fail, given its logs.
+fail_showing() {
+    local message=$1 log
+    shift
+    echo "FAIL: $message" >&2
+    for log in "$@"; do
+        [ -s "$log" ] || continue
+        echo "---- $(basename "$log")" >&2
+        cat "$log" >&2
+    done
+    exit 1
+}
+
 # Polls the command for up to the given number of seconds; fails with "no WHAT after N s"
 # through the test's own fail.
 wait_until() {

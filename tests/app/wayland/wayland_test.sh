@@ -21,7 +21,7 @@ makecharacter=${2:?$usage}
 drive=$(realpath "${3:?$usage}")
 qt_plugins=${4:?$usage}
 
-# require_tools, running, stop, step, wait_until, start_weston, expect_hardcore
+# require_tools, running, stop, step, fail_showing, wait_until, start_weston, expect_hardcore
 # shellcheck source=/dev/null
 . "$(dirname "$0")/../../support/processes.sh"
 require_tools weston timeout cmp
@@ -42,13 +42,7 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log "$work"/*.txt; do
-        [ -s "$log" ] || continue
-        echo "---- $(basename "$log")" >&2
-        cat "$log" >&2
-    done
-    exit 1
+    fail_showing "$*" "$work"/*.log "$work"/*.txt
 }
 trap 'fail "interrupted"' INT TERM HUP
 
