@@ -78,13 +78,16 @@ done
 
 # Every library the program and the plugins load, except those the system keeps and what they
 # need themselves.
-mapfile -t system < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' packaging/portable/system-libraries.txt |
+declare -A system=() # the sonames the system keeps
+while read -r soname; do
+    system[$soname]=1
+done < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' packaging/portable/system-libraries.txt |
     awk '{ print $1 }')
 declare -A keep=() # soname -> the system's file, for what the system keeps
 declare -A take=() # soname -> the build machine's file, for what the folder carries
 mapfile -t binaries < <(find "$folder/bin" "$folder/plugins" -type f -name '*.so' -o -type f -name quillmark)
 while read -r soname path; do
-    if printf '%s\n' "${system[@]}" | grep -qxF "$soname"; then
+    if [ -n "${system[$soname]:-}" ]; then
         keep[$soname]=$path
     else
         take[$soname]=$path
@@ -141,9 +144,10 @@ for plugin in "${plugins[@]}"; do
     files_of[$package]+=" plugins/$plugin"
 done
 files_of[fonts-liberation2]+=" fonts/"
-if [ -n "$(ls "$folder/translations")" ]; then
-    package=$(owner "$(ls "$qt_translations"/qtbase_*.qm | head -1)")
-    files_of[$package]+=" translations/qt*.qm"
+qt_catalogue=$(find "$qt_translations" -maxdepth 1 -name 'qtbase_*.qm' -print -quit 2>/dev/null)
+if [ -n "$qt_catalogue" ]; then
+    package=$(owner "$qt_catalogue")
+    files_of[$package]+=" translations/qt_*.qm translations/qtbase_*.qm"
 fi
 {
     cat <<EOF
