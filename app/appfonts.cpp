@@ -29,12 +29,13 @@ bool HasArialWidths(const QString &family)
 
 bool UseBundledFontsForArial(const QString &folder)
 {
-    if (HasArialWidths(QFontInfo(QFont(Arial)).family()))
-        return false;
+    // An installed program has no such folder: it asks nothing of the font database here.
     const QDir fonts(folder);
+    const QStringList files = fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name);
+    if (files.isEmpty() || HasArialWidths(QFontInfo(QFont(Arial)).family()))
+        return false;
     QString standIn;
-    for (const QString &name :
-         fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
+    for (const QString &name : files) {
         const int id = QFontDatabase::addApplicationFont(fonts.filePath(name));
         for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
             if (HasArialWidths(family))

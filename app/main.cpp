@@ -178,8 +178,7 @@ int main(int argc, char *argv[])
     // application id); the icon is also every window's.
     application.setDesktopFileName(QLatin1String(QuillmarkAppId));
     application.setWindowIcon(ApplicationIcon());
-    // The portable build's fonts lie beside its program folder; an installed program has none
-    // there and takes the system's.
+    // The portable build's fonts lie beside its program folder.
     UseBundledFontsForArial(QCoreApplication::applicationDirPath() + QStringLiteral("/../fonts"));
 
     // Qt has taken its own options out of the arguments by now.
