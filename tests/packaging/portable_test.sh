@@ -21,8 +21,9 @@
 #     portable_test.sh TARBALL DRIVE MAKECHARACTER
 #
 # QUILLMARK_SHOTS=folder keeps the frame's pictures in the minimal system there.
-# The minimal system needs root (mmdebstrap as root, chroot, mounts) and the package archive:
-# without either that part is skipped, saying why, and the test exits 77 after the others.
+# The minimal system needs root that may mount (mmdebstrap as root, chroot, mounts) and the
+# package archive: without them that part is skipped, saying why, and the test exits 77 after
+# the others.
 set -uo pipefail
 
 readonly Patience=60     # seconds for any one thing to happen
@@ -169,6 +170,8 @@ skip() {
 for tool in mmdebstrap unshare chroot; do
     command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps.sh --tests)"
 done
+unshare --mount --propagation private true 2>/dev/null ||
+    skip "this root may not mount (no mount namespace: a container without CAP_SYS_ADMIN?)"
 # The archive apt is set up for: its package lists' sources, as one-line entries.
 mapfile -t mirrors < <(apt-get indextargets --format '$(CREATED_BY) deb $(REPO_URI) $(RELEASE) $(COMPONENT)' |
     awk '$1 == "Packages" { $1 = ""; sub(/^ /, ""); print }' | sort -u)
