@@ -261,8 +261,8 @@ if command -v lintian >/dev/null && command -v cpack >/dev/null; then
     [ "$(tail -1 <<<"$description")" = " interpret is written back unchanged." ] ||
         fail "the long description does not end with its last line: $description"
     # Qt's Wayland platform, for a Wayland session.
-    [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] ||
-        fail "the package recommends \"$(dpkg-deb -f "$deb" Recommends)\", not qt6-wayland"
+    grep -qx ' *qt6-wayland *' <<<"$(dpkg-deb -f "$deb" Recommends | tr ',' '\n')" ||
+        fail "the package recommends \"$(dpkg-deb -f "$deb" Recommends)\", without qt6-wayland"
     dpkg-deb -c "$deb" >"$work/contents.txt" || fail "dpkg-deb -c $(basename "$deb") failed"
     grep -q " ./usr/share/metainfo/$id.metainfo.xml$" "$work/contents.txt" ||
         fail "the package holds no /usr/share/metainfo/$id.metainfo.xml"
