@@ -176,9 +176,11 @@ protected:
     }
 
 private:
-    // Qt sizes the columns of its detail view for short names and restores the sizes last left,
-    // so that longer names, the type and the time are cut: each column is made at least as
-    // wide as what it shows, the name's for 40 characters, and the dialog wider by as much.
+    // Qt sizes the columns of its detail view for short names, so that longer names, the type
+    // and the time are cut; and it keeps the columns it was left with in its own settings and
+    // gives them back at the next opening, in a dialog of its first size. So each column is
+    // made at least as wide as what it shows, the name's for 40 characters, and the dialog wide
+    // enough for all of them, however wide Qt gave the columns back.
     void widenColumns()
     {
         auto *files = findChild<QTreeView *>(QStringLiteral("treeView"));
@@ -194,18 +196,21 @@ private:
             QStringLiteral("Diablo II character save"),
             QLocale().toString(QDateTime(QDate(2027, 12, 28), QTime(23, 58)), QLocale::ShortFormat),
         };
-        int added = 0;
-        for (int column = 0; column < header->count() && column < int(std::size(widest));
-             ++column) {
-            int wanted = std::max(metrics.horizontalAdvance(widest[column]) + margin,
-                                  header->sectionSizeHint(column));
-            if (column == 0)
-                wanted += files->style()->pixelMetric(QStyle::PM_SmallIconSize) + margin;
-            if (header->sectionSize(column) < wanted) {
-                added += wanted - header->sectionSize(column);
-                header->resizeSection(column, wanted);
+        int columns = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            if (column < int(std::size(widest))) {
+                int wanted = std::max(metrics.horizontalAdvance(widest[column]) + margin,
+                                      header->sectionSizeHint(column));
+                if (column == 0)
+                    wanted += files->style()->pixelMetric(QStyle::PM_SmallIconSize) + margin;
+                if (header->sectionSize(column) < wanted)
+                    header->resizeSection(column, wanted);
             }
+            columns += header->sectionSize(column);
         }
+        const int added = columns - files->viewport()->width();
         if (added <= 0)
             return;
         int wider = width() + added;

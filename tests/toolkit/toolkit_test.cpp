@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -175,6 +176,7 @@ private slots:
     void productionDialogsMatchEveryFileWithStarDotStar();
     void productionOpenDialogListsThePlacesUnderTheirNames();
     void productionSaveDialogShowsLongNamesWholeAndKeepsTheNameAfterNo();
+    void productionFileDialogIsAsWideAtEveryOpening();
 
     void guardedHandlerErrorGoesToErrorBox_data();
     void guardedHandlerErrorGoesToErrorBox();
@@ -646,6 +648,52 @@ void ToolkitTest::productionSaveDialogShowsLongNamesWholeAndKeepsTheNameAfterNo(
                                                     .arg(nameText)));
     QCOMPARE(cutHeaders, QStringList());
     QCOMPARE(focusAfterNo, QStringLiteral("fileNameEdit"));
+}
+
+void ToolkitTest::productionFileDialogIsAsWideAtEveryOpening()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString longName = QString(40, QLatin1Char('n')) + QStringLiteral(".d2s");
+    touch(folder.filePath(longName));
+    const FileDialogSpec open{QStringLiteral("OpenDialog"),
+                              QStringLiteral("Open it"),
+                              QStringLiteral("Saves (*.d2s)|*.d2s"),
+                              QStringLiteral("d2s"),
+                              true,
+                              false,
+                              folder.path(),
+                              {}};
+    // Qt keeps the columns it was left with in its own settings and gives them back at the
+    // next opening, in this run and in later ones: every opening is as wide as the first.
+    QList<int> widths;
+    QList<bool> columnsShown;
+    for (int opening = 0; opening < 3; ++opening) {
+        FileDialogUser user({[&](QFileDialog *dialog) {
+            auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            auto *model = dialog->findChild<QFileSystemModel *>();
+            if (!files || !model || !files->isVisible())
+                return false;
+            const QModelIndex entry = model->index(folder.filePath(longName));
+            if (!entry.isValid() || model->rowCount(entry.parent()) == 0)
+                return false;
+            QHeaderView *header = files->header();
+            int columns = 0;
+            for (int column = 0; column < header->count(); ++column)
+                if (!header->isSectionHidden(column))
+                    columns += header->sectionSize(column);
+            widths.append(dialog->width());
+            // A screen too narrow for every column takes a dialog as wide as it is.
+            columnsShown.append(columns <= files->viewport()->width() ||
+                                dialog->width() == dialog->screen()->availableGeometry().width());
+            return true;
+        }});
+        QCOMPARE(RunOpenDialog(nullptr, open), std::nullopt);
+        QVERIFY(user.ClosedUnanswered);
+    }
+    QCOMPARE(widths.size(), 3);
+    QCOMPARE(widths, QList<int>(3, widths.constFirst()));
+    QCOMPARE(columnsShown, QList<bool>(3, true));
 }
 
 void ToolkitTest::productionOpenDialogListsThePlacesUnderTheirNames()
