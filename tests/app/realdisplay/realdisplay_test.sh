@@ -12,7 +12,8 @@
 # and the platform's Quit key (Ctrl+Q) ends the program with status 0.
 #
 # On the way, File > Save of the opened file keeps its backup, and every file the manual page
-# MANUAL names under FILES is there, each settings key it names in the settings file.
+# MANUAL names under FILES is there, each settings key it names in the settings file; after
+# File > Exit the session's folder is gone.
 #
 # Then, on the same display, WINDOWS_TEST (a QtTest program of the real windows) checks the
 # frame at its design size with two characters just opened (staggered, with scroll bars), after
@@ -238,6 +239,9 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+# The last program of the session takes its folder with it.
+! compgen -G "$work/runtime/quillmark-*" >/dev/null ||
+    fail "the session's folder stayed: $(ls -R "$work/runtime")"
 if [ -n "$manual" ]; then
     step "the settings keys of the manual page"
     [ -n "$(manual_keys)" ] || fail "the manual page names no settings key"
