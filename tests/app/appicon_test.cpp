@@ -32,8 +32,8 @@ TEST(ApplicationIcon, ListsOnlySmallSizesAndDrawsEachAskedForAtThatSize)
     EXPECT_FALSE(icon.availableSizes().isEmpty());
     for (const int side : {16, 32, 64, 128, 256}) {
         SCOPED_TRACE(side);
-        const QImage shown = icon.pixmap(side, side).toImage().convertToFormat(
-            QImage::Format_ARGB32_Premultiplied);
+        const QImage shown =
+            icon.pixmap(side, side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(shown.size(), QSize(side, side));
         EXPECT_TRUE(drawn(shown));
         EXPECT_EQ(shown, DrawApplicationIcon(side));
