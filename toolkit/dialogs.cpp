@@ -436,6 +436,8 @@ private:
         }
         if (!design.startFolder.isEmpty())
             dialog.setDirectory(design.startFolder);
+        if (!design.startName.isEmpty())
+            dialog.selectFile(design.startName);
         dialog.AddPlaces(design.places);
         const std::optional<QString> chosen = dialog.Run();
         dialog.RemovePlaces();

@@ -38,6 +38,8 @@ struct FileDialogSpec {
     // Listed in the side bar after Qt's own places (home, the computer, the user's own), each
     // under its name, with its path as the tooltip.
     QList<FileDialogPlace> places;
+    // The name the file name field starts with, without a folder; empty: none.
+    QString startName = {};
 
     friend bool operator==(const FileDialogSpec &, const FileDialogSpec &) = default;
 };

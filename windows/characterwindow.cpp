@@ -85,6 +85,9 @@ QString openFailureReason(const QString &path)
     return {};
 }
 
+// A new character's caption, and the name its first save offers.
+const QString NewCharacterName = QStringLiteral("JohnDoe");
+
 } // namespace
 
 FileDialogSpec CharacterSaveDialog()
@@ -134,7 +137,7 @@ CharacterWindow::CharacterWindow(QWidget *owner, const QString &fileName, const 
 }
 
 CharacterWindow::CharacterWindow(QWidget *owner)
-    : CharacterWindow(owner, QString(), QStringLiteral("JohnDoe"))
+    : CharacterWindow(owner, QString(), NewCharacterName)
 {
     FormCreate();
 }
@@ -285,7 +288,7 @@ bool CharacterWindow::SaveOrAskForPath()
     if (!mDocument->FileName().isEmpty())
         return SaveCharacterData(QString());
     FileDialogSpec dialog = CharacterSaveDialog();
-    dialog.startFolder = DialogStartFolder();
+    StartSaveDialogAtFile(dialog);
     const auto path = RunSaveDialog(window(), dialog);
     if (!path)
         return false;
@@ -293,12 +296,25 @@ bool CharacterWindow::SaveOrAskForPath()
     return SaveCharacterData(*path);
 }
 
+void CharacterWindow::StartSaveDialogAtFile(FileDialogSpec &dialog) const
+{
+    const QString &file = mDocument->FileName();
+    if (file.isEmpty()) {
+        dialog.startFolder = DialogStartFolder();
+        dialog.startName = NewCharacterName + QStringLiteral(".d2s");
+        return;
+    }
+    const QFileInfo info(file);
+    dialog.startFolder = info.absolutePath();
+    dialog.startName = info.fileName();
+}
+
 bool CharacterWindow::ConfirmClose()
 {
     if (!IsModified())
         return true;
     const QString &file = mDocument->FileName();
-    const QString name = file.isEmpty() ? QStringLiteral("JohnDoe") : QFileInfo(file).fileName();
+    const QString name = file.isEmpty() ? NewCharacterName : QFileInfo(file).fileName();
     switch (AskSaveChanges(window(), name)) {
     case SaveChangesAnswer::Save:
         return SaveOrAskForPath();

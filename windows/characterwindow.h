@@ -158,6 +158,10 @@ public:
     // File > Save: to the document's file, or, for a character that was never saved, to the
     // path the Save As dialog gives. False when nothing was saved.
     bool SaveOrAskForPath();
+    // Where the Save As dialog of this window starts: in its file's folder with the file's
+    // name, and for a character that was never saved in the folder the dialogs were last left
+    // in, with the new character's name ("JohnDoe.d2s").
+    void StartSaveDialogAtFile(FileDialogSpec &dialog) const;
     // Before a modified window closes: asks whether to save it, and saves on Save. False when
     // the window must stay open (Cancel, or the save failed or was cancelled).
     bool ConfirmClose();

@@ -588,7 +588,7 @@ void FrameWindow::FileSaveAsItemClick()
     CharacterWindow *character = CharacterWindowOf(ActiveDocument());
     if (!character)
         return;
-    SaveCharacterDialog.startFolder = DialogStartFolder();
+    character->StartSaveDialogAtFile(SaveCharacterDialog);
     const auto path = RunSaveDialog(this, SaveCharacterDialog);
     if (!path)
         return;

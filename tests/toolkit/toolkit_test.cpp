@@ -177,6 +177,7 @@ private slots:
     void productionOpenDialogListsThePlacesUnderTheirNames();
     void productionSaveDialogShowsLongNamesWholeAndKeepsTheNameAfterNo();
     void productionFileDialogIsAsWideAtEveryOpening();
+    void productionSaveDialogStartsWithTheNameGiven();
 
     void guardedHandlerErrorGoesToErrorBox_data();
     void guardedHandlerErrorGoesToErrorBox();
@@ -694,6 +695,33 @@ void ToolkitTest::productionFileDialogIsAsWideAtEveryOpening()
     QCOMPARE(widths.size(), 3);
     QCOMPARE(widths, QList<int>(3, widths.constFirst()));
     QCOMPARE(columnsShown, QList<bool>(3, true));
+}
+
+void ToolkitTest::productionSaveDialogStartsWithTheNameGiven()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FileDialogSpec save{QStringLiteral("SaveDialog1"),
+                        QStringLiteral("Save it"),
+                        QStringLiteral("Saves (*.d2s)|*.d2s"),
+                        QStringLiteral("d2s"),
+                        false,
+                        true,
+                        folder.path(),
+                        {}};
+    save.startName = QStringLiteral("Hero.d2s");
+    QString typed, shownFolder;
+    FileDialogUser user({[&](QFileDialog *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name || !name->isVisible())
+            return false;
+        typed = name->text();
+        shownFolder = dialog->directory().absolutePath();
+        return true;
+    }});
+    QCOMPARE(RunSaveDialog(nullptr, save), std::nullopt);
+    QCOMPARE(typed, QStringLiteral("Hero.d2s"));
+    QCOMPARE(shownFolder, QFileInfo(folder.path()).absoluteFilePath());
 }
 
 void ToolkitTest::productionOpenDialogListsThePlacesUnderTheirNames()

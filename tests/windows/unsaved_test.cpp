@@ -845,6 +845,7 @@ void UnsavedChangesTest::aNeverSavedCharacterGetsTheSaveAsDialog()
     QVERIFY(child);
     FileDialogSpec saveDialog = mFrame->SaveCharacterDialog;
     saveDialog.startFolder = DialogStartFolder();
+    saveDialog.startName = QStringLiteral("JohnDoe.d2s");
     QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{saveDialog});
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 
