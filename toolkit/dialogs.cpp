@@ -336,10 +336,12 @@ public:
     }
     void AboutQt(QWidget *parent) override { QMessageBox::aboutQt(parent); }
     SaveChangesAnswer SaveChangesQuestion(QWidget *parent, const QString &text,
-                                          const QString &caption) override
+                                          const QString &caption,
+                                          const QString &informative) override
     {
         QMessageBox box(QMessageBox::Warning, caption, text,
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setInformativeText(informative);
         prepareBox(box);
         nameButton(box, QMessageBox::Save, QStringLiteral("&Save"));
         nameButton(box, QMessageBox::Discard, QStringLiteral("&Discard"));
@@ -359,6 +361,7 @@ public:
         QMessageBox box(QMessageBox::Warning, question.caption, question.text,
                         QMessageBox::NoButton, parent);
         box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(question.informative);
         QList<QPushButton *> buttons;
         for (const QString &caption : question.buttons)
             buttons.append(box.addButton(caption, QMessageBox::AcceptRole));
@@ -396,10 +399,12 @@ public:
             return std::nullopt;
         return list->currentRow();
     }
-    bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption) override
+    bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption,
+                       const QString &informative) override
     {
         QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
                         parent);
+        box.setInformativeText(informative);
         prepareBox(box);
         nameButton(box, QMessageBox::Yes, QStringLiteral("&Yes"));
         nameButton(box, QMessageBox::No, QStringLiteral("&No"));
@@ -552,16 +557,17 @@ void ShowAboutQt(QWidget *parent)
     seam().AboutQt(parentOrActive(parent));
 }
 
-SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName)
+SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName, const QString &path)
 {
     return seam().SaveChangesQuestion(parentOrActive(parent),
                                       QStringLiteral("Save changes to %1?").arg(fileName),
-                                      ApplicationTitle);
+                                      ApplicationTitle, FileInformativeText(path, {}));
 }
 
-bool AskYesNo(QWidget *parent, const QString &text, const QString &caption)
+bool AskYesNo(QWidget *parent, const QString &text, const QString &caption,
+              const QString &informative)
 {
-    return seam().YesNoQuestion(parentOrActive(parent), text, caption);
+    return seam().YesNoQuestion(parentOrActive(parent), text, caption, informative);
 }
 
 int AskQuestion(QWidget *parent, const QuestionSpec &question)
@@ -570,10 +576,15 @@ int AskQuestion(QWidget *parent, const QuestionSpec &question)
     return seam().Question(parentOrActive(parent), question);
 }
 
-bool AskYesNoYesFirst(QWidget *parent, const QString &text, const QString &caption)
+bool AskYesNoYesFirst(QWidget *parent, const QString &text, const QString &caption,
+                      const QString &informative)
 {
-    return AskQuestion(parent,
-                       {text, caption, {QStringLiteral("&Yes"), QStringLiteral("&No")}, 0, 1}) == 0;
+    return AskQuestion(parent, {text,
+                                caption,
+                                {QStringLiteral("&Yes"), QStringLiteral("&No")},
+                                0,
+                                1,
+                                informative}) == 0;
 }
 
 std::optional<int> RunListChoice(QWidget *parent, const ListChoiceSpec &choice)

@@ -57,6 +57,8 @@ struct QuestionSpec {
     QStringList buttons;
     int defaultButton = 0;
     int escapeButton = 0;
+    // Under the text (QMessageBox's informative text), as for a message; empty: none.
+    QString informative = {};
 
     friend bool operator==(const QuestionSpec &, const QuestionSpec &) = default;
 };
@@ -101,12 +103,15 @@ public:
     // captioned "About Qt".
     virtual void AboutQt(QWidget *parent);
     // The question before a modified character is closed: the text, the caption as its title,
-    // a warning icon and the buttons Save (the default), Discard and Cancel (Escape).
+    // a warning icon and the buttons Save (the default), Discard and Cancel (Escape); the
+    // informative text, when there is one, under the text.
     virtual SaveChangesAnswer SaveChangesQuestion(QWidget *parent, const QString &text,
-                                                  const QString &caption) = 0;
+                                                  const QString &caption,
+                                                  const QString &informative) = 0;
     // A question with the warning icon and the buttons Yes and No, No the default and the
-    // answer to Escape. True for Yes.
-    virtual bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption) = 0;
+    // answer to Escape; the informative text, when there is one, under the text. True for Yes.
+    virtual bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption,
+                               const QString &informative) = 0;
     // The index of the button chosen.
     virtual int Question(QWidget *parent, const QuestionSpec &question) = 0;
     // The index of the line chosen, or nothing for Cancel.
@@ -130,15 +135,19 @@ void ShowMessage(QWidget *parent, const QString &text, const QString &caption,
 void ShowAbout(QWidget *parent, const QString &text, const QString &caption);
 void ShowAboutQt(QWidget *parent);
 // Asks "Save changes to FILE?" under the application title; fileName is the file's name without
-// its folder.
-[[nodiscard]] SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName);
+// its folder, path the file's full path, which the informative text names (none for a
+// character that has no file yet).
+[[nodiscard]] SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName,
+                                               const QString &path);
 // Asks a question that may only be answered Yes by choice: No is the default and the answer
 // to Escape. True for Yes.
-[[nodiscard]] bool AskYesNo(QWidget *parent, const QString &text, const QString &caption);
+[[nodiscard]] bool AskYesNo(QWidget *parent, const QString &text, const QString &caption,
+                            const QString &informative = QString());
 // Asks the question; the index of the button chosen.
 [[nodiscard]] int AskQuestion(QWidget *parent, const QuestionSpec &question);
 // A question answered Yes or No, Yes the default (No is the answer to Escape). True for Yes.
-[[nodiscard]] bool AskYesNoYesFirst(QWidget *parent, const QString &text, const QString &caption);
+[[nodiscard]] bool AskYesNoYesFirst(QWidget *parent, const QString &text, const QString &caption,
+                                    const QString &informative = QString());
 [[nodiscard]] std::optional<int> RunListChoice(QWidget *parent, const ListChoiceSpec &choice);
 // The application's error box for an error that escaped a handler: the error's message with a
 // full stop, the application title as caption.

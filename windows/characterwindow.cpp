@@ -169,7 +169,7 @@ void CharacterWindow::FormCreate()
         if (const auto copy = GamesCopyOf(mPath, ProgramFilesEnvironment())) {
             if (AskYesNoYesFirst(mOwner ? mOwner->window() : nullptr,
                                  GamesCopyQuestion.arg(QDir::toNativeSeparators(*copy)),
-                                 ApplicationTitle))
+                                 ApplicationTitle, FileInformativeText(mPath, {})))
                 mPath = *copy;
         }
         // The window is in the frame's list from the start: it may have been closed while a
@@ -179,7 +179,7 @@ void CharacterWindow::FormCreate()
         // A save of a later version is recognised before the window shows it; No leaves no
         // window and nothing else.
         const SaveFormat format = CharacterFileFormat(mPath);
-        if (!ConfirmFormat(format) || mClosing) {
+        if (!ConfirmFormat(format, mPath) || mClosing) {
             CloseChildWindow(this);
             return;
         }
@@ -201,11 +201,13 @@ void CharacterWindow::FormCreate()
     ShowChildWindow(this, mOwner);
 }
 
-bool CharacterWindow::ConfirmFormat(const SaveFormat &format)
+bool CharacterWindow::ConfirmFormat(const SaveFormat &format, const QString &path)
 {
     QWidget *frame = mOwner ? mOwner->window() : nullptr;
     const auto question = FormatQuestion(format);
-    return !question || AskYesNo(frame, *question, FormatQuestionCaption);
+    // Two files of the same name, or two on one command line, are told apart by their paths.
+    return !question ||
+           AskYesNo(frame, *question, FormatQuestionCaption, FileInformativeText(path, {}));
 }
 
 void CharacterWindow::FollowChanges()
@@ -315,7 +317,7 @@ bool CharacterWindow::ConfirmClose()
         return true;
     const QString &file = mDocument->FileName();
     const QString name = file.isEmpty() ? NewCharacterName : QFileInfo(file).fileName();
-    switch (AskSaveChanges(window(), name)) {
+    switch (AskSaveChanges(window(), name, file)) {
     case SaveChangesAnswer::Save:
         return SaveOrAskForPath();
     case SaveChangesAnswer::Discard:
@@ -477,7 +479,7 @@ void CharacterWindow::ReadAgain()
 {
     const QString &file = mDocument->FileName();
     const SaveFormat format = CharacterFileFormat(file);
-    if (!ConfirmFormat(format))
+    if (!ConfirmFormat(format, file))
         return;
     if (format.kind == SaveFormat::Kind::Unreadable || !mDocument->Reload()) {
         ShowOpenFailure(file);

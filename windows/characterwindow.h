@@ -243,7 +243,7 @@ private:
     // The open's box for a file that could not be read: the file and, where known, why.
     void ShowOpenFailure(const QString &path);
     // The open's question before a file that is no early-format save; false for No.
-    bool ConfirmFormat(const SaveFormat &format);
+    bool ConfirmFormat(const SaveFormat &format, const QString &path);
     // Once the load is done: every handler's change becomes one step of the document.
     void FollowChanges();
     // The field of the sheet that shows the value.

@@ -106,10 +106,10 @@ public:
         Abouts.append({text, caption});
     }
     void AboutQt(QWidget *) override { ++AboutQtBoxes; }
-    SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &text,
-                                          const QString &caption) override
+    SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &text, const QString &caption,
+                                          const QString &informative) override
     {
-        SaveChangesQuestions.append({text, caption});
+        SaveChangesQuestions.append({text, caption, informative});
         if (SaveChangesAnswers.empty())
             return SaveChangesAnswer::Discard;
         const SaveChangesAnswer answer = SaveChangesAnswers.front();
@@ -118,9 +118,10 @@ public:
     }
     // Runs while a Yes/No question would be up.
     std::function<void(const RecordedMessage &)> WhileQuestionAsked;
-    bool YesNoQuestion(QWidget *, const QString &text, const QString &caption) override
+    bool YesNoQuestion(QWidget *, const QString &text, const QString &caption,
+                       const QString &informative) override
     {
-        Questions.append({text, caption});
+        Questions.append({text, caption, informative});
         if (WhileQuestionAsked)
             WhileQuestionAsked(Questions.constLast());
         if (QuestionAnswers.empty())

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
@@ -328,7 +329,7 @@ void ToolkitTest::productionBoxesAreWideEnoughForTheirTitle()
         static_cast<void>(AskYesNo(nullptr, QStringLiteral("Ok?"), caption));
     QCOMPARE(watchdog.Closed.size(), kind == QStringLiteral("save") ? 0 : 1);
     if (kind == QStringLiteral("save")) {
-        static_cast<void>(AskSaveChanges(nullptr, caption));
+        static_cast<void>(AskSaveChanges(nullptr, caption, QString()));
         QCOMPARE(watchdog.Closed.size(), 1);
     }
     const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
@@ -387,7 +388,7 @@ void ToolkitTest::productionSaveChangesQuestion()
     QFETCH(SaveChangesAnswer, answer);
     ModalWatchdog watchdog;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString text;
+    QString text, informative;
     QMessageBox::StandardButtons buttons;
     QAbstractButton *defaultButton = nullptr;
     QAbstractButton *escapeButton = nullptr;
@@ -402,6 +403,7 @@ void ToolkitTest::productionSaveChangesQuestion()
             captions.append(box->button(b) ? box->button(b)->text() : QString());
         icon = box->icon();
         text = box->text();
+        informative = box->informativeText();
         buttons = box->standardButtons();
         defaultButton = box->defaultButton();
         escapeButton = box->escapeButton();
@@ -420,10 +422,12 @@ void ToolkitTest::productionSaveChangesQuestion()
         else
             box->button(QMessageBox::Cancel)->click();
     };
-    QCOMPARE(AskSaveChanges(nullptr, QStringLiteral("hero.d2s")), answer);
+    const QString path = QDir::cleanPath(QDir::tempPath() + QStringLiteral("/saves/hero.d2s"));
+    QCOMPARE(AskSaveChanges(nullptr, QStringLiteral("hero.d2s"), path), answer);
     QCOMPARE(watchdog.Closed, QStringList{QStringLiteral("Quillmark")});
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(text, QStringLiteral("Save changes to hero.d2s?"));
+    QCOMPARE(informative, QDir::toNativeSeparators(path));
     QCOMPARE(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     QVERIFY(save && defaultButton == save);
     QVERIFY(cancel && escapeButton == cancel);
