@@ -238,6 +238,10 @@ void SessionMany(benchmark::State &state)
          QStringLiteral("--empty-child"), d->form, QStringLiteral("--write"),
          BenchFixtures::OutputPath(QStringLiteral("session-bare-saved.d2s"))},
         [](const Events &program, const Events &bare) {
+            // The file is read on a thread of its own while the frame starts up: the frame
+            // should start as if nothing else ran.
+            KeepPair("session.startUpReadingMany", seconds(program, "painted"),
+                     seconds(bare, "painted"));
             const double opened = seconds(program, "painted") + seconds(program, "window");
             KeepPair("session.openMany", opened, seconds(bare, "painted") + seconds(bare, "read"));
             const double floorOpened =
@@ -295,6 +299,9 @@ void addSessionFigures(const Medians &, FigureTable &table)
     addPair(table, "session.openTypical",
             "4. Open a typical character, new session / bare frame + read(2)", std::nullopt,
             "measured; floor");
+    addPair(table, "session.startUpReadingMany",
+            "4. Program start-up to painted frame, reading 1M records meanwhile / bare frame",
+            StartUpBound, "program; bare frame");
     addPair(table, "session.openTypicalPainted",
             "4. Open a typical character to its painted window / bare frame + read(2) + empty "
             "child",
