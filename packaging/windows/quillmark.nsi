@@ -17,9 +17,10 @@
 ;
 ; Neither the installer nor the uninstaller runs while Quillmark runs (the program holds the
 ; mutex named below while it runs): they ask to close it first, and a silent one ends with
-; exit code 2. The quiet uninstall of the registry runs the uninstaller in place (_?=), so that
-; it returns when it is done, with its exit code (a plain "Uninstall.exe /S" hands the work to
-; a copy of itself and returns at once, with 0). A 64-bit installer: a 32-bit one would write the file type
+; exit code 2. A plain "Uninstall.exe /S" hands the work to a copy of itself in the temporary
+; folder and returns at once, with 0, whatever the copy does. The quiet uninstall of the
+; registry makes that copy itself and waits for it (_?= runs it without a copy of its own), so
+; that it returns when all is gone, with the uninstaller's exit code. A 64-bit installer: a 32-bit one would write the file type
 ; and the uninstall entry into the 32-bit view of the registry, and Wine's 64-bit-only
 ; prefix cannot start one at all.
 Target amd64-unicode
@@ -38,6 +39,8 @@ ${StrStr}
 ; The .d2s file type: its own name, so that uninstalling removes only what this installer made.
 !define PROGID "Quillmark.d2s"
 !define RUNNING_MUTEX "Global\Quillmark-running"
+; The quiet uninstall's copy of the uninstaller, in the temporary folder.
+!define UNINSTALL_COPY "quillmark-uninstall.exe"
 
 Name "${APP}"
 OutFile "${OUTFILE}"
@@ -123,8 +126,10 @@ Section "Quillmark (required)" SectionProgram
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quillmark.exe,0"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+    ; The copy runs outside the folder, so that it can remove the folder whole; cmd returns
+    ; its exit code. _?= takes the rest of the line as it is, unquoted.
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" \
-        '"$INSTDIR\Uninstall.exe" /S _?=$INSTDIR'
+        '"$SYSDIR\cmd.exe" /d /c copy /y "$INSTDIR\Uninstall.exe" "%TEMP%\${UNINSTALL_COPY}" >nul && "%TEMP%\${UNINSTALL_COPY}" /S _?=$INSTDIR'
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
@@ -176,19 +181,15 @@ FunctionEnd
 Function un.onInit
     SetShellVarContext all
     SetRegView 64
+    ; A copy of the uninstaller outside the program's folder goes at the next restart, as the
+    ; copy a plain Uninstall.exe makes does.
+    ${If} $EXEDIR != $INSTDIR
+        Delete /REBOOTOK "$EXEPATH"
+    ${EndIf}
     Call un.refuseWhileRunning
 FunctionEnd
 
 Section "Uninstall"
-    ; Run in place (_?=), the uninstaller moves itself out of the folder so that the folder can
-    ; go; Windows removes the moved file at the next restart, as it does the copy that a plain
-    ; Uninstall.exe leaves in the temporary folder.
-    ${If} $EXEDIR == $INSTDIR
-        GetTempFileName $0
-        Delete $0
-        Rename "$EXEPATH" $0
-        Delete /REBOOTOK $0
-    ${EndIf}
     ; Only the files this installer put there, then the folders if they are empty.
     !include "${FILES}"
     ; Where the uninstaller could not move itself away, it goes at the next restart.

@@ -181,30 +181,33 @@ next_page() {
 }
 
 step "install through the installer's pages"
+# The pages' controls, read by a small Windows program of the test's own.
+x86_64-w64-mingw32-gcc -municode -O2 -o "$work/windowtexts.exe" "$repo/tests/packaging/windowtexts.c" \
+    -luser32 || fail "windowtexts.exe does not build"
+page_texts() { "$wine" "$work/windowtexts.exe" "Quillmark Setup" 2>/dev/null | tr -d '\r'; }
+page_shows() { page_texts | grep -qF -- "$1"; }
+# Wine's desktop process of wineboot knew no display: the installer's pages come with a new one.
+"$wineserver" -w
 "$wine" "$setup" >"$work/setup.log" 2>&1 &
 setup_pid=$!
-wait_until "the installer's welcome page" has_window "Quillmark Setup.*"
-sleep 1
+wait_until "the installer's welcome page" page_shows "Welcome to Quillmark Setup"
 next_page "the welcome page"
-wait_until "the licence page after the welcome page" has_window "Quillmark Setup: License Agreement"
-sleep 1
+wait_until "the licence page after the welcome page" page_shows "|License Agreement"
+page_shows "GNU GENERAL PUBLIC LICENSE" || fail "the licence page shows no GPL: $(page_texts)"
 next_page "the licence page"
-wait_until "the components page" has_window "Quillmark Setup: Installation Options"
-sleep 1
+wait_until "the components page" page_shows "|Choose Components"
 next_page "the components page"
-wait_until "the folder page" has_window "Quillmark Setup: Installation Folder"
-sleep 1
+wait_until "the folder page" page_shows "|Choose Install Location"
 next_page "the folder page"
-wait_until "the installed program" test -f "$installed/Uninstall.exe"
-# The finish page follows once the files are in.
-sleep 5
+wait_until "the finish page" page_shows "|&Run Quillmark"
+# "Run Quillmark" is not ticked: the installer's administrator's rights stay its own.
+page_shows "|&Run Quillmark|unchecked" || fail "Run Quillmark is ticked: $(page_texts)"
 next_page "the finish page"
 ended() { ! kill -0 "$setup_pid" 2>/dev/null; }
 wait_until "the end of the installer" ended
 setup_pid=""
 installed_files
-# "Run Quillmark" is not ticked: the installer's administrator's rights stay its own.
-sleep 5
+sleep 3
 no_window Quillmark || fail "the finish page started Quillmark unasked"
 step "quiet uninstall"
 uninstall
