@@ -15,7 +15,8 @@
 # the program takes no file on its command line), saves it with File > Save As to a new name,
 # and the saved file equals the opened one byte for byte; a screenshot of it is kept; while it
 # runs, a silent install and the quiet uninstall both refuse to run (exit code 2) and leave it
-# installed; the quiet uninstall after it ends removes all of it again.
+# installed; once it ended, its session's folder in the temporary folder is gone, and the quiet
+# uninstall removes all of it again.
 #
 #     windows_install_test.sh SETUP BUILD QT
 #
@@ -281,6 +282,8 @@ answer_dialog() {
     wait_until "dialog \"$title\"" has_window "$title"
     sleep 1
     xdo windowactivate --sync "$(window_titled "$title")" 2>/dev/null
+    # A save dialog starts with the file's own name in the field: the path typed replaces it.
+    xdo key End shift+Home
     xdo type --delay 30 "$path"
     sleep 0.5
     xdo key Return
@@ -328,6 +331,9 @@ file_menu x
 wait_until "end of the program" no_window Quillmark
 "$wineserver" -w
 program_pid=""
+# The last program of the session takes its hand-over folder with it.
+left=$(find "$WINEPREFIX/drive_c/users" -type d -name 'quillmark-*' 2>/dev/null)
+[ -z "$left" ] || fail "the session's folder stayed after the program ended: $left"
 
 step "quiet uninstall"
 uninstall
