@@ -145,10 +145,43 @@ constexpr ValueRow ValueRows[] = {
      Mirror::WhenNotZero, &CharacterData::HasStashGold},
 };
 
+// Where each value lies in the file and the label of its field, in the order of SheetValue.
+struct ValuePlace {
+    SheetValue value;
+    const char *label;
+    SheetValuePlace place;
+};
+using B = SheetValuePlace::Block;
+using V = SheetValue;
+// clang-format off
+constexpr ValuePlace ValuePlaces[] = {
+    {V::CharSelectLevel, SheetLabel::CharSelectLevel, {B::Header,   Header::CharSelectLevel, 2, 0}},
+    {V::Strength,        SheetLabel::Strength,        {B::Header,   Header::Strength,        4, 0}},
+    {V::Energy,          SheetLabel::Energy,          {B::Header,   Header::Energy,          4, 0}},
+    {V::Dexterity,       SheetLabel::Dexterity,       {B::Header,   Header::Dexterity,       4, 0}},
+    {V::Vitality,        SheetLabel::Vitality,        {B::Header,   Header::Vitality,        4, 0}},
+    {V::MaxLife,         SheetLabel::MaxLife,         {B::Vitals,   Vitals::MaxLife,         4, 0}},
+    {V::Life,            SheetLabel::Life,            {B::Vitals,   Vitals::Life,            4, 0}},
+    {V::MaxMana,         SheetLabel::MaxMana,         {B::Vitals,   Vitals::MaxMana,         4, 0}},
+    {V::Mana,            SheetLabel::Mana,            {B::Vitals,   Vitals::Mana,            4, 0}},
+    {V::MaxStamina,      SheetLabel::MaxStamina,      {B::Vitals,   Vitals::MaxStamina,      2, 0}},
+    {V::Stamina,         SheetLabel::Stamina,         {B::Vitals,   Vitals::Stamina,         2, 0}},
+    {V::CharLevel,       SheetLabel::CharLevel,       {B::Vitals,   Vitals::CharLevel,       4, 0}},
+    {V::StatPoints,      SheetLabel::StatPoints,      {B::Optional, 0, 4, Presence::StatPoints}},
+    {V::SkillPoints,     SheetLabel::SkillPoints,     {B::Optional, 0, 4, Presence::SkillPoints}},
+    {V::Experience,      SheetLabel::Experience,      {B::Optional, 0, 4, Presence::Experience}},
+    {V::Gold,            SheetLabel::Gold,            {B::Optional, 0, 4, Presence::Gold}},
+    {V::StashGold,       SheetLabel::StashGold,       {B::Optional, 0, 4, Presence::StashGold}},
+};
+// clang-format on
+
 constexpr bool rowsInValueOrder()
 {
+    if (std::size(ValueRows) != std::size(ValuePlaces))
+        return false;
     for (std::size_t i = 0; i < std::size(ValueRows); ++i) {
-        if (static_cast<std::size_t>(ValueRows[i].value) != i)
+        if (static_cast<std::size_t>(ValueRows[i].value) != i ||
+            static_cast<std::size_t>(ValuePlaces[i].value) != i)
             return false;
     }
     return true;
@@ -261,6 +294,16 @@ QString ShownText(const CharacterData &model, SheetValue value)
         return QString::number(bits);
     }
     return QString::number(bits);
+}
+
+const char *SheetValueLabel(SheetValue value)
+{
+    return ValuePlaces[static_cast<std::size_t>(value)].label;
+}
+
+SheetValuePlace PlaceOf(SheetValue value)
+{
+    return ValuePlaces[static_cast<std::size_t>(value)].place;
 }
 
 void SyncPresenceFlags(CharacterData &model)
