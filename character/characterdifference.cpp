@@ -41,8 +41,7 @@ QString yesNo(bool on)
 
 QString change(const QString &label, const QString &before, const QString &after)
 {
-    return tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1: %2 → %3"))
-        .arg(label, before, after);
+    return tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1: %2 → %3")).arg(label, before, after);
 }
 
 // Everything the writer writes but the item records, at fixed places whether the file holds
@@ -130,13 +129,26 @@ struct SheetRow {
 using K = SheetRowKind;
 using V = SheetValue;
 constexpr SheetRow SheetOrder[] = {
-    {K::Name, {}},          {K::Value, V::CharLevel},  {K::Value, V::CharSelectLevel},
-    {K::Difficulty, {}},    {K::Value, V::Experience}, {K::Class, {}},
-    {K::Value, V::StatPoints}, {K::Value, V::Strength}, {K::Value, V::Energy},
-    {K::Value, V::Dexterity}, {K::Value, V::Vitality}, {K::Value, V::Life},
-    {K::Value, V::MaxLife}, {K::Value, V::Mana},       {K::Value, V::MaxMana},
-    {K::Value, V::Stamina}, {K::Value, V::MaxStamina}, {K::Value, V::Gold},
-    {K::Value, V::StashGold}, {K::Value, V::SkillPoints},
+    {K::Name, {}},
+    {K::Value, V::CharLevel},
+    {K::Value, V::CharSelectLevel},
+    {K::Difficulty, {}},
+    {K::Value, V::Experience},
+    {K::Class, {}},
+    {K::Value, V::StatPoints},
+    {K::Value, V::Strength},
+    {K::Value, V::Energy},
+    {K::Value, V::Dexterity},
+    {K::Value, V::Vitality},
+    {K::Value, V::Life},
+    {K::Value, V::MaxLife},
+    {K::Value, V::Mana},
+    {K::Value, V::MaxMana},
+    {K::Value, V::Stamina},
+    {K::Value, V::MaxStamina},
+    {K::Value, V::Gold},
+    {K::Value, V::StashGold},
+    {K::Value, V::SkillPoints},
 };
 
 QString className(const CharacterData &m)
@@ -344,8 +356,8 @@ private:
                         if ((was & box.flag) == (is & box.flag))
                             continue;
                         value(label(tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1, %2"))
-                                        .arg(quest, QCoreApplication::translate("Progress",
-                                                                                box.caption))),
+                                        .arg(quest,
+                                             QCoreApplication::translate("Progress", box.caption))),
                               yesNo(was & box.flag), yesNo(is & box.flag));
                         const int offset = QuestWordOffset(d, act, q);
                         explain(AtHeader + offset, 1, std::uint8_t(box.flag));
@@ -385,8 +397,8 @@ constexpr std::uint32_t Unpaired = UINT32_MAX;
 // Pairs the unpaired items of a (in file order) with unpaired items of b that have the same
 // key, the earliest of b first.
 template <typename Key, typename KeyOfA, typename KeyOfB>
-void pairBy(std::vector<std::uint32_t> &pairOfA, std::vector<std::uint32_t> &pairOfB,
-            KeyOfA keyA, KeyOfB keyB, std::vector<std::uint32_t> *paired)
+void pairBy(std::vector<std::uint32_t> &pairOfA, std::vector<std::uint32_t> &pairOfB, KeyOfA keyA,
+            KeyOfB keyB, std::vector<std::uint32_t> *paired)
 {
     std::vector<std::pair<Key, std::uint32_t>> sorted;
     for (std::size_t j = 0; j < pairOfB.size(); ++j) {
@@ -404,9 +416,9 @@ void pairBy(std::vector<std::uint32_t> &pairOfA, std::vector<std::uint32_t> &pai
         if (pairOfA[i] != Unpaired)
             continue;
         const Key key = keyA(i);
-        const auto first = std::lower_bound(
-            sorted.begin(), sorted.end(), key,
-            [](const std::pair<Key, std::uint32_t> &entry, const Key &k) { return entry.first < k; });
+        const auto first = std::lower_bound(sorted.begin(), sorted.end(), key,
+                                            [](const std::pair<Key, std::uint32_t> &entry,
+                                               const Key &k) { return entry.first < k; });
         if (first == sorted.end() || !(first->first == key))
             continue;
         const std::size_t run = std::size_t(first - sorted.begin());
@@ -504,8 +516,7 @@ void Builder::items(std::span<const std::uint8_t *const> a, std::span<const std:
         const DiabloItem &item = itemOf(middleB[j], after);
         add(tr(QT_TRANSLATE_NOOP("CharacterDifference", "+ %1 (%2)"))
                 .arg(itemName(item), PlaceName(item.DecodeLocation())),
-            tr(QT_TRANSLATE_NOOP("CharacterDifference", "Add %1")).arg(itemName(item)),
-            Part::Item);
+            tr(QT_TRANSLATE_NOOP("CharacterDifference", "Add %1")).arg(itemName(item)), Part::Item);
     }
     for (std::size_t i = 0; i < middleA.size(); ++i) {
         if (pairOfA[i] != Unpaired)
@@ -531,8 +542,7 @@ void Builder::items(std::span<const std::uint8_t *const> a, std::span<const std:
         }
         const QString name = itemName(before);
         add(change(name, from, to),
-            tr(QT_TRANSLATE_NOOP("CharacterDifference", "Move %1")).arg(name),
-            Part::Item);
+            tr(QT_TRANSLATE_NOOP("CharacterDifference", "Move %1")).arg(name), Part::Item);
     }
     for (const std::uint32_t i : changed) {
         const std::uint8_t *x = middleA[i];
@@ -551,7 +561,9 @@ void Builder::items(std::span<const std::uint8_t *const> a, std::span<const std:
                 explainField(explained, f);
         };
         const auto durability = [](const DiabloItem &item) {
-            return QStringLiteral("%1 / %2").arg(item.CurrentDurability()).arg(item.MaxDurability());
+            return QStringLiteral("%1 / %2")
+                .arg(item.CurrentDurability())
+                .arg(item.MaxDurability());
         };
         field(QT_TRANSLATE_NOOP("CharacterDifference", "Durability"), durability(before),
               durability(after), {ItemFields::CurrentDurability, ItemFields::MaxDurability});
@@ -571,8 +583,7 @@ void Builder::items(std::span<const std::uint8_t *const> a, std::span<const std:
         add(tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1 (%2): %3"))
                 .arg(name, PlaceName(before.DecodeLocation()),
                      changes.join(tr(QT_TRANSLATE_NOOP("CharacterDifference", ", ")))),
-            tr(QT_TRANSLATE_NOOP("CharacterDifference", "Change %1")).arg(name),
-            Part::Item);
+            tr(QT_TRANSLATE_NOOP("CharacterDifference", "Change %1")).arg(name), Part::Item);
     }
     // Items that are all there, each matched, may still lie in another order in the file.
     std::uint32_t last = 0;
@@ -604,8 +615,7 @@ std::vector<const std::uint8_t *> recordsOf(const ItemList &items)
 
 } // namespace
 
-CharacterDifference CharacterDifference::Between(const CharacterData &old,
-                                                 const CharacterData &now)
+CharacterDifference CharacterDifference::Between(const CharacterData &old, const CharacterData &now)
 {
     const std::vector<const std::uint8_t *> a = recordsOf(old.Items);
     const std::vector<const std::uint8_t *> b = recordsOf(now.Items);

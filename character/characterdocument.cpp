@@ -2,6 +2,8 @@
 
 #include "characterhistory.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 CharacterDocumentView::~CharacterDocumentView()
@@ -98,7 +100,7 @@ void CharacterDocument::NoteDiskChangeAsked()
     mAskedDigest = mSeenDigest;
 }
 
-void CharacterDocument::replaceData(CharacterData &&read)
+void CharacterDocument::replaceData(CharacterData &&read, const QString &stepName)
 {
     RecordStep();
     ItemList &items = mData.Items;
@@ -122,7 +124,7 @@ void CharacterDocument::replaceData(CharacterData &&read)
         mHistory->ItemAdded(mData, i, *added);
     }
     mData.Fixed() = read.Fixed();
-    mHistory->Record(mData);
+    mHistory->Record(mData, 0, stepName);
 }
 
 bool CharacterDocument::Reload()
@@ -133,7 +135,7 @@ bool CharacterDocument::Reload()
     FileReadFacts facts;
     if (!ReadCharacterFile(mFileName, read, &facts))
         return false;
-    replaceData(std::move(read));
+    replaceData(std::move(read), QCoreApplication::translate("CharacterDocument", "Reload"));
     mHistory->MarkSaved(mData);
     rememberRead(facts);
     tell(DocumentChange::Restored);
@@ -148,7 +150,8 @@ bool CharacterDocument::ReadInstead(const QString &path)
     CharacterData read;
     if (!ReadCharacterFile(path, read))
         return false;
-    replaceData(std::move(read));
+    replaceData(std::move(read),
+                QCoreApplication::translate("CharacterDocument", "Restore Backup"));
     tell(DocumentChange::Restored);
     tell(DocumentChange::State);
     return true;
@@ -218,6 +221,16 @@ bool CharacterDocument::CanUndo() const
 bool CharacterDocument::CanRedo() const
 {
     return mHistory->CanRedo();
+}
+
+QString CharacterDocument::UndoName() const
+{
+    return mHistory->UndoName();
+}
+
+QString CharacterDocument::RedoName() const
+{
+    return mHistory->RedoName();
 }
 
 bool CharacterDocument::Undo()

@@ -108,6 +108,10 @@ public:
     [[nodiscard]] QString FileNotice() const;
     [[nodiscard]] bool CanUndo() const;
     [[nodiscard]] bool CanRedo() const;
+    // What Undo and Redo would take back or make again ("Level", "Move Buckler", "Reload",
+    // "Restore Backup"); empty where there is no step or it has no name.
+    [[nodiscard]] QString UndoName() const;
+    [[nodiscard]] QString RedoName() const;
     // Take back or make again one step; the views show the data again.
     bool Undo();
     bool Redo();
@@ -151,7 +155,7 @@ private:
     void startHistory();
     // Replaces the data by those read, as one step: records that differ are replaced in
     // place, so that the items keep their addresses and the step keeps only what changed.
-    void replaceData(CharacterData &&read);
+    void replaceData(CharacterData &&read, const QString &stepName);
     // The file as just read: its digest and stamp, and how many bytes it lacks.
     void rememberRead(const FileReadFacts &facts);
     void rememberDisk(const FileStamp &stamp, std::uint64_t digest);

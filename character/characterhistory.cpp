@@ -1,5 +1,7 @@
 #include "characterhistory.h"
 
+#include "characterdifference.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -115,6 +117,22 @@ void restoreRun(CharacterFixedPart &fixed, std::size_t offset, const std::vector
     std::memcpy(&fixed, bytes.data(), sizeof fixed);
 }
 
+// What a step changed, as its name says it: the fixed parts before and after it, and the
+// records of the items it changed, took out and added.
+QString stepName(const CharacterFixedPart &before, const CharacterFixedPart &after,
+                 const std::vector<ItemStep> &items)
+{
+    std::vector<const std::uint8_t *> was;
+    std::vector<const std::uint8_t *> is;
+    for (const ItemStep &s : items) {
+        if (s.kind != ItemStep::Kind::Added)
+            was.push_back(s.before.record.data());
+        if (s.kind != ItemStep::Kind::Removed)
+            is.push_back(s.after.record.data());
+    }
+    return CharacterDifference::Between(before, was, after, is).StepName();
+}
+
 } // namespace
 
 CharacterHistory::CharacterHistory(const CharacterData &model) : mSheet(model.Fixed())
@@ -225,7 +243,8 @@ void CharacterHistory::finishChanging(const CharacterData &model, std::vector<It
     mChanging.clear();
 }
 
-bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing)
+bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing,
+                              const QString &name)
 {
     std::vector<ItemStep> items = std::move(mPending);
     mPending.clear();
@@ -255,6 +274,7 @@ bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing)
         HistoryStep joined = sheetStep(before, now);
         if (!joined.sheetBefore.empty()) {
             joined.typing = typing;
+            joined.name = name.isEmpty() ? stepName(before, now, {}) : name;
             mSteps.push_back(std::move(joined));
             ++mDone;
         }
@@ -265,6 +285,7 @@ bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing)
     HistoryStep step = sheetStep(mSheet, now);
     step.items = std::move(items);
     step.typing = typing;
+    step.name = name.isEmpty() ? stepName(mSheet, now, step.items) : name;
     mSteps.erase(mSteps.begin() + std::ptrdiff_t(mDone), mSteps.end());
     mSteps.push_back(std::move(step));
     ++mDone;
@@ -318,6 +339,16 @@ void CharacterHistory::apply(CharacterData &model, const HistoryStep &step, bool
     model.Fixed() = mSheet;
 }
 
+QString CharacterHistory::UndoName() const
+{
+    return CanUndo() ? mSteps[mDone - 1].name : QString();
+}
+
+QString CharacterHistory::RedoName() const
+{
+    return CanRedo() ? mSteps[mDone].name : QString();
+}
+
 bool CharacterHistory::Undo(CharacterData &model)
 {
     Record(model);
@@ -358,6 +389,7 @@ std::size_t CharacterHistory::MemoryUse() const
     std::size_t bytes = mSteps.capacity() * sizeof(HistoryStep);
     for (const HistoryStep &step : mSteps) {
         bytes += step.sheetBefore.capacity() + step.sheetAfter.capacity();
+        bytes += std::size_t(step.name.capacity()) * sizeof(QChar);
         bytes += step.items.capacity() * sizeof(ItemStep);
         for (const ItemStep &s : step.items)
             bytes += std::size_t(s.before.description.capacity() + s.after.description.capacity());

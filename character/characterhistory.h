@@ -4,6 +4,7 @@
 #include "itemlist.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 #include <cstddef>
@@ -43,6 +44,8 @@ struct HistoryStep {
     std::vector<ItemStep> items;
     // Steps of one run of typing in one field join (see Record).
     std::uintptr_t typing = 0;
+    // What Undo and Redo say they take back or make again: "Level", "Move Buckler".
+    QString name;
 };
 
 class CharacterHistory {
@@ -64,7 +67,10 @@ public:
     // true when a step was made. Nothing changed, no step, and the redo steps stay. A step made
     // with the same non-zero typing key as the step before, with no EndTyping between, joins
     // that step instead (one run of typing in one field); joined back to no change, it goes.
-    bool Record(const CharacterData &model, std::uintptr_t typing = 0);
+    // The step is named after what it changed (see CharacterDifference::StepName), or `name`
+    // where one is given.
+    bool Record(const CharacterData &model, std::uintptr_t typing = 0,
+                const QString &name = QString());
     // The next step stands on its own.
     void EndTyping();
 
@@ -75,6 +81,10 @@ public:
     bool Undo(CharacterData &model);
     bool Redo(CharacterData &model);
     [[nodiscard]] std::size_t UndoCount() const { return mDone; }
+    // The names of the steps Undo and Redo would take; empty where there is none, or it
+    // changed nothing a line of a difference names.
+    [[nodiscard]] QString UndoName() const;
+    [[nodiscard]] QString RedoName() const;
 
     // The model as it stands (after Record) was written to the file.
     void MarkSaved(const CharacterData &model);

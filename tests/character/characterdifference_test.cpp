@@ -87,23 +87,33 @@ struct DifferenceCase {
 
 const std::vector<DifferenceCase> Cases = {
     {"Equal", [](CharacterData &) {}, {"No differences."}, ""},
-    {"Level", [](CharacterData &m) { commit(m, SheetValue::CharLevel, "13"); },
-     {"Level: 12 → 13"}, "Level"},
-    {"Experience", [](CharacterData &m) { commit(m, SheetValue::Experience, "72500"); },
-     {"Experience: 61000 → 72500"}, "Experience"},
-    {"Name", [](CharacterData &m) { SetCharName(m, QStringLiteral("Zedd")); },
-     {"Name: Zed → Zedd"}, "Name"},
+    {"Level",
+     [](CharacterData &m) { commit(m, SheetValue::CharLevel, "13"); },
+     {"Level: 12 → 13"},
+     "Level"},
+    {"Experience",
+     [](CharacterData &m) { commit(m, SheetValue::Experience, "72500"); },
+     {"Experience: 61000 → 72500"},
+     "Experience"},
+    {"Name",
+     [](CharacterData &m) { SetCharName(m, QStringLiteral("Zedd")); },
+     {"Name: Zed → Zedd"},
+     "Name"},
     {"NameBytesPastItsEndAloneAreOtherBytes",
      [](CharacterData &m) { m.CharacterHeader[Header::CharName + 10] = 'q'; },
-     {"1 other byte differs."}, "Other bytes"},
-    {"GoldThatTheFileDidNotHold", [](CharacterData &m) { commit(m, SheetValue::StashGold, "70"); },
-     {"Gold in stash: 0 → 70"}, "Gold in stash"},
+     {"1 other byte differs."},
+     "Other bytes"},
+    {"GoldThatTheFileDidNotHold",
+     [](CharacterData &m) { commit(m, SheetValue::StashGold, "70"); },
+     {"Gold in stash: 0 → 70"},
+     "Gold in stash"},
     {"AValueOfZeroHeldOrNotShowsTheSameAndIsBytesOnly",
      [](CharacterData &m) {
          m.HasStatPoints = true;
          SyncPresenceFlags(m);
      },
-     {"5 other bytes differ."}, "Other bytes"},
+     {"5 other bytes differ."},
+     "Other bytes"},
     {"AttributesInTheWindowsOrder",
      [](CharacterData &m) {
          commit(m, SheetValue::MaxStamina, "40");
@@ -117,11 +127,16 @@ const std::vector<DifferenceCase> Cases = {
          SetAllowedDifficulty(m, 1);
          SetCharClass(m, 4);
      },
-     {"Difficulty allowed: Normal → Nightmare", "Class: Amazon → Barbarian"}, "2 changes"},
-    {"ClassOutsideTheFiveByItsNumber", [](CharacterData &m) { SetCharClass(m, 7); },
-     {"Class: Amazon → 7"}, "Class"},
-    {"SkillByTheWindowsClass", [](CharacterData &m) { m.SkillLevels[1] = 3; },
-     {"Fire Arrow: 0 → 3"}, "Fire Arrow"},
+     {"Difficulty allowed: Normal → Nightmare", "Class: Amazon → Barbarian"},
+     "2 changes"},
+    {"ClassOutsideTheFiveByItsNumber",
+     [](CharacterData &m) { SetCharClass(m, 7); },
+     {"Class: Amazon → 7"},
+     "Class"},
+    {"SkillByTheWindowsClass",
+     [](CharacterData &m) { m.SkillLevels[1] = 3; },
+     {"Fire Arrow: 0 → 3"},
+     "Fire Arrow"},
     {"ActWaypointAndQuestFlag",
      [](CharacterData &m) {
          SetActEnabled(m.CharacterHeader, 2, 2, true);
@@ -135,7 +150,8 @@ const std::vector<DifferenceCase> Cases = {
      [](CharacterData &m) { ApplyCowLevelPreset(m.CharacterHeader, 0); },
      {"Normal, Act I, The Search for Cain, Quest Started: no → yes",
       "Normal, Act I, The Search for Cain, Completion Flag 2: no → yes",
-      "Normal, Act I, The Search for Cain, Return for reward (free imbues and hirelings:): no → yes",
+      "Normal, Act I, The Search for Cain, Return for reward (free imbues and hirelings:): no → "
+      "yes",
       "Normal, Act I, The Search for Cain, Stage 4: no → yes",
       "Normal, Act I, The Search for Cain, Quest Completed (multiplayer): no → yes"},
      "5 changes"},
@@ -146,21 +162,27 @@ const std::vector<DifferenceCase> Cases = {
          m.CharacterHeader[std::size_t(QuestWordOffset(0, 1, 0) + 1)] |= 0x02;
          m.CharacterHeader[std::size_t(ActEnabledOffset(0, 0))] = 1;
      },
-     {"3 other bytes differ."}, "Other bytes"},
+     {"3 other bytes differ."},
+     "Other bytes"},
     {"HardcoreAndDied",
      [](CharacterData &m) {
          SetStatus(m, Status::Hardcore, true);
          SetStatus(m, Status::Died, true);
      },
-     {"Hardcore: no → yes", "Has died: no → yes"}, "2 changes"},
+     {"Hardcore: no → yes", "Has died: no → yes"},
+     "2 changes"},
     {"ItemAdded",
      [](CharacterData &m) { addItem(m, item(ShortSword, grid(ItemLocation::Inventory, 1, 3))); },
-     {"Items: 3 → 4", "+ Short Sword (Inventory, row 2, column 4)"}, "Add Short Sword"},
-    {"ItemRemoved", [](CharacterData &m) { removeItem(m, 0); },
-     {"Items: 3 → 2", "− Buckler (Inventory, row 1, column 1)"}, "Remove Buckler"},
+     {"Items: 3 → 4", "+ Short Sword (Inventory, row 2, column 4)"},
+     "Add Short Sword"},
+    {"ItemRemoved",
+     [](CharacterData &m) { removeItem(m, 0); },
+     {"Items: 3 → 2", "− Buckler (Inventory, row 1, column 1)"},
+     "Remove Buckler"},
     {"ItemMoved",
      [](CharacterData &m) { m.Items[0]->SetLocation(grid(ItemLocation::Stash, 2, 1)); },
-     {"Buckler: Inventory, row 1, column 1 → Stash, row 3, column 2"}, "Move Buckler"},
+     {"Buckler: Inventory, row 1, column 1 → Stash, row 3, column 2"},
+     "Move Buckler"},
     {"ItemMovedToASlotAndTheCube",
      [](CharacterData &m) {
          m.Items[0]->SetLocation({ItemLocation::Equipped, 0, 0, 5});
@@ -185,10 +207,12 @@ const std::vector<DifferenceCase> Cases = {
          m.Items.erase(2);
          m.Items.insert(0, potion);
      },
-     {"The items lie in another order in the file."}, "Item order"},
+     {"The items lie in another order in the file."},
+     "Item order"},
     {"Durability",
      [](CharacterData &m) { m.Items[1]->SetCurrentDurability(30); },
-     {"Large Axe (Stash, row 1, column 2): Durability 10 / 30 → 30 / 30"}, "Change Large Axe"},
+     {"Large Axe (Stash, row 1, column 2): Durability 10 / 30 → 30 / 30"},
+     "Change Large Axe"},
     {"FieldsOfAnItemInTheItemEditorsOrder",
      [](CharacterData &m) {
          DiabloItem *axe = m.Items[1];
@@ -201,7 +225,8 @@ const std::vector<DifferenceCase> Cases = {
       "Item base type Large Axe → Scimitar"},
      "Change Large Axe"},
     {"AnItemsUnnamedBitsAreOtherBytes",
-     [](CharacterData &m) { m.Items[1]->RawBytes[4] ^= 0x40; }, {"1 other byte differs."},
+     [](CharacterData &m) { m.Items[1]->RawBytes[4] ^= 0x40; },
+     {"1 other byte differs."},
      "Other bytes"},
     {"ItemReplacedInItsPlace",
      [](CharacterData &m) { *m.Items[2] = item(ShortSword, grid(ItemLocation::Belt, 0, 2)); },
@@ -209,7 +234,8 @@ const std::vector<DifferenceCase> Cases = {
       "Sword"},
      "Change Minor Healing Potion"},
     {"OneOfTwoEqualItemsRemoved",
-     [](CharacterData &m) { removeItem(m, 2); }, {"Items: 4 → 3", "− Minor Healing Potion (Belt, row 1, column 3)"},
+     [](CharacterData &m) { removeItem(m, 2); },
+     {"Items: 4 → 3", "− Minor Healing Potion (Belt, row 1, column 3)"},
      "Remove Minor Healing Potion",
      [](CharacterData &m) { addItem(m, item(HealingPotion, grid(ItemLocation::Belt, 0, 2))); }},
     {"TrailingBytes",
@@ -217,7 +243,8 @@ const std::vector<DifferenceCase> Cases = {
          m.TrailingCount = 2;
          m.TrailingBytes[0] = 1;
      },
-     {"2 other bytes differ."}, "Other bytes"},
+     {"2 other bytes differ."},
+     "Other bytes"},
     // What the game may change in one play, as both questions about the file show it.
     {"WhatTheGameChanged",
      [](CharacterData &m) {
