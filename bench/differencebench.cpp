@@ -103,7 +103,8 @@ const Pair &typical()
 void run(benchmark::State &state, const Pair &pair)
 {
     for (auto _ : state) {
-        const CharacterDifference difference = CharacterDifference::Between(pair.window, pair.other);
+        const CharacterDifference difference =
+            CharacterDifference::Between(pair.window, pair.other);
         benchmark::DoNotOptimize(difference.Texts().size());
     }
 }

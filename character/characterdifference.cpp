@@ -15,6 +15,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -205,6 +206,8 @@ private:
     using Part = DifferenceLine::Part;
     void add(QString text, QString subject, Part part = Part::Character)
     {
+        if (mLines.capacity() == 0)
+            mLines.reserve(16);
         mLines.push_back({std::move(text), std::move(subject), part});
     }
     void value(const QString &label, const QString &before, const QString &after)
@@ -394,66 +397,144 @@ private:
 
 constexpr std::uint32_t Unpaired = UINT32_MAX;
 
-// Pairs the unpaired items of a (in file order) with unpaired items of b that have the same
-// key, the earliest of b first.
-template <typename Key, typename KeyOfA, typename KeyOfB>
-void pairBy(std::vector<std::uint32_t> &pairOfA, std::vector<std::uint32_t> &pairOfB, KeyOfA keyA,
-            KeyOfB keyB, std::vector<std::uint32_t> *paired)
+// The three ways items are matched, in the order they are tried.
+enum class Match { Whole, ApartFromPlace, Place };
+
+std::array<std::uint8_t, ItemRecordSize> keptApartFromPlace()
 {
-    std::vector<std::pair<Key, std::uint32_t>> sorted;
-    for (std::size_t j = 0; j < pairOfB.size(); ++j) {
-        if (pairOfB[j] == Unpaired)
-            sorted.emplace_back(keyB(j), std::uint32_t(j));
+    std::array<std::uint8_t, ItemRecordSize> kept{};
+    for (int i = 0; i < ItemRecordSize; ++i)
+        kept[std::size_t(i)] = std::uint8_t(~LocationBitsMask(i));
+    return kept;
+}
+const std::array<std::uint8_t, ItemRecordSize> KeptApartFromPlace = keptApartFromPlace();
+
+std::uint64_t mix(std::uint64_t x)
+{
+    x ^= x >> 31;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 29;
+    x *= 0x94D049BB133111EBull;
+    return x ^ (x >> 32);
+}
+
+// The number an item is matched by: of its record, of its record without the bits of its
+// place, or of its place. Items with equal numbers are compared by `equal` as well.
+std::uint64_t placeKey(const ItemPosition &p)
+{
+    return std::uint64_t(p.location) << 48 | std::uint64_t(std::uint16_t(p.row)) << 32 |
+           std::uint64_t(std::uint16_t(p.column)) << 16 | std::uint64_t(std::uint16_t(p.slot));
+}
+
+std::uint64_t keyOf(const std::uint8_t *record, Match match)
+{
+    if (match == Match::Place) {
+        DiabloItem scratch;
+        return placeKey(itemOf(record, scratch).DecodeLocation());
     }
-    if (sorted.empty())
+    static_assert(ItemRecordSize == 27);
+    std::uint8_t bytes[32] = {};
+    std::copy_n(record, ItemRecordSize, bytes);
+    if (match == Match::ApartFromPlace) {
+        for (std::size_t i = 0; i < std::size_t(ItemRecordSize); ++i)
+            bytes[i] &= KeptApartFromPlace[i];
+    }
+    std::uint64_t words[4];
+    std::memcpy(words, bytes, sizeof words);
+    std::uint64_t x = mix(words[0] + 0x9E3779B97F4A7C15ull);
+    x = mix(x ^ words[1]);
+    x = mix(x ^ words[2]);
+    return mix(x ^ words[3]);
+}
+
+bool equal(const std::uint8_t *x, const std::uint8_t *y, Match match)
+{
+    switch (match) {
+    case Match::Whole:
+        return std::memcmp(x, y, ItemRecordSize) == 0;
+    case Match::ApartFromPlace:
+        for (std::size_t i = 0; i < std::size_t(ItemRecordSize); ++i) {
+            if ((x[i] ^ y[i]) & KeptApartFromPlace[i])
+                return false;
+        }
+        return true;
+    case Match::Place:
+        break;
+    }
+    return true;
+}
+
+// Pairs the unpaired items of a with the unpaired items of b that match: of items that match
+// each other, the earliest of a with the earliest of b, and so on. `paired` gets the items of
+// a paired here, in file order.
+void pairBy(Match match, std::span<const std::uint8_t *const> a,
+            std::span<const std::uint8_t *const> b, std::vector<std::uint32_t> &pairOfA,
+            std::vector<std::uint32_t> &pairOfB, std::vector<std::uint32_t> *paired)
+{
+    // An open table of the unpaired items of b by their number, each entry the first of a chain
+    // of items with that number in file order.
+    std::size_t unpairedB = 0;
+    for (const std::uint32_t pair : pairOfB)
+        unpairedB += pair == Unpaired;
+    if (unpairedB == 0)
         return;
-    std::sort(sorted.begin(), sorted.end());
-    // The next unpaired entry of each run of equal keys, kept at the run's first entry.
-    std::vector<std::uint32_t> next(sorted.size());
-    for (std::size_t k = 0; k < sorted.size(); ++k)
-        next[k] = std::uint32_t(k);
-    for (std::size_t i = 0; i < pairOfA.size(); ++i) {
+    std::size_t capacity = 16;
+    while (capacity < unpairedB * 2)
+        capacity *= 2;
+    // A slot that has held a key stays taken when its chain runs empty, so that the keys
+    // placed after it are found.
+    constexpr std::uint32_t Free = Unpaired;
+    constexpr std::uint32_t Emptied = Unpaired - 1;
+    struct Slot {
+        std::uint64_t key = 0;
+        std::uint32_t first = Free;
+        std::uint32_t last = Free;
+    };
+    std::vector<Slot> table(capacity);
+    std::vector<std::uint32_t> next(b.size(), Unpaired);
+    const auto slotOf = [&table, capacity](std::uint64_t key) -> Slot & {
+        std::size_t at = std::size_t(key) & (capacity - 1);
+        while (table[at].first != Free && table[at].key != key)
+            at = (at + 1) & (capacity - 1);
+        return table[at];
+    };
+    for (std::size_t j = 0; j < b.size(); ++j) {
+        if (pairOfB[j] != Unpaired)
+            continue;
+        const std::uint64_t key = keyOf(b[j], match);
+        Slot &slot = slotOf(key);
+        if (slot.first == Free)
+            slot = {key, std::uint32_t(j), std::uint32_t(j)};
+        else {
+            next[slot.last] = std::uint32_t(j);
+            slot.last = std::uint32_t(j);
+        }
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
         if (pairOfA[i] != Unpaired)
             continue;
-        const Key key = keyA(i);
-        const auto first = std::lower_bound(sorted.begin(), sorted.end(), key,
-                                            [](const std::pair<Key, std::uint32_t> &entry,
-                                               const Key &k) { return entry.first < k; });
-        if (first == sorted.end() || !(first->first == key))
+        Slot &slot = slotOf(keyOf(a[i], match));
+        if (slot.first == Free)
             continue;
-        const std::size_t run = std::size_t(first - sorted.begin());
-        const std::size_t k = next[run];
-        if (k >= sorted.size() || !(sorted[k].first == key))
-            continue;
-        next[run] = std::uint32_t(k + 1);
-        pairOfA[i] = sorted[k].second;
-        pairOfB[sorted[k].second] = std::uint32_t(i);
-        if (paired)
-            paired->push_back(std::uint32_t(i));
+        std::uint32_t before = Unpaired;
+        for (std::uint32_t j = slot.first; j != Emptied && j != Unpaired; before = j, j = next[j]) {
+            if (!equal(a[i], b[j], match))
+                continue;
+            // Out of the chain.
+            const std::uint32_t after = next[j] == Unpaired ? Emptied : next[j];
+            if (before == Unpaired)
+                slot.first = after;
+            else
+                next[before] = next[j];
+            if (slot.last == j)
+                slot.last = before;
+            pairOfA[i] = j;
+            pairOfB[j] = std::uint32_t(i);
+            if (paired)
+                paired->push_back(std::uint32_t(i));
+            break;
+        }
     }
-}
-
-ItemRecord recordOf(const std::uint8_t *bytes)
-{
-    ItemRecord record;
-    std::copy_n(bytes, ItemRecordSize, record.begin());
-    return record;
-}
-
-ItemRecord withoutPlace(const std::uint8_t *bytes)
-{
-    ItemRecord record = recordOf(bytes);
-    for (int i = 0; i < ItemRecordSize; ++i)
-        record[std::size_t(i)] &= std::uint8_t(~LocationBitsMask(i));
-    return record;
-}
-
-std::uint32_t placeKey(const std::uint8_t *bytes)
-{
-    DiabloItem scratch;
-    const ItemPosition p = itemOf(bytes, scratch).DecodeLocation();
-    return std::uint32_t(p.location) << 24 | std::uint32_t(p.row & 0xFF) << 16 |
-           std::uint32_t(p.column & 0xFF) << 8 | std::uint32_t(p.slot & 0xFF);
 }
 
 std::size_t bytesDiffering(const std::uint8_t *a, const std::uint8_t *b,
@@ -465,10 +546,126 @@ std::size_t bytesDiffering(const std::uint8_t *a, const std::uint8_t *b,
     return count;
 }
 
-QString itemName(const DiabloItem &item)
-{
-    return ItemBaseTypeName(item.ItemType());
-}
+// A translated text with the places %1 to %9, split once so that it is filled many times
+// without being read again.
+class Pattern {
+public:
+    explicit Pattern(const QString &text)
+    {
+        qsizetype from = 0;
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            const int digit = text[i + 1].digitValue();
+            if (text[i] != QLatin1Char('%') || digit < 1)
+                continue;
+            mPieces.push_back({text.mid(from, i - from), digit - 1});
+            from = i + 2;
+            ++i;
+        }
+        mPieces.push_back({text.mid(from), -1});
+    }
+
+    void appendTo(QString &out, std::initializer_list<QStringView> args) const
+    {
+        for (const Piece &piece : mPieces) {
+            out += piece.text;
+            if (piece.arg >= 0 && std::size_t(piece.arg) < args.size())
+                out += args.begin()[piece.arg];
+        }
+    }
+    [[nodiscard]] QString operator()(std::initializer_list<QStringView> args) const
+    {
+        QString out;
+        qsizetype size = 0;
+        for (const Piece &piece : mPieces)
+            size += piece.text.size();
+        for (const QStringView arg : args)
+            size += arg.size();
+        out.reserve(size);
+        appendTo(out, args);
+        return out;
+    }
+
+private:
+    struct Piece {
+        QString text;
+        int arg;
+    };
+    std::vector<Piece> mPieces;
+};
+
+// A number as text, without making a string of it.
+class Digits {
+public:
+    explicit Digits(std::uint32_t value)
+    {
+        char16_t reversed[10];
+        int count = 0;
+        do {
+            reversed[count++] = char16_t(u'0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (count > 0)
+            mText[mSize++] = reversed[--count];
+    }
+    // "C / M", as the item editor's tool tip shows a durability.
+    Digits(std::uint32_t current, std::uint32_t most) : Digits(current)
+    {
+        const Digits second(most);
+        for (const char16_t c : u" / ")
+            if (c != 0)
+                mText[mSize++] = c;
+        for (qsizetype i = 0; i < second.mSize; ++i)
+            mText[mSize++] = second.mText[i];
+    }
+    [[nodiscard]] QStringView view() const { return {mText, mSize}; }
+
+private:
+    char16_t mText[32] = {};
+    qsizetype mSize = 0;
+};
+
+// The texts of the item lines, translated once for all items.
+class ItemTexts {
+public:
+    QString name(const DiabloItem &item)
+    {
+        const std::uint32_t type = item.ItemType();
+        if (type >= mNames.size())
+            return ItemBaseTypeName(type);
+        QString &name = mNames[type];
+        if (name.isNull())
+            name = ItemBaseTypeName(type);
+        return name;
+    }
+    QString place(const DiabloItem &item)
+    {
+        const ItemPosition p = item.DecodeLocation();
+        const std::uint64_t key = placeKey(p);
+        // A record's place bits give a few hundred places at most.
+        auto found = mPlaces.find(key);
+        if (found == mPlaces.end())
+            found = mPlaces.emplace(key, PlaceName(p)).first;
+        return found->second;
+    }
+
+    const QString yes = yesNo(true);
+    const QString no = yesNo(false);
+    const Pattern added{tr(QT_TRANSLATE_NOOP("CharacterDifference", "+ %1 (%2)"))};
+    const Pattern removed{tr(QT_TRANSLATE_NOOP("CharacterDifference", "− %1 (%2)"))};
+    const Pattern moved{tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1: %2 → %3"))};
+    const Pattern changed{tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1 (%2): %3"))};
+    const Pattern field{tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1 %2 → %3"))};
+    const QString comma = tr(QT_TRANSLATE_NOOP("CharacterDifference", ", "));
+    const QString durability = tr(QT_TRANSLATE_NOOP("CharacterDifference", "Durability"));
+    const QString identified = tr(QT_TRANSLATE_NOOP("CharacterDifference", "Identified"));
+    const QString socketed = tr(QT_TRANSLATE_NOOP("CharacterDifference", "Socketed"));
+    const QString quantity = tr(QT_TRANSLATE_NOOP("CharacterDifference", "Quantity"));
+    const QString baseType = tr(QT_TRANSLATE_NOOP("CharacterDifference", "Item base type"));
+
+private:
+    std::array<QString, ItemBaseTypeCount> mNames;
+    std::unordered_map<std::uint64_t, QString> mPlaces;
+};
 
 void Builder::items(std::span<const std::uint8_t *const> a, std::span<const std::uint8_t *const> b)
 {
@@ -496,94 +693,83 @@ void Builder::items(std::span<const std::uint8_t *const> a, std::span<const std:
 
     std::vector<std::uint32_t> pairOfA(middleA.size(), Unpaired);
     std::vector<std::uint32_t> pairOfB(middleB.size(), Unpaired);
-    pairBy<ItemRecord>(
-        pairOfA, pairOfB, [&](std::size_t i) { return recordOf(middleA[i]); },
-        [&](std::size_t j) { return recordOf(middleB[j]); }, nullptr);
+    pairBy(Match::Whole, middleA, middleB, pairOfA, pairOfB, nullptr);
     std::vector<std::uint32_t> moved;
-    pairBy<ItemRecord>(
-        pairOfA, pairOfB, [&](std::size_t i) { return withoutPlace(middleA[i]); },
-        [&](std::size_t j) { return withoutPlace(middleB[j]); }, &moved);
+    pairBy(Match::ApartFromPlace, middleA, middleB, pairOfA, pairOfB, &moved);
     std::vector<std::uint32_t> changed;
-    pairBy<std::uint32_t>(
-        pairOfA, pairOfB, [&](std::size_t i) { return placeKey(middleA[i]); },
-        [&](std::size_t j) { return placeKey(middleB[j]); }, &changed);
+    pairBy(Match::Place, middleA, middleB, pairOfA, pairOfB, &changed);
 
+    ItemTexts texts;
     DiabloItem before;
     DiabloItem after;
     for (std::size_t j = 0; j < middleB.size(); ++j) {
         if (pairOfB[j] != Unpaired)
             continue;
         const DiabloItem &item = itemOf(middleB[j], after);
-        add(tr(QT_TRANSLATE_NOOP("CharacterDifference", "+ %1 (%2)"))
-                .arg(itemName(item), PlaceName(item.DecodeLocation())),
-            tr(QT_TRANSLATE_NOOP("CharacterDifference", "Add %1")).arg(itemName(item)), Part::Item);
+        const QString name = texts.name(item);
+        add(texts.added({name, texts.place(item)}), name, Part::ItemAdded);
     }
     for (std::size_t i = 0; i < middleA.size(); ++i) {
         if (pairOfA[i] != Unpaired)
             continue;
         const DiabloItem &item = itemOf(middleA[i], before);
-        add(tr(QT_TRANSLATE_NOOP("CharacterDifference", "− %1 (%2)"))
-                .arg(itemName(item), PlaceName(item.DecodeLocation())),
-            tr(QT_TRANSLATE_NOOP("CharacterDifference", "Remove %1")).arg(itemName(item)),
-            Part::Item);
+        const QString name = texts.name(item);
+        add(texts.removed({name, texts.place(item)}), name, Part::ItemRemoved);
     }
-    std::array<std::uint8_t, ItemRecordSize> placeBits{};
-    for (int i = 0; i < ItemRecordSize; ++i)
-        placeBits[std::size_t(i)] = LocationBitsMask(i);
     for (const std::uint32_t i : moved) {
         const std::uint8_t *x = middleA[i];
         const std::uint8_t *y = middleB[pairOfA[i]];
-        const QString from = PlaceName(itemOf(x, before).DecodeLocation());
-        const QString to = PlaceName(itemOf(y, after).DecodeLocation());
+        const QString from = texts.place(itemOf(x, before));
+        const QString to = texts.place(itemOf(y, after));
         if (from == to) {
             // Bits of the place that change no place a player sees.
             mOtherItemBytes += bytesDiffering(x, y, {});
             continue;
         }
-        const QString name = itemName(before);
-        add(change(name, from, to),
-            tr(QT_TRANSLATE_NOOP("CharacterDifference", "Move %1")).arg(name), Part::Item);
+        const QString name = texts.name(before);
+        add(texts.moved({name, from, to}), name, Part::ItemMoved);
     }
+    QString changes;
+    changes.reserve(160);
     for (const std::uint32_t i : changed) {
         const std::uint8_t *x = middleA[i];
         const std::uint8_t *y = middleB[pairOfA[i]];
         itemOf(x, before);
         itemOf(y, after);
         std::array<std::uint8_t, ItemRecordSize> explained{};
-        QStringList changes;
-        const auto field = [&](const char *label, const QString &was, const QString &is,
+        // Kept from item to item with its room.
+        changes.resize(0);
+        const auto field = [&](const QString &label, QStringView was, QStringView is,
                                std::initializer_list<ItemField> fields) {
-            if (was == is)
-                return;
-            changes << tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1 %2 → %3"))
-                           .arg(tr(label), was, is);
+            if (!changes.isEmpty())
+                changes += texts.comma;
+            texts.field.appendTo(changes, {label, was, is});
             for (const ItemField &f : fields)
                 explainField(explained, f);
         };
-        const auto durability = [](const DiabloItem &item) {
-            return QStringLiteral("%1 / %2")
-                .arg(item.CurrentDurability())
-                .arg(item.MaxDurability());
+        if (before.CurrentDurability() != after.CurrentDurability() ||
+            before.MaxDurability() != after.MaxDurability())
+            field(texts.durability,
+                  Digits(before.CurrentDurability(), before.MaxDurability()).view(),
+                  Digits(after.CurrentDurability(), after.MaxDurability()).view(),
+                  {ItemFields::CurrentDurability, ItemFields::MaxDurability});
+        const auto flag = [&](const QString &label, std::uint32_t was, std::uint32_t is,
+                              const ItemField &f) {
+            if ((was != 0) != (is != 0))
+                field(label, was ? texts.yes : texts.no, is ? texts.yes : texts.no, {f});
         };
-        field(QT_TRANSLATE_NOOP("CharacterDifference", "Durability"), durability(before),
-              durability(after), {ItemFields::CurrentDurability, ItemFields::MaxDurability});
-        field(QT_TRANSLATE_NOOP("CharacterDifference", "Identified"), yesNo(before.Identified()),
-              yesNo(after.Identified()), {ItemFields::Identified});
-        field(QT_TRANSLATE_NOOP("CharacterDifference", "Socketed"), yesNo(before.Socketed()),
-              yesNo(after.Socketed()), {ItemFields::Socketed});
-        field(QT_TRANSLATE_NOOP("CharacterDifference", "Quantity"),
-              QString::number(before.Quantity()), QString::number(after.Quantity()),
-              {ItemFields::Quantity});
-        field(QT_TRANSLATE_NOOP("CharacterDifference", "Item base type"), itemName(before),
-              itemName(after), {ItemFields::ItemType});
+        flag(texts.identified, before.Identified(), after.Identified(), ItemFields::Identified);
+        flag(texts.socketed, before.Socketed(), after.Socketed(), ItemFields::Socketed);
+        if (before.Quantity() != after.Quantity())
+            field(texts.quantity, Digits(before.Quantity()).view(), Digits(after.Quantity()).view(),
+                  {ItemFields::Quantity});
+        if (before.ItemType() != after.ItemType())
+            field(texts.baseType, texts.name(before), texts.name(after), {ItemFields::ItemType});
         mOtherItemBytes += bytesDiffering(x, y, explained);
         if (changes.isEmpty())
             continue;
-        const QString name = itemName(before);
-        add(tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1 (%2): %3"))
-                .arg(name, PlaceName(before.DecodeLocation()),
-                     changes.join(tr(QT_TRANSLATE_NOOP("CharacterDifference", ", ")))),
-            tr(QT_TRANSLATE_NOOP("CharacterDifference", "Change %1")).arg(name), Part::Item);
+        const QString name = texts.name(before);
+        add(texts.changed({name, texts.place(before), changes}), name, Part::ItemChanged);
     }
     // Items that are all there, each matched, may still lie in another order in the file.
     std::uint32_t last = 0;
@@ -594,7 +780,7 @@ void Builder::items(std::span<const std::uint8_t *const> a, std::span<const std:
         if (!first && j < last) {
             add(tr(QT_TRANSLATE_NOOP("CharacterDifference",
                                      "The items lie in another order in the file.")),
-                tr(QT_TRANSLATE_NOOP("CharacterDifference", "Item order")));
+                QString(), Part::ItemOrder);
             break;
         }
         last = j;
@@ -649,10 +835,36 @@ QStringList CharacterDifference::Texts() const
     return texts;
 }
 
+QString DifferenceLine::Subject() const
+{
+    const auto named = [this](const char *pattern) {
+        return QCoreApplication::translate("CharacterDifference", pattern).arg(subject);
+    };
+    switch (part) {
+    case Part::ItemAdded:
+        return named(QT_TRANSLATE_NOOP("CharacterDifference", "Add %1"));
+    case Part::ItemRemoved:
+        return named(QT_TRANSLATE_NOOP("CharacterDifference", "Remove %1"));
+    case Part::ItemMoved:
+        return named(QT_TRANSLATE_NOOP("CharacterDifference", "Move %1"));
+    case Part::ItemChanged:
+        return named(QT_TRANSLATE_NOOP("CharacterDifference", "Change %1"));
+    case Part::ItemOrder:
+        return QCoreApplication::translate("CharacterDifference", "Item order");
+    case Part::Character:
+    case Part::ItemCount:
+    case Part::OtherBytes:
+        break;
+    }
+    return subject;
+}
+
 QString CharacterDifference::StepName() const
 {
     const bool itemLines = std::any_of(mLines.begin(), mLines.end(), [](const DifferenceLine &l) {
-        return l.part == DifferenceLine::Part::Item;
+        return l.part != DifferenceLine::Part::Character &&
+               l.part != DifferenceLine::Part::ItemCount &&
+               l.part != DifferenceLine::Part::OtherBytes;
     });
     std::vector<const DifferenceLine *> counted;
     for (const DifferenceLine &line : mLines) {
@@ -662,7 +874,7 @@ QString CharacterDifference::StepName() const
     if (counted.empty())
         return {};
     if (counted.size() == 1)
-        return counted.front()->subject;
+        return counted.front()->Subject();
     return QCoreApplication::translate("CharacterDifference", "%n changes", nullptr,
                                        int(counted.size()));
 }

@@ -23,12 +23,26 @@
 // the file; the others are matched by the place they lie in (changed). Where several items
 // match, the earlier ones in the file are matched first.
 struct DifferenceLine {
+    // What the line is about. The item count goes with the lines of the items added or
+    // removed.
+    enum class Part {
+        Character,
+        ItemCount,
+        ItemAdded,
+        ItemRemoved,
+        ItemMoved,
+        ItemChanged,
+        ItemOrder,
+        OtherBytes
+    };
+
     QString text;
-    // What a step that makes this change is named after: "Level", "Move Buckler".
+    // The label of a value ("Level"), the name of an item ("Buckler").
     QString subject;
-    // The item count goes with the lines of the items added or removed.
-    enum class Part { Character, ItemCount, Item, OtherBytes };
     Part part = Part::Character;
+
+    // What a step that makes this change is named after: "Level", "Move Buckler".
+    [[nodiscard]] QString Subject() const;
 
     friend bool operator==(const DifferenceLine &, const DifferenceLine &) = default;
 };

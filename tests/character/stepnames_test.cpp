@@ -100,7 +100,10 @@ const std::vector<StepCase> Steps = {
          c.document.RecordStep(key);
      },
      "Name"},
-    {"ABox", [](Character &c) { c.handler([](CharacterData &m) { SetStatus(m, Status::Hardcore, false); }); },
+    {"ABox",
+     [](Character &c) {
+         c.handler([](CharacterData &m) { SetStatus(m, Status::Hardcore, false); });
+     },
      "Hardcore"},
     {"AQuestBox",
      [](Character &c) {
@@ -110,11 +113,14 @@ const std::vector<StepCase> Steps = {
      },
      "Nightmare, Act II, Tainted Sun, Stage 1 (for multi-part quests)"},
     {"Match",
-     [](Character &c) { c.document.Change([](CharacterData &m) { return MatchExperienceToLevel(m); }); },
+     [](Character &c) {
+         c.document.Change([](CharacterData &m) { return MatchExperienceToLevel(m); });
+     },
      "Experience"},
     {"Fix",
      [](Character &c) {
-         c.document.Change([](CharacterData &m) { return FixFinding(m, FindingKind::DeadHardcore); });
+         c.document.Change(
+             [](CharacterData &m) { return FixFinding(m, FindingKind::DeadHardcore); });
      },
      "Has died"},
     {"FixAll",
