@@ -54,7 +54,7 @@ CharacterData afterAPlay(const CharacterData &before)
 {
     CharacterData after;
     after.Fixed() = before.Fixed();
-    before.Items.forEachItem([&after](const DiabloItem *item) { after.Items.push_back(*item); });
+    before.Items.ForEachItem([&after](const DiabloItem *item) { after.Items.push_back(*item); });
     (void)CommitValue(after, SheetValue::CharLevel, QStringLiteral("31"));
     (void)CommitValue(after, SheetValue::Gold, QStringLiteral("4000"));
     after.SkillLevels[3] = std::uint8_t(after.SkillLevels[3] + 1);

@@ -68,7 +68,7 @@ QString CharacterBackups::Root() const
         .filePath(QStringLiteral("backups"));
 }
 
-QString CharacterBackups::keyOf(const QString &file)
+QString CharacterBackups::KeyOf(const QString &file)
 {
     const QFileInfo info(file);
     const QString canonical = info.canonicalFilePath();
@@ -77,7 +77,7 @@ QString CharacterBackups::keyOf(const QString &file)
 
 QString CharacterBackups::FolderOf(const QString &file) const
 {
-    const QString key = keyOf(file);
+    const QString key = KeyOf(file);
     const QByteArray digest =
         QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
     return QDir(Root()).filePath(QFileInfo(key).fileName() + QLatin1Char('-') +
@@ -86,14 +86,14 @@ QString CharacterBackups::FolderOf(const QString &file) const
 
 bool CharacterBackups::KeptThisRun(const QString &file) const
 {
-    return mKeptThisRun.contains(keyOf(file));
+    return mKeptThisRun.contains(KeyOf(file));
 }
 
 std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTime &now)
 {
     if (mPaused)
         return std::nullopt;
-    const QString key = keyOf(file);
+    const QString key = KeyOf(file);
     if (!QFileInfo::exists(file)) {
         mKeptThisRun.insert(key);
         return std::nullopt;
@@ -101,7 +101,7 @@ std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTi
     const QString folder = FolderOf(file);
     if (!QDir().mkpath(folder))
         return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
-    const QString target = newName(folder, now);
+    const QString target = NewName(folder, now);
     // Copied in pieces, so that a backup of a large character holds no copy of it in memory.
     bool unreadable = false;
     const ReplaceResult result =
@@ -129,11 +129,11 @@ std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTi
                                             : result.systemError;
     }
     mKeptThisRun.insert(key);
-    prune(folder);
+    Prune(folder);
     return std::nullopt;
 }
 
-QString CharacterBackups::newName(const QString &folder, const QDateTime &now)
+QString CharacterBackups::NewName(const QString &folder, const QDateTime &now)
 {
     const QString stem = now.toString(TimeFormat);
     QString name = QDir(folder).filePath(stem + Suffix);
@@ -156,7 +156,7 @@ std::optional<QString> CharacterBackups::NameToKeepOld(const QString &file, cons
     if (!QDir().mkpath(folder) || ::stat(QFile::encodeName(folder).constData(), &copies) != 0 ||
         copies.st_dev != old.st_dev)
         return std::nullopt;
-    return newName(folder, now);
+    return NewName(folder, now);
 #else
     Q_UNUSED(file);
     Q_UNUSED(now);
@@ -166,8 +166,8 @@ std::optional<QString> CharacterBackups::NameToKeepOld(const QString &file, cons
 
 void CharacterBackups::NoteKeptOld(const QString &file)
 {
-    mKeptThisRun.insert(keyOf(file));
-    prune(FolderOf(file));
+    mKeptThisRun.insert(KeyOf(file));
+    Prune(FolderOf(file));
 }
 
 std::vector<CharacterBackups::Entry> CharacterBackups::List(const QString &file) const
@@ -175,7 +175,7 @@ std::vector<CharacterBackups::Entry> CharacterBackups::List(const QString &file)
     return entriesIn(FolderOf(file));
 }
 
-void CharacterBackups::prune(const QString &folder) const
+void CharacterBackups::Prune(const QString &folder) const
 {
     const std::vector<Entry> entries = entriesIn(folder);
     for (std::size_t i = KeptPerFile; i < entries.size(); ++i)

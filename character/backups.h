@@ -55,10 +55,10 @@ public:
     void SetPaused(bool paused) { mPaused = paused; }
 
 private:
-    [[nodiscard]] static QString keyOf(const QString &file);
+    [[nodiscard]] static QString KeyOf(const QString &file);
     // A name for a copy made now that no copy in the folder has.
-    [[nodiscard]] static QString newName(const QString &folder, const QDateTime &now);
-    void prune(const QString &folder) const;
+    [[nodiscard]] static QString NewName(const QString &folder, const QDateTime &now);
+    void Prune(const QString &folder) const;
 
     QString mRoot;
     QSet<QString> mKeptThisRun;

@@ -792,7 +792,7 @@ std::vector<const std::uint8_t *> recordsOf(const ItemList &items)
 {
     std::vector<const std::uint8_t *> records;
     records.reserve(items.size());
-    items.forEachRecordRun([&records](const std::uint8_t *run, std::size_t count) {
+    items.ForEachRecordRun([&records](const std::uint8_t *run, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i)
             records.push_back(run + i * ItemRecordSize);
     });

@@ -2,8 +2,6 @@
 
 #include "characterhistory.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 CharacterDocumentView::~CharacterDocumentView()
@@ -19,15 +17,15 @@ void CharacterDocumentView::View(CharacterDocument *document)
     if (mDocument == document)
         return;
     if (mDocument)
-        mDocument->detach(this);
+        mDocument->Detach(this);
     mDocument = document;
     if (mDocument)
-        mDocument->attach(this);
+        mDocument->Attach(this);
 }
 
 CharacterDocument::CharacterDocument() : mData(NewCharacter())
 {
-    startHistory();
+    StartHistory();
 }
 
 CharacterDocument::~CharacterDocument()
@@ -35,7 +33,7 @@ CharacterDocument::~CharacterDocument()
     Close();
 }
 
-void CharacterDocument::startHistory()
+void CharacterDocument::StartHistory()
 {
     // What the writer would write right now is the unmodified state.
     mHistory = std::make_unique<CharacterHistory>(mData);
@@ -51,20 +49,20 @@ bool CharacterDocument::Read(const QString &path, std::unique_ptr<CharacterReadA
         return false;
     mData = std::move(read);
     mFileName = path;
-    rememberRead(facts);
-    startHistory();
-    tell(DocumentChange::State);
+    RememberRead(facts);
+    StartHistory();
+    Tell(DocumentChange::State);
     return true;
 }
 
-void CharacterDocument::rememberRead(const FileReadFacts &facts)
+void CharacterDocument::RememberRead(const FileReadFacts &facts)
 {
-    rememberDisk(facts.stamp, facts.digest);
+    RememberDisk(facts.stamp, facts.digest);
     // Sizes only: the writer's bytes begin with every byte that was read.
     mMissingBytes = std::max<std::int64_t>(0, CharacterFileSize(mData) - facts.bytes);
 }
 
-void CharacterDocument::rememberDisk(const FileStamp &stamp, std::uint64_t digest)
+void CharacterDocument::RememberDisk(const FileStamp &stamp, std::uint64_t digest)
 {
     mDiskStamp = stamp;
     mDiskDigest = digest;
@@ -100,7 +98,7 @@ void CharacterDocument::NoteDiskChangeAsked()
     mAskedDigest = mSeenDigest;
 }
 
-void CharacterDocument::replaceData(CharacterData &&read, const QString &stepName)
+void CharacterDocument::ReplaceData(CharacterData &&read, const char *stepName)
 {
     RecordStep();
     ItemList &items = mData.Items;
@@ -135,11 +133,11 @@ bool CharacterDocument::Reload()
     FileReadFacts facts;
     if (!ReadCharacterFile(mFileName, read, &facts))
         return false;
-    replaceData(std::move(read), QCoreApplication::translate("CharacterDocument", "Reload"));
+    ReplaceData(std::move(read), QT_TRANSLATE_NOOP("CharacterHistory", "Reload"));
     mHistory->MarkSaved(mData);
-    rememberRead(facts);
-    tell(DocumentChange::Restored);
-    tell(DocumentChange::State);
+    RememberRead(facts);
+    Tell(DocumentChange::Restored);
+    Tell(DocumentChange::State);
     return true;
 }
 
@@ -150,10 +148,9 @@ bool CharacterDocument::ReadInstead(const QString &path)
     CharacterData read;
     if (!ReadCharacterFile(path, read))
         return false;
-    replaceData(std::move(read),
-                QCoreApplication::translate("CharacterDocument", "Restore Backup"));
-    tell(DocumentChange::Restored);
-    tell(DocumentChange::State);
+    ReplaceData(std::move(read), QT_TRANSLATE_NOOP("CharacterHistory", "Restore Backup"));
+    Tell(DocumentChange::Restored);
+    Tell(DocumentChange::State);
     return true;
 }
 
@@ -167,7 +164,7 @@ bool CharacterDocument::RecordStep(std::uintptr_t typing)
     if (mClosed)
         return false;
     const bool recorded = mHistory->Record(mData, typing);
-    tell(DocumentChange::State);
+    Tell(DocumentChange::State);
     return recorded;
 }
 
@@ -178,8 +175,8 @@ bool CharacterDocument::Change(const std::function<bool(CharacterData &)> &edit)
     RecordStep();
     if (!edit(mData) || !mHistory->Record(mData))
         return false;
-    tell(DocumentChange::Restored);
-    tell(DocumentChange::State);
+    Tell(DocumentChange::Restored);
+    Tell(DocumentChange::State);
     return true;
 }
 
@@ -190,7 +187,7 @@ void CharacterDocument::EndTyping()
 
 void CharacterDocument::TypedTextChanged()
 {
-    tell(DocumentChange::State);
+    Tell(DocumentChange::State);
 }
 
 bool CharacterDocument::DiffersFromFile() const
@@ -237,8 +234,8 @@ bool CharacterDocument::Undo()
 {
     if (mClosed || !mHistory->Undo(mData))
         return false;
-    tell(DocumentChange::Restored);
-    tell(DocumentChange::State);
+    Tell(DocumentChange::Restored);
+    Tell(DocumentChange::State);
     return true;
 }
 
@@ -246,8 +243,8 @@ bool CharacterDocument::Redo()
 {
     if (mClosed || !mHistory->Redo(mData))
         return false;
-    tell(DocumentChange::Restored);
-    tell(DocumentChange::State);
+    Tell(DocumentChange::Restored);
+    Tell(DocumentChange::State);
     return true;
 }
 
@@ -259,14 +256,14 @@ CharacterSaveOutcome CharacterDocument::Save(const QString &path, const QString 
     CharacterSaveOutcome outcome = SaveCharacterFile(target, mData, keepOldAs);
     const std::optional<QString> &failure = outcome.failure;
     if (!failure || *failure == WriteFailure::ErrorWriting)
-        tell(DocumentChange::HeaderWritten);
+        Tell(DocumentChange::HeaderWritten);
     if (failure)
         return outcome;
     mFileName = target;
     mMissingBytes = 0;
     mHistory->MarkSaved(mData);
-    rememberDisk(StampOf(mFileName), outcome.digest);
-    tell(DocumentChange::State);
+    RememberDisk(StampOf(mFileName), outcome.digest);
+    Tell(DocumentChange::State);
     return outcome;
 }
 
@@ -275,23 +272,23 @@ void CharacterDocument::Close()
     if (mClosed)
         return;
     mClosed = true;
-    tell(DocumentChange::Closing);
+    Tell(DocumentChange::Closing);
     for (CharacterDocumentView *view : std::vector(mViews))
         view->mDocument = nullptr;
     mViews.clear();
 }
 
-void CharacterDocument::attach(CharacterDocumentView *view)
+void CharacterDocument::Attach(CharacterDocumentView *view)
 {
     mViews.push_back(view);
 }
 
-void CharacterDocument::detach(CharacterDocumentView *view)
+void CharacterDocument::Detach(CharacterDocumentView *view)
 {
     mViews.erase(std::remove(mViews.begin(), mViews.end(), view), mViews.end());
 }
 
-void CharacterDocument::tell(DocumentChange change)
+void CharacterDocument::Tell(DocumentChange change)
 {
     // A view may detach itself while it is told (an editor closing on Closing).
     for (CharacterDocumentView *view : std::vector(mViews)) {

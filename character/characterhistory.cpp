@@ -2,6 +2,8 @@
 
 #include "characterdifference.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -145,7 +147,7 @@ std::uint64_t CharacterHistory::digestOf(const CharacterData &model, std::size_t
     std::uint64_t digest = 0;
     std::size_t index = 0;
     std::size_t place = 0;
-    model.Items.forEachRecordRun([&](const std::uint8_t *records, std::size_t count) {
+    model.Items.ForEachRecordRun([&](const std::uint8_t *records, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i, ++index) {
             if (index != skipped)
                 digest += digestTerm(place++, records + i * ItemRecordSize);
@@ -154,7 +156,7 @@ std::uint64_t CharacterHistory::digestOf(const CharacterData &model, std::size_t
     return digest;
 }
 
-void CharacterHistory::knowDigest(std::uint64_t start)
+void CharacterHistory::KnowDigest(std::uint64_t start)
 {
     // Until now no item had changed: the digest and the saved one were both that of the
     // items the history began with, counted from zero.
@@ -163,15 +165,15 @@ void CharacterHistory::knowDigest(std::uint64_t start)
     mDigestKnown = true;
 }
 
-void CharacterHistory::knowDigestBeforeChange(const CharacterData &model)
+void CharacterHistory::KnowDigestBeforeChange(const CharacterData &model)
 {
     if (!mDigestKnown)
-        knowDigest(digestOf(model));
+        KnowDigest(digestOf(model));
 }
 
 void CharacterHistory::ItemChanging(const CharacterData &model, const DiabloItem &item)
 {
-    knowDigestBeforeChange(model);
+    KnowDigestBeforeChange(model);
     const bool known = std::any_of(mChanging.begin(), mChanging.end(),
                                    [&item](const Changing &c) { return c.item == &item; });
     if (!known)
@@ -181,7 +183,7 @@ void CharacterHistory::ItemChanging(const CharacterData &model, const DiabloItem
 void CharacterHistory::ItemRemoving(const CharacterData &model, std::size_t index,
                                     const DiabloItem &item)
 {
-    knowDigestBeforeChange(model);
+    KnowDigestBeforeChange(model);
     // An item changed and then taken out: its change comes first, at the index it had.
     const auto changed = std::find_if(mChanging.begin(), mChanging.end(),
                                       [&item](const Changing &c) { return c.item == &item; });
@@ -199,7 +201,7 @@ void CharacterHistory::ItemAdded(const CharacterData &model, std::size_t index,
 {
     // Told once the item is in the list: the items before it came without it.
     if (!mDigestKnown)
-        knowDigest(digestOf(model, index));
+        KnowDigest(digestOf(model, index));
     mPending.push_back({ItemStep::Kind::Added, index, {}, keep(item)});
 }
 
@@ -208,7 +210,7 @@ void CharacterHistory::ItemReplaced(const CharacterData &model, std::size_t inde
 {
     // Told after the change: the items before it held the old record there.
     if (!mDigestKnown)
-        knowDigest(digestOf(model) - digestTerm(index, after) + digestTerm(index, before));
+        KnowDigest(digestOf(model) - digestTerm(index, after) + digestTerm(index, before));
     mPending.push_back({ItemStep::Kind::Changed, index, recordOnly(before), recordOnly(after)});
 }
 
@@ -227,7 +229,7 @@ void CharacterHistory::Observe(const CharacterData &model, const ItemListEvent &
     }
 }
 
-void CharacterHistory::finishChanging(const CharacterData &model, std::vector<ItemStep> &steps)
+void CharacterHistory::FinishChanging(const CharacterData &model, std::vector<ItemStep> &steps)
 {
     // Every item told as changing is still in the list: one taken out was dropped from
     // mChanging when it was told. Only a changed one is looked up for its index.
@@ -243,12 +245,11 @@ void CharacterHistory::finishChanging(const CharacterData &model, std::vector<It
     mChanging.clear();
 }
 
-bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing,
-                              const QString &name)
+bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing, const char *name)
 {
     std::vector<ItemStep> items = std::move(mPending);
     mPending.clear();
-    finishChanging(model, items);
+    FinishChanging(model, items);
     if (isStructural(items)) {
         // Only an item's change makes an item step, and the first one made the digest known.
         Q_ASSERT(mDigestKnown);
@@ -274,7 +275,7 @@ bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing,
         HistoryStep joined = sheetStep(before, now);
         if (!joined.sheetBefore.empty()) {
             joined.typing = typing;
-            joined.name = name.isEmpty() ? stepName(before, now, {}) : name;
+            joined.name = name;
             mSteps.push_back(std::move(joined));
             ++mDone;
         }
@@ -285,7 +286,7 @@ bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing,
     HistoryStep step = sheetStep(mSheet, now);
     step.items = std::move(items);
     step.typing = typing;
-    step.name = name.isEmpty() ? stepName(mSheet, now, step.items) : name;
+    step.name = name;
     mSteps.erase(mSteps.begin() + std::ptrdiff_t(mDone), mSteps.end());
     mSteps.push_back(std::move(step));
     ++mDone;
@@ -299,7 +300,7 @@ void CharacterHistory::EndTyping()
     mTypingOpen = false;
 }
 
-void CharacterHistory::apply(CharacterData &model, const HistoryStep &step, bool forward)
+void CharacterHistory::Apply(CharacterData &model, const HistoryStep &step, bool forward)
 {
     const auto one = [&model, forward](const ItemStep &s) {
         switch (s.kind) {
@@ -339,14 +340,29 @@ void CharacterHistory::apply(CharacterData &model, const HistoryStep &step, bool
     model.Fixed() = mSheet;
 }
 
+QString CharacterHistory::NameOf(const HistoryStep &step, bool done) const
+{
+    if (step.name)
+        return QCoreApplication::translate("CharacterHistory", step.name);
+    // The recorded state is the one after the step Undo would take and before the one Redo
+    // would make.
+    CharacterFixedPart before = mSheet;
+    CharacterFixedPart after = mSheet;
+    if (done)
+        restoreRun(before, step.sheetOffset, step.sheetBefore);
+    else
+        restoreRun(after, step.sheetOffset, step.sheetAfter);
+    return stepName(before, after, step.items);
+}
+
 QString CharacterHistory::UndoName() const
 {
-    return CanUndo() ? mSteps[mDone - 1].name : QString();
+    return CanUndo() ? NameOf(mSteps[mDone - 1], true) : QString();
 }
 
 QString CharacterHistory::RedoName() const
 {
-    return CanRedo() ? mSteps[mDone].name : QString();
+    return CanRedo() ? NameOf(mSteps[mDone], false) : QString();
 }
 
 bool CharacterHistory::Undo(CharacterData &model)
@@ -356,7 +372,7 @@ bool CharacterHistory::Undo(CharacterData &model)
     if (!CanUndo())
         return false;
     --mDone;
-    apply(model, mSteps[mDone], false);
+    Apply(model, mSteps[mDone], false);
     return true;
 }
 
@@ -366,7 +382,7 @@ bool CharacterHistory::Redo(CharacterData &model)
     mTypingOpen = false;
     if (!CanRedo())
         return false;
-    apply(model, mSteps[mDone], true);
+    Apply(model, mSteps[mDone], true);
     ++mDone;
     return true;
 }
@@ -389,7 +405,6 @@ std::size_t CharacterHistory::MemoryUse() const
     std::size_t bytes = mSteps.capacity() * sizeof(HistoryStep);
     for (const HistoryStep &step : mSteps) {
         bytes += step.sheetBefore.capacity() + step.sheetAfter.capacity();
-        bytes += std::size_t(step.name.capacity()) * sizeof(QChar);
         bytes += step.items.capacity() * sizeof(ItemStep);
         for (const ItemStep &s : step.items)
             bytes += std::size_t(s.before.description.capacity() + s.after.description.capacity());

@@ -44,8 +44,9 @@ struct HistoryStep {
     std::vector<ItemStep> items;
     // Steps of one run of typing in one field join (see Record).
     std::uintptr_t typing = 0;
-    // What Undo and Redo say they take back or make again: "Level", "Move Buckler".
-    QString name;
+    // The name its maker gave it, in English (translated in the context "CharacterHistory"),
+    // or null: then it is named after what it changed when its name is asked for.
+    const char *name = nullptr;
 };
 
 class CharacterHistory {
@@ -68,9 +69,8 @@ public:
     // with the same non-zero typing key as the step before, with no EndTyping between, joins
     // that step instead (one run of typing in one field); joined back to no change, it goes.
     // The step is named after what it changed (see CharacterDifference::StepName), or `name`
-    // where one is given.
-    bool Record(const CharacterData &model, std::uintptr_t typing = 0,
-                const QString &name = QString());
+    // where one is given (see HistoryStep::name).
+    bool Record(const CharacterData &model, std::uintptr_t typing = 0, const char *name = nullptr);
     // The next step stands on its own.
     void EndTyping();
 
@@ -102,16 +102,19 @@ private:
         ItemRecord before;
     };
 
-    void finishChanging(const CharacterData &model, std::vector<ItemStep> &steps);
-    void apply(CharacterData &model, const HistoryStep &step, bool forward);
+    void FinishChanging(const CharacterData &model, std::vector<ItemStep> &steps);
+    void Apply(CharacterData &model, const HistoryStep &step, bool forward);
+    // The name of a step next to the state recorded: the one Undo would take (`done`) or
+    // Redo would make.
+    [[nodiscard]] QString NameOf(const HistoryStep &step, bool done) const;
     // The digest of the model's items, or of them without the one at `skipped`.
     [[nodiscard]] static std::uint64_t digestOf(const CharacterData &model,
                                                 std::size_t skipped = SIZE_MAX);
     // The digest of the items the history began with is made at the first change of an item,
     // not when a file is opened: a million records take milliseconds, and a character that is
     // only looked at never needs it. Whether it is known, and making it known.
-    void knowDigest(std::uint64_t start);
-    void knowDigestBeforeChange(const CharacterData &model);
+    void KnowDigest(std::uint64_t start);
+    void KnowDigestBeforeChange(const CharacterData &model);
 
     CharacterFixedPart mSheet;
     std::vector<Changing> mChanging;

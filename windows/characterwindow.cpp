@@ -1,4 +1,4 @@
-#include "ChildWin.h"
+#include "characterwindow.h"
 
 #include "backups.h"
 #include "bindings.h"
@@ -7,8 +7,9 @@
 #include "dialogs.h"
 #include "errors.h"
 #include "exitevents.h"
-#include "itemedit.h"
+#include "itemeditorwindow.h"
 #include "recentfiles.h"
+#include "samefile.h"
 #include "virtualstore.h"
 
 #include <QApplication>
@@ -97,7 +98,7 @@ FileDialogSpec CharacterSaveDialog()
     return dialog;
 }
 
-TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &caption)
+CharacterWindow::CharacterWindow(QWidget *owner, const QString &fileName, const QString &caption)
     : QWidget(nullptr), mDocument(std::make_unique<CharacterDocument>()), mPath(fileName),
       mOwner(owner), mExits(new ExitEvents(this))
 {
@@ -132,29 +133,30 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &cap
     ChainTabOrder(tabOrder << ItemEditButton << ruleControls << actControls);
 }
 
-TMDIChild::TMDIChild(QWidget *owner) : TMDIChild(owner, QString(), QStringLiteral("JohnDoe"))
+CharacterWindow::CharacterWindow(QWidget *owner)
+    : CharacterWindow(owner, QString(), QStringLiteral("JohnDoe"))
 {
     FormCreate();
 }
 
-TMDIChild::TMDIChild(QWidget *owner, const QString &path)
-    : TMDIChild(owner, path, QStringLiteral("MDI Child"))
+CharacterWindow::CharacterWindow(QWidget *owner, const QString &path)
+    : CharacterWindow(owner, path, QStringLiteral("MDI Child"))
 {
     FormCreate();
 }
 
-TMDIChild::~TMDIChild()
+CharacterWindow::~CharacterWindow()
 {
     // The item editor lets go of the items before they go.
     mDocument->Close();
 }
 
-TItemEditForm *TMDIChild::ItemEditor() const
+ItemEditorWindow *CharacterWindow::ItemEditor() const
 {
     return mItemEditor && mItemEditor->ViewedDocument() ? mItemEditor.data() : nullptr;
 }
 
-void TMDIChild::FormCreate()
+void CharacterWindow::FormCreate()
 {
     if (!mPath.isEmpty()) {
         // The file may have been read already while the frame started up; a read of another
@@ -174,13 +176,13 @@ void TMDIChild::FormCreate()
         // A save of a later version is recognised before the window shows it; No leaves no
         // window and nothing else.
         const SaveFormat format = CharacterFileFormat(mPath);
-        if (!confirmFormat(format) || mClosing) {
+        if (!ConfirmFormat(format) || mClosing) {
             CloseChildWindow(this);
             return;
         }
         if (format.kind == SaveFormat::Kind::Unreadable ||
             !mDocument->Read(mPath, std::move(ahead))) {
-            showOpenFailure(mPath);
+            ShowOpenFailure(mPath);
             CloseChildWindow(this);
             return;
         }
@@ -190,20 +192,20 @@ void TMDIChild::FormCreate()
         if (mClosing)
             return;
     }
-    followChanges();
+    FollowChanges();
     if (mPath.isEmpty())
         ShowRuleChecks();
     ShowChildWindow(this, mOwner);
 }
 
-bool TMDIChild::confirmFormat(const SaveFormat &format)
+bool CharacterWindow::ConfirmFormat(const SaveFormat &format)
 {
     QWidget *frame = mOwner ? mOwner->window() : nullptr;
     const auto question = FormatQuestion(format);
     return !question || AskYesNo(frame, *question, FormatQuestionCaption);
 }
 
-void TMDIChild::followChanges()
+void CharacterWindow::FollowChanges()
 {
     View(mDocument.get());
     // Every handler's change becomes one step once the outermost handler is done.
@@ -219,15 +221,15 @@ void TMDIChild::followChanges()
     connect(CharNameEdit, &QLineEdit::textEdited, this, [this] { mTypedField = CharNameEdit; });
     connect(qApp, &QApplication::focusChanged, this, [this] { mDocument->EndTyping(); });
     for (QLineEdit *field : findChildren<QLineEdit *>())
-        connect(field, &QLineEdit::textChanged, this, &TMDIChild::ShowModified);
+        connect(field, &QLineEdit::textChanged, this, &CharacterWindow::ShowModified);
 }
 
-bool TMDIChild::HoldsTypedText() const
+bool CharacterWindow::HoldsTypedText() const
 {
     return mExits->HoldsTypedText();
 }
 
-void TMDIChild::DocumentChanged(DocumentChange change)
+void CharacterWindow::DocumentChanged(DocumentChange change)
 {
     switch (change) {
     case DocumentChange::State:
@@ -247,7 +249,7 @@ void TMDIChild::DocumentChanged(DocumentChange change)
     }
 }
 
-void TMDIChild::ShowModified()
+void CharacterWindow::ShowModified()
 {
     if (mClosing || !ViewedDocument())
         return;
@@ -264,7 +266,7 @@ void TMDIChild::ShowModified()
         frame->setWindowModified(modified);
 }
 
-void TMDIChild::RefreshControls()
+void CharacterWindow::RefreshControls()
 {
     ShowCharacterIdentity();
     UpdateSkillEdit();
@@ -278,7 +280,7 @@ void TMDIChild::RefreshControls()
     ShowRuleChecks();
 }
 
-bool TMDIChild::SaveOrAskForPath()
+bool CharacterWindow::SaveOrAskForPath()
 {
     if (!mDocument->FileName().isEmpty())
         return SaveCharacterData(QString());
@@ -291,7 +293,7 @@ bool TMDIChild::SaveOrAskForPath()
     return SaveCharacterData(*path);
 }
 
-bool TMDIChild::ConfirmClose()
+bool CharacterWindow::ConfirmClose()
 {
     if (!IsModified())
         return true;
@@ -308,7 +310,7 @@ bool TMDIChild::ConfirmClose()
     return false;
 }
 
-void TMDIChild::ShowLoadedCharacter()
+void CharacterWindow::ShowLoadedCharacter()
 {
     // The character sheet shows the name, selects the allowed difficulty here and in the act
     // difficulty list, selects the class, refills the skill list and shows the char-select
@@ -324,10 +326,10 @@ void TMDIChild::ShowLoadedCharacter()
 
     ShowRuleChecks();
 
-    showItemCount();
+    ShowItemCount();
 }
 
-void TMDIChild::showItemCount()
+void CharacterWindow::ShowItemCount()
 {
     // The count as the file states it, not the number of records; later item changes leave
     // this text as it is.
@@ -335,20 +337,20 @@ void TMDIChild::showItemCount()
                               QString::number(Data().ItemCount));
 }
 
-void TMDIChild::showOpenFailure(const QString &path)
+void CharacterWindow::ShowOpenFailure(const QString &path)
 {
     ShowMessage(mOwner ? mOwner->window() : nullptr, QStringLiteral("Failed to open file"),
                 QStringLiteral("Error"), FileInformativeText(path, openFailureReason(path)));
 }
 
-bool TMDIChild::HasInputFocus() const
+bool CharacterWindow::HasInputFocus() const
 {
     if (const QMdiSubWindow *frame = ChildWindowFrame(this))
         return frame->mdiArea()->currentSubWindow() == frame;
     return isActiveWindow() || !QApplication::activeWindow();
 }
 
-bool TMDIChild::prepareSave(const QString &target, QString &keepOldAs)
+bool CharacterWindow::PrepareSave(const QString &target, QString &keepOldAs)
 {
     const QString &own = mDocument->FileName();
     bool replacing = false;
@@ -375,10 +377,10 @@ bool TMDIChild::prepareSave(const QString &target, QString &keepOldAs)
         keepOldAs = *name;
         return true;
     }
-    return keepCopy(target);
+    return KeepCopy(target);
 }
 
-bool TMDIChild::keepCopy(const QString &target)
+bool CharacterWindow::KeepCopy(const QString &target)
 {
     if (const auto reason = CharacterBackups::Program().Keep(target)) {
         return AskYesNo(window(),
@@ -390,11 +392,11 @@ bool TMDIChild::keepCopy(const QString &target)
     return true;
 }
 
-bool TMDIChild::SaveCharacterData(const QString &path)
+bool CharacterWindow::SaveCharacterData(const QString &path)
 {
     const QString target = path.isEmpty() ? mDocument->FileName() : path;
     QString keepOldAs;
-    if (!prepareSave(target, keepOldAs))
+    if (!PrepareSave(target, keepOldAs))
         return false;
     std::optional<QString> failure;
     QString failureDetail;
@@ -414,7 +416,7 @@ bool TMDIChild::SaveCharacterData(const QString &path)
         if (outcome.oldNotKept) {
             // The system would not give the old file a second name after all: it is copied
             // first, as on another file system.
-            if (!keepCopy(target))
+            if (!KeepCopy(target))
                 return false;
             outcome = mDocument->Save(path);
         } else if (!outcome.failure && !keepOldAs.isEmpty()) {
@@ -455,20 +457,20 @@ bool TMDIChild::SaveCharacterData(const QString &path)
     return true;
 }
 
-void TMDIChild::readAgain()
+void CharacterWindow::ReadAgain()
 {
     const QString &file = mDocument->FileName();
     const SaveFormat format = CharacterFileFormat(file);
-    if (!confirmFormat(format))
+    if (!ConfirmFormat(format))
         return;
     if (format.kind == SaveFormat::Kind::Unreadable || !mDocument->Reload()) {
-        showOpenFailure(file);
+        ShowOpenFailure(file);
         return;
     }
-    showItemCount();
+    ShowItemCount();
 }
 
-void TMDIChild::ReloadFromDisk()
+void CharacterWindow::ReloadFromDisk()
 {
     const QString &file = mDocument->FileName();
     if (file.isEmpty())
@@ -479,10 +481,10 @@ void TMDIChild::ReloadFromDisk()
                       .arg(QDir::toNativeSeparators(file)),
                   ApplicationTitle))
         return;
-    readAgain();
+    ReadAgain();
 }
 
-void TMDIChild::NoticeDiskChange()
+void CharacterWindow::NoticeDiskChange()
 {
     if (mClosing || !mDocument->ChangedOnDisk() || mDocument->DiskChangeAsked())
         return;
@@ -500,16 +502,16 @@ void TMDIChild::NoticeDiskChange()
                                    .arg(QDir::toNativeSeparators(file)),
                                ApplicationTitle);
     if (readIt)
-        readAgain();
+        ReadAgain();
 }
 
-bool TMDIChild::HasBackups() const
+bool CharacterWindow::HasBackups() const
 {
     const QString &file = mDocument->FileName();
     return !file.isEmpty() && !CharacterBackups::Program().List(file).empty();
 }
 
-void TMDIChild::RestoreBackup()
+void CharacterWindow::RestoreBackup()
 {
     const QString &file = mDocument->FileName();
     if (file.isEmpty())
@@ -528,22 +530,22 @@ void TMDIChild::RestoreBackup()
         return;
     const QString &path = backups[std::size_t(*chosen)].path;
     if (!mDocument->ReadInstead(path)) {
-        showOpenFailure(path);
+        ShowOpenFailure(path);
         return;
     }
-    showItemCount();
+    ShowItemCount();
 }
 
-void TMDIChild::ItemEditButtonClick()
+void CharacterWindow::ItemEditButtonClick()
 {
-    if (TItemEditForm *editor = ItemEditor()) {
+    if (ItemEditorWindow *editor = ItemEditor()) {
         BringChildWindowToFront(editor);
         return;
     }
-    mItemEditor = new TItemEditForm(mOwner, mDocument.get());
+    mItemEditor = new ItemEditorWindow(mOwner, mDocument.get());
 }
 
-void TMDIChild::FormClose()
+void CharacterWindow::FormClose()
 {
     mClosing = true;
     mExits->Detach();
@@ -554,7 +556,7 @@ void TMDIChild::FormClose()
     Data().Items.clear();
 }
 
-void TMDIChild::closeEvent(QCloseEvent *event)
+void CharacterWindow::closeEvent(QCloseEvent *event)
 {
     if (!mClosing && !ConfirmClose()) {
         event->ignore();
