@@ -1,6 +1,9 @@
 #include "characterdocument.h"
 
+#include "characterdifference.h"
 #include "characterhistory.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -152,6 +155,19 @@ bool CharacterDocument::ReadInstead(const QString &path)
     Tell(DocumentChange::Restored);
     Tell(DocumentChange::State);
     return true;
+}
+
+QStringList CharacterDocument::DifferenceLinesFrom(const QString &path) const
+{
+    CharacterData other;
+    if (!ReadCharacterFile(path.isEmpty() ? mFileName : path, other))
+        return {QCoreApplication::translate("CharacterDocument", "The file cannot be read.")};
+    return CharacterDifference::Between(mData, other).Texts();
+}
+
+QString CharacterDocument::DifferenceFrom(const QString &path) const
+{
+    return DifferenceLinesFrom(path).join(QLatin1Char('\n'));
 }
 
 void CharacterDocument::NoteItemChange(const ItemListEvent &event)

@@ -143,6 +143,14 @@ public:
     // cannot be read.
     [[nodiscard]] bool ReadInstead(const QString &path);
 
+    // How another character file differs from the document's data, read from the data to the
+    // file: what reading it would change. With no path, the document's own file on the disk
+    // (what another program changed). The lines of the difference, one to a line, or a line
+    // that says the file cannot be read.
+    [[nodiscard]] QString DifferenceFrom(const QString &path = QString()) const;
+    // The same as lines.
+    [[nodiscard]] QStringList DifferenceLinesFrom(const QString &path = QString()) const;
+
     // Tells the views to let go and detaches them; the data stay until the document goes.
     void Close();
     [[nodiscard]] bool IsClosed() const { return mClosed; }

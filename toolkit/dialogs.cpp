@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -354,6 +355,8 @@ public:
         QMessageBox box(QMessageBox::Warning, question.caption, question.text,
                         QMessageBox::NoButton, parent);
         box.setTextFormat(Qt::PlainText);
+        if (!question.detailed.isEmpty())
+            box.setDetailedText(question.detailed);
         QList<QPushButton *> buttons;
         for (const QString &caption : question.buttons)
             buttons.append(box.addButton(caption, QMessageBox::AcceptRole));
@@ -373,6 +376,19 @@ public:
         auto *list = new QListWidget(&dialog);
         list->setObjectName(choice.listName);
         list->addItems(choice.lines);
+        QListWidget *detail = nullptr;
+        if (choice.detailOf) {
+            detail = new QListWidget(&dialog);
+            detail->setObjectName(choice.detailName);
+            detail->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            const auto detailOf = choice.detailOf;
+            QObject::connect(list, &QListWidget::currentRowChanged, detail,
+                             [detail, detailOf](int row) {
+                                 detail->clear();
+                                 if (row >= 0)
+                                     detail->addItems(detailOf(row));
+                             });
+        }
         list->setCurrentRow(0);
         auto *buttons = new QDialogButtonBox(&dialog);
         QPushButton *take = buttons->addButton(choice.chooseCaption, QDialogButtonBox::AcceptRole);
@@ -384,17 +400,28 @@ public:
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
         auto *layout = new QVBoxLayout(&dialog);
-        layout->addWidget(list);
+        if (detail) {
+            auto *lists = new QHBoxLayout;
+            lists->addWidget(list, 2);
+            lists->addWidget(detail, 3);
+            layout->addLayout(lists);
+        } else {
+            layout->addWidget(list);
+        }
         layout->addWidget(buttons);
-        dialog.resize(420, 300);
+        dialog.resize(detail ? 760 : 420, detail ? 360 : 300);
         if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
             return std::nullopt;
         return list->currentRow();
     }
-    bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption) override
+    bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption,
+                       const QString &detailed) override
     {
         QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
                         parent);
+        // Before the box is widened for its title: the details lay the box out again.
+        if (!detailed.isEmpty())
+            box.setDetailedText(detailed);
         prepareBox(box);
         nameButton(box, QMessageBox::Yes, QStringLiteral("&Yes"));
         nameButton(box, QMessageBox::No, QStringLiteral("&No"));
@@ -552,9 +579,9 @@ SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName)
                                       ApplicationTitle);
 }
 
-bool AskYesNo(QWidget *parent, const QString &text, const QString &caption)
+bool AskYesNo(QWidget *parent, const QString &text, const QString &caption, const QString &detailed)
 {
-    return seam().YesNoQuestion(parentOrActive(parent), text, caption);
+    return seam().YesNoQuestion(parentOrActive(parent), text, caption, detailed);
 }
 
 int AskQuestion(QWidget *parent, const QuestionSpec &question)
@@ -563,10 +590,13 @@ int AskQuestion(QWidget *parent, const QuestionSpec &question)
     return seam().Question(parentOrActive(parent), question);
 }
 
-bool AskYesNoYesFirst(QWidget *parent, const QString &text, const QString &caption)
+bool AskYesNoYesFirst(QWidget *parent, const QString &text, const QString &caption,
+                      const QString &detailed)
 {
-    return AskQuestion(parent,
-                       {text, caption, {QStringLiteral("&Yes"), QStringLiteral("&No")}, 0, 1}) == 0;
+    return AskQuestion(
+               parent,
+               {text, caption, {QStringLiteral("&Yes"), QStringLiteral("&No")}, 0, 1, detailed}) ==
+           0;
 }
 
 std::optional<int> RunListChoice(QWidget *parent, const ListChoiceSpec &choice)

@@ -363,7 +363,8 @@ bool CharacterWindow::PrepareSave(const QString &target, QString &keepOldAs)
             ApplicationTitle,
             {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
             1,
-            1};
+            1,
+            mDocument->DifferenceFrom()};
         if (AskQuestion(window(), question) != 0)
             return false;
         replacing = true;
@@ -490,17 +491,19 @@ void CharacterWindow::NoticeDiskChange()
         return;
     mDocument->NoteDiskChangeAsked();
     const QString &file = mDocument->FileName();
+    // What the other program changed, for "Show Details...".
+    const QString changes = mDocument->DifferenceFrom();
     const bool readIt =
         IsModified()
             ? AskYesNo(window(),
                        QStringLiteral("%1 was changed by another program, and this window has "
                                       "changes that are not saved. Read it again and drop them?")
                            .arg(QDir::toNativeSeparators(file)),
-                       ApplicationTitle)
+                       ApplicationTitle, changes)
             : AskYesNoYesFirst(window(),
                                QStringLiteral("%1 was changed by another program. Read it again?")
                                    .arg(QDir::toNativeSeparators(file)),
-                               ApplicationTitle);
+                               ApplicationTitle, changes);
     if (readIt)
         ReadAgain();
 }
@@ -511,15 +514,34 @@ bool CharacterWindow::HasBackups() const
     return !file.isEmpty() && !CharacterBackups::Program().List(file).empty();
 }
 
+std::optional<QStringList> CharacterWindow::DifferenceFromFile(const QString &path)
+{
+    if (CharacterFileFormat(path).kind == SaveFormat::Kind::Unreadable) {
+        ShowOpenFailure(path);
+        return std::nullopt;
+    }
+    return mDocument->DifferenceLinesFrom(path);
+}
+
 void CharacterWindow::RestoreBackup()
 {
     const QString &file = mDocument->FileName();
     if (file.isEmpty())
         return;
     const std::vector<CharacterBackups::Entry> backups = CharacterBackups::Program().List(file);
-    ListChoiceSpec choice{QStringLiteral("BackupDialog"),  QStringLiteral("Restore backup"),
-                          QStringLiteral("BackupList"),    {},
-                          QStringLiteral("RestoreButton"), QStringLiteral("&Restore")};
+    ListChoiceSpec choice;
+    choice.objectName = QStringLiteral("BackupDialog");
+    choice.title = QStringLiteral("Restore backup");
+    choice.listName = QStringLiteral("BackupList");
+    choice.chooseName = QStringLiteral("RestoreButton");
+    choice.chooseCaption = QStringLiteral("&Restore");
+    // Beside the list, what restoring the selected backup would change in this window.
+    choice.detailName = QStringLiteral("BackupDifferenceList");
+    choice.detailOf = [window = QPointer<CharacterWindow>(this), backups](int line) {
+        return window && line >= 0 && std::size_t(line) < backups.size()
+                   ? window->mDocument->DifferenceLinesFrom(backups[std::size_t(line)].path)
+                   : QStringList();
+    };
     for (const CharacterBackups::Entry &backup : backups) {
         choice.lines << QStringLiteral("%1  %2 bytes")
                             .arg(backup.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))

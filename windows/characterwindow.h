@@ -8,9 +8,11 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class ExitEvents;
 class QCheckBox;
@@ -172,6 +174,9 @@ public:
     // File > Restore Backup: the chosen copy becomes the window's character, as one undo step.
     void RestoreBackup();
     [[nodiscard]] bool HasBackups() const;
+    // How the character file at path differs from this window's character, as lines; nothing,
+    // once the open's failure box has said so, when it cannot be read.
+    [[nodiscard]] std::optional<QStringList> DifferenceFromFile(const QString &path);
 
 public slots:
     // The creation event: loads the file the window was made for, if any, and shows the

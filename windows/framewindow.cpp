@@ -3,6 +3,7 @@
 #include "bindings.h"
 #include "charactercheckdialog.h"
 #include "characterwindow.h"
+#include "comparedialog.h"
 #include "controls.h"
 #include "errors.h"
 #include "hints.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -237,6 +239,9 @@ void FrameWindow::CreateMenus()
     ToolsCheckItem =
         menuItem(this, ToolsMenu, "ToolsCheckItem", QStringLiteral("&Check Character..."),
                  QStringLiteral("Check the character against the game's rules"), false);
+    ToolsCompareItem =
+        menuItem(this, ToolsMenu, "ToolsCompareItem", tr("Compare with &File..."),
+                 tr("Show how another character file differs from this character"), false);
 
     WindowMenu = menu(MenuBar, "Window1", QStringLiteral("&Window"),
                       QStringLiteral("Window related commands such as Tile and Cascade"));
@@ -290,6 +295,7 @@ void FrameWindow::CreateMenus()
     BindMenuClick(PasteItem, [this] { PasteItemClick(); });
     BindMenuClick(DeleteItem, [this] { DeleteItemClick(); });
     BindMenuClick(ToolsCheckItem, [this] { ToolsCheckItemClick(); });
+    BindMenuClick(ToolsCompareItem, [this] { ToolsCompareItemClick(); });
     BindMenuClick(WindowCascadeItem, [this] { WindowCascadeItemClick(); });
     BindMenuClick(WindowTileItem, [this] { WindowTileItemClick(); });
     BindMenuClick(WindowArrangeItem, [this] { WindowArrangeItemClick(); });
@@ -310,17 +316,19 @@ void FrameWindow::CreateSpeedPanel()
     SpeedPanel->layout()->setContentsMargins(0, 0, 0, 0);
     addToolBar(Qt::TopToolBarArea, SpeedPanel);
 
-    // The buttons in three groups with a gap between them: Open and Save; Cut, Copy and
-    // Paste; Exit.
+    // The buttons in four groups with a gap between them: Open and Save; Cut, Copy and
+    // Paste; Undo and Redo; Exit.
     auto *buttons = new QWidget(SpeedPanel);
-    buttons->setFixedSize(178, 29);
+    buttons->setFixedSize(236, 29);
     OpenBtn = speedButton(buttons, "OpenBtn", SpeedGlyph::Open, QStringLiteral("Open|"), true, 8);
     SaveBtn = speedButton(buttons, "SaveBtn", SpeedGlyph::Save, QStringLiteral("Save|"), false, 33);
     CutBtn = speedButton(buttons, "CutBtn", SpeedGlyph::Cut, QStringLiteral("Cut|"), false, 66);
     CopyBtn = speedButton(buttons, "CopyBtn", SpeedGlyph::Copy, QStringLiteral("Copy|"), false, 91);
     PasteBtn =
         speedButton(buttons, "PasteBtn", SpeedGlyph::Paste, QStringLiteral("Paste|"), false, 116);
-    ExitBtn = speedButton(buttons, "ExitBtn", SpeedGlyph::Exit, QStringLiteral("Exit|"), true, 149);
+    UndoBtn = speedButton(buttons, "UndoBtn", SpeedGlyph::Undo, tr("Undo|"), false, 149);
+    RedoBtn = speedButton(buttons, "RedoBtn", SpeedGlyph::Redo, tr("Redo|"), false, 174);
+    ExitBtn = speedButton(buttons, "ExitBtn", SpeedGlyph::Exit, QStringLiteral("Exit|"), true, 207);
     SpeedPanel->addWidget(buttons);
 
     BindButtonClick(OpenBtn, [this] { FileOpenItemClick(); });
@@ -328,6 +336,8 @@ void FrameWindow::CreateSpeedPanel()
     BindButtonClick(CutBtn, [this] { CutItemClick(); });
     BindButtonClick(CopyBtn, [this] { CopyItemClick(); });
     BindButtonClick(PasteBtn, [this] { PasteItemClick(); });
+    BindButtonClick(UndoBtn, [this] { EditUndoItemClick(); });
+    BindButtonClick(RedoBtn, [this] { EditRedoItemClick(); });
     BindButtonClick(ExitBtn, [this] { FileExitItemClick(); });
 }
 
@@ -432,6 +442,7 @@ void FrameWindow::UpdateMenuItems()
     for (QAction *item : {WindowCascadeItem, WindowTileItem, WindowArrangeItem, WindowMinimizeItem})
         item->setEnabled(anyChild);
     ToolsCheckItem->setEnabled(ActiveDocument() != nullptr);
+    ToolsCompareItem->setEnabled(ActiveDocument() != nullptr);
     UpdateFileItems();
 }
 
@@ -675,10 +686,61 @@ void FrameWindow::UpdateUndoItems()
 {
     const QLineEdit *field = focusedField();
     const CharacterDocument *document = ActiveDocument();
-    EditUndoItem->setEnabled((field && field->isUndoAvailable()) ||
-                             (document && document->CanUndo()));
-    EditRedoItem->setEnabled((field && field->isRedoAvailable()) ||
-                             (document && document->CanRedo()));
+    // The typing in the focused field goes first, named after the field; then the steps of
+    // the character, named after what they change.
+    const auto what = [field, document](bool fieldHasIt, bool documentHasIt, bool undo) {
+        if (fieldHasIt)
+            return FieldName(field);
+        if (documentHasIt)
+            return undo ? document->UndoName() : document->RedoName();
+        return QString();
+    };
+    const bool fieldUndo = field && field->isUndoAvailable();
+    const bool fieldRedo = field && field->isRedoAvailable();
+    const bool stepUndo = document && document->CanUndo();
+    const bool stepRedo = document && document->CanRedo();
+    ShowUndoStep(EditUndoItem, UndoBtn, fieldUndo || stepUndo, what(fieldUndo, stepUndo, true),
+                 true);
+    ShowUndoStep(EditRedoItem, RedoBtn, fieldRedo || stepRedo, what(fieldRedo, stepRedo, false),
+                 false);
+}
+
+void FrameWindow::ShowUndoStep(QAction *item, QToolButton *button, bool enabled,
+                               const QString &name, bool undo)
+{
+    item->setEnabled(enabled);
+    button->setEnabled(enabled);
+    if (name.isEmpty()) {
+        item->setText(undo ? tr("&Undo") : tr("&Redo"));
+        item->setStatusTip(undo ? tr("Undo the last change") : tr("Redo the last undone change"));
+        SetHint(button, undo ? tr("Undo|") : tr("Redo|"), true);
+        return;
+    }
+    // "Undo Level", "Redo Move Buckler": an ampersand in a name is no shortcut.
+    QString shown = name;
+    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    item->setText((undo ? tr("&Undo %1") : tr("&Redo %1")).arg(shown));
+    const QString hint = (undo ? tr("Undo %1") : tr("Redo %1")).arg(name);
+    item->setStatusTip(hint);
+    SetHint(button, hint + QLatin1Char('|'), true);
+}
+
+QString FrameWindow::FieldName(const QLineEdit *field)
+{
+    // The label that names the field, or its accessible name.
+    QString name = field->accessibleName();
+    for (const QLabel *label : field->window()->findChildren<QLabel *>()) {
+        if (label->buddy() == field) {
+            name = label->text();
+            break;
+        }
+    }
+    name.remove(QLatin1Char('&'));
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    name = name.trimmed();
+    return name.isEmpty() ? tr("Typing") : name;
 }
 
 bool FrameWindow::eventFilter(QObject *watched, QEvent *event)
@@ -776,6 +838,34 @@ void FrameWindow::ToolsCheckItemClick()
     mCheckDialog->show();
     mCheckDialog->raise();
     mCheckDialog->activateWindow();
+}
+
+void FrameWindow::ToolsCompareItemClick()
+{
+    CharacterDocument *document = ActiveDocument();
+    CharacterWindow *window = CharacterWindowOf(document);
+    if (!window)
+        return;
+    FileDialogSpec dialog = OpenCharacterDialog;
+    dialog.objectName = QStringLiteral("CompareOpenDialog");
+    dialog.title = tr("Select the character file to compare with");
+    dialog.places = SaveFolderPlaces();
+    dialog.startFolder = LoadLastFolder();
+    const auto path = RunOpenDialog(this, dialog);
+    if (!path)
+        return;
+    StoreLastFolder(QFileInfo(*path).absolutePath());
+    const std::optional<QStringList> lines = window->DifferenceFromFile(*path);
+    if (!lines)
+        return;
+    if (!mCompareDialog)
+        mCompareDialog = new CompareDialog(this);
+    const QString own =
+        document->FileName().isEmpty() ? window->windowTitle() : document->FileName();
+    mCompareDialog->ShowDifference(own, *path, *lines);
+    mCompareDialog->show();
+    mCompareDialog->raise();
+    mCompareDialog->activateWindow();
 }
 
 void FrameWindow::WindowCascadeItemClick()

@@ -23,6 +23,7 @@ class QToolButton;
 class CharacterDocument;
 class CharacterDocumentView;
 class CharacterCheckDialog;
+class CompareDialog;
 class ItemEditorWindow;
 class CharacterWindow;
 
@@ -63,6 +64,7 @@ public:
     QAction *DeleteItem = nullptr;
     QMenu *ToolsMenu = nullptr;
     QAction *ToolsCheckItem = nullptr;
+    QAction *ToolsCompareItem = nullptr;
     QMenu *WindowMenu = nullptr;
     QAction *WindowCascadeItem = nullptr;
     QAction *WindowTileItem = nullptr;
@@ -78,6 +80,8 @@ public:
     QToolButton *CutBtn = nullptr;
     QToolButton *CopyBtn = nullptr;
     QToolButton *PasteBtn = nullptr;
+    QToolButton *UndoBtn = nullptr;
+    QToolButton *RedoBtn = nullptr;
     QToolButton *ExitBtn = nullptr;
 
     QStatusBar *StatusBar = nullptr;
@@ -132,6 +136,8 @@ public slots:
     void PasteItemClick();
     void DeleteItemClick();
     void ToolsCheckItemClick();
+    // Compares the current character with a character file chosen in the open dialog.
+    void ToolsCompareItemClick();
     void WindowCascadeItemClick();
     void WindowTileItemClick();
     void WindowArrangeItemClick();
@@ -184,10 +190,17 @@ private:
     int ArrangeIcons(const QRect &area);
     // Scrolls the client area back to its top left corner.
     void ScrollClientAreaHome();
+    // Undo or Redo with the name of its step, on the menu item and the tool button.
+    void ShowUndoStep(QAction *item, QToolButton *button, bool enabled, const QString &name,
+                      bool undo);
+    // The typing in a field is named after the field's label.
+    [[nodiscard]] static QString FieldName(const QLineEdit *field);
 
     HintTracker *mHints = nullptr;
     // Tools > Check Character's dialog, made the first time it is asked for.
     QPointer<CharacterCheckDialog> mCheckDialog;
+    // Tools > Compare with File's window, made the first time it is asked for.
+    QPointer<CompareDialog> mCompareDialog;
     // Whether File > Open has shown its dialog in this run.
     bool mOpenedBefore = false;
     QList<QAction *> mChildWindowItems;
