@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -23,19 +24,19 @@ CompareDialog::CompareDialog(QWidget *parent) : QDialog(parent)
     DifferenceList->setAccessibleName(tr("Differences"));
     DifferenceList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DifferenceList->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Ctrl+C copies what is selected, or every line; Ctrl+A selects them all.
+    // Ctrl+C copies what is selected, or every line (the list takes the key itself, see
+    // eventFilter); Ctrl+A selects them all, as every list does. The menu shows the keys.
+    const auto withKey = [](const QString &caption, QKeySequence::StandardKey key) {
+        return caption + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
+    };
     DifferenceMenu = new QMenu(this);
     DifferenceMenu->setObjectName(QStringLiteral("DifferenceMenu"));
-    DifferenceCopyItem = DifferenceMenu->addAction(tr("&Copy"));
+    DifferenceCopyItem = DifferenceMenu->addAction(withKey(tr("&Copy"), QKeySequence::Copy));
     DifferenceCopyItem->setObjectName(QStringLiteral("DifferenceCopyItem"));
-    DifferenceCopyItem->setShortcuts(QKeySequence::Copy);
-    DifferenceCopyItem->setShortcutContext(Qt::WidgetShortcut);
-    DifferenceSelectAllItem = DifferenceMenu->addAction(tr("Select &All"));
+    DifferenceSelectAllItem =
+        DifferenceMenu->addAction(withKey(tr("Select &All"), QKeySequence::SelectAll));
     DifferenceSelectAllItem->setObjectName(QStringLiteral("DifferenceSelectAllItem"));
-    DifferenceSelectAllItem->setShortcuts(QKeySequence::SelectAll);
-    DifferenceSelectAllItem->setShortcutContext(Qt::WidgetShortcut);
-    DifferenceList->addAction(DifferenceCopyItem);
-    DifferenceList->addAction(DifferenceSelectAllItem);
+    DifferenceList->installEventFilter(this);
     CopyButton = new QPushButton(tr("&Copy"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
     CloseButton = new QPushButton(tr("Close"), this);
@@ -83,6 +84,16 @@ QString CompareDialog::CopiedText() const
 void CompareDialog::CopyButtonClick()
 {
     QApplication::clipboard()->setText(CopiedText());
+}
+
+bool CompareDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == DifferenceList && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        CopyButtonClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CompareDialog::DifferenceListContextMenu(const QPoint &at)

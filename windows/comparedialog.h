@@ -34,4 +34,7 @@ public:
 public slots:
     void CopyButtonClick();
     void DifferenceListContextMenu(const QPoint &at);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
