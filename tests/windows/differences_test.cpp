@@ -182,7 +182,7 @@ void DifferencesTest::restoreBackupShowsWhatRestoringTheSelectedBackupChanges()
     // The first save keeps the file as it was read; the backup differs from the window by
     // the level saved.
     child->LevelEdit->setText(QStringLiteral("20"));
-    child->LevelEditExit();
+    child->CommitSheetField(child->LevelEdit, SheetValue::CharLevel);
     child->Document().RecordStep();
     mFrame->FileSaveItem->trigger();
     QCOMPARE(CharacterBackups::Program().List(mFile).size(), std::size_t(1));
@@ -281,10 +281,10 @@ void DifferencesTest::undoAndRedoNameTheirStep()
     QVERIFY(child);
     const auto says = [this](const QString &undo, const QString &redo) {
         mFrame->UpdateUndoItems();
-        QCOMPARE(mFrame->EditUndoItem->text(), undo.isEmpty() ? QStringLiteral("&Undo")
-                                                              : QStringLiteral("&Undo ") + undo);
-        QCOMPARE(mFrame->EditRedoItem->text(), redo.isEmpty() ? QStringLiteral("&Redo")
-                                                              : QStringLiteral("&Redo ") + redo);
+        QCOMPARE(mFrame->EditUndoItem->text(),
+                 undo.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + undo);
+        QCOMPARE(mFrame->EditRedoItem->text(),
+                 redo.isEmpty() ? QStringLiteral("&Redo") : QStringLiteral("&Redo ") + redo);
         if (!undo.isEmpty()) {
             QCOMPARE(mFrame->EditUndoItem->statusTip(), QStringLiteral("Undo ") + undo);
             QCOMPARE(mFrame->UndoBtn->toolTip(), QStringLiteral("Undo ") + undo);
@@ -300,7 +300,7 @@ void DifferencesTest::undoAndRedoNameTheirStep()
 
     // A field.
     child->LevelEdit->setText(QStringLiteral("14"));
-    child->LevelEditExit();
+    child->CommitSheetField(child->LevelEdit, SheetValue::CharLevel);
     child->Document().RecordStep();
     says(QStringLiteral("Level"), {});
     mFrame->UndoBtn->click();
@@ -328,7 +328,7 @@ void DifferencesTest::undoAndRedoNameTheirStep()
     mFrame->FileReloadItem->trigger();
     says(QStringLiteral("Reload"), {});
     child->LevelEdit->setText(QStringLiteral("40"));
-    child->LevelEditExit();
+    child->CommitSheetField(child->LevelEdit, SheetValue::CharLevel);
     child->Document().RecordStep();
     mFrame->FileSaveItem->trigger();
     mSandbox->Dialogs->ListAnswers.push_back(0);
