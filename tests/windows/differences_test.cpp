@@ -84,14 +84,9 @@ const QStringList WhatTheGameChanged = {
     QStringLiteral("1 other byte differs."),
 };
 
-// Writes the character over the file as another program does, a while after it was read.
 void writeAsAnotherProgram(const QString &path, const CharacterData &data)
 {
-    QVERIFY(WriteBytes(path, CharacterFileBytes(data)));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(30),
-                             QFileDevice::FileModificationTime));
+    QVERIFY(WriteAsAnotherProgram(path, CharacterFileBytes(data)));
 }
 
 } // namespace

@@ -39,13 +39,7 @@ QByteArray writeAsTheGame(const QString &path, std::uint8_t level)
     [&] { QVERIFY(ReadCharacterFile(path, data)); }();
     data.VitalsBlock[Vitals::CharLevel] = level;
     const QByteArray bytes = CharacterFileBytes(data);
-    [&] {
-        QVERIFY(WriteBytes(path, bytes));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(30),
-                                 QFileDevice::FileModificationTime));
-    }();
+    [&] { QVERIFY(WriteAsAnotherProgram(path, bytes)); }();
     return bytes;
 }
 
