@@ -8,11 +8,14 @@
 #include "benchfixtures.h"
 
 #include "characterdifference.h"
+#include "characterdocument.h"
 #include "characterfile.h"
 #include "sheet.h"
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -127,6 +130,33 @@ void DifferenceOfTypical(benchmark::State &state)
 }
 BENCHMARK(DifferenceOfTypical)->Repetitions(Repetitions)->ReportAggregatesOnly()->UseRealTime();
 
+// The details of a question about a changed file, as the window makes them: the file read
+// again and set against the document's data (here the same, the game's save on leaving).
+void QuestionDetails(benchmark::State &state)
+{
+    const auto records = int(state.range(0));
+    const QString path = records == BenchFixtures::TypicalItemCount
+                             ? BenchFixtures::TypicalCharacterPath()
+                             : BenchFixtures::CharacterPathWithItems(records);
+    static std::map<int, std::unique_ptr<CharacterDocument>> documents;
+    auto &document = documents[records];
+    if (!document) {
+        document = std::make_unique<CharacterDocument>();
+        if (!document->Read(path)) {
+            state.SkipWithError("the character could not be read");
+            return;
+        }
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document->DifferenceFrom().size());
+}
+BENCHMARK(QuestionDetails)
+    ->Arg(BenchFixtures::TypicalItemCount)
+    ->Arg(1'000'000)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly()
+    ->UseRealTime();
+
 void addDifferenceFigures(const Medians &medians, FigureTable &table)
 {
     const auto figure = [&](const std::string &name, const char *benchmark, double bound) {
@@ -140,6 +170,11 @@ void addDifferenceFigures(const Medians &medians, FigureTable &table)
            DifferenceBound);
     figure("   the same, every item different", "DifferenceOfAllItems", DifferenceBound);
     figure("   the typical character, after a play", "DifferenceOfTypical", TypicalBound);
+    figure("   a question's details, the typical character read again",
+           ("QuestionDetails/" + std::to_string(BenchFixtures::TypicalItemCount)).c_str(),
+           TypicalBound);
+    if (const auto time = MedianOf(medians, "QuestionDetails/1000000"))
+        table.addInfo("   a question's details, 1M records read again", TimeText(*time));
 }
 
 [[maybe_unused]] const bool registered = RegisterFigures(8, addDifferenceFigures);

@@ -17,8 +17,8 @@ void checkPair(const CharacterData &a, const CharacterData &b)
 {
     const CharacterDifference difference = CharacterDifference::Between(a, b);
     const bool same = CharacterFileBytes(a) == CharacterFileBytes(b);
-    FUZZ_CHECK(difference.IsEmpty() == same, "%zu lines for characters %s", difference.Lines().size(),
-               same ? "written alike" : "written differently");
+    FUZZ_CHECK(difference.IsEmpty() == same, "%zu lines for characters %s",
+               difference.Lines().size(), same ? "written alike" : "written differently");
     FUZZ_CHECK(difference.StepName().isEmpty() == difference.IsEmpty());
     FUZZ_CHECK(!difference.Texts().isEmpty());
     FUZZ_CHECK(CharacterDifference::Between(b, a).IsEmpty() == same);
