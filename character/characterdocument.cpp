@@ -26,9 +26,26 @@ void CharacterDocumentView::View(CharacterDocument *document)
         mDocument->Attach(this);
 }
 
+DocumentHandler::DocumentHandler(CharacterDocumentView &view)
+    : mView(view), mDocument(view.ViewedDocument())
+{
+    if (mDocument)
+        ++mDocument->mHandlers;
+}
+
+DocumentHandler::~DocumentHandler()
+{
+    // A document that closed meanwhile has let go of the view, and may be gone.
+    if (!mDocument || mView.ViewedDocument() != mDocument)
+        return;
+    if (--mDocument->mHandlers == 0)
+        mDocument->RecordStep(mView.TakeTypingKey(), &mView);
+}
+
 CharacterDocument::CharacterDocument() : mData(NewCharacter())
 {
     StartHistory();
+    mToldFacts = CurrentFacts();
 }
 
 CharacterDocument::~CharacterDocument()
@@ -54,7 +71,7 @@ bool CharacterDocument::Read(const QString &path, std::unique_ptr<CharacterReadA
     mFileName = path;
     RememberRead(facts);
     StartHistory();
-    Tell(DocumentChange::State);
+    Tell({DocumentChange::Values | DocumentChange::Items, true});
     return true;
 }
 
@@ -101,6 +118,14 @@ void CharacterDocument::NoteDiskChangeAsked()
     mAskedDigest = mSeenDigest;
 }
 
+bool CharacterDocument::TakeDiskChangeToAsk()
+{
+    if (mClosed || !ChangedOnDisk() || DiskChangeAsked())
+        return false;
+    NoteDiskChangeAsked();
+    return true;
+}
+
 void CharacterDocument::ReplaceData(CharacterData &&read, const char *stepName)
 {
     RecordStep();
@@ -139,8 +164,7 @@ bool CharacterDocument::Reload()
     ReplaceData(std::move(read), QT_TRANSLATE_NOOP("CharacterHistory", "Reload"));
     mHistory->MarkSaved(mData);
     RememberRead(facts);
-    Tell(DocumentChange::Restored);
-    Tell(DocumentChange::State);
+    Tell({ChangedParts(), true});
     return true;
 }
 
@@ -152,8 +176,7 @@ bool CharacterDocument::ReadInstead(const QString &path)
     if (!ReadCharacterFile(path, read))
         return false;
     ReplaceData(std::move(read), QT_TRANSLATE_NOOP("CharacterHistory", "Restore Backup"));
-    Tell(DocumentChange::Restored);
-    Tell(DocumentChange::State);
+    Tell({ChangedParts(), true});
     return true;
 }
 
@@ -175,12 +198,12 @@ void CharacterDocument::NoteItemChange(const ItemListEvent &event)
     mHistory->Observe(mData, event);
 }
 
-bool CharacterDocument::RecordStep(std::uintptr_t typing)
+bool CharacterDocument::RecordStep(std::uintptr_t typing, const CharacterDocumentView *by)
 {
     if (mClosed)
         return false;
     const bool recorded = mHistory->Record(mData, typing);
-    Tell(DocumentChange::State);
+    Tell({recorded ? ChangedParts() : DocumentChanges(), false, by});
     return recorded;
 }
 
@@ -191,8 +214,7 @@ bool CharacterDocument::Change(const std::function<bool(CharacterData &)> &edit)
     RecordStep();
     if (!edit(mData) || !mHistory->Record(mData))
         return false;
-    Tell(DocumentChange::Restored);
-    Tell(DocumentChange::State);
+    Tell({ChangedParts(), true});
     return true;
 }
 
@@ -203,7 +225,7 @@ void CharacterDocument::EndTyping()
 
 void CharacterDocument::TypedTextChanged()
 {
-    Tell(DocumentChange::State);
+    Tell({});
 }
 
 bool CharacterDocument::DiffersFromFile() const
@@ -248,20 +270,20 @@ QString CharacterDocument::RedoName() const
 
 bool CharacterDocument::Undo()
 {
-    if (mClosed || !mHistory->Undo(mData))
+    if (mClosed)
         return false;
-    Tell(DocumentChange::Restored);
-    Tell(DocumentChange::State);
-    return true;
+    const bool undone = mHistory->Undo(mData);
+    Tell({undone ? ChangedParts() : DocumentChanges(), undone});
+    return undone;
 }
 
 bool CharacterDocument::Redo()
 {
-    if (mClosed || !mHistory->Redo(mData))
+    if (mClosed)
         return false;
-    Tell(DocumentChange::Restored);
-    Tell(DocumentChange::State);
-    return true;
+    const bool redone = mHistory->Redo(mData);
+    Tell({redone ? ChangedParts() : DocumentChanges(), redone});
+    return redone;
 }
 
 CharacterSaveOutcome CharacterDocument::Save(const QString &path, const QString &keepOldAs)
@@ -272,14 +294,14 @@ CharacterSaveOutcome CharacterDocument::Save(const QString &path, const QString 
     CharacterSaveOutcome outcome = SaveCharacterFile(target, mData, keepOldAs);
     const std::optional<QString> &failure = outcome.failure;
     if (!failure || *failure == WriteFailure::ErrorWriting)
-        Tell(DocumentChange::HeaderWritten);
+        Tell({DocumentChange::HeaderWritten});
     if (failure)
         return outcome;
     mFileName = target;
     mMissingBytes = 0;
     mHistory->MarkSaved(mData);
     RememberDisk(StampOf(mFileName), outcome.digest);
-    Tell(DocumentChange::State);
+    Tell({});
     return outcome;
 }
 
@@ -288,7 +310,7 @@ void CharacterDocument::Close()
     if (mClosed)
         return;
     mClosed = true;
-    Tell(DocumentChange::Closing);
+    Tell({DocumentChange::Closing});
     for (CharacterDocumentView *view : std::vector(mViews))
         view->mDocument = nullptr;
     mViews.clear();
@@ -304,11 +326,35 @@ void CharacterDocument::Detach(CharacterDocumentView *view)
     mViews.erase(std::remove(mViews.begin(), mViews.end(), view), mViews.end());
 }
 
-void CharacterDocument::Tell(DocumentChange change)
+CharacterDocument::MenuFacts CharacterDocument::CurrentFacts() const
 {
+    return {mFileName, IsModified(), mMissingBytes, mHistory->UndoCount(), mHistory->CanRedo()};
+}
+
+DocumentChanges CharacterDocument::ChangedParts() const
+{
+    const StepParts parts = mHistory->LastParts();
+    DocumentChanges changes;
+    changes.setFlag(DocumentChange::Values, parts.sheet);
+    changes.setFlag(DocumentChange::Items, parts.items);
+    return changes;
+}
+
+void CharacterDocument::Tell(DocumentNotice notice)
+{
+    const MenuFacts now = CurrentFacts();
+    const MenuFacts &before = mToldFacts;
+    if (now.fileName != before.fileName || now.modified != before.modified ||
+        now.missingBytes != before.missingBytes)
+        notice.changes |= DocumentChange::File;
+    if (now.undoCount != before.undoCount || now.canRedo != before.canRedo)
+        notice.changes |= DocumentChange::History;
+    mToldFacts = now;
+    if (!notice.changes)
+        return;
     // A view may detach itself while it is told (an editor closing on Closing).
     for (CharacterDocumentView *view : std::vector(mViews)) {
         if (std::find(mViews.begin(), mViews.end(), view) != mViews.end())
-            view->DocumentChanged(change);
+            view->DocumentChanged(notice);
     }
 }

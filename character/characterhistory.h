@@ -49,6 +49,14 @@ struct HistoryStep {
     const char *name = nullptr;
 };
 
+// The parts of the model that a step changed.
+struct StepParts {
+    bool sheet = false; // the fixed part
+    bool items = false;
+
+    friend bool operator==(const StepParts &, const StepParts &) = default;
+};
+
 class CharacterHistory {
 public:
     // Nothing to undo; the model as it stands counts as the state last read or written.
@@ -85,6 +93,8 @@ public:
     // changed nothing a line of a difference names.
     [[nodiscard]] QString UndoName() const;
     [[nodiscard]] QString RedoName() const;
+    // What the last Record, Undo or Redo changed in the model: nothing when it made no step.
+    [[nodiscard]] StepParts LastParts() const { return mLastParts; }
 
     // The model as it stands (after Record) was written to the file.
     void MarkSaved(const CharacterData &model);
@@ -122,6 +132,7 @@ private:
     std::vector<HistoryStep> mSteps;
     std::size_t mDone = 0;
     bool mTypingOpen = false;
+    StepParts mLastParts;
 
     bool mDigestKnown = false;
     std::uint64_t mDigest = 0;

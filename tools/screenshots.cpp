@@ -9,6 +9,7 @@
 // The picks and clicks go through the controls as a user's do.
 
 #include "appicon.h"
+#include "characterfiles.h"
 #include "characterwindow.h"
 #include "comparedialog.h"
 #include "dialogs.h"
@@ -139,7 +140,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "screenshots: could not write %s\n", qPrintable(played));
         return 1;
     }
-    const std::optional<QStringList> lines = character->DifferenceFromFile(played);
+    const std::optional<QStringList> lines =
+        DifferenceFromFile(&frame, character->Document(), played);
     if (!lines)
         return 1;
     CompareDialog compare(&frame);

@@ -183,6 +183,7 @@ void DifferencesTest::restoreBackupShowsWhatRestoringTheSelectedBackupChanges()
     QCOMPARE(CharacterBackups::Program().List(mFile).size(), std::size_t(1));
 
     mSandbox->Dialogs->ListAnswers.push_back(std::nullopt);
+    mFrame->UpdateFileItems();
     mFrame->FileRestoreBackupItem->trigger();
     QCOMPARE(mSandbox->Dialogs->ListChoices.size(), 1);
     const ListChoiceSpec &choice = mSandbox->Dialogs->ListChoices[0];
@@ -327,6 +328,7 @@ void DifferencesTest::undoAndRedoNameTheirStep()
     child->Document().RecordStep();
     mFrame->FileSaveItem->trigger();
     mSandbox->Dialogs->ListAnswers.push_back(0);
+    mFrame->UpdateFileItems();
     mFrame->FileRestoreBackupItem->trigger();
     says(QStringLiteral("Restore Backup"), {});
 
