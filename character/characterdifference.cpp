@@ -67,41 +67,41 @@ struct FixedImage {
     // Whether the file holds the byte.
     std::array<bool, ImageSize> held{};
 
-    template <std::size_t N> void put(int at, const std::array<std::uint8_t, N> &from)
+    template <std::size_t N> void Put(int at, const std::array<std::uint8_t, N> &from)
     {
-        put(at, from.data(), int(N), true);
+        Put(at, from.data(), int(N), true);
     }
-    void put(int at, const std::uint8_t *from, int size, bool isHeld)
+    void Put(int at, const std::uint8_t *from, int size, bool isHeld)
     {
         std::copy_n(from, size, bytes.begin() + at);
         std::fill_n(held.begin() + at, size, isHeld);
     }
-    void put32(int at, std::uint32_t value, bool isHeld)
+    void Put32(int at, std::uint32_t value, bool isHeld)
     {
         std::uint8_t b[4];
         le::write32(b, value);
-        put(at, b, 4, isHeld);
+        Put(at, b, 4, isHeld);
     }
 };
 
 FixedImage imageOf(const CharacterFixedPart &m)
 {
     FixedImage image;
-    image.put(AtHeader, m.CharacterHeader);
-    image.put32(AtStatPoints, std::uint32_t(m.StatPoints), m.HasStatPoints);
-    image.put32(AtSkillPoints, std::uint32_t(m.SkillPoints), m.HasSkillPoints);
-    image.put(AtVitals, m.VitalsBlock);
-    image.put32(AtExperience, m.Experience, m.HasExperience);
-    image.put32(AtGold, std::uint32_t(m.Gold), m.HasGold);
-    image.put32(AtStashGold, std::uint32_t(m.StashGold), m.HasStashGold);
-    image.put(AtSkillsTag, m.SkillsTag);
-    image.put(AtSkills, m.SkillLevels);
-    image.put(AtItemsTag, m.ItemsTag);
+    image.Put(AtHeader, m.CharacterHeader);
+    image.Put32(AtStatPoints, std::uint32_t(m.StatPoints), m.HasStatPoints);
+    image.Put32(AtSkillPoints, std::uint32_t(m.SkillPoints), m.HasSkillPoints);
+    image.Put(AtVitals, m.VitalsBlock);
+    image.Put32(AtExperience, m.Experience, m.HasExperience);
+    image.Put32(AtGold, std::uint32_t(m.Gold), m.HasGold);
+    image.Put32(AtStashGold, std::uint32_t(m.StashGold), m.HasStashGold);
+    image.Put(AtSkillsTag, m.SkillsTag);
+    image.Put(AtSkills, m.SkillLevels);
+    image.Put(AtItemsTag, m.ItemsTag);
     std::uint8_t count[2];
     le::write16(count, m.ItemCount);
-    image.put(AtItemCount, count, 2, true);
+    image.Put(AtItemCount, count, 2, true);
     const int trailing = std::clamp<std::int32_t>(m.TrailingCount, 0, MaxTrailingBytes);
-    image.put(AtTrailing, m.TrailingBytes.data(), trailing, true);
+    image.Put(AtTrailing, m.TrailingBytes.data(), trailing, true);
     return image;
 }
 
@@ -185,17 +185,17 @@ public:
     std::vector<DifferenceLine> Build(std::span<const std::uint8_t *const> oldItems,
                                       std::span<const std::uint8_t *const> nowItems)
     {
-        sheet();
-        skills();
-        progress();
-        status();
-        items(oldItems, nowItems);
-        const std::size_t other = mOtherItemBytes + otherFixedBytes();
+        Sheet();
+        Skills();
+        Acts();
+        Rules();
+        Items(oldItems, nowItems);
+        const std::size_t other = mOtherItemBytes + OtherFixedBytes();
         if (other == 1) {
-            add(tr(QT_TRANSLATE_NOOP("CharacterDifference", "1 other byte differs.")),
+            Add(tr(QT_TRANSLATE_NOOP("CharacterDifference", "1 other byte differs.")),
                 tr(QT_TRANSLATE_NOOP("CharacterDifference", "Other bytes")), Part::OtherBytes);
         } else if (other > 1) {
-            add(QCoreApplication::translate("CharacterDifference", "%n other bytes differ.",
+            Add(QCoreApplication::translate("CharacterDifference", "%n other bytes differ.",
                                             nullptr, int(other)),
                 tr(QT_TRANSLATE_NOOP("CharacterDifference", "Other bytes")), Part::OtherBytes);
         }
@@ -204,28 +204,28 @@ public:
 
 private:
     using Part = DifferenceLine::Part;
-    void add(QString text, QString subject, Part part = Part::Character)
+    void Add(QString text, QString subject, Part part = Part::Character)
     {
         if (mLines.capacity() == 0)
             mLines.reserve(16);
         mLines.push_back({std::move(text), std::move(subject), part});
     }
-    void value(const QString &label, const QString &before, const QString &after)
+    void Value(const QString &label, const QString &before, const QString &after)
     {
-        add(change(label, before, after), label);
+        Add(change(label, before, after), label);
     }
-    void explain(int at, int size, std::uint8_t mask = 0xFF)
+    void Explain(int at, int size, std::uint8_t mask = 0xFF)
     {
         for (int i = at; i < at + size; ++i)
             mExplained[std::size_t(i)] |= mask;
     }
-    void explainHeaderBits(int offset, std::uint32_t bits)
+    void ExplainHeaderBits(int offset, std::uint32_t bits)
     {
         for (int k = 0; k < 4; ++k)
-            explain(AtHeader + offset + k, 1, std::uint8_t(bits >> (8 * k)));
+            Explain(AtHeader + offset + k, 1, std::uint8_t(bits >> (8 * k)));
     }
 
-    [[nodiscard]] std::size_t otherFixedBytes() const
+    [[nodiscard]] std::size_t OtherFixedBytes() const
     {
         std::size_t count = 0;
         for (std::size_t i = 0; i < std::size_t(ImageSize); ++i) {
@@ -237,7 +237,7 @@ private:
         return count;
     }
 
-    void sheet()
+    void Sheet()
     {
         for (const SheetRow &row : SheetOrder) {
             switch (row.kind) {
@@ -246,10 +246,10 @@ private:
                 const QString after = CharName(mNow);
                 if (before == after)
                     break;
-                value(tr(QT_TRANSLATE_NOOP("CharacterDifference", "Name")), before, after);
+                Value(tr(QT_TRANSLATE_NOOP("CharacterDifference", "Name")), before, after);
                 // The name and the NUL after the longer of the two; bytes past it are not
                 // part of the name.
-                explain(AtHeader + Header::CharName,
+                Explain(AtHeader + Header::CharName,
                         std::min<int>(Header::CharNameLength,
                                       int(std::max(before.size(), after.size())) + 1));
                 break;
@@ -259,18 +259,18 @@ private:
                 const QString after = ShownText(mNow, row.value);
                 if (before == after)
                     break;
-                value(withoutColon(SheetValueLabel(row.value)), before, after);
+                Value(withoutColon(SheetValueLabel(row.value)), before, after);
                 const SheetValuePlace place = PlaceOf(row.value);
                 switch (place.block) {
                 case SheetValuePlace::Block::Header:
-                    explain(AtHeader + place.offset, place.size);
+                    Explain(AtHeader + place.offset, place.size);
                     break;
                 case SheetValuePlace::Block::Vitals:
-                    explain(AtVitals + place.offset, place.size);
+                    Explain(AtVitals + place.offset, place.size);
                     break;
                 case SheetValuePlace::Block::Optional:
-                    explain(optionalAt(place.presence), place.size);
-                    explainHeaderBits(Header::StatPresenceFlags, place.presence);
+                    Explain(optionalAt(place.presence), place.size);
+                    ExplainHeaderBits(Header::StatPresenceFlags, place.presence);
                     break;
                 }
                 break;
@@ -281,23 +281,23 @@ private:
                 if (before == after)
                     break;
                 const QStringList names = DifficultyNames();
-                value(withoutColon(SheetLabel::Difficulty), names[before], names[after]);
+                Value(withoutColon(SheetLabel::Difficulty), names[before], names[after]);
                 // Bit 0 is written with the choice, though not read.
-                explain(AtHeader + Header::ProgressByte, 1, 0x0D);
+                Explain(AtHeader + Header::ProgressByte, 1, 0x0D);
                 break;
             }
             case K::Class: {
                 if (CharClass(mOld) == CharClass(mNow))
                     break;
-                value(withoutColon(SheetLabel::Class), className(mOld), className(mNow));
-                explain(AtHeader + Header::CharClass, 2);
+                Value(withoutColon(SheetLabel::Class), className(mOld), className(mNow));
+                Explain(AtHeader + Header::CharClass, 2);
                 break;
             }
             }
         }
     }
 
-    void skills()
+    void Skills()
     {
         // Named as the window's skill list names them, after the window's class.
         const QStringList names = ClassSkillNames(CharClass(mOld));
@@ -310,12 +310,12 @@ private:
                 i < names.size()
                     ? names[i]
                     : tr(QT_TRANSLATE_NOOP("CharacterDifference", "Skill %1")).arg(i + 1);
-            value(name, QString::number(before), QString::number(after));
-            explain(AtSkills + i, 1);
+            Value(name, QString::number(before), QString::number(after));
+            Explain(AtSkills + i, 1);
         }
     }
 
-    void progress()
+    void Acts()
     {
         const QStringList difficulties = DifficultyNames();
         const HeaderBytes &a = mOld.CharacterHeader;
@@ -331,9 +331,9 @@ private:
                 };
                 // Act I is open whatever its byte holds.
                 if (IsActEnabled(a, d, act) != IsActEnabled(b, d, act)) {
-                    value(label(QCoreApplication::translate("Progress", ActEnabledCaption)),
+                    Value(label(QCoreApplication::translate("Progress", ActEnabledCaption)),
                           yesNo(IsActEnabled(a, d, act)), yesNo(IsActEnabled(b, d, act)));
-                    explain(AtHeader + ActEnabledOffset(d, act), 1);
+                    Explain(AtHeader + ActEnabledOffset(d, act), 1);
                 }
                 const std::uint32_t before = GetWaypointBits(a, d, act);
                 const std::uint32_t after = GetWaypointBits(b, d, act);
@@ -341,11 +341,11 @@ private:
                     const std::uint32_t bit = 1u << k;
                     if ((before & bit) == (after & bit))
                         continue;
-                    value(label(QCoreApplication::translate(
+                    Value(label(QCoreApplication::translate(
                               "Progress", WaypointNames[std::size_t(act)][std::size_t(k)])),
                           yesNo(before & bit), yesNo(after & bit));
                     const int wordBit = Progress::WaypointBoxCount * act + k;
-                    explain(AtHeader + Header::WaypointWords[d] + wordBit / 8, 1,
+                    Explain(AtHeader + Header::WaypointWords[d] + wordBit / 8, 1,
                             std::uint8_t(1u << (wordBit % 8)));
                 }
                 for (int q = 0; q < QuestCount(act); ++q) {
@@ -358,20 +358,20 @@ private:
                     for (const QuestFlagBox &box : QuestFlagBoxes) {
                         if ((was & box.flag) == (is & box.flag))
                             continue;
-                        value(label(tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1, %2"))
+                        Value(label(tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1, %2"))
                                         .arg(quest,
                                              QCoreApplication::translate("Progress", box.caption))),
                               yesNo(was & box.flag), yesNo(is & box.flag));
                         const int offset = QuestWordOffset(d, act, q);
-                        explain(AtHeader + offset, 1, std::uint8_t(box.flag));
-                        explain(AtHeader + offset + 1, 1, std::uint8_t(box.flag >> 8));
+                        Explain(AtHeader + offset, 1, std::uint8_t(box.flag));
+                        Explain(AtHeader + offset + 1, 1, std::uint8_t(box.flag >> 8));
                     }
                 }
             }
         }
     }
 
-    void status()
+    void Rules()
     {
         for (const auto &[bit, caption] : {std::pair{Status::Hardcore, Status::HardcoreCaption},
                                            std::pair{Status::Died, Status::DiedCaption}}) {
@@ -379,12 +379,12 @@ private:
             const bool after = HasStatus(mNow, bit);
             if (before == after)
                 continue;
-            value(QCoreApplication::translate("Rules", caption), yesNo(before), yesNo(after));
-            explain(AtHeader + Status::Byte, 1, bit);
+            Value(QCoreApplication::translate("Rules", caption), yesNo(before), yesNo(after));
+            Explain(AtHeader + Status::Byte, 1, bit);
         }
     }
 
-    void items(std::span<const std::uint8_t *const> a, std::span<const std::uint8_t *const> b);
+    void Items(std::span<const std::uint8_t *const> a, std::span<const std::uint8_t *const> b);
 
     const CharacterData &mOld;
     const CharacterData &mNow;
@@ -564,7 +564,7 @@ public:
         mPieces.push_back({text.mid(from), -1});
     }
 
-    void appendTo(QString &out, std::initializer_list<QStringView> args) const
+    void AppendTo(QString &out, std::initializer_list<QStringView> args) const
     {
         for (const Piece &piece : mPieces) {
             out += piece.text;
@@ -581,7 +581,7 @@ public:
         for (const QStringView arg : args)
             size += arg.size();
         out.reserve(size);
-        appendTo(out, args);
+        AppendTo(out, args);
         return out;
     }
 
@@ -617,7 +617,7 @@ public:
         for (qsizetype i = 0; i < second.mSize; ++i)
             mText[mSize++] = second.mText[i];
     }
-    [[nodiscard]] QStringView view() const { return {mText, mSize}; }
+    [[nodiscard]] QStringView View() const { return {mText, mSize}; }
 
 private:
     char16_t mText[32] = {};
@@ -627,7 +627,7 @@ private:
 // The texts of the item lines, translated once for all items.
 class ItemTexts {
 public:
-    QString name(const DiabloItem &item)
+    QString Name(const DiabloItem &item)
     {
         const std::uint32_t type = item.ItemType();
         if (type >= mNames.size())
@@ -637,7 +637,7 @@ public:
             name = ItemBaseTypeName(type);
         return name;
     }
-    QString place(const DiabloItem &item)
+    QString Place(const DiabloItem &item)
     {
         const ItemPosition p = item.DecodeLocation();
         const std::uint64_t key = placeKey(p);
@@ -667,13 +667,13 @@ private:
     std::unordered_map<std::uint64_t, QString> mPlaces;
 };
 
-void Builder::items(std::span<const std::uint8_t *const> a, std::span<const std::uint8_t *const> b)
+void Builder::Items(std::span<const std::uint8_t *const> a, std::span<const std::uint8_t *const> b)
 {
     if (mOld.ItemCount != mNow.ItemCount) {
-        add(change(tr(QT_TRANSLATE_NOOP("CharacterDifference", "Items")),
+        Add(change(tr(QT_TRANSLATE_NOOP("CharacterDifference", "Items")),
                    QString::number(mOld.ItemCount), QString::number(mNow.ItemCount)),
             tr(QT_TRANSLATE_NOOP("CharacterDifference", "Items")), Part::ItemCount);
-        explain(AtItemCount, 2);
+        Explain(AtItemCount, 2);
     }
     const auto same = [](const std::uint8_t *x, const std::uint8_t *y) {
         return std::memcmp(x, y, ItemRecordSize) == 0;
@@ -706,28 +706,28 @@ void Builder::items(std::span<const std::uint8_t *const> a, std::span<const std:
         if (pairOfB[j] != Unpaired)
             continue;
         const DiabloItem &item = itemOf(middleB[j], after);
-        const QString name = texts.name(item);
-        add(texts.added({name, texts.place(item)}), name, Part::ItemAdded);
+        const QString name = texts.Name(item);
+        Add(texts.added({name, texts.Place(item)}), name, Part::ItemAdded);
     }
     for (std::size_t i = 0; i < middleA.size(); ++i) {
         if (pairOfA[i] != Unpaired)
             continue;
         const DiabloItem &item = itemOf(middleA[i], before);
-        const QString name = texts.name(item);
-        add(texts.removed({name, texts.place(item)}), name, Part::ItemRemoved);
+        const QString name = texts.Name(item);
+        Add(texts.removed({name, texts.Place(item)}), name, Part::ItemRemoved);
     }
     for (const std::uint32_t i : moved) {
         const std::uint8_t *x = middleA[i];
         const std::uint8_t *y = middleB[pairOfA[i]];
-        const QString from = texts.place(itemOf(x, before));
-        const QString to = texts.place(itemOf(y, after));
+        const QString from = texts.Place(itemOf(x, before));
+        const QString to = texts.Place(itemOf(y, after));
         if (from == to) {
             // Bits of the place that change no place a player sees.
             mOtherItemBytes += bytesDiffering(x, y, {});
             continue;
         }
-        const QString name = texts.name(before);
-        add(texts.moved({name, from, to}), name, Part::ItemMoved);
+        const QString name = texts.Name(before);
+        Add(texts.moved({name, from, to}), name, Part::ItemMoved);
     }
     QString changes;
     changes.reserve(160);
@@ -743,15 +743,15 @@ void Builder::items(std::span<const std::uint8_t *const> a, std::span<const std:
                                std::initializer_list<ItemField> fields) {
             if (!changes.isEmpty())
                 changes += texts.comma;
-            texts.field.appendTo(changes, {label, was, is});
+            texts.field.AppendTo(changes, {label, was, is});
             for (const ItemField &f : fields)
                 explainField(explained, f);
         };
         if (before.CurrentDurability() != after.CurrentDurability() ||
             before.MaxDurability() != after.MaxDurability())
             field(texts.durability,
-                  Digits(before.CurrentDurability(), before.MaxDurability()).view(),
-                  Digits(after.CurrentDurability(), after.MaxDurability()).view(),
+                  Digits(before.CurrentDurability(), before.MaxDurability()).View(),
+                  Digits(after.CurrentDurability(), after.MaxDurability()).View(),
                   {ItemFields::CurrentDurability, ItemFields::MaxDurability});
         const auto flag = [&](const QString &label, std::uint32_t was, std::uint32_t is,
                               const ItemField &f) {
@@ -761,15 +761,15 @@ void Builder::items(std::span<const std::uint8_t *const> a, std::span<const std:
         flag(texts.identified, before.Identified(), after.Identified(), ItemFields::Identified);
         flag(texts.socketed, before.Socketed(), after.Socketed(), ItemFields::Socketed);
         if (before.Quantity() != after.Quantity())
-            field(texts.quantity, Digits(before.Quantity()).view(), Digits(after.Quantity()).view(),
+            field(texts.quantity, Digits(before.Quantity()).View(), Digits(after.Quantity()).View(),
                   {ItemFields::Quantity});
         if (before.ItemType() != after.ItemType())
-            field(texts.baseType, texts.name(before), texts.name(after), {ItemFields::ItemType});
+            field(texts.baseType, texts.Name(before), texts.Name(after), {ItemFields::ItemType});
         mOtherItemBytes += bytesDiffering(x, y, explained);
         if (changes.isEmpty())
             continue;
-        const QString name = texts.name(before);
-        add(texts.changed({name, texts.place(before), changes}), name, Part::ItemChanged);
+        const QString name = texts.Name(before);
+        Add(texts.changed({name, texts.Place(before), changes}), name, Part::ItemChanged);
     }
     // Items that are all there, each matched, may still lie in another order in the file.
     std::uint32_t last = 0;
@@ -778,7 +778,7 @@ void Builder::items(std::span<const std::uint8_t *const> a, std::span<const std:
         if (j == Unpaired)
             continue;
         if (!first && j < last) {
-            add(tr(QT_TRANSLATE_NOOP("CharacterDifference",
+            Add(tr(QT_TRANSLATE_NOOP("CharacterDifference",
                                      "The items lie in another order in the file.")),
                 QString(), Part::ItemOrder);
             break;
