@@ -20,7 +20,8 @@
 
 namespace {
 
-QString tr(const char *text)
+// A text of this file, marked with QT_TRANSLATE_NOOP where it is written.
+QString translated(const char *text)
 {
     return QCoreApplication::translate("CharacterDifference", text);
 }
@@ -36,13 +37,14 @@ QString withoutColon(const char *label)
 
 QString yesNo(bool on)
 {
-    return on ? tr(QT_TRANSLATE_NOOP("CharacterDifference", "yes"))
-              : tr(QT_TRANSLATE_NOOP("CharacterDifference", "no"));
+    return on ? translated(QT_TRANSLATE_NOOP("CharacterDifference", "yes"))
+              : translated(QT_TRANSLATE_NOOP("CharacterDifference", "no"));
 }
 
 QString change(const QString &label, const QString &before, const QString &after)
 {
-    return tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1: %2 → %3")).arg(label, before, after);
+    return translated(QT_TRANSLATE_NOOP("CharacterDifference", "%1: %2 → %3"))
+        .arg(label, before, after);
 }
 
 // Everything the writer writes but the item records, at fixed places whether the file holds
@@ -192,12 +194,14 @@ public:
         Items(oldItems, nowItems);
         const std::size_t other = mOtherItemBytes + OtherFixedBytes();
         if (other == 1) {
-            Add(tr(QT_TRANSLATE_NOOP("CharacterDifference", "1 other byte differs.")),
-                tr(QT_TRANSLATE_NOOP("CharacterDifference", "Other bytes")), Part::OtherBytes);
+            Add(translated(QT_TRANSLATE_NOOP("CharacterDifference", "1 other byte differs.")),
+                translated(QT_TRANSLATE_NOOP("CharacterDifference", "Other bytes")),
+                Part::OtherBytes);
         } else if (other > 1) {
             Add(QCoreApplication::translate("CharacterDifference", "%n other bytes differ.",
                                             nullptr, int(other)),
-                tr(QT_TRANSLATE_NOOP("CharacterDifference", "Other bytes")), Part::OtherBytes);
+                translated(QT_TRANSLATE_NOOP("CharacterDifference", "Other bytes")),
+                Part::OtherBytes);
         }
         return std::move(mLines);
     }
@@ -246,7 +250,7 @@ private:
                 const QString after = CharName(mNow);
                 if (before == after)
                     break;
-                Value(tr(QT_TRANSLATE_NOOP("CharacterDifference", "Name")), before, after);
+                Value(translated(QT_TRANSLATE_NOOP("CharacterDifference", "Name")), before, after);
                 // The name and the NUL after the longer of the two; bytes past it are not
                 // part of the name.
                 Explain(AtHeader + Header::CharName,
@@ -309,7 +313,7 @@ private:
             const QString name =
                 i < names.size()
                     ? names[i]
-                    : tr(QT_TRANSLATE_NOOP("CharacterDifference", "Skill %1")).arg(i + 1);
+                    : translated(QT_TRANSLATE_NOOP("CharacterDifference", "Skill %1")).arg(i + 1);
             Value(name, QString::number(before), QString::number(after));
             Explain(AtSkills + i, 1);
         }
@@ -323,11 +327,12 @@ private:
         for (int d = 0; d < Progress::DifficultyCount; ++d) {
             for (int act = 0; act < Progress::ActCount; ++act) {
                 const QString where =
-                    tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1, Act %2"))
+                    translated(QT_TRANSLATE_NOOP("CharacterDifference", "%1, Act %2"))
                         .arg(difficulties[d],
                              QCoreApplication::translate("Progress", ActNames[act]));
                 const auto label = [&where](const QString &what) {
-                    return tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1, %2")).arg(where, what);
+                    return translated(QT_TRANSLATE_NOOP("CharacterDifference", "%1, %2"))
+                        .arg(where, what);
                 };
                 // Act I is open whatever its byte holds.
                 if (IsActEnabled(a, d, act) != IsActEnabled(b, d, act)) {
@@ -358,7 +363,7 @@ private:
                     for (const QuestFlagBox &box : QuestFlagBoxes) {
                         if ((was & box.flag) == (is & box.flag))
                             continue;
-                        Value(label(tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1, %2"))
+                        Value(label(translated(QT_TRANSLATE_NOOP("CharacterDifference", "%1, %2"))
                                         .arg(quest,
                                              QCoreApplication::translate("Progress", box.caption))),
                               yesNo(was & box.flag), yesNo(is & box.flag));
@@ -650,17 +655,17 @@ public:
 
     const QString yes = yesNo(true);
     const QString no = yesNo(false);
-    const Pattern added{tr(QT_TRANSLATE_NOOP("CharacterDifference", "+ %1 (%2)"))};
-    const Pattern removed{tr(QT_TRANSLATE_NOOP("CharacterDifference", "− %1 (%2)"))};
-    const Pattern moved{tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1: %2 → %3"))};
-    const Pattern changed{tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1 (%2): %3"))};
-    const Pattern field{tr(QT_TRANSLATE_NOOP("CharacterDifference", "%1 %2 → %3"))};
-    const QString comma = tr(QT_TRANSLATE_NOOP("CharacterDifference", ", "));
-    const QString durability = tr(QT_TRANSLATE_NOOP("CharacterDifference", "Durability"));
-    const QString identified = tr(QT_TRANSLATE_NOOP("CharacterDifference", "Identified"));
-    const QString socketed = tr(QT_TRANSLATE_NOOP("CharacterDifference", "Socketed"));
-    const QString quantity = tr(QT_TRANSLATE_NOOP("CharacterDifference", "Quantity"));
-    const QString baseType = tr(QT_TRANSLATE_NOOP("CharacterDifference", "Item base type"));
+    const Pattern added{translated(QT_TRANSLATE_NOOP("CharacterDifference", "+ %1 (%2)"))};
+    const Pattern removed{translated(QT_TRANSLATE_NOOP("CharacterDifference", "− %1 (%2)"))};
+    const Pattern moved{translated(QT_TRANSLATE_NOOP("CharacterDifference", "%1: %2 → %3"))};
+    const Pattern changed{translated(QT_TRANSLATE_NOOP("CharacterDifference", "%1 (%2): %3"))};
+    const Pattern field{translated(QT_TRANSLATE_NOOP("CharacterDifference", "%1 %2 → %3"))};
+    const QString comma = translated(QT_TRANSLATE_NOOP("CharacterDifference", ", "));
+    const QString durability = translated(QT_TRANSLATE_NOOP("CharacterDifference", "Durability"));
+    const QString identified = translated(QT_TRANSLATE_NOOP("CharacterDifference", "Identified"));
+    const QString socketed = translated(QT_TRANSLATE_NOOP("CharacterDifference", "Socketed"));
+    const QString quantity = translated(QT_TRANSLATE_NOOP("CharacterDifference", "Quantity"));
+    const QString baseType = translated(QT_TRANSLATE_NOOP("CharacterDifference", "Item base type"));
 
 private:
     std::array<QString, ItemBaseTypeCount> mNames;
@@ -670,9 +675,9 @@ private:
 void Builder::Items(std::span<const std::uint8_t *const> a, std::span<const std::uint8_t *const> b)
 {
     if (mOld.ItemCount != mNow.ItemCount) {
-        Add(change(tr(QT_TRANSLATE_NOOP("CharacterDifference", "Items")),
+        Add(change(translated(QT_TRANSLATE_NOOP("CharacterDifference", "Items")),
                    QString::number(mOld.ItemCount), QString::number(mNow.ItemCount)),
-            tr(QT_TRANSLATE_NOOP("CharacterDifference", "Items")), Part::ItemCount);
+            translated(QT_TRANSLATE_NOOP("CharacterDifference", "Items")), Part::ItemCount);
         Explain(AtItemCount, 2);
     }
     const auto same = [](const std::uint8_t *x, const std::uint8_t *y) {
@@ -778,8 +783,8 @@ void Builder::Items(std::span<const std::uint8_t *const> a, std::span<const std:
         if (j == Unpaired)
             continue;
         if (!first && j < last) {
-            Add(tr(QT_TRANSLATE_NOOP("CharacterDifference",
-                                     "The items lie in another order in the file.")),
+            Add(translated(QT_TRANSLATE_NOOP("CharacterDifference",
+                                             "The items lie in another order in the file.")),
                 QString(), Part::ItemOrder);
             break;
         }
@@ -827,7 +832,7 @@ CharacterDifference CharacterDifference::Between(const CharacterFixedPart &old,
 QStringList CharacterDifference::Texts() const
 {
     if (mLines.empty())
-        return {tr(QT_TRANSLATE_NOOP("CharacterDifference", "No differences."))};
+        return {translated(QT_TRANSLATE_NOOP("CharacterDifference", "No differences."))};
     QStringList texts;
     texts.reserve(qsizetype(mLines.size()));
     for (const DifferenceLine &line : mLines)
