@@ -1,5 +1,6 @@
 #include "characterdocument.h"
 
+#include "characterdifference.h"
 #include "characterhistory.h"
 
 #include <QCoreApplication>
@@ -125,7 +126,7 @@ bool CharacterDocument::TakeDiskChangeToAsk()
     return true;
 }
 
-void CharacterDocument::ReplaceData(CharacterData &&read)
+void CharacterDocument::ReplaceData(CharacterData &&read, const char *stepName)
 {
     RecordStep();
     ItemList &items = mData.Items;
@@ -149,7 +150,7 @@ void CharacterDocument::ReplaceData(CharacterData &&read)
         mHistory->ItemAdded(mData, i, *added);
     }
     mData.Fixed() = read.Fixed();
-    mHistory->Record(mData);
+    mHistory->Record(mData, 0, stepName);
 }
 
 bool CharacterDocument::Reload()
@@ -160,7 +161,7 @@ bool CharacterDocument::Reload()
     FileReadFacts facts;
     if (!ReadCharacterFile(mFileName, read, &facts))
         return false;
-    ReplaceData(std::move(read));
+    ReplaceData(std::move(read), QT_TRANSLATE_NOOP("CharacterHistory", "Reload"));
     mHistory->MarkSaved(mData);
     RememberRead(facts);
     Tell({ChangedParts(), true});
@@ -174,9 +175,22 @@ bool CharacterDocument::ReadInstead(const QString &path)
     CharacterData read;
     if (!ReadCharacterFile(path, read))
         return false;
-    ReplaceData(std::move(read));
+    ReplaceData(std::move(read), QT_TRANSLATE_NOOP("CharacterHistory", "Restore Backup"));
     Tell({ChangedParts(), true});
     return true;
+}
+
+QStringList CharacterDocument::DifferenceLinesFrom(const QString &path) const
+{
+    CharacterData other;
+    if (!ReadCharacterFile(path.isEmpty() ? mFileName : path, other))
+        return {QCoreApplication::translate("CharacterDocument", "The file cannot be read.")};
+    return CharacterDifference::Between(mData, other).Texts();
+}
+
+QString CharacterDocument::DifferenceFrom(const QString &path) const
+{
+    return DifferenceLinesFrom(path).join(QLatin1Char('\n'));
 }
 
 void CharacterDocument::NoteItemChange(const ItemListEvent &event)
@@ -244,6 +258,16 @@ bool CharacterDocument::CanUndo() const
 bool CharacterDocument::CanRedo() const
 {
     return mHistory->CanRedo();
+}
+
+QString CharacterDocument::UndoName() const
+{
+    return mHistory->UndoName();
+}
+
+QString CharacterDocument::RedoName() const
+{
+    return mHistory->RedoName();
 }
 
 bool CharacterDocument::Undo()

@@ -59,7 +59,7 @@ bool prepare(CharacterDocument &document, const QString &target, SaveQuestions &
     const QString &own = document.FileName();
     bool replacing = false;
     if (!own.isEmpty() && IsSameFile(target, own) && document.ChangedOnDisk()) {
-        if (!questions.ReplaceChangedFile(changedFileQuestion(own)))
+        if (!questions.ReplaceChangedFile(changedFileQuestion(own), document.DifferenceFrom()))
             return false;
         replacing = true;
     }

@@ -75,6 +75,7 @@ constexpr MenuEntry EditEntries[] = {
 };
 constexpr MenuEntry ToolsEntries[] = {
     {C, &F::ToolsCheckItem,        "ToolsCheckItem",        QT_TRANSLATE_NOOP("FrameWindow", "&Check Character..."), QT_TRANSLATE_NOOP("FrameWindow", "Check the character against the game's rules"),                false, &F::ToolsCheckItemClick},
+    {C, &F::ToolsCompareItem,      "ToolsCompareItem",      QT_TRANSLATE_NOOP("FrameWindow", "Compare with &File..."), QT_TRANSLATE_NOOP("FrameWindow", "Show how another character file differs from this character"), false, &F::ToolsCompareItemClick},
 };
 constexpr MenuEntry WindowEntries[] = {
     {C, &F::WindowCascadeItem,     "WindowCascadeItem",     QT_TRANSLATE_NOOP("FrameWindow", "&Cascade"),            QT_TRANSLATE_NOOP("FrameWindow", "Arrange windows to overlap"),                                  true,  &F::WindowCascadeItemClick},
@@ -100,8 +101,8 @@ QString text(const char *design)
     return design ? QCoreApplication::translate("FrameWindow", design) : QString();
 }
 
-// The speed panel's buttons, left to right in three groups with a gap between them: Open
-// and Save; Cut, Copy and Paste; Exit. Each does what its menu item does.
+// The speed panel's buttons, left to right in four groups with a gap between them: Open
+// and Save; Cut, Copy and Paste; Undo and Redo; Exit. Each does what its menu item does.
 struct SpeedButtonDesign {
     QToolButton *FrameWindow::*button;
     const char *name;
@@ -119,7 +120,9 @@ constexpr SpeedButtonDesign SpeedButtons[] = {
     {&F::CutBtn,   "CutBtn",   SpeedGlyph::Cut,   QT_TRANSLATE_NOOP("FrameWindow", "Cut|"),   false, 66,  &F::CutItemClick},
     {&F::CopyBtn,  "CopyBtn",  SpeedGlyph::Copy,  QT_TRANSLATE_NOOP("FrameWindow", "Copy|"),  false, 91,  &F::CopyItemClick},
     {&F::PasteBtn, "PasteBtn", SpeedGlyph::Paste, QT_TRANSLATE_NOOP("FrameWindow", "Paste|"), false, 116, &F::PasteItemClick},
-    {&F::ExitBtn,  "ExitBtn",  SpeedGlyph::Exit,  QT_TRANSLATE_NOOP("FrameWindow", "Exit|"),  true,  149, &F::FileExitItemClick},
+    {&F::UndoBtn,  "UndoBtn",  SpeedGlyph::Undo,  QT_TRANSLATE_NOOP("FrameWindow", "Undo|"),  false, 149, &F::EditUndoItemClick},
+    {&F::RedoBtn,  "RedoBtn",  SpeedGlyph::Redo,  QT_TRANSLATE_NOOP("FrameWindow", "Redo|"),  false, 174, &F::EditRedoItemClick},
+    {&F::ExitBtn,  "ExitBtn",  SpeedGlyph::Exit,  QT_TRANSLATE_NOOP("FrameWindow", "Exit|"),  true,  207, &F::FileExitItemClick},
 };
 // clang-format on
 
@@ -223,7 +226,7 @@ void FrameWindow::CreateSpeedPanel()
     addToolBar(Qt::TopToolBarArea, SpeedPanel);
 
     auto *buttons = new QWidget(SpeedPanel);
-    buttons->setFixedSize(178, 29);
+    buttons->setFixedSize(236, 29);
     for (const SpeedButtonDesign &design : SpeedButtons) {
         QToolButton *button = speedButton(buttons, design);
         this->*design.button = button;
