@@ -40,10 +40,139 @@
     </message>
 </context>
 <context>
+    <name>CharacterDifference</name>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>1 other byte differs.</source>
+        <translation>1 weiteres Byte unterscheidet sich.</translation>
+    </message>
+    <message>
+        <source>Other bytes</source>
+        <translation>Weitere Bytes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes differ.</source>
+        <translation>
+            <numerusform>%n weiteres Byte unterscheidet sich.</numerusform>
+            <numerusform>%n weitere Bytes unterscheiden sich.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Skill %1</source>
+        <translation>Fertigkeit %1</translation>
+    </message>
+    <message>
+        <source>%1, Act %2</source>
+        <translation>%1, Akt %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>+ %1 (%2)</source>
+        <translation>+ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>− %1 (%2)</source>
+        <translation>− %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Durability</source>
+        <translation>Haltbarkeit</translation>
+    </message>
+    <message>
+        <source>Identified</source>
+        <translation>Identifiziert</translation>
+    </message>
+    <message>
+        <source>Socketed</source>
+        <translation>Gesockelt</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Item base type</source>
+        <translation>Basistyp</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Gegenstände</translation>
+    </message>
+    <message>
+        <source>The items lie in another order in the file.</source>
+        <translation>Die Gegenstände liegen in der Datei in einer anderen Reihenfolge vor.</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Keine Unterschiede.</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>%1 verschieben</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>%1 ändern</translation>
+    </message>
+    <message>
+        <source>Item order</source>
+        <translation>Reihenfolge der Gegenstände</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n Änderung</numerusform>
+            <numerusform>%n Änderungen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CharacterDocument</name>
     <message>
         <source>This file ends early: saving adds the missing %1 bytes as zeros.</source>
         <translation>Diese Datei endet zu früh: Beim Speichern werden die fehlenden %1 Bytes mit Nullen aufgefüllt.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -79,6 +208,17 @@
     <message>
         <source>The character was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
         <translation>Der Charakter wurde gespeichert, aber das System konnte nicht bestätigen, dass er auf dem Datenträger angekommen ist (%1). Bei einem Stromausfall könnte dieser Speicherstand jetzt verloren gehen.</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterHistory</name>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -152,50 +292,6 @@
         <translation>%1  %2 Bytes</translation>
     </message>
     <message>
-        <source>Quest Started</source>
-        <translation>Begonnen</translation>
-    </message>
-    <message>
-        <source>Completion Flag 1</source>
-        <translation>Abschluss-Flag 1</translation>
-    </message>
-    <message>
-        <source>Completion Flag 2</source>
-        <translation>Abschluss-Flag 2</translation>
-    </message>
-    <message>
-        <source>Return for reward (free imbues and hirelings:)</source>
-        <translation>Belohnung abholen (gratis Verzauberung und Söldner:)</translation>
-    </message>
-    <message>
-        <source>Stage 1 (for multi-part quests)</source>
-        <translation>Schritt 1 (mehrteilige Quests)</translation>
-    </message>
-    <message>
-        <source>Stage 2</source>
-        <translation>Schritt 2</translation>
-    </message>
-    <message>
-        <source>Stage 3</source>
-        <translation>Schritt 3</translation>
-    </message>
-    <message>
-        <source>Stage 4</source>
-        <translation>Schritt 4</translation>
-    </message>
-    <message>
-        <source>Stage 5</source>
-        <translation>Schritt 5</translation>
-    </message>
-    <message>
-        <source>Stage 6</source>
-        <translation>Schritt 6</translation>
-    </message>
-    <message>
-        <source>Quest Completed (multiplayer)</source>
-        <translation>Quest abgeschlossen (Mehrspieler)</translation>
-    </message>
-    <message>
         <source>Acts and Waypoints</source>
         <translation>Akte und Wegpunkte</translation>
     </message>
@@ -206,10 +302,6 @@
     <message>
         <source>Difficulty:</source>
         <translation>Grad:</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Quest Status</source>
@@ -236,104 +328,8 @@
         <translation>Goldmenge zu hoch</translation>
     </message>
     <message>
-        <source>Character Name:</source>
-        <translation>Charaktername:</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <translation>Stufe:</translation>
-    </message>
-    <message>
-        <source>Level shown on char select screen:</source>
-        <translation>Stufe in der Charakterauswahl:</translation>
-    </message>
-    <message>
-        <source>Difficulty allowed:</source>
-        <translation>Max. Schwierigkeit:</translation>
-    </message>
-    <message>
-        <source>Experience:</source>
-        <translation>Erfahrung:</translation>
-    </message>
-    <message>
-        <source>Class:</source>
-        <translation>Klasse:</translation>
-    </message>
-    <message>
-        <source>Available Stat Points</source>
-        <translation>Freie Attributpunkte</translation>
-    </message>
-    <message>
-        <source>Strength:</source>
-        <translation>Stärke:</translation>
-    </message>
-    <message>
-        <source>Energy:</source>
-        <translation>Energie:</translation>
-    </message>
-    <message>
-        <source>Dexterity:</source>
-        <translation>Geschick:</translation>
-    </message>
-    <message>
-        <source>Vitality:</source>
-        <translation>Vitalität:</translation>
-    </message>
-    <message>
-        <source>Life:</source>
-        <translation>Leben:</translation>
-    </message>
-    <message>
-        <source>MaxLife:</source>
-        <translation>MaxLeben</translation>
-    </message>
-    <message>
-        <source>Mana:</source>
-        <translation>Mana:</translation>
-    </message>
-    <message>
-        <source>MaxMana:</source>
-        <translation>MaxMana</translation>
-    </message>
-    <message>
-        <source>Stamina:</source>
-        <translation>Ausdauer:</translation>
-    </message>
-    <message>
-        <source>MaxStamina</source>
-        <translation>Max. Ausdauer</translation>
-    </message>
-    <message>
-        <source>Gold on person:</source>
-        <translation>Gold bei sich:</translation>
-    </message>
-    <message>
-        <source>Gold in stash:</source>
-        <translation>Gold in Truhe:</translation>
-    </message>
-    <message>
-        <source>Available Skill Points:</source>
-        <translation>Fertigkeitspunkte:</translation>
-    </message>
-    <message>
-        <source>Current Skill Levels:</source>
-        <translation>Fertigkeitsstufen:</translation>
-    </message>
-    <message>
-        <source>Skill level</source>
-        <translation>Fertigkeitsstufe</translation>
-    </message>
-    <message>
         <source>Note: exp and level must match or game will crash when you kill something</source>
         <translation>Hinweis: Stimmen EP und Stufe nicht überein, stürzt das Spiel beim Töten ab</translation>
-    </message>
-    <message>
-        <source>Hardcore</source>
-        <translation>Hardcore</translation>
-    </message>
-    <message>
-        <source>Has died</source>
-        <translation>Gestorben</translation>
     </message>
     <message>
         <source>Match</source>
@@ -342,6 +338,29 @@
     <message>
         <source>Set the experience to the least that the level needs</source>
         <translation>Erfahrung auf das Minimum setzen, das die Stufe erfordert</translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 compared with %2</source>
+        <translation>%1 im Vergleich mit %2</translation>
     </message>
 </context>
 <context>
@@ -652,6 +671,46 @@ Qt %2</translation>
         <source>About Quillmark</source>
         <translation>Über Quillmark</translation>
     </message>
+    <message>
+        <source>Compare with &amp;File...</source>
+        <translation>Mit &amp;Datei vergleichen...</translation>
+    </message>
+    <message>
+        <source>Show how another character file differs from this character</source>
+        <translation>Anzeigen, wie sich eine andere Charakterdatei von diesem Charakter unterscheidet</translation>
+    </message>
+    <message>
+        <source>Undo|</source>
+        <translation>Rückgängig|</translation>
+    </message>
+    <message>
+        <source>Redo|</source>
+        <translation>Wiederherstellen|</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Select the character file to compare with</source>
+        <translation>Charakterdatei zum Vergleichen auswählen</translation>
+    </message>
 </context>
 <context>
     <name>GameRules</name>
@@ -725,6 +784,74 @@ Qt %2</translation>
     <message>
         <source>Gemmed</source>
         <translation>Mit Edelsteinen</translation>
+    </message>
+    <message>
+        <source>Head slot</source>
+        <translation>Platz: Kopf</translation>
+    </message>
+    <message>
+        <source>Amulet slot</source>
+        <translation>Platz: Amulett</translation>
+    </message>
+    <message>
+        <source>Chest slot</source>
+        <translation>Platz: Brust</translation>
+    </message>
+    <message>
+        <source>Weapon slot</source>
+        <translation>Platz: Waffe</translation>
+    </message>
+    <message>
+        <source>Shield slot</source>
+        <translation>Schildplatz</translation>
+    </message>
+    <message>
+        <source>Ring slot 1</source>
+        <translation>Ringplatz 1</translation>
+    </message>
+    <message>
+        <source>Ring slot 2</source>
+        <translation>Ringplatz 2</translation>
+    </message>
+    <message>
+        <source>Belt slot</source>
+        <translation>Platz: Gürtel</translation>
+    </message>
+    <message>
+        <source>Feet slot</source>
+        <translation>Fußplatz</translation>
+    </message>
+    <message>
+        <source>Hand slot</source>
+        <translation>Platz: Hände</translation>
+    </message>
+    <message>
+        <source>Stash</source>
+        <translation>Truhe</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Belt</source>
+        <translation>Gürtel</translation>
+    </message>
+    <message>
+        <source>Horadric Cube</source>
+        <translation>Horadric Cube</translation>
+    </message>
+    <message>
+        <source>Equipped, slot %1</source>
+        <translation>Ausgerüstet, Platz %1</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>ohne Platz</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, Zeile %2, Spalte %3</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1127,68 @@ Möchten Sie sie trotzdem öffnen?</translation>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Quest Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Completion Flag 1</source>
+        <translation>Abschluss-Flag 1</translation>
+    </message>
+    <message>
+        <source>Completion Flag 2</source>
+        <translation>Abschluss-Flag 2</translation>
+    </message>
+    <message>
+        <source>Return for reward (free imbues and hirelings:)</source>
+        <translation>Belohnung abholen (gratis Verzauberung und Söldner:)</translation>
+    </message>
+    <message>
+        <source>Stage 1 (for multi-part quests)</source>
+        <translation>Schritt 1 (mehrteilige Quests)</translation>
+    </message>
+    <message>
+        <source>Stage 2</source>
+        <translation>Schritt 2</translation>
+    </message>
+    <message>
+        <source>Stage 3</source>
+        <translation>Schritt 3</translation>
+    </message>
+    <message>
+        <source>Stage 4</source>
+        <translation>Schritt 4</translation>
+    </message>
+    <message>
+        <source>Stage 5</source>
+        <translation>Schritt 5</translation>
+    </message>
+    <message>
+        <source>Stage 6</source>
+        <translation>Schritt 6</translation>
+    </message>
+    <message>
+        <source>Quest Completed (multiplayer)</source>
+        <translation>Quest abgeschlossen (Mehrspieler)</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Hardcore</source>
+        <translation>Hardcore</translation>
+    </message>
+    <message>
+        <source>Has died</source>
+        <translation>Gestorben</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
@@ -1058,6 +1247,101 @@ Trotzdem speichern?</translation>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
         <translation>Windows erlaubt Programmen ohne Administratorrechte nicht, hier zu schreiben. Speichern Sie den Charakter dort, wo das Spiel seine eigene Kopie ablegt (in seinem VirtualStore-Ordner), oder führen Sie Quillmark als Administrator aus.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Level %1 holds at most %2 gold; %3 is stored.</source>
+        <translation>Stufe %1 erlaubt höchstens %2 Gold; gespeichert sind %3.</translation>
+    </message>
+    <message>
+        <source>Character Name:</source>
+        <translation>Charaktername:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Stufe:</translation>
+    </message>
+    <message>
+        <source>Level shown on char select screen:</source>
+        <translation>Stufe in der Charakterauswahl:</translation>
+    </message>
+    <message>
+        <source>Difficulty allowed:</source>
+        <translation>Max. Schwierigkeit:</translation>
+    </message>
+    <message>
+        <source>Experience:</source>
+        <translation>Erfahrung:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Klasse:</translation>
+    </message>
+    <message>
+        <source>Available Stat Points</source>
+        <translation>Freie Attributpunkte</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>Energy:</source>
+        <translation>Energie:</translation>
+    </message>
+    <message>
+        <source>Dexterity:</source>
+        <translation>Geschick:</translation>
+    </message>
+    <message>
+        <source>Vitality:</source>
+        <translation>Vitalität:</translation>
+    </message>
+    <message>
+        <source>Life:</source>
+        <translation>Leben:</translation>
+    </message>
+    <message>
+        <source>MaxLife:</source>
+        <translation>MaxLeben</translation>
+    </message>
+    <message>
+        <source>Mana:</source>
+        <translation>Mana:</translation>
+    </message>
+    <message>
+        <source>MaxMana:</source>
+        <translation>MaxMana</translation>
+    </message>
+    <message>
+        <source>Stamina:</source>
+        <translation>Ausdauer:</translation>
+    </message>
+    <message>
+        <source>MaxStamina</source>
+        <translation>Max. Ausdauer</translation>
+    </message>
+    <message>
+        <source>Gold on person:</source>
+        <translation>Gold bei sich:</translation>
+    </message>
+    <message>
+        <source>Gold in stash:</source>
+        <translation>Gold in Truhe:</translation>
+    </message>
+    <message>
+        <source>Available Skill Points:</source>
+        <translation>Fertigkeitspunkte:</translation>
+    </message>
+    <message>
+        <source>Current Skill Levels:</source>
+        <translation>Fertigkeitsstufen:</translation>
+    </message>
+    <message>
+        <source>Skill level</source>
+        <translation>Fertigkeitsstufe</translation>
     </message>
 </context>
 </TS>

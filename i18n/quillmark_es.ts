@@ -40,10 +40,139 @@
     </message>
 </context>
 <context>
+    <name>CharacterDifference</name>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>1 other byte differs.</source>
+        <translation>Difiere 1 byte más.</translation>
+    </message>
+    <message>
+        <source>Other bytes</source>
+        <translation>Otros bytes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes differ.</source>
+        <translation>
+            <numerusform>Difiere %n byte más.</numerusform>
+            <numerusform>Difieren %n bytes más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Skill %1</source>
+        <translation>Habilidad %1</translation>
+    </message>
+    <message>
+        <source>%1, Act %2</source>
+        <translation>%1, Acto %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>+ %1 (%2)</source>
+        <translation>+ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>− %1 (%2)</source>
+        <translation>− %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Durability</source>
+        <translation>Durabilidad</translation>
+    </message>
+    <message>
+        <source>Identified</source>
+        <translation>Identificado</translation>
+    </message>
+    <message>
+        <source>Socketed</source>
+        <translation>Con engarces</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Item base type</source>
+        <translation>Tipo base</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Objetos</translation>
+    </message>
+    <message>
+        <source>The items lie in another order in the file.</source>
+        <translation>Los objetos están en otro orden en el archivo.</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>No hay diferencias.</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Añadir %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Mover %1</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Cambiar %1</translation>
+    </message>
+    <message>
+        <source>Item order</source>
+        <translation>Orden de los objetos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n cambio</numerusform>
+            <numerusform>%n cambios</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CharacterDocument</name>
     <message>
         <source>This file ends early: saving adds the missing %1 bytes as zeros.</source>
         <translation>Este archivo termina antes de tiempo: al guardar se añadirán como ceros los %1 bytes que faltan.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>No se puede leer el archivo.</translation>
     </message>
 </context>
 <context>
@@ -79,6 +208,17 @@
     <message>
         <source>The character was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
         <translation>El personaje se guardó, pero el sistema no pudo confirmar que llegara al disco (%1). Un corte de luz ahora podría hacer que se pierda este guardado.</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterHistory</name>
+    <message>
+        <source>Reload</source>
+        <translation>Volver a cargar</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurar copia de seguridad</translation>
     </message>
 </context>
 <context>
@@ -152,50 +292,6 @@
         <translation>%1  %2 bytes</translation>
     </message>
     <message>
-        <source>Quest Started</source>
-        <translation>Iniciada</translation>
-    </message>
-    <message>
-        <source>Completion Flag 1</source>
-        <translation>Marca de fin 1</translation>
-    </message>
-    <message>
-        <source>Completion Flag 2</source>
-        <translation>Marca de fin 2</translation>
-    </message>
-    <message>
-        <source>Return for reward (free imbues and hirelings:)</source>
-        <translation>Volver por la recompensa (imbuir gratis, mercenarios:)</translation>
-    </message>
-    <message>
-        <source>Stage 1 (for multi-part quests)</source>
-        <translation>Etapa 1 (misiones por etapas)</translation>
-    </message>
-    <message>
-        <source>Stage 2</source>
-        <translation>Etapa 2</translation>
-    </message>
-    <message>
-        <source>Stage 3</source>
-        <translation>Etapa 3</translation>
-    </message>
-    <message>
-        <source>Stage 4</source>
-        <translation>Etapa 4</translation>
-    </message>
-    <message>
-        <source>Stage 5</source>
-        <translation>Etapa 5</translation>
-    </message>
-    <message>
-        <source>Stage 6</source>
-        <translation>Etapa 6</translation>
-    </message>
-    <message>
-        <source>Quest Completed (multiplayer)</source>
-        <translation>Misión completada (multijugador)</translation>
-    </message>
-    <message>
         <source>Acts and Waypoints</source>
         <translation>Actos y puntos de ruta</translation>
     </message>
@@ -206,10 +302,6 @@
     <message>
         <source>Difficulty:</source>
         <translation>Dificultad:</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Activado</translation>
     </message>
     <message>
         <source>Quest Status</source>
@@ -236,104 +328,8 @@
         <translation>Cantidad de oro demasiado alta</translation>
     </message>
     <message>
-        <source>Character Name:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <translation>Nivel:</translation>
-    </message>
-    <message>
-        <source>Level shown on char select screen:</source>
-        <translation>Nivel en la selección de personaje:</translation>
-    </message>
-    <message>
-        <source>Difficulty allowed:</source>
-        <translation>Dificultad máx.:</translation>
-    </message>
-    <message>
-        <source>Experience:</source>
-        <translation>Exp.:</translation>
-    </message>
-    <message>
-        <source>Class:</source>
-        <translation>Clase:</translation>
-    </message>
-    <message>
-        <source>Available Stat Points</source>
-        <translation>Ptos. de atributo libres</translation>
-    </message>
-    <message>
-        <source>Strength:</source>
-        <translation>Fuerza:</translation>
-    </message>
-    <message>
-        <source>Energy:</source>
-        <translation>Energía:</translation>
-    </message>
-    <message>
-        <source>Dexterity:</source>
-        <translation>Destreza:</translation>
-    </message>
-    <message>
-        <source>Vitality:</source>
-        <translation>Vitalidad:</translation>
-    </message>
-    <message>
-        <source>Life:</source>
-        <translation>Vida:</translation>
-    </message>
-    <message>
-        <source>MaxLife:</source>
-        <translation>Vida máx</translation>
-    </message>
-    <message>
-        <source>Mana:</source>
-        <translation>Maná:</translation>
-    </message>
-    <message>
-        <source>MaxMana:</source>
-        <translation>Maná máx</translation>
-    </message>
-    <message>
-        <source>Stamina:</source>
-        <translation>Aguante:</translation>
-    </message>
-    <message>
-        <source>MaxStamina</source>
-        <translation>Aguante máx.</translation>
-    </message>
-    <message>
-        <source>Gold on person:</source>
-        <translation>Oro que lleva:</translation>
-    </message>
-    <message>
-        <source>Gold in stash:</source>
-        <translation>Oro en el alijo:</translation>
-    </message>
-    <message>
-        <source>Available Skill Points:</source>
-        <translation>Ptos. habilidad libres:</translation>
-    </message>
-    <message>
-        <source>Current Skill Levels:</source>
-        <translation>Niveles de habilidad:</translation>
-    </message>
-    <message>
-        <source>Skill level</source>
-        <translation>Nivel de habilidad</translation>
-    </message>
-    <message>
         <source>Note: exp and level must match or game will crash when you kill something</source>
         <translation>Nota: experiencia y nivel deben coincidir o el juego se colgará al matar algo</translation>
-    </message>
-    <message>
-        <source>Hardcore</source>
-        <translation>Hardcore</translation>
-    </message>
-    <message>
-        <source>Has died</source>
-        <translation>Ha muerto</translation>
     </message>
     <message>
         <source>Match</source>
@@ -342,6 +338,29 @@
     <message>
         <source>Set the experience to the least that the level needs</source>
         <translation>Fijar la experiencia en el mínimo que requiere el nivel</translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>Differences</source>
+        <translation>Diferencias</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 compared with %2</source>
+        <translation>%1 comparado con %2</translation>
     </message>
 </context>
 <context>
@@ -652,6 +671,46 @@ Qt %2</translation>
         <source>About Quillmark</source>
         <translation>Acerca de Quillmark</translation>
     </message>
+    <message>
+        <source>Compare with &amp;File...</source>
+        <translation>Comparar con &amp;archivo...</translation>
+    </message>
+    <message>
+        <source>Show how another character file differs from this character</source>
+        <translation>Mostrar en qué se diferencia otro archivo de personaje de este personaje</translation>
+    </message>
+    <message>
+        <source>Undo|</source>
+        <translation>Deshacer|</translation>
+    </message>
+    <message>
+        <source>Redo|</source>
+        <translation>Rehacer|</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Select the character file to compare with</source>
+        <translation>Seleccione el archivo de personaje con el que desea comparar</translation>
+    </message>
 </context>
 <context>
     <name>GameRules</name>
@@ -725,6 +784,74 @@ Qt %2</translation>
     <message>
         <source>Gemmed</source>
         <translation>Con gemas</translation>
+    </message>
+    <message>
+        <source>Head slot</source>
+        <translation>Casilla de cabeza</translation>
+    </message>
+    <message>
+        <source>Amulet slot</source>
+        <translation>Casilla de amuleto</translation>
+    </message>
+    <message>
+        <source>Chest slot</source>
+        <translation>Casilla de torso</translation>
+    </message>
+    <message>
+        <source>Weapon slot</source>
+        <translation>Casilla de arma</translation>
+    </message>
+    <message>
+        <source>Shield slot</source>
+        <translation>Casilla de escudo</translation>
+    </message>
+    <message>
+        <source>Ring slot 1</source>
+        <translation>Casilla de anillo 1</translation>
+    </message>
+    <message>
+        <source>Ring slot 2</source>
+        <translation>Casilla de anillo 2</translation>
+    </message>
+    <message>
+        <source>Belt slot</source>
+        <translation>Casilla de cinturón</translation>
+    </message>
+    <message>
+        <source>Feet slot</source>
+        <translation>Casilla de pies</translation>
+    </message>
+    <message>
+        <source>Hand slot</source>
+        <translation>Casilla de manos</translation>
+    </message>
+    <message>
+        <source>Stash</source>
+        <translation>Alijo</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Belt</source>
+        <translation>Cinturón</translation>
+    </message>
+    <message>
+        <source>Horadric Cube</source>
+        <translation>Horadric Cube</translation>
+    </message>
+    <message>
+        <source>Equipped, slot %1</source>
+        <translation>Equipado, casilla %1</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>sin ubicación</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, fila %2, columna %3</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1127,68 @@ Open it anyway?</source>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Quest Started</source>
+        <translation>Iniciada</translation>
+    </message>
+    <message>
+        <source>Completion Flag 1</source>
+        <translation>Marca de fin 1</translation>
+    </message>
+    <message>
+        <source>Completion Flag 2</source>
+        <translation>Marca de fin 2</translation>
+    </message>
+    <message>
+        <source>Return for reward (free imbues and hirelings:)</source>
+        <translation>Volver por la recompensa (imbuir gratis, mercenarios:)</translation>
+    </message>
+    <message>
+        <source>Stage 1 (for multi-part quests)</source>
+        <translation>Etapa 1 (misiones por etapas)</translation>
+    </message>
+    <message>
+        <source>Stage 2</source>
+        <translation>Etapa 2</translation>
+    </message>
+    <message>
+        <source>Stage 3</source>
+        <translation>Etapa 3</translation>
+    </message>
+    <message>
+        <source>Stage 4</source>
+        <translation>Etapa 4</translation>
+    </message>
+    <message>
+        <source>Stage 5</source>
+        <translation>Etapa 5</translation>
+    </message>
+    <message>
+        <source>Stage 6</source>
+        <translation>Etapa 6</translation>
+    </message>
+    <message>
+        <source>Quest Completed (multiplayer)</source>
+        <translation>Misión completada (multijugador)</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Hardcore</source>
+        <translation>Hardcore</translation>
+    </message>
+    <message>
+        <source>Has died</source>
+        <translation>Ha muerto</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
@@ -1058,6 +1247,101 @@ Save anyway?</source>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
         <translation>Windows no permite que los programas escriban aquí sin permisos de administrador. Guarde el personaje donde el juego guarda su propia copia (su carpeta VirtualStore) o ejecute Quillmark como administrador.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Level %1 holds at most %2 gold; %3 is stored.</source>
+        <translation>El nivel %1 admite como máximo %2 de oro; el valor guardado es %3.</translation>
+    </message>
+    <message>
+        <source>Character Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Level shown on char select screen:</source>
+        <translation>Nivel en la selección de personaje:</translation>
+    </message>
+    <message>
+        <source>Difficulty allowed:</source>
+        <translation>Dificultad máx.:</translation>
+    </message>
+    <message>
+        <source>Experience:</source>
+        <translation>Exp.:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Clase:</translation>
+    </message>
+    <message>
+        <source>Available Stat Points</source>
+        <translation>Ptos. de atributo libres</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Fuerza:</translation>
+    </message>
+    <message>
+        <source>Energy:</source>
+        <translation>Energía:</translation>
+    </message>
+    <message>
+        <source>Dexterity:</source>
+        <translation>Destreza:</translation>
+    </message>
+    <message>
+        <source>Vitality:</source>
+        <translation>Vitalidad:</translation>
+    </message>
+    <message>
+        <source>Life:</source>
+        <translation>Vida:</translation>
+    </message>
+    <message>
+        <source>MaxLife:</source>
+        <translation>Vida máx</translation>
+    </message>
+    <message>
+        <source>Mana:</source>
+        <translation>Maná:</translation>
+    </message>
+    <message>
+        <source>MaxMana:</source>
+        <translation>Maná máx</translation>
+    </message>
+    <message>
+        <source>Stamina:</source>
+        <translation>Aguante:</translation>
+    </message>
+    <message>
+        <source>MaxStamina</source>
+        <translation>Aguante máx.</translation>
+    </message>
+    <message>
+        <source>Gold on person:</source>
+        <translation>Oro que lleva:</translation>
+    </message>
+    <message>
+        <source>Gold in stash:</source>
+        <translation>Oro en el alijo:</translation>
+    </message>
+    <message>
+        <source>Available Skill Points:</source>
+        <translation>Ptos. habilidad libres:</translation>
+    </message>
+    <message>
+        <source>Current Skill Levels:</source>
+        <translation>Niveles de habilidad:</translation>
+    </message>
+    <message>
+        <source>Skill level</source>
+        <translation>Nivel de habilidad</translation>
     </message>
 </context>
 </TS>

@@ -40,10 +40,139 @@
     </message>
 </context>
 <context>
+    <name>CharacterDifference</name>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1&#xa0;: %2 → %3</translation>
+    </message>
+    <message>
+        <source>1 other byte differs.</source>
+        <translation>1 autre octet diffère.</translation>
+    </message>
+    <message>
+        <source>Other bytes</source>
+        <translation>Autres octets</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes differ.</source>
+        <translation>
+            <numerusform>%n autre octet diffère.</numerusform>
+            <numerusform>%n autres octets diffèrent.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Skill %1</source>
+        <translation>Compétence %1</translation>
+    </message>
+    <message>
+        <source>%1, Act %2</source>
+        <translation>%1, Acte %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>+ %1 (%2)</source>
+        <translation>+ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>− %1 (%2)</source>
+        <translation>− %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2)&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Durability</source>
+        <translation>Durabilité</translation>
+    </message>
+    <message>
+        <source>Identified</source>
+        <translation>Identifié</translation>
+    </message>
+    <message>
+        <source>Socketed</source>
+        <translation>Avec châsses</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Item base type</source>
+        <translation>Type de base</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>The items lie in another order in the file.</source>
+        <translation>Les objets sont rangés dans un autre ordre dans le fichier.</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Aucune différence.</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Ajouter %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Déplacer %1</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Modifier %1</translation>
+    </message>
+    <message>
+        <source>Item order</source>
+        <translation>Ordre des objets</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n modification</numerusform>
+            <numerusform>%n modifications</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CharacterDocument</name>
     <message>
         <source>This file ends early: saving adds the missing %1 bytes as zeros.</source>
         <translation>Ce fichier se termine trop tôt&#xa0;: l&apos;enregistrement ajoutera les %1 octets manquants sous forme de zéros.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -79,6 +208,17 @@
     <message>
         <source>The character was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
         <translation>Le personnage a été enregistré, mais le système n&apos;a pas pu confirmer qu&apos;il a bien atteint le disque (%1). Une coupure de courant maintenant pourrait faire perdre cet enregistrement.</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterHistory</name>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurer une copie de secours</translation>
     </message>
 </context>
 <context>
@@ -152,50 +292,6 @@
         <translation>%1  %2 octets</translation>
     </message>
     <message>
-        <source>Quest Started</source>
-        <translation>Quête lancée</translation>
-    </message>
-    <message>
-        <source>Completion Flag 1</source>
-        <translation>Achèvement 1</translation>
-    </message>
-    <message>
-        <source>Completion Flag 2</source>
-        <translation>Achèvement 2</translation>
-    </message>
-    <message>
-        <source>Return for reward (free imbues and hirelings:)</source>
-        <translation>Revenir pour la récompense (imprégnation, mercenaires&#xa0;:)</translation>
-    </message>
-    <message>
-        <source>Stage 1 (for multi-part quests)</source>
-        <translation>Étape 1 (quêtes à étapes)</translation>
-    </message>
-    <message>
-        <source>Stage 2</source>
-        <translation>Étape 2</translation>
-    </message>
-    <message>
-        <source>Stage 3</source>
-        <translation>Étape 3</translation>
-    </message>
-    <message>
-        <source>Stage 4</source>
-        <translation>Étape 4</translation>
-    </message>
-    <message>
-        <source>Stage 5</source>
-        <translation>Étape 5</translation>
-    </message>
-    <message>
-        <source>Stage 6</source>
-        <translation>Étape 6</translation>
-    </message>
-    <message>
-        <source>Quest Completed (multiplayer)</source>
-        <translation>Quête terminée (multijoueur)</translation>
-    </message>
-    <message>
         <source>Acts and Waypoints</source>
         <translation>Actes et points de passage</translation>
     </message>
@@ -206,10 +302,6 @@
     <message>
         <source>Difficulty:</source>
         <translation>Difficulté&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Activé</translation>
     </message>
     <message>
         <source>Quest Status</source>
@@ -236,104 +328,8 @@
         <translation>Montant d&apos;or trop élevé</translation>
     </message>
     <message>
-        <source>Character Name:</source>
-        <translation>Nom&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <translation>Niv.&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Level shown on char select screen:</source>
-        <translation>Niveau à l&apos;écran de sélection&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Difficulty allowed:</source>
-        <translation>Difficulté permise&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Experience:</source>
-        <translation>Exp.&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Class:</source>
-        <translation>Classe&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Available Stat Points</source>
-        <translation>Points d&apos;attribut libres</translation>
-    </message>
-    <message>
-        <source>Strength:</source>
-        <translation>Force&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Energy:</source>
-        <translation>Énergie&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Dexterity:</source>
-        <translation>Dextérité&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Vitality:</source>
-        <translation>Vitalité&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Life:</source>
-        <translation>Vie&#xa0;:</translation>
-    </message>
-    <message>
-        <source>MaxLife:</source>
-        <translation>Vie max</translation>
-    </message>
-    <message>
-        <source>Mana:</source>
-        <translation>Mana&#xa0;:</translation>
-    </message>
-    <message>
-        <source>MaxMana:</source>
-        <translation>Mana max</translation>
-    </message>
-    <message>
-        <source>Stamina:</source>
-        <translation>Endur.&#xa0;:</translation>
-    </message>
-    <message>
-        <source>MaxStamina</source>
-        <translation>Endurance max.</translation>
-    </message>
-    <message>
-        <source>Gold on person:</source>
-        <translation>Or sur soi&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Gold in stash:</source>
-        <translation>Or au coffre&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Available Skill Points:</source>
-        <translation>Points de comp. libres&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Current Skill Levels:</source>
-        <translation>Niv. de compétence&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Skill level</source>
-        <translation>Niveau de compétence</translation>
-    </message>
-    <message>
         <source>Note: exp and level must match or game will crash when you kill something</source>
         <translation>Note&#xa0;: XP et niveau doivent concorder, ou le jeu plante quand vous tuez un monstre</translation>
-    </message>
-    <message>
-        <source>Hardcore</source>
-        <translation>Hardcore</translation>
-    </message>
-    <message>
-        <source>Has died</source>
-        <translation>Est mort</translation>
     </message>
     <message>
         <source>Match</source>
@@ -342,6 +338,29 @@
     <message>
         <source>Set the experience to the least that the level needs</source>
         <translation>Régler l&apos;expérience sur le minimum requis pour ce niveau</translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>Differences</source>
+        <translation>Différences</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 compared with %2</source>
+        <translation>%1 comparé à %2</translation>
     </message>
 </context>
 <context>
@@ -652,6 +671,46 @@ Qt %2</translation>
         <source>About Quillmark</source>
         <translation>À propos de Quillmark</translation>
     </message>
+    <message>
+        <source>Compare with &amp;File...</source>
+        <translation>Comparer avec un &amp;fichier...</translation>
+    </message>
+    <message>
+        <source>Show how another character file differs from this character</source>
+        <translation>Afficher en quoi un autre fichier de personnage diffère de ce personnage</translation>
+    </message>
+    <message>
+        <source>Undo|</source>
+        <translation>Annuler|</translation>
+    </message>
+    <message>
+        <source>Redo|</source>
+        <translation>Rétablir|</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Select the character file to compare with</source>
+        <translation>Sélectionner le fichier de personnage à comparer</translation>
+    </message>
 </context>
 <context>
     <name>GameRules</name>
@@ -725,6 +784,74 @@ Qt %2</translation>
     <message>
         <source>Gemmed</source>
         <translation>Serti de gemmes</translation>
+    </message>
+    <message>
+        <source>Head slot</source>
+        <translation>Emplacement de tête</translation>
+    </message>
+    <message>
+        <source>Amulet slot</source>
+        <translation>Emplacement d&apos;amulette</translation>
+    </message>
+    <message>
+        <source>Chest slot</source>
+        <translation>Emplacement de torse</translation>
+    </message>
+    <message>
+        <source>Weapon slot</source>
+        <translation>Emplacement d&apos;arme</translation>
+    </message>
+    <message>
+        <source>Shield slot</source>
+        <translation>Emplacement de bouclier</translation>
+    </message>
+    <message>
+        <source>Ring slot 1</source>
+        <translation>Emplacement d&apos;anneau 1</translation>
+    </message>
+    <message>
+        <source>Ring slot 2</source>
+        <translation>Emplacement d&apos;anneau 2</translation>
+    </message>
+    <message>
+        <source>Belt slot</source>
+        <translation>Emplacement de ceinture</translation>
+    </message>
+    <message>
+        <source>Feet slot</source>
+        <translation>Emplacement des pieds</translation>
+    </message>
+    <message>
+        <source>Hand slot</source>
+        <translation>Emplacement des mains</translation>
+    </message>
+    <message>
+        <source>Stash</source>
+        <translation>Coffre</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <source>Belt</source>
+        <translation>Ceinture</translation>
+    </message>
+    <message>
+        <source>Horadric Cube</source>
+        <translation>Horadric Cube</translation>
+    </message>
+    <message>
+        <source>Equipped, slot %1</source>
+        <translation>Équipé, emplacement %1</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>aucun emplacement</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, ligne %2, colonne %3</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1127,68 @@ L&apos;ouvrir quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Quest Started</source>
+        <translation>Quête lancée</translation>
+    </message>
+    <message>
+        <source>Completion Flag 1</source>
+        <translation>Achèvement 1</translation>
+    </message>
+    <message>
+        <source>Completion Flag 2</source>
+        <translation>Achèvement 2</translation>
+    </message>
+    <message>
+        <source>Return for reward (free imbues and hirelings:)</source>
+        <translation>Revenir pour la récompense (imprégnation, mercenaires&#xa0;:)</translation>
+    </message>
+    <message>
+        <source>Stage 1 (for multi-part quests)</source>
+        <translation>Étape 1 (quêtes à étapes)</translation>
+    </message>
+    <message>
+        <source>Stage 2</source>
+        <translation>Étape 2</translation>
+    </message>
+    <message>
+        <source>Stage 3</source>
+        <translation>Étape 3</translation>
+    </message>
+    <message>
+        <source>Stage 4</source>
+        <translation>Étape 4</translation>
+    </message>
+    <message>
+        <source>Stage 5</source>
+        <translation>Étape 5</translation>
+    </message>
+    <message>
+        <source>Stage 6</source>
+        <translation>Étape 6</translation>
+    </message>
+    <message>
+        <source>Quest Completed (multiplayer)</source>
+        <translation>Quête terminée (multijoueur)</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Hardcore</source>
+        <translation>Hardcore</translation>
+    </message>
+    <message>
+        <source>Has died</source>
+        <translation>Est mort</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
@@ -1058,6 +1247,101 @@ Enregistrer quand même&#xa0;?</translation>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
         <translation>Windows ne permet pas aux programmes d&apos;écrire ici sans droits d&apos;administrateur. Enregistrez le personnage là où le jeu conserve sa propre copie (son dossier VirtualStore), ou exécutez Quillmark en tant qu&apos;administrateur.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Level %1 holds at most %2 gold; %3 is stored.</source>
+        <translation>Le niveau %1 permet au plus %2 pièces d&apos;or&#xa0;; la valeur enregistrée est %3.</translation>
+    </message>
+    <message>
+        <source>Character Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Niv.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Level shown on char select screen:</source>
+        <translation>Niveau à l&apos;écran de sélection&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Difficulty allowed:</source>
+        <translation>Difficulté permise&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Experience:</source>
+        <translation>Exp.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Available Stat Points</source>
+        <translation>Points d&apos;attribut libres</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Force&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Energy:</source>
+        <translation>Énergie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Dexterity:</source>
+        <translation>Dextérité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Vitality:</source>
+        <translation>Vitalité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Life:</source>
+        <translation>Vie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MaxLife:</source>
+        <translation>Vie max</translation>
+    </message>
+    <message>
+        <source>Mana:</source>
+        <translation>Mana&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MaxMana:</source>
+        <translation>Mana max</translation>
+    </message>
+    <message>
+        <source>Stamina:</source>
+        <translation>Endur.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>MaxStamina</source>
+        <translation>Endurance max.</translation>
+    </message>
+    <message>
+        <source>Gold on person:</source>
+        <translation>Or sur soi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Gold in stash:</source>
+        <translation>Or au coffre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Available Skill Points:</source>
+        <translation>Points de comp. libres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current Skill Levels:</source>
+        <translation>Niv. de compétence&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Skill level</source>
+        <translation>Niveau de compétence</translation>
     </message>
 </context>
 </TS>

@@ -40,10 +40,139 @@
     </message>
 </context>
 <context>
+    <name>CharacterDifference</name>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>1 other byte differs.</source>
+        <translation>1 altro byte è diverso.</translation>
+    </message>
+    <message>
+        <source>Other bytes</source>
+        <translation>Altri byte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes differ.</source>
+        <translation>
+            <numerusform>%n altro byte è diverso.</numerusform>
+            <numerusform>Altri %n byte sono diversi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Skill %1</source>
+        <translation>Abilità %1</translation>
+    </message>
+    <message>
+        <source>%1, Act %2</source>
+        <translation>%1, Atto %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>+ %1 (%2)</source>
+        <translation>+ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>− %1 (%2)</source>
+        <translation>− %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Durability</source>
+        <translation>Durabilità</translation>
+    </message>
+    <message>
+        <source>Identified</source>
+        <translation>Identificato</translation>
+    </message>
+    <message>
+        <source>Socketed</source>
+        <translation>Con incavi</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Item base type</source>
+        <translation>Tipo base</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Oggetti</translation>
+    </message>
+    <message>
+        <source>The items lie in another order in the file.</source>
+        <translation>Nel file gli oggetti sono in un ordine diverso.</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Nessuna differenza.</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Aggiungi %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Sposta %1</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Modifica %1</translation>
+    </message>
+    <message>
+        <source>Item order</source>
+        <translation>Ordine degli oggetti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n modifica</numerusform>
+            <numerusform>%n modifiche</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CharacterDocument</name>
     <message>
         <source>This file ends early: saving adds the missing %1 bytes as zeros.</source>
         <translation>Questo file termina prima del previsto: il salvataggio aggiungerà come zeri i %1 byte mancanti.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Impossibile leggere il file.</translation>
     </message>
 </context>
 <context>
@@ -79,6 +208,17 @@
     <message>
         <source>The character was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
         <translation>Il personaggio è stato salvato, ma il sistema non ha potuto confermare che sia arrivato sul disco (%1). Un&apos;interruzione di corrente adesso potrebbe far perdere questo salvataggio.</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterHistory</name>
+    <message>
+        <source>Reload</source>
+        <translation>Ricarica</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Ripristina backup</translation>
     </message>
 </context>
 <context>
@@ -152,50 +292,6 @@
         <translation>%1  %2 byte</translation>
     </message>
     <message>
-        <source>Quest Started</source>
-        <translation>Quest iniziata</translation>
-    </message>
-    <message>
-        <source>Completion Flag 1</source>
-        <translation>Flag di fine 1</translation>
-    </message>
-    <message>
-        <source>Completion Flag 2</source>
-        <translation>Flag di fine 2</translation>
-    </message>
-    <message>
-        <source>Return for reward (free imbues and hirelings:)</source>
-        <translation>Torna per la ricompensa (infusioni e mercenari gratis:)</translation>
-    </message>
-    <message>
-        <source>Stage 1 (for multi-part quests)</source>
-        <translation>Fase 1 (quest in più parti)</translation>
-    </message>
-    <message>
-        <source>Stage 2</source>
-        <translation>Fase 2</translation>
-    </message>
-    <message>
-        <source>Stage 3</source>
-        <translation>Fase 3</translation>
-    </message>
-    <message>
-        <source>Stage 4</source>
-        <translation>Fase 4</translation>
-    </message>
-    <message>
-        <source>Stage 5</source>
-        <translation>Fase 5</translation>
-    </message>
-    <message>
-        <source>Stage 6</source>
-        <translation>Fase 6</translation>
-    </message>
-    <message>
-        <source>Quest Completed (multiplayer)</source>
-        <translation>Quest completata (multigiocatore)</translation>
-    </message>
-    <message>
         <source>Acts and Waypoints</source>
         <translation>Atti e waypoint</translation>
     </message>
@@ -206,10 +302,6 @@
     <message>
         <source>Difficulty:</source>
         <translation>Difficoltà:</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Attivato</translation>
     </message>
     <message>
         <source>Quest Status</source>
@@ -236,104 +328,8 @@
         <translation>Quantità d&apos;oro troppo alta</translation>
     </message>
     <message>
-        <source>Character Name:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <translation>Liv.:</translation>
-    </message>
-    <message>
-        <source>Level shown on char select screen:</source>
-        <translation>Livello nella selezione personaggio:</translation>
-    </message>
-    <message>
-        <source>Difficulty allowed:</source>
-        <translation>Difficoltà max:</translation>
-    </message>
-    <message>
-        <source>Experience:</source>
-        <translation>Esperienza:</translation>
-    </message>
-    <message>
-        <source>Class:</source>
-        <translation>Classe:</translation>
-    </message>
-    <message>
-        <source>Available Stat Points</source>
-        <translation>Punti attributo liberi</translation>
-    </message>
-    <message>
-        <source>Strength:</source>
-        <translation>Forza:</translation>
-    </message>
-    <message>
-        <source>Energy:</source>
-        <translation>Energia:</translation>
-    </message>
-    <message>
-        <source>Dexterity:</source>
-        <translation>Destr.:</translation>
-    </message>
-    <message>
-        <source>Vitality:</source>
-        <translation>Vitalità:</translation>
-    </message>
-    <message>
-        <source>Life:</source>
-        <translation>Vita:</translation>
-    </message>
-    <message>
-        <source>MaxLife:</source>
-        <translation>Vita max</translation>
-    </message>
-    <message>
-        <source>Mana:</source>
-        <translation>Mana:</translation>
-    </message>
-    <message>
-        <source>MaxMana:</source>
-        <translation>Mana max</translation>
-    </message>
-    <message>
-        <source>Stamina:</source>
-        <translation>Resist.:</translation>
-    </message>
-    <message>
-        <source>MaxStamina</source>
-        <translation>Resistenza max.</translation>
-    </message>
-    <message>
-        <source>Gold on person:</source>
-        <translation>Oro addosso:</translation>
-    </message>
-    <message>
-        <source>Gold in stash:</source>
-        <translation>Oro in scrigno:</translation>
-    </message>
-    <message>
-        <source>Available Skill Points:</source>
-        <translation>Punti abilità liberi:</translation>
-    </message>
-    <message>
-        <source>Current Skill Levels:</source>
-        <translation>Livelli abilità:</translation>
-    </message>
-    <message>
-        <source>Skill level</source>
-        <translation>Livello abilità</translation>
-    </message>
-    <message>
         <source>Note: exp and level must match or game will crash when you kill something</source>
         <translation>Nota: se esperienza e livello non coincidono, il gioco si blocca uccidendo qualcosa</translation>
-    </message>
-    <message>
-        <source>Hardcore</source>
-        <translation>Hardcore</translation>
-    </message>
-    <message>
-        <source>Has died</source>
-        <translation>È morto</translation>
     </message>
     <message>
         <source>Match</source>
@@ -342,6 +338,29 @@
     <message>
         <source>Set the experience to the least that the level needs</source>
         <translation>Imposta l&apos;esperienza al minimo richiesto dal livello</translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>Differences</source>
+        <translation>Differenze</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleziona &amp;tutto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>%1 compared with %2</source>
+        <translation>%1 confrontato con %2</translation>
     </message>
 </context>
 <context>
@@ -652,6 +671,46 @@ Qt %2</translation>
         <source>About Quillmark</source>
         <translation>Informazioni su Quillmark</translation>
     </message>
+    <message>
+        <source>Compare with &amp;File...</source>
+        <translation>Confronta con &amp;file...</translation>
+    </message>
+    <message>
+        <source>Show how another character file differs from this character</source>
+        <translation>Mostra in cosa un altro file di personaggio differisce da questo personaggio</translation>
+    </message>
+    <message>
+        <source>Undo|</source>
+        <translation>Annulla|</translation>
+    </message>
+    <message>
+        <source>Redo|</source>
+        <translation>Ripeti|</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ripeti: %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annulla: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ripeti: %1</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Digitazione</translation>
+    </message>
+    <message>
+        <source>Select the character file to compare with</source>
+        <translation>Seleziona il file del personaggio con cui confrontare</translation>
+    </message>
 </context>
 <context>
     <name>GameRules</name>
@@ -725,6 +784,74 @@ Qt %2</translation>
     <message>
         <source>Gemmed</source>
         <translation>Con gemme</translation>
+    </message>
+    <message>
+        <source>Head slot</source>
+        <translation>Spazio testa</translation>
+    </message>
+    <message>
+        <source>Amulet slot</source>
+        <translation>Spazio amuleto</translation>
+    </message>
+    <message>
+        <source>Chest slot</source>
+        <translation>Spazio torso</translation>
+    </message>
+    <message>
+        <source>Weapon slot</source>
+        <translation>Spazio arma</translation>
+    </message>
+    <message>
+        <source>Shield slot</source>
+        <translation>Spazio scudo</translation>
+    </message>
+    <message>
+        <source>Ring slot 1</source>
+        <translation>Spazio anello 1</translation>
+    </message>
+    <message>
+        <source>Ring slot 2</source>
+        <translation>Spazio anello 2</translation>
+    </message>
+    <message>
+        <source>Belt slot</source>
+        <translation>Spazio cintura</translation>
+    </message>
+    <message>
+        <source>Feet slot</source>
+        <translation>Spazio piedi</translation>
+    </message>
+    <message>
+        <source>Hand slot</source>
+        <translation>Spazio mani</translation>
+    </message>
+    <message>
+        <source>Stash</source>
+        <translation>Scrigno</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Belt</source>
+        <translation>Cintura</translation>
+    </message>
+    <message>
+        <source>Horadric Cube</source>
+        <translation>Horadric Cube</translation>
+    </message>
+    <message>
+        <source>Equipped, slot %1</source>
+        <translation>Equipaggiato, spazio %1</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>nessuna posizione</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, riga %2, colonna %3</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1127,68 @@ Aprirlo comunque?</translation>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Quest Started</source>
+        <translation>Quest iniziata</translation>
+    </message>
+    <message>
+        <source>Completion Flag 1</source>
+        <translation>Flag di fine 1</translation>
+    </message>
+    <message>
+        <source>Completion Flag 2</source>
+        <translation>Flag di fine 2</translation>
+    </message>
+    <message>
+        <source>Return for reward (free imbues and hirelings:)</source>
+        <translation>Torna per la ricompensa (infusioni e mercenari gratis:)</translation>
+    </message>
+    <message>
+        <source>Stage 1 (for multi-part quests)</source>
+        <translation>Fase 1 (quest in più parti)</translation>
+    </message>
+    <message>
+        <source>Stage 2</source>
+        <translation>Fase 2</translation>
+    </message>
+    <message>
+        <source>Stage 3</source>
+        <translation>Fase 3</translation>
+    </message>
+    <message>
+        <source>Stage 4</source>
+        <translation>Fase 4</translation>
+    </message>
+    <message>
+        <source>Stage 5</source>
+        <translation>Fase 5</translation>
+    </message>
+    <message>
+        <source>Stage 6</source>
+        <translation>Fase 6</translation>
+    </message>
+    <message>
+        <source>Quest Completed (multiplayer)</source>
+        <translation>Quest completata (multigiocatore)</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Attivato</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Hardcore</source>
+        <translation>Hardcore</translation>
+    </message>
+    <message>
+        <source>Has died</source>
+        <translation>È morto</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
@@ -1058,6 +1247,101 @@ Salvare comunque?</translation>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
         <translation>Windows non consente ai programmi di scrivere qui senza diritti di amministratore. Salvare il personaggio dove il gioco conserva la propria copia (la sua cartella VirtualStore) oppure eseguire Quillmark come amministratore.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Level %1 holds at most %2 gold; %3 is stored.</source>
+        <translation>Il livello %1 consente al massimo %2 monete d&apos;oro; il valore salvato è %3.</translation>
+    </message>
+    <message>
+        <source>Character Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Liv.:</translation>
+    </message>
+    <message>
+        <source>Level shown on char select screen:</source>
+        <translation>Livello nella selezione personaggio:</translation>
+    </message>
+    <message>
+        <source>Difficulty allowed:</source>
+        <translation>Difficoltà max:</translation>
+    </message>
+    <message>
+        <source>Experience:</source>
+        <translation>Esperienza:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe:</translation>
+    </message>
+    <message>
+        <source>Available Stat Points</source>
+        <translation>Punti attributo liberi</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Forza:</translation>
+    </message>
+    <message>
+        <source>Energy:</source>
+        <translation>Energia:</translation>
+    </message>
+    <message>
+        <source>Dexterity:</source>
+        <translation>Destr.:</translation>
+    </message>
+    <message>
+        <source>Vitality:</source>
+        <translation>Vitalità:</translation>
+    </message>
+    <message>
+        <source>Life:</source>
+        <translation>Vita:</translation>
+    </message>
+    <message>
+        <source>MaxLife:</source>
+        <translation>Vita max</translation>
+    </message>
+    <message>
+        <source>Mana:</source>
+        <translation>Mana:</translation>
+    </message>
+    <message>
+        <source>MaxMana:</source>
+        <translation>Mana max</translation>
+    </message>
+    <message>
+        <source>Stamina:</source>
+        <translation>Resist.:</translation>
+    </message>
+    <message>
+        <source>MaxStamina</source>
+        <translation>Resistenza max.</translation>
+    </message>
+    <message>
+        <source>Gold on person:</source>
+        <translation>Oro addosso:</translation>
+    </message>
+    <message>
+        <source>Gold in stash:</source>
+        <translation>Oro in scrigno:</translation>
+    </message>
+    <message>
+        <source>Available Skill Points:</source>
+        <translation>Punti abilità liberi:</translation>
+    </message>
+    <message>
+        <source>Current Skill Levels:</source>
+        <translation>Livelli abilità:</translation>
+    </message>
+    <message>
+        <source>Skill level</source>
+        <translation>Livello abilità</translation>
     </message>
 </context>
 </TS>

@@ -40,10 +40,137 @@
     </message>
 </context>
 <context>
+    <name>CharacterDifference</name>
+    <message>
+        <source>yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>1 other byte differs.</source>
+        <translation>그 밖에 1바이트가 다릅니다.</translation>
+    </message>
+    <message>
+        <source>Other bytes</source>
+        <translation>기타 바이트</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes differ.</source>
+        <translation>
+            <numerusform>그 밖에 %n바이트가 다릅니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Skill %1</source>
+        <translation>스킬 %1</translation>
+    </message>
+    <message>
+        <source>%1, Act %2</source>
+        <translation>%1, 액트 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>+ %1 (%2)</source>
+        <translation>+ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>− %1 (%2)</source>
+        <translation>− %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Durability</source>
+        <translation>내구도</translation>
+    </message>
+    <message>
+        <source>Identified</source>
+        <translation>확인됨</translation>
+    </message>
+    <message>
+        <source>Socketed</source>
+        <translation>홈 있음</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>수량</translation>
+    </message>
+    <message>
+        <source>Item base type</source>
+        <translation>기본 유형</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>아이템</translation>
+    </message>
+    <message>
+        <source>The items lie in another order in the file.</source>
+        <translation>파일에 아이템이 다른 순서로 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>차이점이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 추가</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 제거</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>%1 이동</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>%1 변경</translation>
+    </message>
+    <message>
+        <source>Item order</source>
+        <translation>아이템 순서</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>변경 %n건</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CharacterDocument</name>
     <message>
         <source>This file ends early: saving adds the missing %1 bytes as zeros.</source>
         <translation>이 파일은 예상보다 일찍 끝납니다. 저장하면 부족한 %1바이트가 0으로 채워집니다.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>파일을 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -79,6 +206,17 @@
     <message>
         <source>The character was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
         <translation>캐릭터를 저장했지만, 디스크에 기록되었는지 시스템이 확인하지 못했습니다(%1). 지금 전원이 끊기면 이번 저장 내용을 잃을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterHistory</name>
+    <message>
+        <source>Reload</source>
+        <translation>다시 불러오기</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>백업 복원</translation>
     </message>
 </context>
 <context>
@@ -152,50 +290,6 @@
         <translation>%1  %2바이트</translation>
     </message>
     <message>
-        <source>Quest Started</source>
-        <translation>퀘스트 시작</translation>
-    </message>
-    <message>
-        <source>Completion Flag 1</source>
-        <translation>완료 플래그 1</translation>
-    </message>
-    <message>
-        <source>Completion Flag 2</source>
-        <translation>완료 플래그 2</translation>
-    </message>
-    <message>
-        <source>Return for reward (free imbues and hirelings:)</source>
-        <translation>보상 받으러 돌아가기 (무료 부여 및 용병:)</translation>
-    </message>
-    <message>
-        <source>Stage 1 (for multi-part quests)</source>
-        <translation>1단계 (여러 단계로 된 퀘스트)</translation>
-    </message>
-    <message>
-        <source>Stage 2</source>
-        <translation>2단계</translation>
-    </message>
-    <message>
-        <source>Stage 3</source>
-        <translation>3단계</translation>
-    </message>
-    <message>
-        <source>Stage 4</source>
-        <translation>4단계</translation>
-    </message>
-    <message>
-        <source>Stage 5</source>
-        <translation>5단계</translation>
-    </message>
-    <message>
-        <source>Stage 6</source>
-        <translation>6단계</translation>
-    </message>
-    <message>
-        <source>Quest Completed (multiplayer)</source>
-        <translation>퀘스트 완료 (멀티플레이)</translation>
-    </message>
-    <message>
         <source>Acts and Waypoints</source>
         <translation>액트 및 웨이포인트</translation>
     </message>
@@ -206,10 +300,6 @@
     <message>
         <source>Difficulty:</source>
         <translation>난이도:</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>활성화</translation>
     </message>
     <message>
         <source>Quest Status</source>
@@ -236,104 +326,8 @@
         <translation>골드가 너무 많음</translation>
     </message>
     <message>
-        <source>Character Name:</source>
-        <translation>캐릭터 이름:</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <translation>레벨:</translation>
-    </message>
-    <message>
-        <source>Level shown on char select screen:</source>
-        <translation>캐릭터 선택 화면의 레벨:</translation>
-    </message>
-    <message>
-        <source>Difficulty allowed:</source>
-        <translation>허용 난이도:</translation>
-    </message>
-    <message>
-        <source>Experience:</source>
-        <translation>경험치:</translation>
-    </message>
-    <message>
-        <source>Class:</source>
-        <translation>직업:</translation>
-    </message>
-    <message>
-        <source>Available Stat Points</source>
-        <translation>남은 능력치 포인트</translation>
-    </message>
-    <message>
-        <source>Strength:</source>
-        <translation>힘:</translation>
-    </message>
-    <message>
-        <source>Energy:</source>
-        <translation>에너지:</translation>
-    </message>
-    <message>
-        <source>Dexterity:</source>
-        <translation>민첩성:</translation>
-    </message>
-    <message>
-        <source>Vitality:</source>
-        <translation>활력:</translation>
-    </message>
-    <message>
-        <source>Life:</source>
-        <translation>생명력:</translation>
-    </message>
-    <message>
-        <source>MaxLife:</source>
-        <translation>최대 생명:</translation>
-    </message>
-    <message>
-        <source>Mana:</source>
-        <translation>마나:</translation>
-    </message>
-    <message>
-        <source>MaxMana:</source>
-        <translation>최대 마나:</translation>
-    </message>
-    <message>
-        <source>Stamina:</source>
-        <translation>지구력:</translation>
-    </message>
-    <message>
-        <source>MaxStamina</source>
-        <translation>최대 지구력</translation>
-    </message>
-    <message>
-        <source>Gold on person:</source>
-        <translation>소지 골드:</translation>
-    </message>
-    <message>
-        <source>Gold in stash:</source>
-        <translation>보관함 골드:</translation>
-    </message>
-    <message>
-        <source>Available Skill Points:</source>
-        <translation>남은 스킬 포인트:</translation>
-    </message>
-    <message>
-        <source>Current Skill Levels:</source>
-        <translation>현재 스킬 레벨:</translation>
-    </message>
-    <message>
-        <source>Skill level</source>
-        <translation>스킬 레벨</translation>
-    </message>
-    <message>
         <source>Note: exp and level must match or game will crash when you kill something</source>
         <translation>참고: 경험치와 레벨이 맞지 않으면 무언가를 처치할 때 게임이 멈춥니다</translation>
-    </message>
-    <message>
-        <source>Hardcore</source>
-        <translation>Hardcore</translation>
-    </message>
-    <message>
-        <source>Has died</source>
-        <translation>사망함</translation>
     </message>
     <message>
         <source>Match</source>
@@ -342,6 +336,29 @@
     <message>
         <source>Set the experience to the least that the level needs</source>
         <translation>경험치를 해당 레벨에 필요한 최솟값으로 설정합니다</translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>Differences</source>
+        <translation>차이점</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>복사(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>모두 선택(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>%1 compared with %2</source>
+        <translation>%1 파일을 %2 파일과 비교</translation>
     </message>
 </context>
 <context>
@@ -652,6 +669,46 @@ Qt %2</translation>
         <source>About Quillmark</source>
         <translation>Quillmark 정보</translation>
     </message>
+    <message>
+        <source>Compare with &amp;File...</source>
+        <translation>파일과 비교(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Show how another character file differs from this character</source>
+        <translation>다른 캐릭터 파일이 이 캐릭터와 어떻게 다른지 보여 줍니다</translation>
+    </message>
+    <message>
+        <source>Undo|</source>
+        <translation>실행 취소|</translation>
+    </message>
+    <message>
+        <source>Redo|</source>
+        <translation>다시 실행|</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>%1 실행 취소(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>%1 다시 실행(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 실행 취소</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>%1 다시 실행</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>입력</translation>
+    </message>
+    <message>
+        <source>Select the character file to compare with</source>
+        <translation>비교할 캐릭터 파일 선택</translation>
+    </message>
 </context>
 <context>
     <name>GameRules</name>
@@ -725,6 +782,74 @@ Qt %2</translation>
     <message>
         <source>Gemmed</source>
         <translation>보석 박힘</translation>
+    </message>
+    <message>
+        <source>Head slot</source>
+        <translation>머리 슬롯</translation>
+    </message>
+    <message>
+        <source>Amulet slot</source>
+        <translation>목걸이 슬롯</translation>
+    </message>
+    <message>
+        <source>Chest slot</source>
+        <translation>몸통 슬롯</translation>
+    </message>
+    <message>
+        <source>Weapon slot</source>
+        <translation>무기 슬롯</translation>
+    </message>
+    <message>
+        <source>Shield slot</source>
+        <translation>방패 슬롯</translation>
+    </message>
+    <message>
+        <source>Ring slot 1</source>
+        <translation>반지 슬롯 1</translation>
+    </message>
+    <message>
+        <source>Ring slot 2</source>
+        <translation>반지 슬롯 2</translation>
+    </message>
+    <message>
+        <source>Belt slot</source>
+        <translation>허리띠 슬롯</translation>
+    </message>
+    <message>
+        <source>Feet slot</source>
+        <translation>발 슬롯</translation>
+    </message>
+    <message>
+        <source>Hand slot</source>
+        <translation>손 슬롯</translation>
+    </message>
+    <message>
+        <source>Stash</source>
+        <translation>보관함</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>소지품</translation>
+    </message>
+    <message>
+        <source>Belt</source>
+        <translation>허리띠</translation>
+    </message>
+    <message>
+        <source>Horadric Cube</source>
+        <translation>Horadric Cube</translation>
+    </message>
+    <message>
+        <source>Equipped, slot %1</source>
+        <translation>장착 슬롯 %1</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>위치 없음</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, %2행 %3열</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1125,68 @@ Open it anyway?</source>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Quest Started</source>
+        <translation>퀘스트 시작</translation>
+    </message>
+    <message>
+        <source>Completion Flag 1</source>
+        <translation>완료 플래그 1</translation>
+    </message>
+    <message>
+        <source>Completion Flag 2</source>
+        <translation>완료 플래그 2</translation>
+    </message>
+    <message>
+        <source>Return for reward (free imbues and hirelings:)</source>
+        <translation>보상 받으러 돌아가기 (무료 부여 및 용병:)</translation>
+    </message>
+    <message>
+        <source>Stage 1 (for multi-part quests)</source>
+        <translation>1단계 (여러 단계로 된 퀘스트)</translation>
+    </message>
+    <message>
+        <source>Stage 2</source>
+        <translation>2단계</translation>
+    </message>
+    <message>
+        <source>Stage 3</source>
+        <translation>3단계</translation>
+    </message>
+    <message>
+        <source>Stage 4</source>
+        <translation>4단계</translation>
+    </message>
+    <message>
+        <source>Stage 5</source>
+        <translation>5단계</translation>
+    </message>
+    <message>
+        <source>Stage 6</source>
+        <translation>6단계</translation>
+    </message>
+    <message>
+        <source>Quest Completed (multiplayer)</source>
+        <translation>퀘스트 완료 (멀티플레이)</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>활성화</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Hardcore</source>
+        <translation>Hardcore</translation>
+    </message>
+    <message>
+        <source>Has died</source>
+        <translation>사망함</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
@@ -1058,6 +1245,101 @@ Save anyway?</source>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
         <translation>Windows에서는 관리자 권한이 없는 프로그램이 이 위치에 쓸 수 없습니다. 게임이 자체 사본을 보관하는 위치(VirtualStore 폴더)에 캐릭터를 저장하거나, Quillmark를 관리자 권한으로 실행하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Level %1 holds at most %2 gold; %3 is stored.</source>
+        <translation>레벨 %1에서는 골드를 최대 %2까지 가질 수 있습니다. 저장된 값은 %3입니다.</translation>
+    </message>
+    <message>
+        <source>Character Name:</source>
+        <translation>캐릭터 이름:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>레벨:</translation>
+    </message>
+    <message>
+        <source>Level shown on char select screen:</source>
+        <translation>캐릭터 선택 화면의 레벨:</translation>
+    </message>
+    <message>
+        <source>Difficulty allowed:</source>
+        <translation>허용 난이도:</translation>
+    </message>
+    <message>
+        <source>Experience:</source>
+        <translation>경험치:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>직업:</translation>
+    </message>
+    <message>
+        <source>Available Stat Points</source>
+        <translation>남은 능력치 포인트</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>힘:</translation>
+    </message>
+    <message>
+        <source>Energy:</source>
+        <translation>에너지:</translation>
+    </message>
+    <message>
+        <source>Dexterity:</source>
+        <translation>민첩성:</translation>
+    </message>
+    <message>
+        <source>Vitality:</source>
+        <translation>활력:</translation>
+    </message>
+    <message>
+        <source>Life:</source>
+        <translation>생명력:</translation>
+    </message>
+    <message>
+        <source>MaxLife:</source>
+        <translation>최대 생명:</translation>
+    </message>
+    <message>
+        <source>Mana:</source>
+        <translation>마나:</translation>
+    </message>
+    <message>
+        <source>MaxMana:</source>
+        <translation>최대 마나:</translation>
+    </message>
+    <message>
+        <source>Stamina:</source>
+        <translation>지구력:</translation>
+    </message>
+    <message>
+        <source>MaxStamina</source>
+        <translation>최대 지구력</translation>
+    </message>
+    <message>
+        <source>Gold on person:</source>
+        <translation>소지 골드:</translation>
+    </message>
+    <message>
+        <source>Gold in stash:</source>
+        <translation>보관함 골드:</translation>
+    </message>
+    <message>
+        <source>Available Skill Points:</source>
+        <translation>남은 스킬 포인트:</translation>
+    </message>
+    <message>
+        <source>Current Skill Levels:</source>
+        <translation>현재 스킬 레벨:</translation>
+    </message>
+    <message>
+        <source>Skill level</source>
+        <translation>스킬 레벨</translation>
     </message>
 </context>
 </TS>

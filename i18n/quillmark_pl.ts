@@ -40,10 +40,141 @@
     </message>
 </context>
 <context>
+    <name>CharacterDifference</name>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>1 other byte differs.</source>
+        <translation>Różni się jeszcze 1 bajt.</translation>
+    </message>
+    <message>
+        <source>Other bytes</source>
+        <translation>Inne bajty</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other bytes differ.</source>
+        <translation>
+            <numerusform>Różni się jeszcze %n bajt.</numerusform>
+            <numerusform>Różnią się jeszcze %n bajty.</numerusform>
+            <numerusform>Różni się jeszcze %n bajtów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Skill %1</source>
+        <translation>Umiejętność %1</translation>
+    </message>
+    <message>
+        <source>%1, Act %2</source>
+        <translation>%1, Akt %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>+ %1 (%2)</source>
+        <translation>+ %1 (%2)</translation>
+    </message>
+    <message>
+        <source>− %1 (%2)</source>
+        <translation>− %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Durability</source>
+        <translation>Wytrzymałość</translation>
+    </message>
+    <message>
+        <source>Identified</source>
+        <translation>Zidentyfikowany</translation>
+    </message>
+    <message>
+        <source>Socketed</source>
+        <translation>Z gniazdami</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Ilość</translation>
+    </message>
+    <message>
+        <source>Item base type</source>
+        <translation>Typ bazowy</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Przedmioty</translation>
+    </message>
+    <message>
+        <source>The items lie in another order in the file.</source>
+        <translation>Przedmioty są zapisane w pliku w innej kolejności.</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Brak różnic.</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Dodanie przedmiotu %1</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Usunięcie przedmiotu %1</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Przeniesienie przedmiotu %1</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Zmiana: %1</translation>
+    </message>
+    <message>
+        <source>Item order</source>
+        <translation>Kolejność przedmiotów</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changes</source>
+        <translation>
+            <numerusform>%n zmiana</numerusform>
+            <numerusform>%n zmiany</numerusform>
+            <numerusform>%n zmian</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CharacterDocument</name>
     <message>
         <source>This file ends early: saving adds the missing %1 bytes as zeros.</source>
         <translation>Ten plik kończy się przedwcześnie: przy zapisie brakujące bajty (%1) zostaną uzupełnione zerami.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Nie można odczytać pliku.</translation>
     </message>
 </context>
 <context>
@@ -79,6 +210,17 @@
     <message>
         <source>The character was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
         <translation>Postać została zapisana, ale system nie potwierdził, że dane trafiły na dysk (%1). Zanik zasilania w tej chwili mógłby spowodować utratę tego zapisu.</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterHistory</name>
+    <message>
+        <source>Reload</source>
+        <translation>Ponowne wczytanie</translation>
+    </message>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Przywrócenie kopii zapasowej</translation>
     </message>
 </context>
 <context>
@@ -152,50 +294,6 @@
         <translation>%1  %2 B</translation>
     </message>
     <message>
-        <source>Quest Started</source>
-        <translation>Rozpoczęte</translation>
-    </message>
-    <message>
-        <source>Completion Flag 1</source>
-        <translation>Flaga końca 1</translation>
-    </message>
-    <message>
-        <source>Completion Flag 2</source>
-        <translation>Flaga końca 2</translation>
-    </message>
-    <message>
-        <source>Return for reward (free imbues and hirelings:)</source>
-        <translation>Powrót po nagrodę (darmowe nasycenie i najemnicy:)</translation>
-    </message>
-    <message>
-        <source>Stage 1 (for multi-part quests)</source>
-        <translation>Etap 1 (zadania wieloczęściowe)</translation>
-    </message>
-    <message>
-        <source>Stage 2</source>
-        <translation>Etap 2</translation>
-    </message>
-    <message>
-        <source>Stage 3</source>
-        <translation>Etap 3</translation>
-    </message>
-    <message>
-        <source>Stage 4</source>
-        <translation>Etap 4</translation>
-    </message>
-    <message>
-        <source>Stage 5</source>
-        <translation>Etap 5</translation>
-    </message>
-    <message>
-        <source>Stage 6</source>
-        <translation>Etap 6</translation>
-    </message>
-    <message>
-        <source>Quest Completed (multiplayer)</source>
-        <translation>Zadanie ukończone (gra wieloosobowa)</translation>
-    </message>
-    <message>
         <source>Acts and Waypoints</source>
         <translation>Akty i waypointy</translation>
     </message>
@@ -206,10 +304,6 @@
     <message>
         <source>Difficulty:</source>
         <translation>Trudność:</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Aktywny</translation>
     </message>
     <message>
         <source>Quest Status</source>
@@ -236,104 +330,8 @@
         <translation>Za dużo złota</translation>
     </message>
     <message>
-        <source>Character Name:</source>
-        <translation>Imię postaci:</translation>
-    </message>
-    <message>
-        <source>Level:</source>
-        <translation>Poz.:</translation>
-    </message>
-    <message>
-        <source>Level shown on char select screen:</source>
-        <translation>Poziom na ekranie wyboru postaci:</translation>
-    </message>
-    <message>
-        <source>Difficulty allowed:</source>
-        <translation>Maks. trudność:</translation>
-    </message>
-    <message>
-        <source>Experience:</source>
-        <translation>Dośw.:</translation>
-    </message>
-    <message>
-        <source>Class:</source>
-        <translation>Klasa:</translation>
-    </message>
-    <message>
-        <source>Available Stat Points</source>
-        <translation>Wolne pkt atrybutów</translation>
-    </message>
-    <message>
-        <source>Strength:</source>
-        <translation>Siła:</translation>
-    </message>
-    <message>
-        <source>Energy:</source>
-        <translation>Energia:</translation>
-    </message>
-    <message>
-        <source>Dexterity:</source>
-        <translation>Zręczn.:</translation>
-    </message>
-    <message>
-        <source>Vitality:</source>
-        <translation>Żywotn.:</translation>
-    </message>
-    <message>
-        <source>Life:</source>
-        <translation>Życie:</translation>
-    </message>
-    <message>
-        <source>MaxLife:</source>
-        <translation>Życie max</translation>
-    </message>
-    <message>
-        <source>Mana:</source>
-        <translation>Mana:</translation>
-    </message>
-    <message>
-        <source>MaxMana:</source>
-        <translation>Mana max</translation>
-    </message>
-    <message>
-        <source>Stamina:</source>
-        <translation>Kondycja:</translation>
-    </message>
-    <message>
-        <source>MaxStamina</source>
-        <translation>Maks. kondycja</translation>
-    </message>
-    <message>
-        <source>Gold on person:</source>
-        <translation>Złoto przy sobie:</translation>
-    </message>
-    <message>
-        <source>Gold in stash:</source>
-        <translation>Złoto w kufrze:</translation>
-    </message>
-    <message>
-        <source>Available Skill Points:</source>
-        <translation>Wolne pkt umiej.:</translation>
-    </message>
-    <message>
-        <source>Current Skill Levels:</source>
-        <translation>Poziomy umiej.:</translation>
-    </message>
-    <message>
-        <source>Skill level</source>
-        <translation>Poziom umiejętności</translation>
-    </message>
-    <message>
         <source>Note: exp and level must match or game will crash when you kill something</source>
         <translation>Uwaga: dośw. i poziom muszą pasować, inaczej gra zawiesi się po zabiciu wroga</translation>
-    </message>
-    <message>
-        <source>Hardcore</source>
-        <translation>Hardcore</translation>
-    </message>
-    <message>
-        <source>Has died</source>
-        <translation>Nie żyje</translation>
     </message>
     <message>
         <source>Match</source>
@@ -342,6 +340,29 @@
     <message>
         <source>Set the experience to the least that the level needs</source>
         <translation>Ustawia doświadczenie na minimum wymagane dla poziomu</translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>Differences</source>
+        <translation>Różnice</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Zaznacz &amp;wszystko</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1 compared with %2</source>
+        <translation>%1 w porównaniu z %2</translation>
     </message>
 </context>
 <context>
@@ -652,6 +673,46 @@ Qt %2</translation>
         <source>About Quillmark</source>
         <translation>O programie Quillmark</translation>
     </message>
+    <message>
+        <source>Compare with &amp;File...</source>
+        <translation>Porównaj z &amp;plikiem...</translation>
+    </message>
+    <message>
+        <source>Show how another character file differs from this character</source>
+        <translation>Pokazuje, czym inny plik postaci różni się od tej postaci</translation>
+    </message>
+    <message>
+        <source>Undo|</source>
+        <translation>Cofnij|</translation>
+    </message>
+    <message>
+        <source>Redo|</source>
+        <translation>Ponów|</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Ponów: %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Cofnij: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Ponów: %1</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Wpisywanie</translation>
+    </message>
+    <message>
+        <source>Select the character file to compare with</source>
+        <translation>Wybierz plik postaci do porównania</translation>
+    </message>
 </context>
 <context>
     <name>GameRules</name>
@@ -725,6 +786,74 @@ Qt %2</translation>
     <message>
         <source>Gemmed</source>
         <translation>Z klejnotami</translation>
+    </message>
+    <message>
+        <source>Head slot</source>
+        <translation>Miejsce na głowę</translation>
+    </message>
+    <message>
+        <source>Amulet slot</source>
+        <translation>Miejsce na amulet</translation>
+    </message>
+    <message>
+        <source>Chest slot</source>
+        <translation>Miejsce na tors</translation>
+    </message>
+    <message>
+        <source>Weapon slot</source>
+        <translation>Miejsce na broń</translation>
+    </message>
+    <message>
+        <source>Shield slot</source>
+        <translation>Miejsce na tarczę</translation>
+    </message>
+    <message>
+        <source>Ring slot 1</source>
+        <translation>Miejsce na pierścień 1</translation>
+    </message>
+    <message>
+        <source>Ring slot 2</source>
+        <translation>Miejsce na pierścień 2</translation>
+    </message>
+    <message>
+        <source>Belt slot</source>
+        <translation>Miejsce na pas</translation>
+    </message>
+    <message>
+        <source>Feet slot</source>
+        <translation>Miejsce na stopy</translation>
+    </message>
+    <message>
+        <source>Hand slot</source>
+        <translation>Miejsce na dłonie</translation>
+    </message>
+    <message>
+        <source>Stash</source>
+        <translation>Kufer</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Ekwipunek</translation>
+    </message>
+    <message>
+        <source>Belt</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Horadric Cube</source>
+        <translation>Horadric Cube</translation>
+    </message>
+    <message>
+        <source>Equipped, slot %1</source>
+        <translation>Na postaci, miejsce %1</translation>
+    </message>
+    <message>
+        <source>no place</source>
+        <translation>bez miejsca</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, wiersz %2, kolumna %3</translation>
     </message>
 </context>
 <context>
@@ -1000,6 +1129,68 @@ Czy mimo to otworzyć plik?</translation>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message>
+        <source>Quest Started</source>
+        <translation>Rozpoczęte</translation>
+    </message>
+    <message>
+        <source>Completion Flag 1</source>
+        <translation>Flaga końca 1</translation>
+    </message>
+    <message>
+        <source>Completion Flag 2</source>
+        <translation>Flaga końca 2</translation>
+    </message>
+    <message>
+        <source>Return for reward (free imbues and hirelings:)</source>
+        <translation>Powrót po nagrodę (darmowe nasycenie i najemnicy:)</translation>
+    </message>
+    <message>
+        <source>Stage 1 (for multi-part quests)</source>
+        <translation>Etap 1 (zadania wieloczęściowe)</translation>
+    </message>
+    <message>
+        <source>Stage 2</source>
+        <translation>Etap 2</translation>
+    </message>
+    <message>
+        <source>Stage 3</source>
+        <translation>Etap 3</translation>
+    </message>
+    <message>
+        <source>Stage 4</source>
+        <translation>Etap 4</translation>
+    </message>
+    <message>
+        <source>Stage 5</source>
+        <translation>Etap 5</translation>
+    </message>
+    <message>
+        <source>Stage 6</source>
+        <translation>Etap 6</translation>
+    </message>
+    <message>
+        <source>Quest Completed (multiplayer)</source>
+        <translation>Zadanie ukończone (gra wieloosobowa)</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Aktywny</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Hardcore</source>
+        <translation>Hardcore</translation>
+    </message>
+    <message>
+        <source>Has died</source>
+        <translation>Nie żyje</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>No file name</source>
@@ -1058,6 +1249,101 @@ Czy mimo to zapisać?</translation>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
         <translation>Windows nie pozwala programom zapisywać w tym miejscu bez uprawnień administratora. Należy zapisać postać tam, gdzie gra przechowuje własną kopię (w jej folderze VirtualStore), lub uruchomić Quillmark jako administrator.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheet</name>
+    <message>
+        <source>Level %1 holds at most %2 gold; %3 is stored.</source>
+        <translation>Na poziomie %1 limit złota wynosi %2; zapisana wartość: %3.</translation>
+    </message>
+    <message>
+        <source>Character Name:</source>
+        <translation>Imię postaci:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation>Poz.:</translation>
+    </message>
+    <message>
+        <source>Level shown on char select screen:</source>
+        <translation>Poziom na ekranie wyboru postaci:</translation>
+    </message>
+    <message>
+        <source>Difficulty allowed:</source>
+        <translation>Maks. trudność:</translation>
+    </message>
+    <message>
+        <source>Experience:</source>
+        <translation>Dośw.:</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Klasa:</translation>
+    </message>
+    <message>
+        <source>Available Stat Points</source>
+        <translation>Wolne pkt atrybutów</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Siła:</translation>
+    </message>
+    <message>
+        <source>Energy:</source>
+        <translation>Energia:</translation>
+    </message>
+    <message>
+        <source>Dexterity:</source>
+        <translation>Zręczn.:</translation>
+    </message>
+    <message>
+        <source>Vitality:</source>
+        <translation>Żywotn.:</translation>
+    </message>
+    <message>
+        <source>Life:</source>
+        <translation>Życie:</translation>
+    </message>
+    <message>
+        <source>MaxLife:</source>
+        <translation>Życie max</translation>
+    </message>
+    <message>
+        <source>Mana:</source>
+        <translation>Mana:</translation>
+    </message>
+    <message>
+        <source>MaxMana:</source>
+        <translation>Mana max</translation>
+    </message>
+    <message>
+        <source>Stamina:</source>
+        <translation>Kondycja:</translation>
+    </message>
+    <message>
+        <source>MaxStamina</source>
+        <translation>Maks. kondycja</translation>
+    </message>
+    <message>
+        <source>Gold on person:</source>
+        <translation>Złoto przy sobie:</translation>
+    </message>
+    <message>
+        <source>Gold in stash:</source>
+        <translation>Złoto w kufrze:</translation>
+    </message>
+    <message>
+        <source>Available Skill Points:</source>
+        <translation>Wolne pkt umiej.:</translation>
+    </message>
+    <message>
+        <source>Current Skill Levels:</source>
+        <translation>Poziomy umiej.:</translation>
+    </message>
+    <message>
+        <source>Skill level</source>
+        <translation>Poziom umiejętności</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,8 @@
 // their design's sizes and places, so a translation that is too long must be shortened. A
 // text fails where it is wider than its control's content (font metrics against the style's
 // content rectangle), taller than a word-wrapped label, or runs over a neighbour or out of
-// its parent. The windows are shown in the states that give their longest texts.
+// its parent. The character window, the item editor, the character check and Compare with File
+// are shown in the states that give their longest texts.
 
 #include "support/characterfixture.h"
 #include "support/focus.h"
@@ -289,6 +290,12 @@ void TranslationFitTest::everyTextFits()
     mFrame->findChild<QAction *>(QStringLiteral("ToolsCheckItem"))->trigger();
     auto *check = mFrame->findChild<QWidget *>(QStringLiteral("CharacterCheckDialog"));
     QVERIFY(check);
+    // Compared with a character of its own kind: every line of differences there is.
+    mSandbox->Dialogs->OpenAnswers.push_back(
+        mSandbox->WriteCharacter(QStringLiteral("other.d2s"), SampleCharacter(3, 3)));
+    mFrame->findChild<QAction *>(QStringLiteral("ToolsCompareItem"))->trigger();
+    auto *compare = mFrame->findChild<QWidget *>(QStringLiteral("CompareDialog"));
+    QVERIFY(compare);
     // The quest group with the names of an act, as a class and an act fill it.
     auto *acts = character->findChild<QComboBox *>(QStringLiteral("ActComboBox"));
     QVERIFY(acts);
@@ -297,7 +304,7 @@ void TranslationFitTest::everyTextFits()
     QVERIFY(items);
 
     FitCheck fit;
-    for (QWidget *window : {character, items, check})
+    for (QWidget *window : {character, items, check, compare})
         fit.Walk(window);
     for (const QString &misfit : std::as_const(fit.Misfits))
         qWarning("%s: %s", qPrintable(language), qPrintable(misfit));
