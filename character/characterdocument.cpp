@@ -1,5 +1,6 @@
 #include "characterdocument.h"
 
+#include "backups.h"
 #include "characterhistory.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ bool CharacterDocument::Read(const QString &path, std::unique_ptr<CharacterReadA
         return false;
     mData = std::move(read);
     mFileName = path;
+    mOwnDigest.reset();
     rememberRead(facts);
     startHistory();
     tell(DocumentChange::State);
@@ -66,36 +68,42 @@ void CharacterDocument::rememberDisk(const FileStamp &stamp, std::uint64_t diges
 {
     mDiskStamp = stamp;
     mDiskDigest = digest;
-    mSeenDigest.reset();
-    mAskedDigest.reset();
+    mSeen.reset();
+    mAsked.reset();
 }
 
 bool CharacterDocument::ChangedOnDisk()
 {
+    if (mFileName.isEmpty() || StampOf(mFileName) == mDiskStamp)
+        return false;
+    return BytesChangedOnDisk();
+}
+
+bool CharacterDocument::BytesChangedOnDisk()
+{
     if (mFileName.isEmpty())
         return false;
     const FileStamp now = StampOf(mFileName);
-    if (!now.exists || now == mDiskStamp)
+    if (!now.exists)
         return false;
     const std::optional<std::uint64_t> digest = DigestOfFile(mFileName, MaxCharacterFileSize);
-    if (!digest)
-        return false;
-    if (*digest == mDiskDigest) {
+    if (digest == mDiskDigest) {
         mDiskStamp = now;
         return false;
     }
-    mSeenDigest = digest;
+    // Another change of a file that cannot be digested shows as another stamp.
+    mSeen = SeenChange{digest, digest ? FileStamp{} : now};
     return true;
 }
 
 bool CharacterDocument::DiskChangeAsked() const
 {
-    return mSeenDigest && mAskedDigest == mSeenDigest;
+    return mSeen && mAsked == mSeen;
 }
 
 void CharacterDocument::NoteDiskChangeAsked()
 {
-    mAskedDigest = mSeenDigest;
+    mAsked = mSeen;
 }
 
 void CharacterDocument::replaceData(CharacterData &&read)
@@ -135,6 +143,7 @@ bool CharacterDocument::Reload()
         return false;
     replaceData(std::move(read));
     mHistory->MarkSaved(mData);
+    mOwnDigest.reset();
     rememberRead(facts);
     tell(DocumentChange::Restored);
     tell(DocumentChange::State);
@@ -238,21 +247,52 @@ bool CharacterDocument::Redo()
     return true;
 }
 
-CharacterSaveOutcome CharacterDocument::Save(const QString &path, const QString &keepOldAs)
+bool CharacterDocument::SaveKeepsReplaced(const QString &path) const
+{
+    const bool ownFile = path.isEmpty() || path == mFileName;
+    return !ownFile || !mOwnDigest || mOwnDigest != mDiskDigest || mSeen.has_value();
+}
+
+CharacterSaveOutcome CharacterDocument::Save(const QString &path, CharacterBackups *backups,
+                                             bool copiedBefore)
 {
     const QString target = path.isEmpty() ? mFileName : path;
+    const bool ownFile = !mFileName.isEmpty() && target == mFileName;
     // A change not yet a step becomes one of its own, apart from the save.
     RecordStep();
-    CharacterSaveOutcome outcome = SaveCharacterFile(target, mData, keepOldAs);
+    // What the file there holds unless another program wrote it meanwhile: the bytes last read
+    // or written, or those of the change the user was asked about (and chose to replace).
+    std::optional<std::uint64_t> expected;
+    if (ownFile)
+        expected = DiskChangeAsked() ? mSeen->digest : std::optional(mDiskDigest);
+    const std::optional<std::uint64_t> own = ownFile ? mOwnDigest : std::nullopt;
+    bool changed = false;
+    QString notKept;
+    ReplaceOptions options;
+    if (backups) {
+        options.replaced = [&](ReplacedFile &replaced) {
+            const std::optional<std::uint64_t> digest = replaced.Digest();
+            changed = expected && digest != expected;
+            const bool keep = copiedBefore ? changed : (!own || digest != own || changed);
+            if (!keep)
+                return;
+            if (const auto reason = backups->KeepReplaced(target, replaced))
+                notKept = *reason;
+        };
+    }
+    CharacterSaveOutcome outcome = SaveCharacterFile(target, mData, options);
     const std::optional<QString> &failure = outcome.failure;
     if (!failure || *failure == WriteFailure::ErrorWriting)
         tell(DocumentChange::HeaderWritten);
     if (failure)
         return outcome;
+    outcome.changedWhileSaving = changed;
+    outcome.replacedNotKept = notKept;
     mFileName = target;
     mMissingBytes = 0;
     mHistory->MarkSaved(mData);
-    rememberDisk(StampOf(mFileName), outcome.digest);
+    rememberDisk(outcome.stamp, outcome.digest);
+    mOwnDigest = outcome.digest;
     tell(DocumentChange::State);
     return outcome;
 }

@@ -1,5 +1,6 @@
 #include "savebuffer.h"
 #include "savefile.h"
+#include "saveseams.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,30 +23,6 @@
 // as wide characters, in their long form.
 
 namespace {
-
-RefusalHook &refusalHook()
-{
-    static RefusalHook hook;
-    return hook;
-}
-
-WriteFaultHook &faultHook()
-{
-    static WriteFaultHook hook;
-    return hook;
-}
-
-StepFaultHook &stepHook()
-{
-    static StepFaultHook hook;
-    return hook;
-}
-
-// False when the test seam makes this step fail, as a failing disk would.
-bool stepAllowed(SaveStep step)
-{
-    return !stepHook() || stepHook()(step);
-}
 
 QString systemError(DWORD error)
 {
@@ -174,7 +151,7 @@ public:
     DWORD replace(const std::wstring &target, bool exists, DWORD kept)
     {
         close();
-        if (!stepAllowed(SaveStep::Rename))
+        if (!saveseams::StepAllowed(SaveStep::Rename))
             return ERROR_WRITE_FAULT;
         if (!::SetFileAttributesW(mPath.c_str(), kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL))
             return ::GetLastError();
@@ -233,7 +210,7 @@ bool writeAll(HANDLE file, const char *data, std::int64_t length, std::int64_t o
               std::int64_t &done, DWORD &error)
 {
     done = 0;
-    if (faultHook() && !faultHook()(offset, length)) {
+    if (saveseams::WriteFault() && !saveseams::WriteFault()(offset, length)) {
         error = ERROR_DISK_FULL;
         return false;
     }
@@ -321,7 +298,7 @@ ReplaceResult rewriteInPlace(const std::wstring &target, const ContentProducer &
         std::int64_t done = 0;
         DWORD ignored = ERROR_SUCCESS;
         const bool restored =
-            stepAllowed(SaveStep::Restore) && rewind(file) == ERROR_SUCCESS &&
+            saveseams::StepAllowed(SaveStep::Restore) && rewind(file) == ERROR_SUCCESS &&
             (old.empty() || writeRaw(file, old.data(), std::int64_t(old.size()), done, ignored)) &&
             finishInPlace(file, std::int64_t(old.size())) == ERROR_SUCCESS;
         return restored ? ReplaceResult::OnDisk::OldFile : ReplaceResult::OnDisk::PartlyWritten;
@@ -332,32 +309,15 @@ ReplaceResult rewriteInPlace(const std::wstring &target, const ContentProducer &
     const DWORD writeError = produceInto(file, produce, result);
     if (writeError != ERROR_SUCCESS)
         return fail(ReplaceResult::Stage::WriteFailed, writeError, restore());
-    const DWORD finishError =
-        stepAllowed(SaveStep::SyncFile) ? finishInPlace(file, result.written) : ERROR_WRITE_FAULT;
+    const DWORD finishError = saveseams::StepAllowed(SaveStep::SyncFile)
+                                  ? finishInPlace(file, result.written)
+                                  : ERROR_WRITE_FAULT;
     if (finishError != ERROR_SUCCESS)
         return fail(ReplaceResult::Stage::CommitFailed, finishError, restore());
     return result;
 }
 
 } // namespace
-
-void SetWriteFaultHook(WriteFaultHook hook)
-{
-    faultHook() = std::move(hook);
-}
-
-void SetStepFaultHook(StepFaultHook hook)
-{
-    stepHook() = std::move(hook);
-}
-
-void SetRefusalHook(RefusalHook hook)
-{
-    refusalHook() = std::move(hook);
-}
-
-// Windows has no files without a name: every save's temporary has one.
-void SetUnnamedTemporariesAllowed(bool) {}
 
 void RemoveSaveLeftovers(const QString &path)
 {
@@ -392,7 +352,7 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     const DWORD attributes = ::GetFileAttributesW(targetPath.c_str());
     exists = attributes != INVALID_FILE_ATTRIBUTES;
     readOnly = exists && (attributes & FILE_ATTRIBUTE_READONLY);
-    if (refusalHook() && !refusalHook()(path))
+    if (saveseams::Refusal() && !saveseams::Refusal()(path))
         return failWith(ReplaceResult::Stage::OpenFailed, ERROR_ACCESS_DENIED);
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Is a directory"));
@@ -414,7 +374,7 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     const DWORD writeError = produceInto(temporary.handle(), produce, result);
     if (writeError != ERROR_SUCCESS)
         return fail(ReplaceResult::Stage::WriteFailed, systemError(writeError));
-    if (!stepAllowed(SaveStep::SyncFile))
+    if (!saveseams::StepAllowed(SaveStep::SyncFile))
         return fail(ReplaceResult::Stage::CommitFailed, systemError(ERROR_WRITE_FAULT));
     if (!::FlushFileBuffers(temporary.handle()))
         return fail(ReplaceResult::Stage::CommitFailed, systemError(::GetLastError()));

@@ -124,7 +124,7 @@ std::optional<QString> WriteItemFile(const QString &path, const DiabloItem &item
         return ItemFileFailure::OpenFailed;
     case ReplaceResult::Stage::WriteFailed:
     case ReplaceResult::Stage::CommitFailed:
-    case ReplaceResult::Stage::KeepOldFailed: // not asked for here
+    case ReplaceResult::Stage::NameTaken: // not asked for here
         break;
     }
     return ItemFileFailure::WriteFailed;

@@ -86,6 +86,24 @@ QString openFailureReason(const QString &path)
 
 } // namespace
 
+// What the box after a save says about the file it replaced, or nothing.
+std::optional<QString> SavedNotice(const QString &target, const CharacterSaveOutcome &outcome)
+{
+    if (outcome.failure)
+        return std::nullopt;
+    const QString file = QDir::toNativeSeparators(target);
+    if (!outcome.replacedNotKept.isEmpty()) {
+        return QStringLiteral("Quillmark could not keep a backup of %1: %2")
+            .arg(file, outcome.replacedNotKept);
+    }
+    if (outcome.changedWhileSaving) {
+        return QStringLiteral("%1 was changed by another program while Quillmark saved it: its "
+                              "version is kept as a backup.")
+            .arg(file);
+    }
+    return std::nullopt;
+}
+
 FileDialogSpec CharacterSaveDialog()
 {
     FileDialogSpec dialog;
@@ -348,11 +366,10 @@ bool TMDIChild::HasInputFocus() const
     return isActiveWindow() || !QApplication::activeWindow();
 }
 
-bool TMDIChild::prepareSave(const QString &target, QString &keepOldAs)
+bool TMDIChild::prepareSave(const QString &target, bool &copiedBefore)
 {
     const QString &own = mDocument->FileName();
-    bool replacing = false;
-    if (!own.isEmpty() && IsSameFile(target, own) && mDocument->ChangedOnDisk()) {
+    if (!own.isEmpty() && IsSameFile(target, own) && mDocument->BytesChangedOnDisk()) {
         const QuestionSpec question{
             QStringLiteral("%1 was changed by another program after Quillmark read it. The game "
                            "saves a character when a game is left.\n\nReplace it with the "
@@ -364,17 +381,15 @@ bool TMDIChild::prepareSave(const QString &target, QString &keepOldAs)
             1};
         if (AskQuestion(window(), question) != 0)
             return false;
-        replacing = true;
+        mDocument->NoteDiskChangeAsked();
     }
     CharacterBackups &backups = CharacterBackups::Program();
-    if (!replacing && backups.KeptThisRun(target))
+    // Where the file system allows, the save itself keeps the file it replaces, with no copy,
+    // however large the character; elsewhere a copy is made first.
+    if (!mDocument->SaveKeepsReplaced(target == own ? QString() : target) ||
+        backups.CanKeepReplaced(target))
         return true;
-    // Where the file system allows, the save itself keeps the old file as it replaces it, with
-    // no copy, however large the character.
-    if (const auto name = backups.NameToKeepOld(target)) {
-        keepOldAs = *name;
-        return true;
-    }
+    copiedBefore = true;
     return keepCopy(target);
 }
 
@@ -393,12 +408,13 @@ bool TMDIChild::keepCopy(const QString &target)
 bool TMDIChild::SaveCharacterData(const QString &path)
 {
     const QString target = path.isEmpty() ? mDocument->FileName() : path;
-    QString keepOldAs;
-    if (!prepareSave(target, keepOldAs))
+    bool copiedBefore = false;
+    if (!prepareSave(target, copiedBefore))
         return false;
     std::optional<QString> failure;
     QString failureDetail;
     std::optional<QString> unconfirmedNotice;
+    std::optional<QString> savedNotice;
     // The field that was committed gets the focus back once the save is done, so that the
     // next key goes on in this window.
     QPointer<QWidget> focusAfter;
@@ -410,16 +426,9 @@ bool TMDIChild::SaveCharacterData(const QString &path)
             focusAfter = mExits->ActiveControl();
             mExits->CommitPending();
         }
-        CharacterSaveOutcome outcome = mDocument->Save(path, keepOldAs);
-        if (outcome.oldNotKept) {
-            // The system would not give the old file a second name after all: it is copied
-            // first, as on another file system.
-            if (!keepCopy(target))
-                return false;
-            outcome = mDocument->Save(path);
-        } else if (!outcome.failure && !keepOldAs.isEmpty()) {
-            CharacterBackups::Program().NoteKeptOld(target);
-        }
+        const CharacterSaveOutcome outcome =
+            mDocument->Save(path, &CharacterBackups::Program(), copiedBefore);
+        savedNotice = SavedNotice(target, outcome);
         failure = outcome.failure;
         // Under Program Files only an administrator may write: the bare error would not say
         // why, nor where the game's own copy is.
@@ -452,6 +461,8 @@ bool TMDIChild::SaveCharacterData(const QString &path)
     // the system could not confirm.
     if (unconfirmedNotice)
         ShowMessage(window(), *unconfirmedNotice, ApplicationTitle);
+    if (savedNotice)
+        ShowMessage(window(), *savedNotice, ApplicationTitle);
     return true;
 }
 

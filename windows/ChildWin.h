@@ -227,9 +227,9 @@ private:
     // quest shown.
     void RefreshControls();
     // The checks before a save to target: the question when another program changed the
-    // window's file, and the copy of what the save replaces, made now or (keepOldAs) by the
-    // save as it replaces the file. False when nothing may be written.
-    bool prepareSave(const QString &target, QString &keepOldAs);
+    // window's file (its bytes are looked at), and the copy of what the save replaces where
+    // the save cannot keep it itself (copiedBefore). False when nothing may be written.
+    bool prepareSave(const QString &target, bool &copiedBefore);
     // Copies what the save replaces; when that fails, asks whether to save anyway.
     bool keepCopy(const QString &target);
     // Reads the file again, with the open's version question and failure message.
