@@ -155,14 +155,14 @@ void ProgramInstance::Listen()
     const QString inbox = InboxOf(mFolder);
     MakePrivateFolder(inbox);
     mWatcher = new QFileSystemWatcher(QStringList{inbox}, this);
-    connect(mWatcher, &QFileSystemWatcher::directoryChanged, this, [this] { takeRequests(); });
+    connect(mWatcher, &QFileSystemWatcher::directoryChanged, this, [this] { TakeRequests(); });
     mPoll = new QTimer(this);
-    connect(mPoll, &QTimer::timeout, this, [this] { takeRequests(); });
+    connect(mPoll, &QTimer::timeout, this, [this] { TakeRequests(); });
     mPoll->start(PollMilliseconds);
-    QTimer::singleShot(0, this, [this] { takeRequests(); });
+    QTimer::singleShot(0, this, [this] { TakeRequests(); });
 }
 
-void ProgramInstance::takeRequests()
+void ProgramInstance::TakeRequests()
 {
     // A handler of Requested may run an event loop (a message box) that comes back here.
     if (mTaking)

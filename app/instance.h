@@ -57,7 +57,7 @@ signals:
     void Requested(const QStringList &paths);
 
 private:
-    void takeRequests();
+    void TakeRequests();
 
     QString mFolder;
     InstanceRole mRole = InstanceRole::Separate;

@@ -1,8 +1,8 @@
-#include "Main.h"
 #include "appicon.h"
 #include "characterreadahead.h"
 #include "dialogs.h"
 #include "errors.h"
+#include "framewindow.h"
 #include "instance.h"
 #include "quillmarkversion.h"
 
@@ -189,16 +189,14 @@ int main(int argc, char *argv[])
     const QStringList files = parser.positionalArguments();
     for (const QString &file : files)
         CharacterReadAhead::Start(QFileInfo(file).absoluteFilePath());
-    TMainForm MainForm;
-    MainForm.show();
+    FrameWindow frame;
+    frame.show();
     // Once the frame is up, so that a message about a file has it as its parent.
-    QTimer::singleShot(0, &MainForm,
-                       [&MainForm, files] { RunGuarded([&] { MainForm.OpenFiles(files); }); });
+    QTimer::singleShot(0, &frame, [&frame, files] { RunGuarded([&] { frame.OpenFiles(files); }); });
     // The files of later starts in the session, after those of its own command line.
-    QObject::connect(instance.get(), &ProgramInstance::Requested, &MainForm,
-                     [&MainForm](const QStringList &paths) {
-                         RunGuarded([&] { MainForm.OpenHandedFiles(paths); });
-                     });
+    QObject::connect(
+        instance.get(), &ProgramInstance::Requested, &frame,
+        [&frame](const QStringList &paths) { RunGuarded([&] { frame.OpenHandedFiles(paths); }); });
     instance->Listen();
     application.exec();
     return 0;

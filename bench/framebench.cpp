@@ -3,9 +3,9 @@
 #include "benchfixtures.h"
 #include "benchwindows.h"
 
-#include "ChildWin.h"
-#include "Main.h"
+#include "characterwindow.h"
 #include "childwindows.h"
+#include "framewindow.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -29,7 +29,7 @@ constexpr double ChildExcessBound = 10e-3;
 const QJsonObject &frameDescription()
 {
     static const QJsonObject description = [] {
-        const TMainForm frame;
+        const FrameWindow frame;
         return BareWindows::DescribeFrame(frame);
     }();
     return description;
@@ -67,7 +67,7 @@ void FrameStartUp(benchmark::State &state)
             if ((turn == 0) == bareFirst)
                 bare = timeFirstPaint([] { return BareWindows::BuildFrame(frameDescription()); });
             else
-                frame = timeFirstPaint([] { return std::make_unique<TMainForm>(); });
+                frame = timeFirstPaint([] { return std::make_unique<FrameWindow>(); });
         }
         if (frame < 0 || bare < 0) {
             state.SkipWithError("a window was never painted");
@@ -88,10 +88,10 @@ BENCHMARK(FrameStartUp)
 const QJsonObject &formDescription()
 {
     static const QJsonObject description = [] {
-        TMainForm frame;
+        FrameWindow frame;
         if (!BenchWindows::ShowUntilPainted(&frame))
             return QJsonObject();
-        TMDIChild *child = frame.CreateCharacterWindow(BenchFixtures::TypicalCharacterPath());
+        CharacterWindow *child = frame.CreateCharacterWindow(BenchFixtures::TypicalCharacterPath());
         FirstPaint paint(BenchWindows::WidgetOrInside(child));
         if (!child || !paint.wait())
             return QJsonObject();
@@ -130,7 +130,7 @@ void OpenCharacterWindow(benchmark::State &state)
 {
     const QString path = BenchFixtures::TypicalCharacterPath();
     const QJsonObject &description = formDescription();
-    TMainForm frame;
+    FrameWindow frame;
     if (description.isEmpty() || !BenchWindows::ShowUntilPainted(&frame)) {
         state.SkipWithError("the frame was never painted");
         return;

@@ -2,12 +2,12 @@
 #include "benchfixtures.h"
 #include "benchwindows.h"
 
-#include "ChildWin.h"
-#include "Main.h"
+#include "characterwindow.h"
 #include "childwindows.h"
 #include "drawgrid.h"
-#include "itemedit.h"
+#include "framewindow.h"
 #include "itemeditormodel.h"
+#include "itemeditorwindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,7 +35,7 @@ std::string withItems(const char *benchmark, int records)
 
 bool isItemEditor(const QObject *watched)
 {
-    return qobject_cast<const TItemEditForm *>(watched) != nullptr;
+    return qobject_cast<const ItemEditorWindow *>(watched) != nullptr;
 }
 
 // A frame, shown, with one character window open on a character of `records` items.
@@ -60,10 +60,10 @@ public:
     CharacterInFrame &operator=(const CharacterInFrame &) = delete;
 
     // Null when the frame or the character did not open.
-    [[nodiscard]] TMDIChild *character() const { return mCharacter; }
+    [[nodiscard]] CharacterWindow *character() const { return mCharacter; }
 
     // Opens the item editor with the character window's button, until its first paint.
-    TItemEditForm *openEditor() const
+    ItemEditorWindow *openEditor() const
     {
         FirstPaint paint(isItemEditor);
         mCharacter->ItemEditButtonClick();
@@ -71,8 +71,8 @@ public:
     }
 
 private:
-    TMainForm mFrame;
-    TMDIChild *mCharacter = nullptr;
+    FrameWindow mFrame;
+    CharacterWindow *mCharacter = nullptr;
 };
 
 // The floor of opening the item editor: read(2) of the character file into one buffer, and
@@ -177,7 +177,7 @@ void OpenItemEditor(benchmark::State &state)
             }
             QElapsedTimer clock;
             clock.start();
-            TItemEditForm *editor = frame.openEditor();
+            ItemEditorWindow *editor = frame.openEditor();
             open = double(clock.nsecsElapsed()) * 1e-9;
             ok = ok && editor;
             if (editor)
@@ -206,7 +206,7 @@ BENCHMARK(OpenItemEditor)
 template <typename Step> void timeStashGrid(benchmark::State &state, Step step)
 {
     const CharacterInFrame frame(static_cast<int>(state.range(0)));
-    TItemEditForm *editor = frame.character() ? frame.openEditor() : nullptr;
+    ItemEditorWindow *editor = frame.character() ? frame.openEditor() : nullptr;
     if (!editor) {
         state.SkipWithError("the item editor did not open");
         return;
@@ -235,7 +235,7 @@ template <typename Step> void timeStashGrid(benchmark::State &state, Step step)
 void SelectStashCell(benchmark::State &state)
 {
     timeStashGrid(state,
-                  [](DrawGrid *grid, int column, int row) { grid->selectCell(column, row); });
+                  [](DrawGrid *grid, int column, int row) { grid->SelectCell(column, row); });
 }
 BENCHMARK(SelectStashCell)
     ->Arg(FewItems)

@@ -8,9 +8,9 @@
 #include "benchfixtures.h"
 #include "benchwindows.h"
 
-#include "ChildWin.h"
-#include "Main.h"
+#include "characterwindow.h"
 #include "childwindows.h"
+#include "framewindow.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -50,10 +50,10 @@ struct Descriptions {
 const std::optional<Descriptions> &descriptions()
 {
     static const std::optional<Descriptions> written = []() -> std::optional<Descriptions> {
-        TMainForm frame;
+        FrameWindow frame;
         if (!BenchWindows::ShowUntilPainted(&frame))
             return std::nullopt;
-        TMDIChild *child = frame.CreateCharacterWindow(BenchFixtures::TypicalCharacterPath());
+        CharacterWindow *child = frame.CreateCharacterWindow(BenchFixtures::TypicalCharacterPath());
         BenchWindows::FirstPaint paint(BenchWindows::WidgetOrInside(child));
         if (!child || !paint.wait())
             return std::nullopt;

@@ -23,13 +23,13 @@
 #include "barewindows.h"
 #include "benchwindows.h"
 
-#include "ChildWin.h"
-#include "Main.h"
 #include "appicon.h"
 #include "characterreadahead.h"
+#include "characterwindow.h"
 #include "childwindows.h"
 #include "dialogs.h"
 #include "errors.h"
+#include "framewindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -83,7 +83,7 @@ void resetPeakMemory()
 
 bool isCharacterWindow(const QObject *watched)
 {
-    return qobject_cast<const TMDIChild *>(watched) != nullptr;
+    return qobject_cast<const CharacterWindow *>(watched) != nullptr;
 }
 
 QString argumentAfter(const QStringList &arguments, const QString &option)
@@ -116,14 +116,14 @@ int program(int argc, char **argv)
     const QString open = argumentAfter(arguments, QStringLiteral("--open"));
     // As the program does with the files of its command line.
     CharacterReadAhead::Start(open);
-    TMainForm frame;
+    FrameWindow frame;
     if (!BenchWindows::ShowUntilPainted(&frame))
         return 1;
     report("painted", nanoseconds(Clock::now().time_since_epoch()));
     report("rss_frame", statusKiB("VmRSS:"));
     if (open.isEmpty())
         return 0;
-    TMDIChild *first = nullptr;
+    CharacterWindow *first = nullptr;
     if (!timeWindow([&] { return (first = frame.CreateCharacterWindow(open)) != nullptr; },
                     isCharacterWindow))
         return 1;

@@ -71,7 +71,7 @@ QString CharacterBackups::Root() const
         .filePath(QStringLiteral("backups"));
 }
 
-QString CharacterBackups::keyOf(const QString &file)
+QString CharacterBackups::KeyOf(const QString &file)
 {
     const QFileInfo info(file);
     const QString canonical = info.canonicalFilePath();
@@ -80,7 +80,7 @@ QString CharacterBackups::keyOf(const QString &file)
 
 QString CharacterBackups::FolderOf(const QString &file) const
 {
-    const QString key = keyOf(file);
+    const QString key = KeyOf(file);
     const QByteArray digest =
         QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
     // The name of the file is only there to be recognised: cut at a character's boundary so
@@ -98,14 +98,14 @@ QString CharacterBackups::FolderOf(const QString &file) const
 
 bool CharacterBackups::KeptThisRun(const QString &file) const
 {
-    return mKeptThisRun.contains(keyOf(file));
+    return mKeptThisRun.contains(KeyOf(file));
 }
 
 std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTime &now)
 {
     if (mPaused)
         return std::nullopt;
-    const QString key = keyOf(file);
+    const QString key = KeyOf(file);
     if (!QFileInfo::exists(file)) {
         mKeptThisRun.insert(key);
         return std::nullopt;
@@ -132,7 +132,7 @@ std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTi
     };
     ReplaceResult result;
     for (int n = 1; n <= MaxClashes; ++n) {
-        result = CreateFileContents(nameOfCopy(folder, now, n), copy);
+        result = CreateFileContents(NameOfCopy(folder, now, n), copy);
         if (result.stage != ReplaceResult::Stage::NameTaken)
             break;
     }
@@ -143,11 +143,11 @@ std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTi
                                             : result.systemError;
     }
     mKeptThisRun.insert(key);
-    prune(folder);
+    Prune(folder);
     return std::nullopt;
 }
 
-QString CharacterBackups::nameOfCopy(const QString &folder, const QDateTime &now, int n)
+QString CharacterBackups::NameOfCopy(const QString &folder, const QDateTime &now, int n)
 {
     const QString stem = now.toString(TimeFormat);
     return QDir(folder).filePath(n == 1 ? stem + Suffix
@@ -183,10 +183,10 @@ std::optional<QString> CharacterBackups::KeepReplaced(const QString &file, Repla
         return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
     QString error;
     for (int n = 1; n <= MaxClashes; ++n) {
-        switch (replaced.KeepAs(nameOfCopy(folder, now, n), error)) {
+        switch (replaced.KeepAs(NameOfCopy(folder, now, n), error)) {
         case ReplacedFile::Kept::Yes:
-            mKeptThisRun.insert(keyOf(file));
-            prune(folder);
+            mKeptThisRun.insert(KeyOf(file));
+            Prune(folder);
             return std::nullopt;
         case ReplacedFile::Kept::NameTaken:
             continue;
@@ -202,7 +202,7 @@ std::vector<CharacterBackups::Entry> CharacterBackups::List(const QString &file)
     return entriesIn(FolderOf(file));
 }
 
-void CharacterBackups::prune(const QString &folder) const
+void CharacterBackups::Prune(const QString &folder) const
 {
     const std::vector<Entry> entries = entriesIn(folder);
     for (std::size_t i = KeptPerFile; i < entries.size(); ++i)

@@ -59,10 +59,10 @@ public:
     void SetPaused(bool paused) { mPaused = paused; }
 
 private:
-    [[nodiscard]] static QString keyOf(const QString &file);
+    [[nodiscard]] static QString KeyOf(const QString &file);
     // The name of a copy made now: the n-th try, after n - 1 names that were taken.
-    [[nodiscard]] static QString nameOfCopy(const QString &folder, const QDateTime &now, int n);
-    void prune(const QString &folder) const;
+    [[nodiscard]] static QString NameOfCopy(const QString &folder, const QDateTime &now, int n);
+    void Prune(const QString &folder) const;
 
     QString mRoot;
     QSet<QString> mKeptThisRun;

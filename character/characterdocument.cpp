@@ -18,15 +18,15 @@ void CharacterDocumentView::View(CharacterDocument *document)
     if (mDocument == document)
         return;
     if (mDocument)
-        mDocument->detach(this);
+        mDocument->Detach(this);
     mDocument = document;
     if (mDocument)
-        mDocument->attach(this);
+        mDocument->Attach(this);
 }
 
 CharacterDocument::CharacterDocument() : mData(NewCharacter())
 {
-    startHistory();
+    StartHistory();
 }
 
 CharacterDocument::~CharacterDocument()
@@ -34,7 +34,7 @@ CharacterDocument::~CharacterDocument()
     Close();
 }
 
-void CharacterDocument::startHistory()
+void CharacterDocument::StartHistory()
 {
     // What the writer would write right now is the unmodified state.
     mHistory = std::make_unique<CharacterHistory>(mData);
@@ -51,20 +51,20 @@ bool CharacterDocument::Read(const QString &path, std::unique_ptr<CharacterReadA
     mData = std::move(read);
     mFileName = path;
     mOwnDigest.reset();
-    rememberRead(facts);
-    startHistory();
-    tell(DocumentChange::State);
+    RememberRead(facts);
+    StartHistory();
+    Tell(DocumentChange::State);
     return true;
 }
 
-void CharacterDocument::rememberRead(const FileReadFacts &facts)
+void CharacterDocument::RememberRead(const FileReadFacts &facts)
 {
-    rememberDisk(facts.stamp, facts.digest);
+    RememberDisk(facts.stamp, facts.digest);
     // Sizes only: the writer's bytes begin with every byte that was read.
     mMissingBytes = std::max<std::int64_t>(0, CharacterFileSize(mData) - facts.bytes);
 }
 
-void CharacterDocument::rememberDisk(const FileStamp &stamp, std::uint64_t digest)
+void CharacterDocument::RememberDisk(const FileStamp &stamp, std::uint64_t digest)
 {
     mDiskStamp = stamp;
     mDiskDigest = digest;
@@ -106,7 +106,7 @@ void CharacterDocument::NoteDiskChangeAsked()
     mAsked = mSeen;
 }
 
-void CharacterDocument::replaceData(CharacterData &&read)
+void CharacterDocument::ReplaceData(CharacterData &&read)
 {
     RecordStep();
     ItemList &items = mData.Items;
@@ -141,12 +141,12 @@ bool CharacterDocument::Reload()
     FileReadFacts facts;
     if (!ReadCharacterFile(mFileName, read, &facts))
         return false;
-    replaceData(std::move(read));
+    ReplaceData(std::move(read));
     mHistory->MarkSaved(mData);
     mOwnDigest.reset();
-    rememberRead(facts);
-    tell(DocumentChange::Restored);
-    tell(DocumentChange::State);
+    RememberRead(facts);
+    Tell(DocumentChange::Restored);
+    Tell(DocumentChange::State);
     return true;
 }
 
@@ -157,9 +157,9 @@ bool CharacterDocument::ReadInstead(const QString &path)
     CharacterData read;
     if (!ReadCharacterFile(path, read))
         return false;
-    replaceData(std::move(read));
-    tell(DocumentChange::Restored);
-    tell(DocumentChange::State);
+    ReplaceData(std::move(read));
+    Tell(DocumentChange::Restored);
+    Tell(DocumentChange::State);
     return true;
 }
 
@@ -173,7 +173,7 @@ bool CharacterDocument::RecordStep(std::uintptr_t typing)
     if (mClosed)
         return false;
     const bool recorded = mHistory->Record(mData, typing);
-    tell(DocumentChange::State);
+    Tell(DocumentChange::State);
     return recorded;
 }
 
@@ -184,8 +184,8 @@ bool CharacterDocument::Change(const std::function<bool(CharacterData &)> &edit)
     RecordStep();
     if (!edit(mData) || !mHistory->Record(mData))
         return false;
-    tell(DocumentChange::Restored);
-    tell(DocumentChange::State);
+    Tell(DocumentChange::Restored);
+    Tell(DocumentChange::State);
     return true;
 }
 
@@ -196,7 +196,7 @@ void CharacterDocument::EndTyping()
 
 void CharacterDocument::TypedTextChanged()
 {
-    tell(DocumentChange::State);
+    Tell(DocumentChange::State);
 }
 
 bool CharacterDocument::DiffersFromFile() const
@@ -233,8 +233,8 @@ bool CharacterDocument::Undo()
 {
     if (mClosed || !mHistory->Undo(mData))
         return false;
-    tell(DocumentChange::Restored);
-    tell(DocumentChange::State);
+    Tell(DocumentChange::Restored);
+    Tell(DocumentChange::State);
     return true;
 }
 
@@ -242,8 +242,8 @@ bool CharacterDocument::Redo()
 {
     if (mClosed || !mHistory->Redo(mData))
         return false;
-    tell(DocumentChange::Restored);
-    tell(DocumentChange::State);
+    Tell(DocumentChange::Restored);
+    Tell(DocumentChange::State);
     return true;
 }
 
@@ -283,7 +283,7 @@ CharacterSaveOutcome CharacterDocument::Save(const QString &path, CharacterBacku
     CharacterSaveOutcome outcome = SaveCharacterFile(target, mData, options);
     const std::optional<QString> &failure = outcome.failure;
     if (!failure || *failure == WriteFailure::ErrorWriting)
-        tell(DocumentChange::HeaderWritten);
+        Tell(DocumentChange::HeaderWritten);
     if (failure)
         return outcome;
     outcome.changedWhileSaving = changed;
@@ -291,9 +291,9 @@ CharacterSaveOutcome CharacterDocument::Save(const QString &path, CharacterBacku
     mFileName = target;
     mMissingBytes = 0;
     mHistory->MarkSaved(mData);
-    rememberDisk(outcome.stamp, outcome.digest);
+    RememberDisk(outcome.stamp, outcome.digest);
     mOwnDigest = outcome.digest;
-    tell(DocumentChange::State);
+    Tell(DocumentChange::State);
     return outcome;
 }
 
@@ -302,23 +302,23 @@ void CharacterDocument::Close()
     if (mClosed)
         return;
     mClosed = true;
-    tell(DocumentChange::Closing);
+    Tell(DocumentChange::Closing);
     for (CharacterDocumentView *view : std::vector(mViews))
         view->mDocument = nullptr;
     mViews.clear();
 }
 
-void CharacterDocument::attach(CharacterDocumentView *view)
+void CharacterDocument::Attach(CharacterDocumentView *view)
 {
     mViews.push_back(view);
 }
 
-void CharacterDocument::detach(CharacterDocumentView *view)
+void CharacterDocument::Detach(CharacterDocumentView *view)
 {
     mViews.erase(std::remove(mViews.begin(), mViews.end(), view), mViews.end());
 }
 
-void CharacterDocument::tell(DocumentChange change)
+void CharacterDocument::Tell(DocumentChange change)
 {
     // A view may detach itself while it is told (an editor closing on Closing).
     for (CharacterDocumentView *view : std::vector(mViews)) {

@@ -159,16 +159,16 @@ public:
 
 private:
     friend class CharacterDocumentView;
-    void attach(CharacterDocumentView *view);
-    void detach(CharacterDocumentView *view);
-    void tell(DocumentChange change);
-    void startHistory();
+    void Attach(CharacterDocumentView *view);
+    void Detach(CharacterDocumentView *view);
+    void Tell(DocumentChange change);
+    void StartHistory();
     // Replaces the data by those read, as one step: records that differ are replaced in
     // place, so that the items keep their addresses and the step keeps only what changed.
-    void replaceData(CharacterData &&read);
+    void ReplaceData(CharacterData &&read);
     // The file as just read: its digest and stamp, and how many bytes it lacks.
-    void rememberRead(const FileReadFacts &facts);
-    void rememberDisk(const FileStamp &stamp, std::uint64_t digest);
+    void RememberRead(const FileReadFacts &facts);
+    void RememberDisk(const FileStamp &stamp, std::uint64_t digest);
 
     QString mFileName;
     CharacterData mData;

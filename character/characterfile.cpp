@@ -115,13 +115,13 @@ bool readStream(ByteSource in, std::int64_t size, CharacterData &m, std::int64_t
         const std::span<std::uint8_t> room = m.Items.appendRecords(std::size_t(wanted));
         const std::int64_t n = r.read(room.data(), std::int64_t(room.size()));
         if (r.failed()) {
-            m.Items.keepRecords(0);
+            m.Items.KeepRecords(0);
             return false;
         }
         const std::int64_t whole = n / ItemRecordSize;
         const std::int64_t rest = n - whole * ItemRecordSize;
         std::copy_n(room.data() + whole * ItemRecordSize, rest, m.TrailingBytes.data());
-        m.Items.keepRecords(std::size_t(whole));
+        m.Items.KeepRecords(std::size_t(whole));
         if (n < std::int64_t(room.size())) {
             m.TrailingCount = static_cast<std::int32_t>(rest);
             break;
@@ -262,7 +262,7 @@ template <class Put> void putCharacterFile(const CharacterData &m, bool withItem
     le::write16(count, m.ItemCount);
     put(count, 2);
     if (withItems) {
-        m.Items.forEachRecordRun([&put](const std::uint8_t *records, std::size_t n) {
+        m.Items.ForEachRecordRun([&put](const std::uint8_t *records, std::size_t n) {
             put(records, n * ItemRecordSize);
         });
     }

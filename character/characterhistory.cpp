@@ -127,7 +127,7 @@ std::uint64_t CharacterHistory::digestOf(const CharacterData &model, std::size_t
     std::uint64_t digest = 0;
     std::size_t index = 0;
     std::size_t place = 0;
-    model.Items.forEachRecordRun([&](const std::uint8_t *records, std::size_t count) {
+    model.Items.ForEachRecordRun([&](const std::uint8_t *records, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i, ++index) {
             if (index != skipped)
                 digest += digestTerm(place++, records + i * ItemRecordSize);
@@ -136,7 +136,7 @@ std::uint64_t CharacterHistory::digestOf(const CharacterData &model, std::size_t
     return digest;
 }
 
-void CharacterHistory::knowDigest(std::uint64_t start)
+void CharacterHistory::KnowDigest(std::uint64_t start)
 {
     // Until now no item had changed: the digest and the saved one were both that of the
     // items the history began with, counted from zero.
@@ -145,15 +145,15 @@ void CharacterHistory::knowDigest(std::uint64_t start)
     mDigestKnown = true;
 }
 
-void CharacterHistory::knowDigestBeforeChange(const CharacterData &model)
+void CharacterHistory::KnowDigestBeforeChange(const CharacterData &model)
 {
     if (!mDigestKnown)
-        knowDigest(digestOf(model));
+        KnowDigest(digestOf(model));
 }
 
 void CharacterHistory::ItemChanging(const CharacterData &model, const DiabloItem &item)
 {
-    knowDigestBeforeChange(model);
+    KnowDigestBeforeChange(model);
     const bool known = std::any_of(mChanging.begin(), mChanging.end(),
                                    [&item](const Changing &c) { return c.item == &item; });
     if (!known)
@@ -163,7 +163,7 @@ void CharacterHistory::ItemChanging(const CharacterData &model, const DiabloItem
 void CharacterHistory::ItemRemoving(const CharacterData &model, std::size_t index,
                                     const DiabloItem &item)
 {
-    knowDigestBeforeChange(model);
+    KnowDigestBeforeChange(model);
     // An item changed and then taken out: its change comes first, at the index it had.
     const auto changed = std::find_if(mChanging.begin(), mChanging.end(),
                                       [&item](const Changing &c) { return c.item == &item; });
@@ -181,7 +181,7 @@ void CharacterHistory::ItemAdded(const CharacterData &model, std::size_t index,
 {
     // Told once the item is in the list: the items before it came without it.
     if (!mDigestKnown)
-        knowDigest(digestOf(model, index));
+        KnowDigest(digestOf(model, index));
     mPending.push_back({ItemStep::Kind::Added, index, {}, keep(item)});
 }
 
@@ -190,7 +190,7 @@ void CharacterHistory::ItemReplaced(const CharacterData &model, std::size_t inde
 {
     // Told after the change: the items before it held the old record there.
     if (!mDigestKnown)
-        knowDigest(digestOf(model) - digestTerm(index, after) + digestTerm(index, before));
+        KnowDigest(digestOf(model) - digestTerm(index, after) + digestTerm(index, before));
     mPending.push_back({ItemStep::Kind::Changed, index, recordOnly(before), recordOnly(after)});
 }
 
@@ -209,7 +209,7 @@ void CharacterHistory::Observe(const CharacterData &model, const ItemListEvent &
     }
 }
 
-void CharacterHistory::finishChanging(const CharacterData &model, std::vector<ItemStep> &steps)
+void CharacterHistory::FinishChanging(const CharacterData &model, std::vector<ItemStep> &steps)
 {
     // Every item told as changing is still in the list: one taken out was dropped from
     // mChanging when it was told. Only a changed one is looked up for its index.
@@ -229,7 +229,7 @@ bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing)
 {
     std::vector<ItemStep> items = std::move(mPending);
     mPending.clear();
-    finishChanging(model, items);
+    FinishChanging(model, items);
     if (isStructural(items)) {
         // Only an item's change makes an item step, and the first one made the digest known.
         Q_ASSERT(mDigestKnown);
@@ -278,7 +278,7 @@ void CharacterHistory::EndTyping()
     mTypingOpen = false;
 }
 
-void CharacterHistory::apply(CharacterData &model, const HistoryStep &step, bool forward)
+void CharacterHistory::Apply(CharacterData &model, const HistoryStep &step, bool forward)
 {
     const auto one = [&model, forward](const ItemStep &s) {
         switch (s.kind) {
@@ -325,7 +325,7 @@ bool CharacterHistory::Undo(CharacterData &model)
     if (!CanUndo())
         return false;
     --mDone;
-    apply(model, mSteps[mDone], false);
+    Apply(model, mSteps[mDone], false);
     return true;
 }
 
@@ -335,7 +335,7 @@ bool CharacterHistory::Redo(CharacterData &model)
     mTypingOpen = false;
     if (!CanRedo())
         return false;
-    apply(model, mSteps[mDone], true);
+    Apply(model, mSteps[mDone], true);
     ++mDone;
     return true;
 }

@@ -92,16 +92,16 @@ private:
         ItemRecord before;
     };
 
-    void finishChanging(const CharacterData &model, std::vector<ItemStep> &steps);
-    void apply(CharacterData &model, const HistoryStep &step, bool forward);
+    void FinishChanging(const CharacterData &model, std::vector<ItemStep> &steps);
+    void Apply(CharacterData &model, const HistoryStep &step, bool forward);
     // The digest of the model's items, or of them without the one at `skipped`.
     [[nodiscard]] static std::uint64_t digestOf(const CharacterData &model,
                                                 std::size_t skipped = SIZE_MAX);
     // The digest of the items the history began with is made at the first change of an item,
     // not when a file is opened: a million records take milliseconds, and a character that is
     // only looked at never needs it. Whether it is known, and making it known.
-    void knowDigest(std::uint64_t start);
-    void knowDigestBeforeChange(const CharacterData &model);
+    void KnowDigest(std::uint64_t start);
+    void KnowDigestBeforeChange(const CharacterData &model);
 
     CharacterFixedPart mSheet;
     std::vector<Changing> mChanging;

@@ -4,6 +4,7 @@
 #include "conversion.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -34,59 +35,44 @@ constexpr PresenceBit PresenceBits[] = {
     {Presence::StashGold, &CharacterData::HasStashGold},
 };
 
-// Loaders return the stored bits zero-extended; storers take the low bits the place holds.
-using Load = std::uint32_t (*)(const CharacterData &);
-using Store = void (*)(CharacterData &, std::uint32_t);
+// Where a value is kept, as a pair of functions: the loader returns the stored bits
+// zero-extended, the storer takes the low bits the place holds.
+struct Place {
+    std::uint32_t (*load)(const CharacterData &);
+    void (*store)(CharacterData &, std::uint32_t);
+};
 
-template <int Offset> std::uint32_t loadHeader16(const CharacterData &m)
+// A little-endian word of 16 or 32 bits at an offset of one of the fixed blocks.
+template <auto Block, int Offset, int Bits> std::uint32_t loadWord(const CharacterData &m)
 {
-    return le::read16(m.CharacterHeader.data() + Offset);
+    const std::uint8_t *p = (m.*Block).data() + Offset;
+    return Bits == 16 ? le::read16(p) : le::read32(p);
 }
-template <int Offset> void storeHeader16(CharacterData &m, std::uint32_t v)
+template <auto Block, int Offset, int Bits> void storeWord(CharacterData &m, std::uint32_t v)
 {
-    le::write16(m.CharacterHeader.data() + Offset, static_cast<std::uint16_t>(v));
+    std::uint8_t *p = (m.*Block).data() + Offset;
+    if constexpr (Bits == 16)
+        le::write16(p, static_cast<std::uint16_t>(v));
+    else
+        le::write32(p, v);
 }
-template <int Offset> std::uint32_t loadHeader32(const CharacterData &m)
-{
-    return le::read32(m.CharacterHeader.data() + Offset);
-}
-template <int Offset> void storeHeader32(CharacterData &m, std::uint32_t v)
-{
-    le::write32(m.CharacterHeader.data() + Offset, v);
-}
-template <int Offset> std::uint32_t loadVitals16(const CharacterData &m)
-{
-    return le::read16(m.VitalsBlock.data() + Offset);
-}
-template <int Offset> void storeVitals16(CharacterData &m, std::uint32_t v)
-{
-    le::write16(m.VitalsBlock.data() + Offset, static_cast<std::uint16_t>(v));
-}
-template <int Offset> std::uint32_t loadVitals32(const CharacterData &m)
-{
-    return le::read32(m.VitalsBlock.data() + Offset);
-}
-template <int Offset> void storeVitals32(CharacterData &m, std::uint32_t v)
-{
-    le::write32(m.VitalsBlock.data() + Offset, v);
-}
-template <std::int32_t CharacterFixedPart::*Member> std::uint32_t loadTail(const CharacterData &m)
+template <auto Block, int Offset, int Bits>
+constexpr Place Word{loadWord<Block, Offset, Bits>, storeWord<Block, Offset, Bits>};
+template <int Offset> constexpr Place Header16 = Word<&CharacterData::CharacterHeader, Offset, 16>;
+template <int Offset> constexpr Place Header32 = Word<&CharacterData::CharacterHeader, Offset, 32>;
+template <int Offset> constexpr Place Vitals16 = Word<&CharacterData::VitalsBlock, Offset, 16>;
+template <int Offset> constexpr Place Vitals32 = Word<&CharacterData::VitalsBlock, Offset, 32>;
+
+// One of the fixed part's own 32-bit members (the optional values of the tail).
+template <auto Member> std::uint32_t loadMember(const CharacterData &m)
 {
     return static_cast<std::uint32_t>(m.*Member);
 }
-template <std::int32_t CharacterFixedPart::*Member>
-void storeTail(CharacterData &m, std::uint32_t v)
+template <auto Member> void storeMember(CharacterData &m, std::uint32_t v)
 {
-    m.*Member = static_cast<std::int32_t>(v);
+    m.*Member = static_cast<std::remove_reference_t<decltype(m.*Member)>>(v);
 }
-std::uint32_t loadExperience(const CharacterData &m)
-{
-    return m.Experience;
-}
-void storeExperience(CharacterData &m, std::uint32_t v)
-{
-    m.Experience = v;
-}
+template <auto Member> constexpr Place InMember{loadMember<Member>, storeMember<Member>};
 
 enum class Shown { Unsigned16, Signed16, Signed32, Unsigned32 };
 enum class Convert { Integer, Floating };
@@ -94,8 +80,7 @@ enum class Mirror { None, WhenPositive, WhenNotZero };
 
 struct ValueRow {
     SheetValue value;
-    Load load;
-    Store store;
+    Place place;
     Shown shown;
     Convert convert;
     bool goldCap;
@@ -105,44 +90,40 @@ struct ValueRow {
 
 // One row per value, in the order of SheetValue.
 constexpr ValueRow ValueRows[] = {
-    {SheetValue::CharSelectLevel, loadHeader16<Header::CharSelectLevel>,
-     storeHeader16<Header::CharSelectLevel>, Shown::Unsigned16, Convert::Integer, false,
+    {SheetValue::CharSelectLevel, Header16<Header::CharSelectLevel>, Shown::Unsigned16,
+     Convert::Integer, false, Mirror::None, nullptr},
+    {SheetValue::Strength, Header32<Header::Strength>, Shown::Signed32, Convert::Integer, false,
      Mirror::None, nullptr},
-    {SheetValue::Strength, loadHeader32<Header::Strength>, storeHeader32<Header::Strength>,
-     Shown::Signed32, Convert::Integer, false, Mirror::None, nullptr},
-    {SheetValue::Energy, loadHeader32<Header::Energy>, storeHeader32<Header::Energy>,
-     Shown::Signed32, Convert::Integer, false, Mirror::None, nullptr},
-    {SheetValue::Dexterity, loadHeader32<Header::Dexterity>, storeHeader32<Header::Dexterity>,
-     Shown::Signed32, Convert::Integer, false, Mirror::None, nullptr},
-    {SheetValue::Vitality, loadHeader32<Header::Vitality>, storeHeader32<Header::Vitality>,
-     Shown::Signed32, Convert::Integer, false, Mirror::None, nullptr},
-    {SheetValue::MaxLife, loadVitals32<Vitals::MaxLife>, storeVitals32<Vitals::MaxLife>,
-     Shown::Signed32, Convert::Integer, false, Mirror::None, nullptr},
-    {SheetValue::Life, loadVitals32<Vitals::Life>, storeVitals32<Vitals::Life>, Shown::Signed32,
-     Convert::Integer, false, Mirror::None, nullptr},
-    {SheetValue::MaxMana, loadVitals32<Vitals::MaxMana>, storeVitals32<Vitals::MaxMana>,
-     Shown::Signed32, Convert::Integer, false, Mirror::None, nullptr},
-    {SheetValue::Mana, loadVitals32<Vitals::Mana>, storeVitals32<Vitals::Mana>, Shown::Signed32,
-     Convert::Integer, false, Mirror::None, nullptr},
-    {SheetValue::MaxStamina, loadVitals16<Vitals::MaxStamina>, storeVitals16<Vitals::MaxStamina>,
-     Shown::Signed16, Convert::Integer, false, Mirror::None, nullptr},
-    {SheetValue::Stamina, loadVitals16<Vitals::Stamina>, storeVitals16<Vitals::Stamina>,
-     Shown::Signed16, Convert::Integer, false, Mirror::None, nullptr},
-    {SheetValue::CharLevel, loadVitals32<Vitals::CharLevel>, storeVitals32<Vitals::CharLevel>,
-     Shown::Signed32, Convert::Integer, false, Mirror::None, nullptr},
-    {SheetValue::StatPoints, loadTail<&CharacterData::StatPoints>,
-     storeTail<&CharacterData::StatPoints>, Shown::Signed32, Convert::Integer, false,
-     Mirror::WhenPositive, &CharacterData::HasStatPoints},
-    {SheetValue::SkillPoints, loadTail<&CharacterData::SkillPoints>,
-     storeTail<&CharacterData::SkillPoints>, Shown::Signed32, Convert::Integer, false,
-     Mirror::WhenPositive, &CharacterData::HasSkillPoints},
-    {SheetValue::Experience, loadExperience, storeExperience, Shown::Unsigned32, Convert::Floating,
-     false, Mirror::WhenNotZero, &CharacterData::HasExperience},
-    {SheetValue::Gold, loadTail<&CharacterData::Gold>, storeTail<&CharacterData::Gold>,
-     Shown::Signed32, Convert::Integer, true, Mirror::WhenNotZero, &CharacterData::HasGold},
-    {SheetValue::StashGold, loadTail<&CharacterData::StashGold>,
-     storeTail<&CharacterData::StashGold>, Shown::Signed32, Convert::Integer, true,
-     Mirror::WhenNotZero, &CharacterData::HasStashGold},
+    {SheetValue::Energy, Header32<Header::Energy>, Shown::Signed32, Convert::Integer, false,
+     Mirror::None, nullptr},
+    {SheetValue::Dexterity, Header32<Header::Dexterity>, Shown::Signed32, Convert::Integer, false,
+     Mirror::None, nullptr},
+    {SheetValue::Vitality, Header32<Header::Vitality>, Shown::Signed32, Convert::Integer, false,
+     Mirror::None, nullptr},
+    {SheetValue::MaxLife, Vitals32<Vitals::MaxLife>, Shown::Signed32, Convert::Integer, false,
+     Mirror::None, nullptr},
+    {SheetValue::Life, Vitals32<Vitals::Life>, Shown::Signed32, Convert::Integer, false,
+     Mirror::None, nullptr},
+    {SheetValue::MaxMana, Vitals32<Vitals::MaxMana>, Shown::Signed32, Convert::Integer, false,
+     Mirror::None, nullptr},
+    {SheetValue::Mana, Vitals32<Vitals::Mana>, Shown::Signed32, Convert::Integer, false,
+     Mirror::None, nullptr},
+    {SheetValue::MaxStamina, Vitals16<Vitals::MaxStamina>, Shown::Signed16, Convert::Integer, false,
+     Mirror::None, nullptr},
+    {SheetValue::Stamina, Vitals16<Vitals::Stamina>, Shown::Signed16, Convert::Integer, false,
+     Mirror::None, nullptr},
+    {SheetValue::CharLevel, Vitals32<Vitals::CharLevel>, Shown::Signed32, Convert::Integer, false,
+     Mirror::None, nullptr},
+    {SheetValue::StatPoints, InMember<&CharacterData::StatPoints>, Shown::Signed32,
+     Convert::Integer, false, Mirror::WhenPositive, &CharacterData::HasStatPoints},
+    {SheetValue::SkillPoints, InMember<&CharacterData::SkillPoints>, Shown::Signed32,
+     Convert::Integer, false, Mirror::WhenPositive, &CharacterData::HasSkillPoints},
+    {SheetValue::Experience, InMember<&CharacterData::Experience>, Shown::Unsigned32,
+     Convert::Floating, false, Mirror::WhenNotZero, &CharacterData::HasExperience},
+    {SheetValue::Gold, InMember<&CharacterData::Gold>, Shown::Signed32, Convert::Integer, true,
+     Mirror::WhenNotZero, &CharacterData::HasGold},
+    {SheetValue::StashGold, InMember<&CharacterData::StashGold>, Shown::Signed32, Convert::Integer,
+     true, Mirror::WhenNotZero, &CharacterData::HasStashGold},
 };
 
 constexpr bool rowsInValueOrder()
@@ -225,19 +206,19 @@ CommitResult CommitValue(CharacterData &model, SheetValue value, const QString &
             return rejected(InvalidIntegerMessage(text));
         bits = static_cast<std::uint32_t>(*number);
     }
-    row.store(model, bits);
+    row.place.store(model, bits);
 
     CommitResult result;
     if (row.goldCap) {
         const std::uint32_t cap = GoldCap(model);
-        if (row.load(model) > cap) {
-            row.store(model, cap);
+        if (row.place.load(model) > cap) {
+            row.place.store(model, cap);
             result.goldCapped = true;
         }
     }
     result.shown = ShownText(model, value);
     if (row.mirror != Mirror::None) {
-        const std::uint32_t stored = row.load(model);
+        const std::uint32_t stored = row.place.load(model);
         model.*row.mirrorFlag = row.mirror == Mirror::WhenPositive
                                     ? static_cast<std::int32_t>(stored) > 0
                                     : stored != 0;
@@ -249,7 +230,7 @@ CommitResult CommitValue(CharacterData &model, SheetValue value, const QString &
 QString ShownText(const CharacterData &model, SheetValue value)
 {
     const ValueRow &row = rowOf(value);
-    const std::uint32_t bits = row.load(model);
+    const std::uint32_t bits = row.place.load(model);
     switch (row.shown) {
     case Shown::Unsigned16:
         return QString::number(static_cast<std::uint16_t>(bits));

@@ -41,7 +41,7 @@ std::uint64_t mix(std::uint64_t lane, std::uint64_t input)
 
 } // namespace
 
-void ByteDigest::block(const std::uint8_t *bytes)
+void ByteDigest::Block(const std::uint8_t *bytes)
 {
     for (int lane = 0; lane < 4; ++lane)
         mLanes[lane] = mix(mLanes[lane], word(bytes + 8 * lane));
@@ -59,11 +59,11 @@ void ByteDigest::Add(const void *data, std::size_t length)
         length -= take;
         if (mPendingLength < sizeof mPending)
             return;
-        block(mPending);
+        Block(mPending);
         mPendingLength = 0;
     }
     for (; length >= sizeof mPending; bytes += sizeof mPending, length -= sizeof mPending)
-        block(bytes);
+        Block(bytes);
     std::memcpy(mPending, bytes, length);
     mPendingLength = length;
 }

@@ -16,7 +16,7 @@ public:
     [[nodiscard]] std::uint64_t Length() const { return mLength; }
 
 private:
-    void block(const std::uint8_t *bytes);
+    void Block(const std::uint8_t *bytes);
 
     std::uint64_t mLanes[4] = {0x9E3779B185EBCA87ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
                                0x85EBCA77C2B2AE63ull};

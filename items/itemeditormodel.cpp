@@ -36,23 +36,23 @@ QString ItemSummary(const DiabloItem &item)
 ItemEditorModel::ItemEditorModel(ItemList &items, std::uint16_t &itemCount)
     : mItems(items), mItemCount(itemCount)
 {
-    mItems.forEachItem([this](DiabloItem *item) {
+    mItems.ForEachItem([this](DiabloItem *item) {
         const ItemPosition pos = item->DecodeLocation();
         const bool equipped = pos.location == ItemLocation::Equipped;
         DiabloItem **place =
-            entry(pos.location, equipped ? 0 : pos.column, equipped ? pos.slot : pos.row);
+            Entry(pos.location, equipped ? 0 : pos.column, equipped ? pos.slot : pos.row);
         if (place)
             *place = item;
     });
 }
 
-DiabloItem **ItemEditorModel::entry(ItemLocation kind, int column, int row)
+DiabloItem **ItemEditorModel::Entry(ItemLocation kind, int column, int row)
 {
     const auto *self = this;
-    return const_cast<DiabloItem **>(self->entry(kind, column, row));
+    return const_cast<DiabloItem **>(self->Entry(kind, column, row));
 }
 
-DiabloItem *const *ItemEditorModel::entry(ItemLocation kind, int column, int row) const
+DiabloItem *const *ItemEditorModel::Entry(ItemLocation kind, int column, int row) const
 {
     // For Equipped, `row` is the slot number.
     if (kind == ItemLocation::Equipped)
@@ -77,45 +77,46 @@ DiabloItem *const *ItemEditorModel::entry(ItemLocation kind, int column, int row
     return nullptr;
 }
 
-DiabloItem **ItemEditorModel::selectedEntry()
+DiabloItem **ItemEditorModel::SelectedTableEntry()
 {
-    return entry(mSelection.kind, mSelection.column, mSelection.rowOrSlot);
+    return Entry(mSelection.kind, mSelection.column, mSelection.rowOrSlot);
 }
 
 DiabloItem *ItemEditorModel::CellItem(ItemLocation kind, int column, int row) const
 {
     if (kind == ItemLocation::Equipped)
         return nullptr;
-    DiabloItem *const *place = entry(kind, column, row);
+    DiabloItem *const *place = Entry(kind, column, row);
     return place ? *place : nullptr;
 }
 
 DiabloItem *ItemEditorModel::EquippedItem(int slot) const
 {
-    DiabloItem *const *place = entry(ItemLocation::Equipped, 0, slot);
+    DiabloItem *const *place = Entry(ItemLocation::Equipped, 0, slot);
     return place ? *place : nullptr;
 }
 
 DiabloItem *ItemEditorModel::SelectedEntry() const
 {
-    DiabloItem *const *place = entry(mSelection.kind, mSelection.column, mSelection.rowOrSlot);
+    DiabloItem *const *place = Entry(mSelection.kind, mSelection.column, mSelection.rowOrSlot);
     return place ? *place : nullptr;
 }
 
-DiabloItem *const *ItemEditorModel::placeEntry(const ItemSelection &place) const
+DiabloItem *const *ItemEditorModel::PlaceEntry(const ItemSelection &place) const
 {
-    return entry(place.kind, place.kind == ItemLocation::Equipped ? 0 : place.column,
+    return Entry(place.kind, place.kind == ItemLocation::Equipped ? 0 : place.column,
                  place.rowOrSlot);
 }
 
 ItemSelection ItemEditorModel::ItemPlaceAt(const ItemSelection &place) const
 {
-    return placeAt(place, nullptr);
+    return PlaceIgnoring(place, nullptr);
 }
 
-ItemSelection ItemEditorModel::placeAt(const ItemSelection &place, const DiabloItem *ignored) const
+ItemSelection ItemEditorModel::PlaceIgnoring(const ItemSelection &place,
+                                             const DiabloItem *ignored) const
 {
-    DiabloItem *const *own = placeEntry(place);
+    DiabloItem *const *own = PlaceEntry(place);
     if (!own)
         return {};
     if (*own || place.kind == ItemLocation::Equipped)
@@ -135,28 +136,28 @@ ItemSelection ItemEditorModel::placeAt(const ItemSelection &place, const DiabloI
 DiabloItem *ItemEditorModel::ItemAt(const ItemSelection &place) const
 {
     const ItemSelection found = ItemPlaceAt(place);
-    DiabloItem *const *own = found.kind == ItemLocation::None ? nullptr : placeEntry(found);
+    DiabloItem *const *own = found.kind == ItemLocation::None ? nullptr : PlaceEntry(found);
     return own ? *own : nullptr;
 }
 
 bool ItemEditorModel::IsFreePlace(const ItemSelection &place) const
 {
-    return isFreeFor(place, nullptr);
+    return IsFreeFor(place, nullptr);
 }
 
-bool ItemEditorModel::isFreeFor(const ItemSelection &place, const DiabloItem *moving) const
+bool ItemEditorModel::IsFreeFor(const ItemSelection &place, const DiabloItem *moving) const
 {
-    DiabloItem *const *own = placeEntry(place);
-    return own && !*own && placeAt(place, moving).kind == ItemLocation::None;
+    DiabloItem *const *own = PlaceEntry(place);
+    return own && !*own && PlaceIgnoring(place, moving).kind == ItemLocation::None;
 }
 
-DiabloItem **ItemEditorModel::placeEntry(const ItemSelection &place)
+DiabloItem **ItemEditorModel::PlaceEntry(const ItemSelection &place)
 {
     const auto *self = this;
-    return const_cast<DiabloItem **>(self->placeEntry(place));
+    return const_cast<DiabloItem **>(self->PlaceEntry(place));
 }
 
-void ItemEditorModel::select(const ItemSelection &place)
+void ItemEditorModel::Select(const ItemSelection &place)
 {
     if (place.kind == ItemLocation::Equipped)
         SelectSlot(place.rowOrSlot);
@@ -166,7 +167,7 @@ void ItemEditorModel::select(const ItemSelection &place)
 
 DiabloItem *ItemEditorModel::SelectCell(ItemLocation kind, int column, int row)
 {
-    if (kind == ItemLocation::Equipped || !entry(kind, column, row))
+    if (kind == ItemLocation::Equipped || !Entry(kind, column, row))
         return mSelectedItem;
     const ItemSelection covering = ItemPlaceAt({kind, row, column});
     if (covering.kind != ItemLocation::None) {
@@ -200,30 +201,30 @@ bool ItemEditorModel::IsSlotSelected(int slot) const
     return mSelection.kind == ItemLocation::Equipped && mSelection.rowOrSlot == slot;
 }
 
-ItemEditorModel::ByteEdit ItemEditorModel::editByte(const ItemField &field, std::int32_t value)
+ItemEditorModel::ByteEdit ItemEditorModel::EditByte(const ItemField &field, std::int32_t value)
 {
     if (!mSelectedItem)
         return ByteEdit::NoItem;
     if (value > 255)
         return ByteEdit::TooBig;
-    changing(*mSelectedItem);
+    Changing(*mSelectedItem);
     mSelectedItem->Set(field, static_cast<std::uint32_t>(value) & 0xFF);
     return ByteEdit::Stored;
 }
 
 ItemEditorModel::ByteEdit ItemEditorModel::EditQuantity(std::int32_t value)
 {
-    return editByte(ItemFields::Quantity, value);
+    return EditByte(ItemFields::Quantity, value);
 }
 
 ItemEditorModel::ByteEdit ItemEditorModel::EditCurrentDurability(std::int32_t value)
 {
-    return editByte(ItemFields::CurrentDurability, value);
+    return EditByte(ItemFields::CurrentDurability, value);
 }
 
 ItemEditorModel::ByteEdit ItemEditorModel::EditMaxDurability(std::int32_t value)
 {
-    return editByte(ItemFields::MaxDurability, value);
+    return EditByte(ItemFields::MaxDurability, value);
 }
 
 void ItemEditorModel::EditRows(std::int32_t value)
@@ -247,7 +248,7 @@ void ItemEditorModel::EditDescription(const QByteArray &text)
 void ItemEditorModel::EditIdentified(bool set)
 {
     if (mSelectedItem) {
-        changing(*mSelectedItem);
+        Changing(*mSelectedItem);
         mSelectedItem->SetIdentified(set ? 1 : 0);
     }
 }
@@ -255,7 +256,7 @@ void ItemEditorModel::EditIdentified(bool set)
 void ItemEditorModel::EditSocketed(bool set)
 {
     if (mSelectedItem) {
-        changing(*mSelectedItem);
+        Changing(*mSelectedItem);
         mSelectedItem->SetSocketed(set ? 1 : 0);
     }
 }
@@ -263,7 +264,7 @@ void ItemEditorModel::EditSocketed(bool set)
 void ItemEditorModel::EditItemType(int row)
 {
     if (mSelectedItem && row >= 0 && row < ItemBaseTypeCount) {
-        changing(*mSelectedItem);
+        Changing(*mSelectedItem);
         mSelectedItem->SetItemType(static_cast<std::uint32_t>(row));
     }
 }
@@ -273,7 +274,7 @@ ItemEditorModel::Refusal ItemEditorModel::ChangeRefusal() const
     return mSelectedItem && mSelectedItem->IsGemmed() ? Refusal::Gemmed : Refusal::None;
 }
 
-void ItemEditorModel::eraseFromItems(const DiabloItem *item)
+void ItemEditorModel::EraseFromItems(const DiabloItem *item)
 {
     const std::ptrdiff_t index = mItems.indexOf(item);
     if (index < 0)
@@ -285,7 +286,7 @@ void ItemEditorModel::eraseFromItems(const DiabloItem *item)
     mItems.erase(std::size_t(index));
 }
 
-void ItemEditorModel::changing(const DiabloItem &item) const
+void ItemEditorModel::Changing(const DiabloItem &item) const
 {
     if (mObserver)
         mObserver({ItemListEvent::Kind::Changing, 0, item});
@@ -301,12 +302,12 @@ DiabloItem *ItemEditorModel::LoadItemIntoSelection(std::unique_ptr<DiabloItem> i
     item->ClearGemBits();
     item->SetLocation(PositionOf(mSelection));
 
-    DiabloItem **selected = selectedEntry();
+    DiabloItem **selected = SelectedTableEntry();
     if (mSelectedItem) {
         // The replaced item lies in the selected entry only; clear it before it goes.
         if (selected && *selected == mSelectedItem)
             *selected = nullptr;
-        eraseFromItems(mSelectedItem);
+        EraseFromItems(mSelectedItem);
         mSelectedItem = nullptr;
     } else {
         mItemCount = static_cast<std::uint16_t>(mItemCount + 1);
@@ -327,37 +328,37 @@ ItemEditorModel::Refusal ItemEditorModel::RemoveSelectedItem()
         return ChangeRefusal();
     if (!mSelectedItem)
         return Refusal::None;
-    DiabloItem **selected = selectedEntry();
+    DiabloItem **selected = SelectedTableEntry();
     if (selected && *selected == mSelectedItem)
         *selected = nullptr;
     DiabloItem *gone = mSelectedItem;
     mSelectedItem = nullptr;
     mItemCount = static_cast<std::uint16_t>(mItemCount - 1);
-    eraseFromItems(gone);
+    EraseFromItems(gone);
     return Refusal::None;
 }
 
 bool ItemEditorModel::CanMoveItem(const ItemSelection &from, const ItemSelection &to) const
 {
     const DiabloItem *item = ItemAt(from);
-    return item && isFreeFor(to, item);
+    return item && IsFreeFor(to, item);
 }
 
 bool ItemEditorModel::MoveItem(const ItemSelection &from, const ItemSelection &to)
 {
     const ItemSelection own = ItemPlaceAt(from);
-    DiabloItem **source = own.kind == ItemLocation::None ? nullptr : placeEntry(own);
+    DiabloItem **source = own.kind == ItemLocation::None ? nullptr : PlaceEntry(own);
     DiabloItem *item = source ? *source : nullptr;
     // An item of known size may move onto cells it covers itself.
-    if (!item || !isFreeFor(to, item))
+    if (!item || !IsFreeFor(to, item))
         return false;
-    changing(*item);
+    Changing(*item);
     item->SetLocation(PositionOf(to));
     *source = nullptr;
-    *placeEntry(to) = item;
+    *PlaceEntry(to) = item;
     if (item == mCut)
         mCutPlace = to;
-    select(to);
+    Select(to);
     return true;
 }
 
@@ -371,8 +372,8 @@ DiabloItem *ItemEditorModel::AddCopy(const DiabloItem &item, const ItemSelection
     DiabloItem *added = mItems.push_back(std::move(copy));
     if (mObserver)
         mObserver({ItemListEvent::Kind::Added, mItems.size() - 1, *added});
-    *placeEntry(to) = added;
-    select(to);
+    *PlaceEntry(to) = added;
+    Select(to);
     return added;
 }
 

@@ -86,7 +86,7 @@ public:
 
     // Builds the cell tables from the items' locations. When two items lie in one place the
     // later one takes it; the earlier one stays in the list and cannot be selected. Items
-    // whose place has no entry (location None, slot 0, a grid column past the grid's width,
+    // whose place has no Entry (location None, slot 0, a grid column past the grid's width,
     // slot 11 to 15) are shown nowhere and left alone.
     ItemEditorModel(ItemList &items, std::uint16_t &itemCount);
     ItemEditorModel(const ItemEditorModel &) = delete;
@@ -180,20 +180,20 @@ public:
 
 private:
     // The table entry of a place, or null when the place has none.
-    [[nodiscard]] DiabloItem **entry(ItemLocation kind, int column, int row);
-    [[nodiscard]] DiabloItem *const *entry(ItemLocation kind, int column, int row) const;
-    [[nodiscard]] DiabloItem **selectedEntry();
-    ByteEdit editByte(const ItemField &field, std::int32_t value);
-    void eraseFromItems(const DiabloItem *item);
-    void changing(const DiabloItem &item) const;
-    void select(const ItemSelection &place);
+    [[nodiscard]] DiabloItem **Entry(ItemLocation kind, int column, int row);
+    [[nodiscard]] DiabloItem *const *Entry(ItemLocation kind, int column, int row) const;
+    [[nodiscard]] DiabloItem **SelectedTableEntry();
+    ByteEdit EditByte(const ItemField &field, std::int32_t value);
+    void EraseFromItems(const DiabloItem *item);
+    void Changing(const DiabloItem &item) const;
+    void Select(const ItemSelection &place);
     // The table entry of the place itself, covering left aside.
-    [[nodiscard]] DiabloItem *const *placeEntry(const ItemSelection &place) const;
-    [[nodiscard]] DiabloItem **placeEntry(const ItemSelection &place);
+    [[nodiscard]] DiabloItem *const *PlaceEntry(const ItemSelection &place) const;
+    [[nodiscard]] DiabloItem **PlaceEntry(const ItemSelection &place);
     // ItemPlaceAt and IsFreePlace with one item's own cover left aside.
-    [[nodiscard]] ItemSelection placeAt(const ItemSelection &place,
-                                        const DiabloItem *ignored) const;
-    [[nodiscard]] bool isFreeFor(const ItemSelection &place, const DiabloItem *moving) const;
+    [[nodiscard]] ItemSelection PlaceIgnoring(const ItemSelection &place,
+                                              const DiabloItem *ignored) const;
+    [[nodiscard]] bool IsFreeFor(const ItemSelection &place, const DiabloItem *moving) const;
 
     ItemList &mItems;
     std::uint16_t &mItemCount;

@@ -52,7 +52,7 @@ ItemList::~ItemList()
     clear();
 }
 
-void ItemList::growFresh()
+void ItemList::GrowFresh()
 {
     if (mUsed == mBlocks.size() * BlockItems) {
         // Should the second step fail, the new block is only owned, never used.
@@ -68,11 +68,11 @@ std::uint32_t ItemList::newSlot()
         mFree.pop_back();
         return slot;
     }
-    growFresh();
+    GrowFresh();
     return mUsed++;
 }
 
-void ItemList::makeOrder(std::size_t extra)
+void ItemList::MakeOrder(std::size_t extra)
 {
     mOrder.reserve(mSize + extra);
     mOrder.resize(mSize);
@@ -86,13 +86,13 @@ DiabloItem *ItemList::insert(std::size_t index, DiabloItem item)
     const bool ordered = !mOrder.empty() || index != mSize || nextSlot() != mSize;
     if (ordered) {
         if (mOrder.empty())
-            makeOrder(1);
+            MakeOrder(1);
         roomFor(mOrder, 1);
     }
     const std::uint32_t slot = newSlot();
     // Moving an item only copies bytes and hands on its entry among the extras; nothing in
     // it can fail once the slot and the place in the order are there.
-    DiabloItem *made = ::new (storage(slot)) DiabloItem(std::move(item));
+    DiabloItem *made = ::new (Storage(slot)) DiabloItem(std::move(item));
     if (ordered)
         mOrder.insert(mOrder.begin() + std::ptrdiff_t(index), slot);
     ++mSize;
@@ -104,8 +104,8 @@ void ItemList::erase(std::size_t index)
     roomFor(mFree, 1);
     // Taking the last item leaves the others where they were.
     if (mOrder.empty() && index + 1 != mSize)
-        makeOrder(0);
-    const std::uint32_t slot = slotOf(index);
+        MakeOrder(0);
+    const std::uint32_t slot = SlotOf(index);
     if (!mOrder.empty())
         mOrder.erase(mOrder.begin() + std::ptrdiff_t(index));
     at(slot)->~DiabloItem();
@@ -186,21 +186,21 @@ void ItemList::reserve(std::size_t count)
 
 std::span<std::uint8_t> ItemList::appendRecords(std::size_t count)
 {
-    growFresh();
+    GrowFresh();
     // The rest of the last block in use, and the blocks that follow it in memory.
     std::size_t room = BlockItems - (mUsed & SlotMask);
     for (std::size_t block = (mUsed >> BlockShift) + 1;
-         room < count && block < mBlocks.size() && blockFollows(block); ++block)
+         room < count && block < mBlocks.size() && BlockFollows(block); ++block)
         room += BlockItems;
     const auto made = std::uint32_t(std::clamp<std::size_t>(count, 1, room));
-    std::byte *const first = storage(mUsed);
+    std::byte *const first = Storage(mUsed);
     for (std::uint32_t i = 0; i < made; ++i)
         ::new (first + std::size_t(i) * sizeof(DiabloItem)) DiabloItem(DiabloItem::InPlace{});
     mPending = made;
     return {reinterpret_cast<std::uint8_t *>(first), std::size_t(made) * ItemRecordSize};
 }
 
-void ItemList::keepRecords(std::size_t kept)
+void ItemList::KeepRecords(std::size_t kept)
 {
     const auto keep = std::uint32_t(std::min<std::size_t>(kept, mPending));
     // The new items lie in the slots after the last one handed out: item i stays in slot i
@@ -210,7 +210,7 @@ void ItemList::keepRecords(std::size_t kept)
         // Only what is kept needs room: the reader's last, short piece keeps nothing, and an
         // order reserved for exactly the records of a file is not grown for it.
         if (mOrder.empty())
-            makeOrder(keep);
+            MakeOrder(keep);
         roomFor(mOrder, keep);
     }
     for (std::uint32_t i = keep; i < mPending; ++i)

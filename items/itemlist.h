@@ -80,7 +80,7 @@ public:
 
     [[nodiscard]] std::size_t size() const { return mSize; }
     [[nodiscard]] bool empty() const { return mSize == 0; }
-    [[nodiscard]] DiabloItem *operator[](std::size_t index) const { return at(slotOf(index)); }
+    [[nodiscard]] DiabloItem *operator[](std::size_t index) const { return at(SlotOf(index)); }
     [[nodiscard]] DiabloItem *front() const { return (*this)[0]; }
     [[nodiscard]] DiabloItem *back() const { return (*this)[size() - 1]; }
     [[nodiscard]] const_iterator begin() const { return {this, 0}; }
@@ -115,18 +115,18 @@ public:
 
     // For readers that put records straight into place: makes up to `count` (at least one)
     // new items at the end, side by side in memory, and returns the bytes of their records,
-    // 27 to an item, for the caller to write; `keepRecords` then keeps the first `kept` of them
+    // 27 to an item, for the caller to write; `KeepRecords` then keeps the first `kept` of them
     // with the bytes written there and drops the rest. Nothing else may touch the list between
     // the two calls.
     [[nodiscard]] std::span<std::uint8_t> appendRecords(std::size_t count);
-    void keepRecords(std::size_t kept);
+    void KeepRecords(std::size_t kept);
 
     // Calls `each(item)` for every item in list order: quicker than indexing for a walk over
     // a million items, since the items of a run lie side by side.
-    template <typename Each> void forEachItem(Each each) const
+    template <typename Each> void ForEachItem(Each each) const
     {
-        forEachRun([this, &each](std::uint32_t firstSlot, std::size_t count) {
-            std::byte *const first = storage(firstSlot);
+        ForEachRun([this, &each](std::uint32_t firstSlot, std::size_t count) {
+            std::byte *const first = Storage(firstSlot);
             for (std::size_t k = 0; k < count; ++k)
                 each(std::launder(reinterpret_cast<DiabloItem *>(first + k * sizeof(DiabloItem))));
         });
@@ -134,9 +134,9 @@ public:
 
     // Calls `run(bytes, count)` for the records of all items in list order, a run of items at
     // a time that lie side by side in memory, so that a writer can take them in large pieces.
-    template <typename Run> void forEachRecordRun(Run run) const
+    template <typename Run> void ForEachRecordRun(Run run) const
     {
-        forEachRun([this, &run](std::uint32_t firstSlot, std::size_t count) {
+        ForEachRun([this, &run](std::uint32_t firstSlot, std::size_t count) {
             run(at(firstSlot)->RawBytes.data(), count);
         });
     }
@@ -144,7 +144,7 @@ public:
 private:
     // Calls `run(firstSlot, count)` for each run of items, in list order, that lie side by
     // side in memory.
-    template <typename Run> void forEachRun(Run run) const
+    template <typename Run> void ForEachRun(Run run) const
     {
         std::size_t i = 0;
         while (i < mSize) {
@@ -153,14 +153,14 @@ private:
                 // Slot i onwards: to the end of its block, and on through the blocks that
                 // follow it in memory.
                 n = std::min<std::size_t>(BlockItems - (i & SlotMask), mSize - i);
-                while (i + n < mSize && blockFollows((i + n) >> BlockShift))
+                while (i + n < mSize && BlockFollows((i + n) >> BlockShift))
                     n += std::min<std::size_t>(BlockItems, mSize - i - n);
             } else {
                 while (i + n < mSize && mOrder[i + n] == mOrder[i] + n &&
-                       slotFollows(mOrder[i + n]))
+                       SlotFollows(mOrder[i + n]))
                     ++n;
             }
-            run(slotOf(i), n);
+            run(SlotOf(i), n);
             i += n;
         }
     }
@@ -175,37 +175,37 @@ private:
     };
 
     // The slot of the item at `index`.
-    [[nodiscard]] std::uint32_t slotOf(std::size_t index) const
+    [[nodiscard]] std::uint32_t SlotOf(std::size_t index) const
     {
         return mOrder.empty() ? std::uint32_t(index) : mOrder[index];
     }
-    [[nodiscard]] std::byte *storage(std::uint32_t slot) const
+    [[nodiscard]] std::byte *Storage(std::uint32_t slot) const
     {
         return mBlocks[slot >> BlockShift] + (slot & SlotMask) * sizeof(DiabloItem);
     }
     // The item that lives in the slot.
     [[nodiscard]] DiabloItem *at(std::uint32_t slot) const
     {
-        return std::launder(reinterpret_cast<DiabloItem *>(storage(slot)));
+        return std::launder(reinterpret_cast<DiabloItem *>(Storage(slot)));
     }
     // Whether block `block` (not the first) starts where the one before it ends.
-    [[nodiscard]] bool blockFollows(std::size_t block) const
+    [[nodiscard]] bool BlockFollows(std::size_t block) const
     {
         return mBlocks[block] == mBlocks[block - 1] + BlockBytes;
     }
     // Whether the slot (not the first) lies right behind the slot before it.
-    [[nodiscard]] bool slotFollows(std::uint32_t slot) const
+    [[nodiscard]] bool SlotFollows(std::uint32_t slot) const
     {
-        return (slot & SlotMask) != 0 || blockFollows(slot >> BlockShift);
+        return (slot & SlotMask) != 0 || BlockFollows(slot >> BlockShift);
     }
     // The slot that newSlot will hand out.
     [[nodiscard]] std::uint32_t nextSlot() const { return mFree.empty() ? mUsed : mFree.back(); }
     // A slot for a new item: one an item left, or the next that was never used.
     [[nodiscard]] std::uint32_t newSlot();
     // Adds a block when every slot of the last one has been used.
-    void growFresh();
+    void GrowFresh();
     // Writes out the order of a list whose item i lives in slot i, with room for `extra` more.
-    void makeOrder(std::size_t extra);
+    void MakeOrder(std::size_t extra);
 
     // The storage of every block, in slot order.
     std::vector<std::byte *> mBlocks;

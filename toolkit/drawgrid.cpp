@@ -1,11 +1,8 @@
 #include "drawgrid.h"
 
-#include <QApplication>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <utility>
 
@@ -30,21 +27,21 @@ void DrawFocusFrame(QPainter &painter, const QRect &rect)
 }
 
 DrawGrid::DrawGrid(int columns, int rows, int cellSize, QWidget *parent)
-    : QFrame(parent), mColumns(columns), mRows(rows), mCellSize(cellSize)
+    : PaintedControl(parent), mColumns(columns), mRows(rows), mCellSize(cellSize)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QRect DrawGrid::cellRect(int column, int row) const
+QRect DrawGrid::CellRect(int column, int row) const
 {
     const QRect area = contentsRect();
     const int step = mCellSize + LineWidth;
     return {area.left() + column * step, area.top() + row * step, mCellSize, mCellSize};
 }
 
-bool DrawGrid::cellAt(const QPoint &point, int &column, int &row) const
+bool DrawGrid::CellAt(const QPoint &point, int &column, int &row) const
 {
     const QRect area = contentsRect();
     const int step = mCellSize + LineWidth;
@@ -57,56 +54,46 @@ bool DrawGrid::cellAt(const QPoint &point, int &column, int &row) const
     return true;
 }
 
-void DrawGrid::setDrawCellHandler(DrawCellHandler handler)
+void DrawGrid::SetDrawCellHandler(DrawCellHandler handler)
 {
     mDrawCell = std::move(handler);
     update();
 }
 
-void DrawGrid::setDrawOverHandler(DrawOverHandler handler)
+void DrawGrid::SetDrawOverHandler(DrawOverHandler handler)
 {
     mDrawOver = std::move(handler);
     update();
 }
 
-void DrawGrid::setCellToolTipHandler(CellToolTipHandler handler)
+void DrawGrid::SetCellToolTipHandler(CellToolTipHandler handler)
 {
     mCellToolTip = std::move(handler);
 }
 
-QString DrawGrid::cellToolTip(int column, int row) const
+QString DrawGrid::CellToolTip(int column, int row) const
 {
     const QString own = mCellToolTip ? mCellToolTip(column, row) : QString();
     return own.isEmpty() ? toolTip() : own;
 }
 
-bool DrawGrid::event(QEvent *event)
+QString DrawGrid::ToolTipAt(const QPoint &point, QRect &area) const
 {
     int column = 0;
     int row = 0;
-    if (event->type() == QEvent::ToolTip) {
-        const auto *help = static_cast<QHelpEvent *>(event);
-        if (!cellAt(help->pos(), column, row)) {
-            QToolTip::hideText();
-            return true;
-        }
-        const QString tip = cellToolTip(column, row);
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), tip, this, cellRect(column, row));
-        return true;
-    }
-    return QFrame::event(event);
+    if (!CellAt(point, column, row))
+        return {};
+    area = CellRect(column, row);
+    return CellToolTip(column, row);
 }
 
-void DrawGrid::selectCell(int column, int row)
+void DrawGrid::SelectCell(int column, int row)
 {
     if (column < 0 || column >= mColumns || row < 0 || row >= mRows)
         return;
     mCurrentColumn = column;
     mCurrentRow = row;
-    emit cellSelected(column, row);
+    emit CellSelected(column, row);
     update();
 }
 
@@ -119,13 +106,13 @@ QSize DrawGrid::sizeHint() const
 
 void DrawGrid::paintEvent(QPaintEvent *event)
 {
-    QFrame::paintEvent(event);
+    PaintedControl::paintEvent(event);
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     painter.fillRect(contentsRect(), GridLineColour);
     for (int row = 0; row < mRows; ++row) {
         for (int column = 0; column < mColumns; ++column) {
-            const QRect cell = cellRect(column, row);
+            const QRect cell = CellRect(column, row);
             if (!cell.intersects(event->rect()))
                 continue;
             painter.save();
@@ -141,41 +128,25 @@ void DrawGrid::paintEvent(QPaintEvent *event)
         painter.restore();
     }
     if (hasFocus())
-        DrawFocusFrame(painter, cellRect(mCurrentColumn, mCurrentRow).adjusted(1, 1, -1, -1));
+        DrawFocusFrame(painter, CellRect(mCurrentColumn, mCurrentRow).adjusted(1, 1, -1, -1));
 }
 
-void DrawGrid::mousePressEvent(QMouseEvent *event)
+bool DrawGrid::Press(const QMouseEvent &event)
 {
     int column = 0;
     int row = 0;
-    if (event->button() == Qt::LeftButton && cellAt(event->position().toPoint(), column, row)) {
-        setFocus(Qt::MouseFocusReason);
-        mPressed = true;
-        mPressPoint = event->position().toPoint();
-        mPressColumn = column;
-        mPressRow = row;
-        selectCell(column, row);
-        return;
-    }
-    QFrame::mousePressEvent(event);
+    if (event.button() != Qt::LeftButton || !CellAt(event.position().toPoint(), column, row))
+        return false;
+    setFocus(Qt::MouseFocusReason);
+    mPressColumn = column;
+    mPressRow = row;
+    SelectCell(column, row);
+    return true;
 }
 
-void DrawGrid::mouseMoveEvent(QMouseEvent *event)
+void DrawGrid::StartDrag()
 {
-    if (mPressed && (event->buttons() & Qt::LeftButton) &&
-        (event->position().toPoint() - mPressPoint).manhattanLength() >=
-            QApplication::startDragDistance()) {
-        mPressed = false;
-        emit dragStarted(mPressColumn, mPressRow);
-        return;
-    }
-    QFrame::mouseMoveEvent(event);
-}
-
-void DrawGrid::mouseReleaseEvent(QMouseEvent *event)
-{
-    mPressed = false;
-    QFrame::mouseReleaseEvent(event);
+    emit DragStarted(mPressColumn, mPressRow);
 }
 
 void DrawGrid::keyPressEvent(QKeyEvent *event)
@@ -205,13 +176,13 @@ void DrawGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // As a click on the current cell.
-        selectCell(column, row);
+        SelectCell(column, row);
         return;
     default:
-        QFrame::keyPressEvent(event);
+        PaintedControl::keyPressEvent(event);
         return;
     }
     if (column >= 0 && column < mColumns && row >= 0 && row < mRows &&
         (column != mCurrentColumn || row != mCurrentRow))
-        selectCell(column, row);
+        SelectCell(column, row);
 }

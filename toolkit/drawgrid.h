@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QFrame>
+#include "paintedcontrol.h"
 
 #include <functional>
 
@@ -18,7 +18,7 @@ void DrawFocusFrame(QPainter &painter, const QRect &rect);
 // over the cells once they are all painted, give each cell a tool tip of its own (a cell
 // without one shows the grid's), and start a drag when the pointer moves far enough with the
 // left button held down on a cell.
-class DrawGrid : public QFrame {
+class DrawGrid : public PaintedControl {
     Q_OBJECT
 
 public:
@@ -30,40 +30,39 @@ public:
 
     [[nodiscard]] int ColCount() const { return mColumns; }
     [[nodiscard]] int RowCount() const { return mRows; }
-    [[nodiscard]] int currentColumn() const { return mCurrentColumn; }
-    [[nodiscard]] bool isCurrentCell(int column, int row) const
+    [[nodiscard]] int CurrentColumn() const { return mCurrentColumn; }
+    [[nodiscard]] bool IsCurrentCell(int column, int row) const
     {
         return column == mCurrentColumn && row == mCurrentRow;
     }
     // The cell's area in widget coordinates, without the line that follows it.
-    [[nodiscard]] QRect cellRect(int column, int row) const;
+    [[nodiscard]] QRect CellRect(int column, int row) const;
     // The cell under a point, or false when the point lies on no cell.
-    [[nodiscard]] bool cellAt(const QPoint &point, int &column, int &row) const;
+    [[nodiscard]] bool CellAt(const QPoint &point, int &column, int &row) const;
 
-    void setDrawCellHandler(DrawCellHandler handler);
-    void setDrawOverHandler(DrawOverHandler handler);
-    void setCellToolTipHandler(CellToolTipHandler handler);
+    void SetDrawCellHandler(DrawCellHandler handler);
+    void SetDrawOverHandler(DrawOverHandler handler);
+    void SetCellToolTipHandler(CellToolTipHandler handler);
     // The tool tip the cell shows.
-    [[nodiscard]] QString cellToolTip(int column, int row) const;
+    [[nodiscard]] QString CellToolTip(int column, int row) const;
     // Moves the current cell as the user would: reported with cellSelected.
-    void selectCell(int column, int row);
+    void SelectCell(int column, int row);
 
     [[nodiscard]] QSize sizeHint() const override;
 
     static constexpr int LineWidth = 1;
 
 signals:
-    void cellSelected(int column, int row);
+    void CellSelected(int column, int row);
     // The left button went down on the cell and the pointer has moved the drag distance.
-    void dragStarted(int column, int row);
+    void DragStarted(int column, int row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    bool event(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    [[nodiscard]] QString ToolTipAt(const QPoint &point, QRect &area) const override;
+    bool Press(const QMouseEvent &event) override;
+    void StartDrag() override;
 
 private:
     int mColumns;
@@ -74,9 +73,7 @@ private:
     DrawCellHandler mDrawCell;
     DrawOverHandler mDrawOver;
     CellToolTipHandler mCellToolTip;
-    // Where the left button went down on a cell, until it is released or a drag starts.
-    bool mPressed = false;
-    QPoint mPressPoint;
+    // The cell the mouse button last went down on.
     int mPressColumn = 0;
     int mPressRow = 0;
 };

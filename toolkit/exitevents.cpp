@@ -88,7 +88,7 @@ ExitEvents::ExitEvents(QWidget *form) : QObject(form), mForm(form)
 {
     watchFocusReasons();
     mFocusConnection = connect(qApp, &QApplication::focusChanged, this,
-                               [this](QWidget *, QWidget *now) { focusMoved(now); });
+                               [this](QWidget *, QWidget *now) { FocusMoved(now); });
 }
 
 void ExitEvents::OnExit(QWidget *field, std::function<void()> handler)
@@ -111,7 +111,7 @@ void ExitEvents::OnExit(QWidget *field, std::function<void()> handler)
     mHandlers.insert(field, std::move(handler));
 }
 
-QWidget *ExitEvents::controlFor(QWidget *widget) const
+QWidget *ExitEvents::ControlFor(QWidget *widget) const
 {
     for (QWidget *w = widget; w && w != mForm; w = w->parentWidget()) {
         if (mHandlers.contains(w))
@@ -120,11 +120,11 @@ QWidget *ExitEvents::controlFor(QWidget *widget) const
     return widget;
 }
 
-void ExitEvents::focusMoved(QWidget *now)
+void ExitEvents::FocusMoved(QWidget *now)
 {
     if (mDetached || !now || !mForm->isAncestorOf(now))
         return;
-    QWidget *control = controlFor(now);
+    QWidget *control = ControlFor(now);
     if (control == mActive)
         return;
     const QPointer<QWidget> previous = mActive;
@@ -189,7 +189,7 @@ void ExitEvents::FocusControl(QWidget *control)
 {
     if (mDetached || !control || !mForm->isAncestorOf(control))
         return;
-    mActive = controlFor(control);
+    mActive = ControlFor(control);
     control->setFocus(Qt::OtherFocusReason);
 }
 

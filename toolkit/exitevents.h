@@ -52,8 +52,8 @@ public:
     void Detach();
 
 private:
-    void focusMoved(QWidget *now);
-    [[nodiscard]] QWidget *controlFor(QWidget *widget) const;
+    void FocusMoved(QWidget *now);
+    [[nodiscard]] QWidget *ControlFor(QWidget *widget) const;
 
     QWidget *mForm;
     QPointer<QWidget> mActive;

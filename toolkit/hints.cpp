@@ -66,12 +66,12 @@ bool HintTracker::eventFilter(QObject *watched, QEvent *event)
     // the last word over whatever those events showed.
     if (!mUpdateQueued) {
         mUpdateQueued = true;
-        QMetaObject::invokeMethod(this, &HintTracker::updateFromPointer, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &HintTracker::UpdateFromPointer, Qt::QueuedConnection);
     }
     return false;
 }
 
-void HintTracker::updateFromPointer()
+void HintTracker::UpdateFromPointer()
 {
     mUpdateQueued = false;
     // While a menu is open its highlighted item owns the hint.

@@ -33,7 +33,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void updateFromPointer();
+    void UpdateFromPointer();
 
     std::function<void(const QString &)> mHintChanged;
     QString mCurrent;

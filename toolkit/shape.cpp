@@ -2,19 +2,16 @@
 
 #include "drawgrid.h"
 
-#include <QApplication>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
 
-Shape::Shape(Outline outline, QWidget *parent) : QWidget(parent), mOutline(outline) {}
+Shape::Shape(Outline outline, QWidget *parent) : PaintedControl(parent), mOutline(outline) {}
 
-void Shape::setBrushColor(const QColor &colour)
+void Shape::SetBrushColor(const QColor &colour)
 {
     if (colour == mBrush)
         return;
@@ -22,7 +19,7 @@ void Shape::setBrushColor(const QColor &colour)
     update();
 }
 
-void Shape::setPenWidth(int width)
+void Shape::SetPenWidth(int width)
 {
     if (width == mPenWidth)
         return;
@@ -30,28 +27,20 @@ void Shape::setPenWidth(int width)
     update();
 }
 
-void Shape::setToolTipHandler(std::function<QString()> handler)
+void Shape::SetToolTipHandler(std::function<QString()> handler)
 {
     mToolTip = std::move(handler);
 }
 
-QString Shape::currentToolTip() const
+QString Shape::CurrentToolTip() const
 {
     const QString own = mToolTip ? mToolTip() : QString();
     return own.isEmpty() ? toolTip() : own;
 }
 
-bool Shape::event(QEvent *event)
+QString Shape::ToolTipAt(const QPoint &, QRect &) const
 {
-    if (event->type() == QEvent::ToolTip) {
-        const QString tip = currentToolTip();
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
-        return true;
-    }
-    return QWidget::event(event);
+    return CurrentToolTip();
 }
 
 void Shape::paintEvent(QPaintEvent *)
@@ -105,37 +94,23 @@ void Shape::paintEvent(QPaintEvent *)
     }
 }
 
-void Shape::mousePressEvent(QMouseEvent *event)
+bool Shape::Press(const QMouseEvent &event)
 {
-    mPressed = event->button() == Qt::LeftButton;
-    mPressPoint = event->position().toPoint();
-    emit mouseDown(event->button());
-    event->accept();
+    emit MouseDown(event.button());
+    return true;
 }
 
-void Shape::mouseMoveEvent(QMouseEvent *event)
+void Shape::StartDrag()
 {
-    if (mPressed && (event->buttons() & Qt::LeftButton) &&
-        (event->position().toPoint() - mPressPoint).manhattanLength() >=
-            QApplication::startDragDistance()) {
-        mPressed = false;
-        emit dragStarted();
-    }
-    event->accept();
-}
-
-void Shape::mouseReleaseEvent(QMouseEvent *event)
-{
-    mPressed = false;
-    event->accept();
+    emit DragStarted();
 }
 
 void Shape::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space) {
-        emit mouseDown(Qt::NoButton);
+        emit MouseDown(Qt::NoButton);
         event->accept();
         return;
     }
-    QWidget::keyPressEvent(event);
+    PaintedControl::keyPressEvent(event);
 }

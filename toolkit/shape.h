@@ -1,7 +1,8 @@
 #pragma once
 
+#include "paintedcontrol.h"
+
 #include <QColor>
-#include <QWidget>
 
 #include <functional>
 
@@ -11,7 +12,7 @@
 // frame inside its outline. Its owner may give it a tool tip that is asked for each time it
 // shows (empty: the shape's own tool tip), and start a drag when the pointer moves far enough
 // with the left button held down.
-class Shape : public QWidget {
+class Shape : public PaintedControl {
     Q_OBJECT
 
 public:
@@ -19,25 +20,26 @@ public:
 
     explicit Shape(Outline outline, QWidget *parent = nullptr);
 
-    [[nodiscard]] Outline outline() const { return mOutline; }
-    [[nodiscard]] QColor brushColor() const { return mBrush; }
-    void setBrushColor(const QColor &colour);
-    [[nodiscard]] int penWidth() const { return mPenWidth; }
-    void setPenWidth(int width);
-    void setToolTipHandler(std::function<QString()> handler);
+    [[nodiscard]] Outline OutlineKind() const { return mOutline; }
+    [[nodiscard]] QColor BrushColor() const { return mBrush; }
+    void SetBrushColor(const QColor &colour);
+    [[nodiscard]] int PenWidth() const { return mPenWidth; }
+    void SetPenWidth(int width);
+    void SetToolTipHandler(std::function<QString()> handler);
     // The tool tip the shape shows.
-    [[nodiscard]] QString currentToolTip() const;
+    [[nodiscard]] QString CurrentToolTip() const;
 
 signals:
-    void mouseDown(Qt::MouseButton button);
-    void dragStarted();
+    void MouseDown(Qt::MouseButton button);
+    void DragStarted();
 
 protected:
+    // The pointer: a press, the drag that may follow it, the tool tip.
+    bool Press(const QMouseEvent &event) override;
+    void StartDrag() override;
+    [[nodiscard]] QString ToolTipAt(const QPoint &point, QRect &area) const override;
+    // Painting and the keyboard.
     void paintEvent(QPaintEvent *event) override;
-    bool event(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -45,6 +47,4 @@ private:
     QColor mBrush = Qt::white;
     int mPenWidth = 1;
     std::function<QString()> mToolTip;
-    bool mPressed = false;
-    QPoint mPressPoint;
 };

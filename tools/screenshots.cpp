@@ -6,12 +6,12 @@
 //     OUTDIR/item-editor.png     the item editor with an item of the stash selected.
 // The picks and clicks go through the controls as a user's do.
 
-#include "ChildWin.h"
-#include "Main.h"
 #include "appicon.h"
+#include "characterwindow.h"
 #include "dialogs.h"
 #include "drawgrid.h"
-#include "itemedit.h"
+#include "framewindow.h"
+#include "itemeditorwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,7 +58,7 @@ QMdiSubWindow *subWindowOf(QWidget *child)
 }
 
 // Makes the frame just big enough for the child window at the top left of its client area.
-void fitFrameTo(TMainForm &frame, QMdiSubWindow *child)
+void fitFrameTo(FrameWindow &frame, QMdiSubWindow *child)
 {
     child->move(0, 0);
     const QSize viewport = frame.ClientArea->viewport()->size();
@@ -85,14 +85,14 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    TMainForm frame;
+    FrameWindow frame;
     frame.move(0, 0);
     frame.show();
     if (!QTest::qWaitForWindowExposed(&frame)) {
         std::fputs("screenshots: the frame window was never shown\n", stderr);
         return 1;
     }
-    TMDIChild *character = frame.CreateCharacterWindow(arguments[2]);
+    CharacterWindow *character = frame.CreateCharacterWindow(arguments[2]);
     if (!character) {
         std::fprintf(stderr, "screenshots: could not open %s\n", qPrintable(arguments[2]));
         return 1;
@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
 
     QTest::mouseClick(character->ItemEditButton, Qt::LeftButton);
     settle();
-    TItemEditForm *editor = character->ItemEditor();
+    ItemEditorWindow *editor = character->ItemEditor();
     if (!editor) {
         std::fputs("screenshots: Edit Items opened no item editor\n", stderr);
         return 1;
@@ -119,7 +119,7 @@ int main(int argc, char *argv[])
     editorWindow->move(0, 0);
     // The broad sword in the bottom row of the stash.
     QTest::mouseClick(editor->StashGrid, Qt::LeftButton, {},
-                      editor->StashGrid->cellRect(1, 3).center());
+                      editor->StashGrid->CellRect(1, 3).center());
     settle();
     ok = save(editorWindow->grab(), out.filePath(QStringLiteral("item-editor.png"))) && ok;
     return ok ? 0 : 1;

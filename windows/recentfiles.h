@@ -16,11 +16,6 @@ inline constexpr int RecentFileCount = 8;
 [[nodiscard]] QStringList WithRecentFile(QStringList files, const QString &path);
 [[nodiscard]] QStringList WithoutRecentFile(QStringList files, const QString &path);
 
-// Whether two paths name the same file: the same absolute path once links are followed where
-// the file exists; on Windows, whose names are not case-sensitive, also in another letter case
-// or with the other slash.
-[[nodiscard]] bool IsSameFile(const QString &a, const QString &b);
-
 // Newest first; a list stored soon counts at once.
 [[nodiscard]] QStringList LoadRecentFiles();
 void StoreRecentFiles(const QStringList &files);

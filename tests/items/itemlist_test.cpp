@@ -37,7 +37,7 @@ std::vector<std::uint32_t> numbers(const ItemList &items)
 std::vector<std::uint32_t> writtenNumbers(const ItemList &items)
 {
     std::vector<std::uint32_t> all;
-    items.forEachRecordRun([&all](const std::uint8_t *records, std::size_t n) {
+    items.ForEachRecordRun([&all](const std::uint8_t *records, std::size_t n) {
         for (std::size_t i = 0; i < n; ++i) {
             std::uint32_t number = 0;
             std::memcpy(&number, records + i * ItemRecordSize, sizeof number);
@@ -58,7 +58,7 @@ void readRecords(ItemList &items, std::uint32_t first, std::uint32_t count)
             const std::uint32_t number = first + done + std::uint32_t(i);
             std::memcpy(room.data() + i * ItemRecordSize, &number, sizeof number);
         }
-        items.keepRecords(n);
+        items.KeepRecords(n);
         done += std::uint32_t(n);
     }
 }
@@ -96,7 +96,7 @@ void expectAsModelled(const ItemList &items, const Model &model)
     EXPECT_EQ(numbers(items), model.numbers);
     EXPECT_EQ(writtenNumbers(items), model.numbers);
     std::size_t next = 0;
-    items.forEachRecordRun([&](const std::uint8_t *records, std::size_t n) {
+    items.ForEachRecordRun([&](const std::uint8_t *records, std::size_t n) {
         ASSERT_GE(n, 1u);
         ASSERT_EQ(records, items[next]->RawBytes.data()) << next;
         if (next != 0) {
@@ -108,7 +108,7 @@ void expectAsModelled(const ItemList &items, const Model &model)
     });
     EXPECT_EQ(next, items.size());
     std::vector<const DiabloItem *> walked;
-    items.forEachItem([&walked](const DiabloItem *item) { walked.push_back(item); });
+    items.ForEachItem([&walked](const DiabloItem *item) { walked.push_back(item); });
     EXPECT_EQ(walked, model.addresses);
     if (!items.empty()) {
         for (const std::size_t i : {std::size_t(0), items.size() / 2, items.size() - 1})
@@ -213,7 +213,7 @@ TEST(ItemList, RecordsWrittenIntoPlaceBecomeItems)
             std::memcpy(room.data() + i * ItemRecordSize, &next, sizeof next);
             expected.push_back(next++);
         }
-        items.keepRecords(records - 1);
+        items.KeepRecords(records - 1);
     }
     EXPECT_EQ(numbers(items), expected);
     EXPECT_EQ(writtenNumbers(items), expected);
@@ -329,7 +329,7 @@ TEST(ItemList, ALargeReservationIsFilledInPlaceAndGrownPast)
     ASSERT_EQ(room.size(), std::size_t(Reserved) * ItemRecordSize);
     for (std::uint32_t n = 0; n < Read; ++n)
         std::memcpy(room.data() + std::size_t(n) * ItemRecordSize, &n, sizeof n);
-    items.keepRecords(Read);
+    items.KeepRecords(Read);
     Model model;
     model.read(items, 0, Read);
     expectAsModelled(items, model);
@@ -341,7 +341,7 @@ TEST(ItemList, ALargeReservationIsFilledInPlaceAndGrownPast)
     expectAsModelled(items, model);
     // The reserved items lie side by side.
     std::size_t firstRun = 0;
-    items.forEachRecordRun([&firstRun](const std::uint8_t *, std::size_t n) {
+    items.ForEachRecordRun([&firstRun](const std::uint8_t *, std::size_t n) {
         if (firstRun == 0)
             firstRun = n;
     });

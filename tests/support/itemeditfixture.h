@@ -9,12 +9,12 @@
 #include "support/focus.h"
 #include "support/windowfixture.h"
 
-#include "ChildWin.h"
-#include "Main.h"
 #include "characterfile.h"
+#include "characterwindow.h"
 #include "diabloitem.h"
 #include "drawgrid.h"
-#include "itemedit.h"
+#include "framewindow.h"
+#include "itemeditorwindow.h"
 #include "itemfile.h"
 
 #include <QApplication>
@@ -127,17 +127,17 @@ inline QColor pixel(QWidget *widget, const QPoint &at)
 
 inline QColor cellCentre(DrawGrid *grid, int column, int row)
 {
-    return pixel(grid, grid->cellRect(column, row).center());
+    return pixel(grid, grid->CellRect(column, row).center());
 }
 
 inline QColor cellEdge(DrawGrid *grid, int column, int row)
 {
-    return pixel(grid, grid->cellRect(column, row).topLeft() + QPoint(2, 2));
+    return pixel(grid, grid->CellRect(column, row).topLeft() + QPoint(2, 2));
 }
 
 inline void clickCell(DrawGrid *grid, int column, int row)
 {
-    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(column, row).center());
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->CellRect(column, row).center());
 }
 
 inline QByteArray itemBytes(const DiabloItem &item)
@@ -150,18 +150,21 @@ inline QByteArray itemBytes(const DiabloItem &item)
 class ItemEditFixture : public WindowFixture {
 protected:
     FakeDialogs &dialogs() { return mSandbox->Dialogs.Fake; }
-    TMDIChild *openCharacter(const QString &file) { return mFrame->CreateCharacterWindow(file); }
-    TItemEditForm *openEditor(TMDIChild *character)
+    CharacterWindow *openCharacter(const QString &file)
+    {
+        return mFrame->CreateCharacterWindow(file);
+    }
+    ItemEditorWindow *openEditor(CharacterWindow *character)
     {
         QTest::mouseClick(character->ItemEditButton, Qt::LeftButton);
         return character->ItemEditor();
     }
     // The sample character in a file, its window and its item editor.
-    TItemEditForm *openSample(QString *file = nullptr, TMDIChild **window = nullptr)
+    ItemEditorWindow *openSample(QString *file = nullptr, CharacterWindow **window = nullptr)
     {
         const QString name = mSandbox->WriteCharacter(QStringLiteral("sample.d2s"),
                                                       itemeditortest::sampleCharacter());
-        TMDIChild *character = openCharacter(name);
+        CharacterWindow *character = openCharacter(name);
         if (file)
             *file = name;
         if (window)

@@ -8,9 +8,9 @@
 
 #include "support/sandbox.h"
 
-#include "ChildWin.h"
-#include "Main.h"
 #include "backups.h"
+#include "characterwindow.h"
+#include "framewindow.h"
 #include "savefile.h"
 #include "virtualstore.h"
 
@@ -35,24 +35,24 @@ inline QString Shown(const QString &path)
 
 // Every child window of the frame, in the client area's order, as a character window: null for
 // a window of another kind, so that one counts too.
-inline QList<TMDIChild *> CharacterWindows(const TMainForm &frame)
+inline QList<CharacterWindow *> CharacterWindows(const FrameWindow &frame)
 {
-    QList<TMDIChild *> windows;
+    QList<CharacterWindow *> windows;
     for (QMdiSubWindow *child : frame.ClientArea->subWindowList())
-        windows.append(qobject_cast<TMDIChild *>(child->widget()));
+        windows.append(qobject_cast<CharacterWindow *>(child->widget()));
     return windows;
 }
 
 // The frame's active child window as a character window; null when there is none or it is of
 // another kind.
-inline TMDIChild *CurrentCharacterWindow(const TMainForm &frame)
+inline CharacterWindow *CurrentCharacterWindow(const FrameWindow &frame)
 {
     QMdiSubWindow *current = frame.ClientArea->currentSubWindow();
-    return current ? qobject_cast<TMDIChild *>(current->widget()) : nullptr;
+    return current ? qobject_cast<CharacterWindow *>(current->widget()) : nullptr;
 }
 
 // Whether the frame's menu item or tool button of that name is enabled.
-inline bool CommandEnabled(const TMainForm &frame, const QString &name)
+inline bool CommandEnabled(const FrameWindow &frame, const QString &name)
 {
     if (auto *item = frame.findChild<QAction *>(name))
         return item->isEnabled();
@@ -97,7 +97,7 @@ protected:
         StartSandbox();
         if (QTest::currentTestFailed())
             return;
-        mFrame = std::make_unique<TMainForm>();
+        mFrame = std::make_unique<FrameWindow>();
         if (size.isValid())
             mFrame->resize(size);
         mFrame->show();
@@ -106,7 +106,7 @@ protected:
 
     // Opens the file with File > Open of the frame, its dialog answered with the path; the
     // character window that is active then (null when none opened).
-    TMDIChild *OpenCharacter(const QString &file)
+    CharacterWindow *OpenCharacter(const QString &file)
     {
         mSandbox->Dialogs->OpenAnswers.push_back(file);
         mFrame->FileOpenItem->trigger();
@@ -136,5 +136,5 @@ protected:
     std::unique_ptr<TestSandbox> mSandbox;
     // The bare client area of StartClientArea; null with a frame (its own is ClientArea).
     std::unique_ptr<QMdiArea> mArea;
-    std::unique_ptr<TMainForm> mFrame;
+    std::unique_ptr<FrameWindow> mFrame;
 };

@@ -76,13 +76,13 @@ private:
     QString mFile;
     QByteArray mOriginal;
 
-    TMDIChild *openHero()
+    CharacterWindow *openHero()
     {
         mFile = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 3, 3);
         mOriginal = ReadBytes(mFile);
         return OpenCharacter(mFile);
     }
-    void change(TMDIChild *child)
+    void change(CharacterWindow *child)
     {
         child->Document().Data().Gold = 4321;
         child->Document().Data().HasGold = true;
@@ -102,7 +102,7 @@ void DiskChangesTest::everySaveAsksBeforeReplacingAnotherProgramsChange_data()
 void DiskChangesTest::everySaveAsksBeforeReplacingAnotherProgramsChange()
 {
     QFETCH(QString, path);
-    TMDIChild *child = openHero();
+    CharacterWindow *child = openHero();
     QVERIFY(child);
     change(child);
     const QByteArray mine = CharacterFileBytes(child->Document().Data());
@@ -144,7 +144,7 @@ void DiskChangesTest::everySaveAsksBeforeReplacingAnotherProgramsChange()
 
 void DiskChangesTest::replaceKeepsTheGamesBytesInABackupThatRestoreBringsBack()
 {
-    TMDIChild *child = openHero();
+    CharacterWindow *child = openHero();
     QVERIFY(child);
     change(child);
     // The first save keeps the file as it was opened.
@@ -188,7 +188,7 @@ void DiskChangesTest::replaceKeepsTheGamesBytesInABackupThatRestoreBringsBack()
 
 void DiskChangesTest::aSecondSaveInARunKeepsNoSecondBackup()
 {
-    TMDIChild *child = openHero();
+    CharacterWindow *child = openHero();
     QVERIFY(child);
     change(child);
     mFrame->FileSaveItem->trigger();
@@ -219,7 +219,7 @@ void DiskChangesTest::theBackupIsTheOldFileItselfOrACopy_data()
 void DiskChangesTest::theBackupIsTheOldFileItselfOrACopy()
 {
     QFETCH(bool, secondNameRefused);
-    TMDIChild *child = openHero();
+    CharacterWindow *child = openHero();
     QVERIFY(child);
     change(child);
     const auto inode = [](const QString &path) {
@@ -254,7 +254,7 @@ void DiskChangesTest::aBackupThatCannotBeKeptAsks_data()
 void DiskChangesTest::aBackupThatCannotBeKeptAsks()
 {
     QFETCH(bool, saveAnyway);
-    TMDIChild *child = openHero();
+    CharacterWindow *child = openHero();
     QVERIFY(child);
     change(child);
     // A file where the backups' folder of this character should be.
@@ -279,7 +279,7 @@ void DiskChangesTest::aBackupThatCannotBeKeptAsks()
 
 void DiskChangesTest::reloadIsOneUndoStepAndAsksBeforeDroppingChanges()
 {
-    TMDIChild *child = openHero();
+    CharacterWindow *child = openHero();
     QVERIFY(child);
     QVERIFY(mFrame->FileReloadItem->isEnabled());
     QCOMPARE(mFrame->FileReloadItem->shortcuts(), QKeySequence::keyBindings(QKeySequence::Refresh));
@@ -331,7 +331,7 @@ void DiskChangesTest::comingBackAsksOnceAboutEachChange()
 {
     QFETCH(bool, modified);
     QFETCH(bool, answer);
-    TMDIChild *child = openHero();
+    CharacterWindow *child = openHero();
     QVERIFY(child);
     if (modified)
         change(child);
@@ -379,7 +379,7 @@ void DiskChangesTest::comingBackAsksOnceAboutEachChange()
 
 void DiskChangesTest::aTouchedFileWithTheSameBytesIsNoChange()
 {
-    TMDIChild *child = openHero();
+    CharacterWindow *child = openHero();
     QVERIFY(child);
     QVERIFY(WriteBytes(mFile, mOriginal));
     QFile file(mFile);
@@ -397,7 +397,7 @@ void DiskChangesTest::aTouchedFileWithTheSameBytesIsNoChange()
 
 void DiskChangesTest::aBackupThatCannotBeReadChangesNothing()
 {
-    TMDIChild *child = openHero();
+    CharacterWindow *child = openHero();
     QVERIFY(child);
     change(child);
     mFrame->FileSaveItem->trigger();

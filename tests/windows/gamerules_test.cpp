@@ -5,11 +5,11 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
-#include "ChildWin.h"
-#include "Main.h"
 #include "byteorder.h"
-#include "charactercheck.h"
+#include "charactercheckdialog.h"
 #include "characterhistory.h"
+#include "characterwindow.h"
+#include "framewindow.h"
 #include "gamerules.h"
 #include "hints.h"
 #include "sheet.h"
@@ -68,23 +68,23 @@ private slots:
     void checkDialogOfACleanCharacter();
 
 private:
-    TMDIChild *open(const CharacterData &data)
+    CharacterWindow *open(const CharacterData &data)
     {
         const QString file = mSandbox->WriteCharacter(QStringLiteral("hero.d2s"), data);
         return mFrame->CreateCharacterWindow(file);
     }
     // The character as the window saves it.
-    CharacterData saved(TMDIChild *child)
+    CharacterData saved(CharacterWindow *child)
     {
         mFrame->FileSaveItem->trigger();
         CharacterData read;
         [&] { QVERIFY(ReadCharacterFile(child->Document().FileName(), read)); }();
         return read;
     }
-    TCharacterCheckDialog *checkDialog()
+    CharacterCheckDialog *checkDialog()
     {
         mFrame->ToolsCheckItem->trigger();
-        return mFrame->findChild<TCharacterCheckDialog *>(QStringLiteral("CharacterCheckDialog"));
+        return mFrame->findChild<CharacterCheckDialog *>(QStringLiteral("CharacterCheckDialog"));
     }
 };
 
@@ -102,7 +102,7 @@ void GameRulesWindowTest::experienceLineAndMatch()
 {
     CharacterData data = barbarian();
     QVERIFY(CommitValue(data, SheetValue::Experience, QStringLiteral("500")).ok());
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     QVERIFY(child->ExperienceCheckLabel->isVisible());
     QCOMPARE(child->ExperienceCheckLabel->text(),
@@ -128,7 +128,7 @@ void GameRulesWindowTest::experienceLineAndMatch()
 
 void GameRulesWindowTest::experienceLineFollowsTheLevelAndUndo()
 {
-    TMDIChild *child = open(barbarian());
+    CharacterWindow *child = open(barbarian());
     QVERIFY(child);
     QVERIFY(!child->ExperienceCheckLabel->isVisible());
 
@@ -156,7 +156,7 @@ void GameRulesWindowTest::experienceLineFollowsTheLevelAndUndo()
 
 void GameRulesWindowTest::nameRuleLine()
 {
-    TMDIChild *child = open(barbarian());
+    CharacterWindow *child = open(barbarian());
     QVERIFY(child);
     QVERIFY(!child->CharNameCheckLabel->isVisible());
     QTest::keyClicks(child->CharNameEdit, QStringLiteral("__"));
@@ -170,7 +170,7 @@ void GameRulesWindowTest::nameRuleLine()
 
 void GameRulesWindowTest::statusBoxesChangeTheirBitAlone()
 {
-    TMDIChild *child = open(barbarian());
+    CharacterWindow *child = open(barbarian());
     QVERIFY(child);
     QCOMPARE(child->HardcoreCheckBox->text(), QStringLiteral("Hardcore"));
     QCOMPARE(child->DiedCheckBox->text(), QStringLiteral("Has died"));
@@ -203,14 +203,14 @@ void GameRulesWindowTest::checkDialogListsFixesAndUndoes()
     QVERIFY(CommitValue(data, SheetValue::StatPoints, QStringLiteral("100")).ok());
     QVERIFY(CommitValue(data, SheetValue::SkillPoints, QStringLiteral("50")).ok());
     data.CharacterHeader[Status::Byte] |= Status::Hardcore | Status::Died;
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     QVERIFY(mFrame->ToolsCheckItem->isEnabled());
     QCOMPARE(mFrame->ToolsCheckItem->text(), QStringLiteral("&Check Character..."));
     QCOMPARE(mFrame->ToolsCheckItem->statusTip(),
              QStringLiteral("Check the character against the game's rules"));
 
-    TCharacterCheckDialog *dialog = checkDialog();
+    CharacterCheckDialog *dialog = checkDialog();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Character check"));
     QStringList lines;
@@ -261,9 +261,9 @@ void GameRulesWindowTest::checkDialogListsFixesAndUndoes()
 void GameRulesWindowTest::checkDialogOfACleanCharacter()
 {
     QVERIFY(!mFrame->ToolsCheckItem->isEnabled());
-    TMDIChild *child = open(barbarian());
+    CharacterWindow *child = open(barbarian());
     QVERIFY(child);
-    TCharacterCheckDialog *dialog = checkDialog();
+    CharacterCheckDialog *dialog = checkDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->CheckList->count(), 1);
     QCOMPARE(dialog->CheckList->item(0)->text(), QStringLiteral("No problems found."));

@@ -8,12 +8,12 @@
 #include "support/sandbox.h"
 #include "support/testmain.h"
 
-#include "ChildWin.h"
-#include "Main.h"
 #include "characterdocument.h"
+#include "characterwindow.h"
 #include "childwindows.h"
 #include "drawgrid.h"
-#include "itemedit.h"
+#include "framewindow.h"
+#include "itemeditorwindow.h"
 #include "itemfile.h"
 #include "shape.h"
 
@@ -89,14 +89,14 @@ struct PlaceWidget {
     QPoint point;
 };
 
-PlaceWidget widgetOf(TItemEditForm *editor, const ItemSelection &place)
+PlaceWidget widgetOf(ItemEditorWindow *editor, const ItemSelection &place)
 {
     if (place.kind == ItemLocation::Equipped) {
         Shape *shape = editor->SlotShape(place.rowOrSlot);
         return {shape, shape->rect().center()};
     }
     DrawGrid *grid = editor->GridOf(place.kind);
-    return {grid, grid->cellRect(place.column, place.rowOrSlot).center()};
+    return {grid, grid->CellRect(place.column, place.rowOrSlot).center()};
 }
 
 enum class Target { SameEditor, OtherEditor };
@@ -125,26 +125,26 @@ private slots:
 
 private:
     std::unique_ptr<TestSandbox> mSandbox;
-    std::unique_ptr<TMainForm> mFrame;
+    std::unique_ptr<FrameWindow> mFrame;
 
-    TMDIChild *open(const QString &name)
+    CharacterWindow *open(const QString &name)
     {
         return mFrame->CreateCharacterWindow(mSandbox->WriteCharacter(name, characterWithItems()));
     }
-    TItemEditForm *editorOf(TMDIChild *character)
+    ItemEditorWindow *editorOf(CharacterWindow *character)
     {
         character->ItemEditButtonClick();
-        TItemEditForm *editor = character->ItemEditor();
+        ItemEditorWindow *editor = character->ItemEditor();
         if (editor)
             activate(editor);
         return editor;
     }
-    void activate(TItemEditForm *editor)
+    void activate(ItemEditorWindow *editor)
     {
         mFrame->ClientArea->setActiveSubWindow(ChildWindowFrame(editor));
         QVERIFY(FocusInActiveWindow(editor->StashGrid));
     }
-    void select(TItemEditForm *editor, const ItemSelection &place)
+    void select(ItemEditorWindow *editor, const ItemSelection &place)
     {
         const PlaceWidget at = widgetOf(editor, place);
         QTest::mouseClick(at.widget, Qt::LeftButton, {}, at.point);
@@ -155,7 +155,7 @@ private:
     // nothing), so the enter, move and drop events that the loop would deliver over the
     // target are delivered here, as Qt delivers them, to the editor under the pointer, with
     // the data the editor's drag carries.
-    void drag(TItemEditForm *from, const ItemSelection &source, QWidget *to, QPoint toPoint,
+    void drag(ItemEditorWindow *from, const ItemSelection &source, QWidget *to, QPoint toPoint,
               Qt::KeyboardModifiers keys)
     {
         const PlaceWidget start = widgetOf(from, source);
@@ -164,9 +164,9 @@ private:
                           start.point + QPoint(QApplication::startDragDistance() + 2, 0));
         QTest::mouseEvent(QTest::MouseRelease, start.widget, Qt::LeftButton, keys,
                           start.point + QPoint(QApplication::startDragDistance() + 2, 0));
-        TItemEditForm *target = nullptr;
+        ItemEditorWindow *target = nullptr;
         for (QWidget *w = to; w && !target; w = w->parentWidget())
-            target = qobject_cast<TItemEditForm *>(w);
+            target = qobject_cast<ItemEditorWindow *>(w);
         QVERIFY(target);
         const std::unique_ptr<QMimeData> carried(from->DragMimeData(source));
         QVERIFY(carried);
@@ -188,7 +188,7 @@ void ItemsByHandTest::init()
 {
     mSandbox = std::make_unique<TestSandbox>();
     QVERIFY(mSandbox->Folder.isValid());
-    mFrame = std::make_unique<TMainForm>();
+    mFrame = std::make_unique<FrameWindow>();
     mFrame->resize(1300, 1100);
     mFrame->show();
     QVERIFY(QTest::qWaitForWindowExposed(mFrame.get()));
@@ -238,10 +238,10 @@ void ItemsByHandTest::drags()
     QFETCH(ItemSelection, place);
     QFETCH(bool, ctrl);
     QFETCH(Outcome, outcome);
-    TMDIChild *first = open(QStringLiteral("first.d2s"));
-    TMDIChild *second = open(QStringLiteral("second.d2s"));
-    TItemEditForm *to = editorOf(second);
-    TItemEditForm *from = editorOf(first);
+    CharacterWindow *first = open(QStringLiteral("first.d2s"));
+    CharacterWindow *second = open(QStringLiteral("second.d2s"));
+    ItemEditorWindow *to = editorOf(second);
+    ItemEditorWindow *from = editorOf(first);
     QVERIFY(from && to);
     // Side by side, so that the pointer can go from one to the other.
     ChildWindowFrame(from)->move(0, 0);
@@ -257,9 +257,10 @@ void ItemsByHandTest::drags()
     const std::size_t index =
         std::size_t(dragged.Data().Items.indexOf(from->Model()->ItemAt(source)));
 
-    const PlaceWidget at = place.kind == ItemLocation::None
-                               ? PlaceWidget{to->Label9, to->Label9->rect().center()}
-                               : widgetOf(to, place);
+    const PlaceWidget at =
+        place.kind == ItemLocation::None
+            ? PlaceWidget{to->SpaceTakenLabel, to->SpaceTakenLabel->rect().center()}
+            : widgetOf(to, place);
     drag(from, source, at.widget, at.point, ctrl ? Qt::ControlModifier : Qt::NoModifier);
 
     const std::vector<ItemRecord> after = records(dropped.Data());
@@ -302,8 +303,8 @@ void ItemsByHandTest::drags()
 
 void ItemsByHandTest::copyAndPasteBetweenTwoCharacters()
 {
-    TItemEditForm *second = editorOf(open(QStringLiteral("second.d2s")));
-    TItemEditForm *first = editorOf(open(QStringLiteral("first.d2s")));
+    ItemEditorWindow *second = editorOf(open(QStringLiteral("second.d2s")));
+    ItemEditorWindow *first = editorOf(open(QStringLiteral("first.d2s")));
     QVERIFY(first && second);
     select(first, GemmedPlace);
     DiabloItem &copied = *first->SelectedItem();
@@ -350,7 +351,7 @@ void ItemsByHandTest::copyAndPasteBetweenTwoCharacters()
 
 void ItemsByHandTest::cutThenPasteMovesAndEscapeForgets()
 {
-    TItemEditForm *editor = editorOf(open(QStringLiteral("hero.d2s")));
+    ItemEditorWindow *editor = editorOf(open(QStringLiteral("hero.d2s")));
     QVERIFY(editor);
     CharacterDocument &document = *editor->ViewedDocument();
     const QByteArray before = CharacterFileBytes(document.Data());
@@ -383,7 +384,7 @@ void ItemsByHandTest::cutThenPasteMovesAndEscapeForgets()
 
 void ItemsByHandTest::commandsFollowTheSelectionAndTheClipboard()
 {
-    TItemEditForm *editor = editorOf(open(QStringLiteral("hero.d2s")));
+    ItemEditorWindow *editor = editorOf(open(QStringLiteral("hero.d2s")));
     QVERIFY(editor);
     const auto states = [this] {
         return QList<bool>{mFrame->CutItem->isEnabled(),   mFrame->CopyItem->isEnabled(),
@@ -401,7 +402,8 @@ void ItemsByHandTest::commandsFollowTheSelectionAndTheClipboard()
     // Text is no item.
     QGuiApplication::clipboard()->setText(QStringLiteral("text"));
     QCOMPARE(states(), (L{false, false, false, false, false, false, false}));
-    QGuiApplication::clipboard()->setMimeData(TItemEditForm::ItemMimeData(itemAt(GemmedPlace, 9)));
+    QGuiApplication::clipboard()->setMimeData(
+        ItemEditorWindow::ItemMimeData(itemAt(GemmedPlace, 9)));
     QCOMPARE(states(), (L{false, false, true, false, false, false, true}));
     // A text field with the focus has the commands for its text, also on an item.
     select(editor, LastPlace);
@@ -412,7 +414,7 @@ void ItemsByHandTest::commandsFollowTheSelectionAndTheClipboard()
 
 void ItemsByHandTest::deleteRemovesAsRemoveDoes()
 {
-    TItemEditForm *editor = editorOf(open(QStringLiteral("hero.d2s")));
+    ItemEditorWindow *editor = editorOf(open(QStringLiteral("hero.d2s")));
     QVERIFY(editor);
     CharacterDocument &document = *editor->ViewedDocument();
     const QByteArray before = CharacterFileBytes(document.Data());
@@ -457,7 +459,7 @@ void ItemsByHandTest::toolTipsNameTheItem()
 {
     QFETCH(ItemSelection, place);
     QFETCH(QString, tip);
-    TItemEditForm *editor = editorOf(open(QStringLiteral("hero.d2s")));
+    ItemEditorWindow *editor = editorOf(open(QStringLiteral("hero.d2s")));
     QVERIFY(editor);
     const PlaceWidget at = widgetOf(editor, place);
     // The tool tip event a resting pointer raises.
@@ -474,7 +476,7 @@ void ItemsByHandTest::toolTipsNameTheItem()
 
 void ItemsByHandTest::theRawLineFollowsEveryChangeAtOnce()
 {
-    TItemEditForm *editor = editorOf(open(QStringLiteral("hero.d2s")));
+    ItemEditorWindow *editor = editorOf(open(QStringLiteral("hero.d2s")));
     QVERIFY(editor);
     select(editor, GemmedPlace);
     const DiabloItem *item = editor->SelectedItem();
@@ -484,7 +486,7 @@ void ItemsByHandTest::theRawLineFollowsEveryChangeAtOnce()
     editor->MaxDurabilityEdit->setFocus(Qt::TabFocusReason);
     QCOMPARE(item->CurrentDurability(), 12u);
     QCOMPARE(editor->RawDataLabel->text(), item->RawDataText());
-    QCOMPARE(editor->StashGrid->cellToolTip(GemmedPlace.column, GemmedPlace.rowOrSlot),
+    QCOMPARE(editor->StashGrid->CellToolTip(GemmedPlace.column, GemmedPlace.rowOrSlot),
              QStringLiteral("Axe (0x01)\nDurability 12 / 30\nIdentified\nGemmed"));
     // A box and the base type too.
     editor->IdentifiedCheckBox->click();
@@ -495,8 +497,8 @@ void ItemsByHandTest::theRawLineFollowsEveryChangeAtOnce()
 
 void ItemsByHandTest::screenshots()
 {
-    TMDIChild *character = open(QStringLiteral("hero.d2s"));
-    TItemEditForm *editor = editorOf(character);
+    CharacterWindow *character = open(QStringLiteral("hero.d2s"));
+    ItemEditorWindow *editor = editorOf(character);
     QVERIFY(editor);
     // An item of two rows and three columns, as an item file gives it, pasted into stash
     // cell (1, 1).
@@ -509,7 +511,7 @@ void ItemsByHandTest::screenshots()
     sized.SetQuantity(0);
     sized.SetIdentified(1);
     sized.SetSocketed(0);
-    QGuiApplication::clipboard()->setMimeData(TItemEditForm::ItemMimeData(sized));
+    QGuiApplication::clipboard()->setMimeData(ItemEditorWindow::ItemMimeData(sized));
     select(editor, cell(ItemLocation::Stash, 1, 1));
     mFrame->PasteItem->trigger();
     const DiabloItem *big = character->Document().Data().Items.back();
@@ -520,15 +522,15 @@ void ItemsByHandTest::screenshots()
     const QString folder = qEnvironmentVariable("QUILLMARK_SHOTS", mSandbox->Folder.path());
     QVERIFY(picture.save(QDir(folder).filePath(QStringLiteral("two-by-three-item.png"))));
     // Navy over all six cells and the lines between them; the cells around it as they were.
-    const QRect covered = stash->cellRect(1, 1).united(stash->cellRect(3, 2));
+    const QRect covered = stash->CellRect(1, 1).united(stash->CellRect(3, 2));
     for (const QPoint &p : {covered.topLeft(), covered.bottomRight(), covered.center(),
-                            stash->cellRect(2, 1).bottomRight() + QPoint(1, 1)})
+                            stash->CellRect(2, 1).bottomRight() + QPoint(1, 1)})
         QCOMPARE(picture.pixelColor(p), QColor(0, 0, 128));
-    QCOMPARE(picture.pixelColor(stash->cellRect(4, 1).center()), QColor(192, 192, 192));
-    QCOMPARE(picture.pixelColor(stash->cellRect(1, 3).center()), QColor(192, 192, 192));
+    QCOMPARE(picture.pixelColor(stash->CellRect(4, 1).center()), QColor(192, 192, 192));
+    QCOMPARE(picture.pixelColor(stash->CellRect(1, 3).center()), QColor(192, 192, 192));
 
     // A tool tip over a cell it covers names it.
-    const QPoint point = stash->cellRect(3, 2).center();
+    const QPoint point = stash->CellRect(3, 2).center();
     QHelpEvent help(QEvent::ToolTip, point, stash->mapToGlobal(point));
     QApplication::sendEvent(stash, &help);
     QTRY_VERIFY(QToolTip::isVisible());
@@ -545,7 +547,7 @@ void ItemsByHandTest::screenshots()
 
 void ItemsByHandTest::theTaskNameSaysWhoseItemsTheEditorShows()
 {
-    TItemEditForm *editor = editorOf(open(QStringLiteral("Isolde.d2s")));
+    ItemEditorWindow *editor = editorOf(open(QStringLiteral("Isolde.d2s")));
     QVERIFY(editor);
     const QString caption = QStringLiteral(
         "Warning: Item editing has a high chance of your character getting hosed.  BACKUP FIRST");

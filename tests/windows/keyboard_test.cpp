@@ -6,11 +6,11 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
-#include "ChildWin.h"
-#include "Main.h"
+#include "characterwindow.h"
 #include "controls.h"
 #include "drawgrid.h"
-#include "itemedit.h"
+#include "framewindow.h"
+#include "itemeditorwindow.h"
 #include "samplecharacters.h"
 
 #include <QAccessible>
@@ -117,7 +117,7 @@ private:
 
     QString mPath;
     std::unique_ptr<ModalWatchdog> mWatchdog;
-    TMDIChild *mCharacter = nullptr;
+    CharacterWindow *mCharacter = nullptr;
 };
 
 void KeyboardTest::init()
@@ -146,12 +146,12 @@ QWidget *KeyboardTest::windowUnderTest(Window which)
     if (which == Window::Character)
         return mCharacter;
     mCharacter->ItemEditButtonClick();
-    TItemEditForm *editor = mCharacter->ItemEditor();
+    ItemEditorWindow *editor = mCharacter->ItemEditor();
     if (!editor)
         return nullptr;
     // An item is selected, so that every field of the editor is enabled: the broad sword in
     // the bottom row of the stash.
-    editor->StashGrid->selectCell(1, 3);
+    editor->StashGrid->SelectCell(1, 3);
     return editor;
 }
 
@@ -159,7 +159,7 @@ void KeyboardTest::menuAcceleratorsAreThereAndUnique()
 {
     QList<QMenu *> menus;
     QSet<int> menuKeys;
-    for (QAction *menuItem : mFrame->MainMenu1->actions()) {
+    for (QAction *menuItem : mFrame->MenuBar->actions()) {
         const int key = mnemonicKey(menuItem->text());
         QVERIFY2(key, qPrintable(menuItem->text()));
         QVERIFY2(!menuKeys.contains(key), qPrintable(menuItem->text()));
@@ -182,8 +182,8 @@ void KeyboardTest::menuAccelerators_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("item");
-    TMainForm frame;
-    for (const QMenu *menu : {frame.File1, frame.Edit1, frame.Window1, frame.Help1}) {
+    FrameWindow frame;
+    for (const QMenu *menu : {frame.FileMenu, frame.EditMenu, frame.WindowMenu, frame.HelpMenu}) {
         for (const QAction *item : fixedItems(menu)) {
             const QString row = menu->objectName() + QLatin1Char('/') + item->objectName();
             QTest::newRow(qPrintable(row)) << menu->objectName() << item->objectName();
@@ -231,13 +231,13 @@ void KeyboardTest::menuAccelerators()
 
 void KeyboardTest::childWindowListHasNumberAccelerators()
 {
-    TMDIChild *second = mFrame->CreateCharacterWindow(mPath);
+    CharacterWindow *second = mFrame->CreateCharacterWindow(mPath);
     QVERIFY(second);
     QTRY_COMPARE(mFrame->ClientArea->currentSubWindow()->widget(), second);
 
     QTest::keyClick(mFrame.get(), Qt::Key_W, Qt::AltModifier);
-    QTRY_VERIFY(mFrame->Window1->isVisible());
-    QTest::keyClick(mFrame->Window1, Qt::Key_1);
+    QTRY_VERIFY(mFrame->WindowMenu->isVisible());
+    QTest::keyClick(mFrame->WindowMenu, Qt::Key_1);
     QTRY_COMPARE(mFrame->ClientArea->currentSubWindow()->widget(), mCharacter);
 }
 

@@ -5,10 +5,10 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
-#include "ChildWin.h"
-#include "Main.h"
+#include "characterwindow.h"
 #include "childwindows.h"
-#include "itemedit.h"
+#include "framewindow.h"
+#include "itemeditorwindow.h"
 #include "itemfile.h"
 
 #include <QAction>
@@ -31,20 +31,20 @@ const bool PrivateMounts = faultfolders::privateMounts();
 
 const QString SaveError = QStringLiteral("Error saving the character");
 
-QList<TMDIChild *> characterWindows(const TMainForm &form)
+QList<CharacterWindow *> characterWindows(const FrameWindow &form)
 {
-    QList<TMDIChild *> windows;
+    QList<CharacterWindow *> windows;
     for (QMdiSubWindow *child : form.ClientArea->subWindowList())
-        if (auto *character = qobject_cast<TMDIChild *>(child->widget()))
+        if (auto *character = qobject_cast<CharacterWindow *>(child->widget()))
             windows.append(character);
     return windows;
 }
 
-QList<TItemEditForm *> itemEditors(const TMainForm &form)
+QList<ItemEditorWindow *> itemEditors(const FrameWindow &form)
 {
-    QList<TItemEditForm *> editors;
+    QList<ItemEditorWindow *> editors;
     for (QMdiSubWindow *child : form.ClientArea->subWindowList())
-        if (auto *editor = qobject_cast<TItemEditForm *>(child->widget()))
+        if (auto *editor = qobject_cast<ItemEditorWindow *>(child->widget()))
             editors.append(editor);
     return editors;
 }
@@ -142,7 +142,7 @@ void ReliabilityTest::cleanup()
 // stays as it was, with nothing left beside it.
 void ReliabilityTest::failedSavesShowTheirMessageAndKeepTheFile()
 {
-    TMainForm form;
+    FrameWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
@@ -151,7 +151,7 @@ void ReliabilityTest::failedSavesShowTheirMessageAndKeepTheFile()
     mSandbox->Dialogs->OpenAnswers.push_back(file);
     form.FileOpenItem->trigger();
     QCOMPARE(characterWindows(form).size(), 1);
-    TMDIChild *child = characterWindows(form).constFirst();
+    CharacterWindow *child = characterWindows(form).constFirst();
 
     std::vector<std::string> windowProblems;
     const faultmatrix::Save save = [&](const QString &target) -> std::optional<QString> {
@@ -194,7 +194,7 @@ void ReliabilityTest::failedSavesShowTheirMessageAndKeepTheFile()
 // the item file already there stays as it was, and nothing is left beside it.
 void ReliabilityTest::failedExportsShowTheirMessageAndKeepTheFile()
 {
-    TMainForm form;
+    FrameWindow form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
@@ -202,9 +202,9 @@ void ReliabilityTest::failedExportsShowTheirMessageAndKeepTheFile()
     mSandbox->Dialogs->OpenAnswers.push_back(file);
     form.FileOpenItem->trigger();
     QCOMPARE(characterWindows(form).size(), 1);
-    TMDIChild *child = characterWindows(form).constFirst();
+    CharacterWindow *child = characterWindows(form).constFirst();
     child->ItemEditButton->click();
-    TItemEditForm *editor = child->ItemEditor();
+    ItemEditorWindow *editor = child->ItemEditor();
     QVERIFY(editor);
     // Every record of the sample lies in the first inventory cell.
     editor->InventoryGridSelectCell(0, 0);
@@ -279,7 +279,7 @@ void ReliabilityTest::windowsCloseInAnyOrder()
     int saves = 0;
     int framesClosedWithBoth = 0;
 
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<FrameWindow> form;
     StressDialogs dialogs;
     dialogs.OpenAnswer = [&]() -> std::optional<QString> {
         if (pick(6) == 0)
@@ -306,14 +306,14 @@ void ReliabilityTest::windowsCloseInAnyOrder()
     SetDialogSeam(&dialogs);
 
     for (int round = 0; round < 10; ++round) {
-        form = std::make_unique<TMainForm>();
+        form = std::make_unique<FrameWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         for (int step = 0; step < 120; ++step) {
-            const QList<TMDIChild *> windows = characterWindows(*form);
-            const QList<TItemEditForm *> editors = itemEditors(*form);
-            TMDIChild *some = windows.isEmpty() ? nullptr : windows[pick(windows.size())];
-            TItemEditForm *editor = editors.isEmpty() ? nullptr : editors[pick(editors.size())];
+            const QList<CharacterWindow *> windows = characterWindows(*form);
+            const QList<ItemEditorWindow *> editors = itemEditors(*form);
+            CharacterWindow *some = windows.isEmpty() ? nullptr : windows[pick(windows.size())];
+            ItemEditorWindow *editor = editors.isEmpty() ? nullptr : editors[pick(editors.size())];
             switch (pick(14)) {
             case 0:
                 form->FileNewItem->trigger();
@@ -414,21 +414,21 @@ void ReliabilityTest::windowsCloseInAnyOrder()
                 settle();
             // Each open character window's item editor views its document, and no other
             // editor does.
-            for (TMDIChild *character : characterWindows(*form)) {
+            for (CharacterWindow *character : characterWindows(*form)) {
                 if (!character->IsClosing() && character->ItemEditor())
                     QCOMPARE(character->ItemEditor()->ViewedDocument(), &character->Document());
             }
-            for (TItemEditForm *open : itemEditors(*form)) {
-                for (TMDIChild *character : characterWindows(*form)) {
+            for (ItemEditorWindow *open : itemEditors(*form)) {
+                for (CharacterWindow *character : characterWindows(*form)) {
                     if (open->ViewedDocument() == &character->Document())
                         QCOMPARE(character->ItemEditor(), open);
                 }
             }
         }
         // Often the frame closes with an item editor open beside its character window.
-        const QList<TMDIChild *> left = characterWindows(*form);
+        const QList<CharacterWindow *> left = characterWindows(*form);
         if (!left.isEmpty() && pick(2)) {
-            TMDIChild *last = left[pick(left.size())];
+            CharacterWindow *last = left[pick(left.size())];
             editorsOpened += last->ItemEditor() == nullptr;
             last->ItemEditButton->click();
         }

@@ -7,13 +7,13 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
-#include "ChildWin.h"
-#include "Main.h"
 #include "characterhistory.h"
+#include "characterwindow.h"
 #include "childwindows.h"
 #include "drawgrid.h"
 #include "exitevents.h"
-#include "itemedit.h"
+#include "framewindow.h"
+#include "itemeditorwindow.h"
 #include "itemfile.h"
 #include "recentfiles.h"
 #include "sheet.h"
@@ -105,80 +105,80 @@ void pick(QComboBox *box, int index)
     emit box->activated(index);
 }
 
-TItemEditForm *editorOnFirstStashItem(TMDIChild *child)
+ItemEditorWindow *editorOnFirstStashItem(CharacterWindow *child)
 {
     child->ItemEditButton->click();
-    TItemEditForm *editor = child->ItemEditor();
-    editor->StashGrid->selectCell(0, 0);
+    ItemEditorWindow *editor = child->ItemEditor();
+    editor->StashGrid->SelectCell(0, 0);
     return editor;
 }
 
-using ChangeFn = std::function<void(TMDIChild *, TestSandbox &)>;
+using ChangeFn = std::function<void(CharacterWindow *, TestSandbox &)>;
 
 // Every kind of committed change, made through the window's controls.
 const std::map<QString, ChangeFn> &changes()
 {
     static const std::map<QString, ChangeFn> all = {
         {"name",
-         [](TMDIChild *c, TestSandbox &) {
+         [](CharacterWindow *c, TestSandbox &) {
              typeAndLeave(c->CharNameEdit, QStringLiteral("Zed"), c->LevelEdit);
          }},
-        {"difficulty", [](TMDIChild *c, TestSandbox &) { pick(c->DifficultyComboBox, 2); }},
-        {"class", [](TMDIChild *c, TestSandbox &) { pick(c->ClassComboBox, 4); }},
+        {"difficulty", [](CharacterWindow *c, TestSandbox &) { pick(c->DifficultyComboBox, 2); }},
+        {"class", [](CharacterWindow *c, TestSandbox &) { pick(c->ClassComboBox, 4); }},
         {"skill level",
-         [](TMDIChild *c, TestSandbox &) {
+         [](CharacterWindow *c, TestSandbox &) {
              pick(c->SkillComboBox, 3);
              typeAndLeave(c->SkillEdit, QStringLiteral("17"), c->CharNameEdit);
          }},
         {"numeric field",
-         [](TMDIChild *c, TestSandbox &) {
+         [](CharacterWindow *c, TestSandbox &) {
              typeAndLeave(c->GoldPersonEdit, QStringLiteral("5000"), c->CharNameEdit);
          }},
         {"ten-field commit",
-         [](TMDIChild *c, TestSandbox &) {
+         [](CharacterWindow *c, TestSandbox &) {
              typeAndLeave(c->StrengthEdit, QStringLiteral("99"), c->CharNameEdit);
          }},
         {"act box",
-         [](TMDIChild *c, TestSandbox &) {
+         [](CharacterWindow *c, TestSandbox &) {
              pick(c->ActComboBox, 1);
              c->ActEnabledCheckBox->click();
          }},
-        {"waypoint box", [](TMDIChild *c, TestSandbox &) { c->WayPoint3CheckBox->click(); }},
-        {"quest box", [](TMDIChild *c, TestSandbox &) { c->QuestStartedCheckBox->click(); }},
-        {"COW LEVEL", [](TMDIChild *c, TestSandbox &) { c->CowButton->click(); }},
+        {"waypoint box", [](CharacterWindow *c, TestSandbox &) { c->WayPoint3CheckBox->click(); }},
+        {"quest box", [](CharacterWindow *c, TestSandbox &) { c->QuestStartedCheckBox->click(); }},
+        {"COW LEVEL", [](CharacterWindow *c, TestSandbox &) { c->CowButton->click(); }},
         {"item field",
-         [](TMDIChild *c, TestSandbox &) {
-             TItemEditForm *editor = editorOnFirstStashItem(c);
+         [](CharacterWindow *c, TestSandbox &) {
+             ItemEditorWindow *editor = editorOnFirstStashItem(c);
              typeAndLeave(editor->QuantityEdit, QStringLiteral("77"), editor->MaxDurabilityEdit);
          }},
         {"identified",
-         [](TMDIChild *c, TestSandbox &) {
+         [](CharacterWindow *c, TestSandbox &) {
              editorOnFirstStashItem(c)->IdentifiedCheckBox->click();
          }},
-        {"socketed",
-         [](TMDIChild *c, TestSandbox &) { editorOnFirstStashItem(c)->SocketedCheckBox->click(); }},
+        {"socketed", [](CharacterWindow *c,
+                        TestSandbox &) { editorOnFirstStashItem(c)->SocketedCheckBox->click(); }},
         {"base type",
-         [](TMDIChild *c, TestSandbox &) {
+         [](CharacterWindow *c, TestSandbox &) {
              pick(editorOnFirstStashItem(c)->ItemTypeComboBox, 300);
          }},
         {"load item over one",
-         [](TMDIChild *c, TestSandbox &sandbox) {
+         [](CharacterWindow *c, TestSandbox &sandbox) {
              const QString path = sandbox.Path(QStringLiteral("ring.item"));
              QVERIFY(!WriteItemFile(path, placedItem(ItemLocation::Cube, 2, 2, 9)));
              sandbox.Dialogs->OpenAnswers.push_back(path);
              editorOnFirstStashItem(c)->LoadButton->click();
          }},
         {"load item into an empty place",
-         [](TMDIChild *c, TestSandbox &sandbox) {
+         [](CharacterWindow *c, TestSandbox &sandbox) {
              const QString path = sandbox.Path(QStringLiteral("ring.item"));
              QVERIFY(!WriteItemFile(path, placedItem(ItemLocation::Cube, 2, 2, 9)));
              sandbox.Dialogs->OpenAnswers.push_back(path);
-             TItemEditForm *editor = editorOnFirstStashItem(c);
-             editor->StashGrid->selectCell(4, 3);
+             ItemEditorWindow *editor = editorOnFirstStashItem(c);
+             editor->StashGrid->SelectCell(4, 3);
              editor->LoadButton->click();
          }},
-        {"remove item",
-         [](TMDIChild *c, TestSandbox &) { editorOnFirstStashItem(c)->RemoveButton->click(); }},
+        {"remove item", [](CharacterWindow *c,
+                           TestSandbox &) { editorOnFirstStashItem(c)->RemoveButton->click(); }},
     };
     return all;
 }
@@ -225,7 +225,7 @@ private:
     {
         return mSandbox->WriteCharacter(name, hero());
     }
-    void change(TMDIChild *child)
+    void change(CharacterWindow *child)
     {
         child->Document().Data().Gold += 100;
         child->Document().Data().HasGold = true;
@@ -249,7 +249,7 @@ void UnsavedChangesTest::cleanup()
 
 void UnsavedChangesTest::undoAndRedoItems()
 {
-    const QList<QAction *> edit = mFrame->Edit1->actions();
+    const QList<QAction *> edit = mFrame->EditMenu->actions();
     QCOMPARE(edit.size(), 7);
     QCOMPARE(edit[0], mFrame->EditUndoItem);
     QCOMPARE(edit[1], mFrame->EditRedoItem);
@@ -272,7 +272,7 @@ void UnsavedChangesTest::undoAndRedoItems()
     // Nothing to undo without a window, nor in a window just opened.
     QVERIFY(!mFrame->EditUndoItem->isEnabled());
     QVERIFY(!mFrame->EditRedoItem->isEnabled());
-    TMDIChild *child = OpenCharacter(writeHero());
+    CharacterWindow *child = OpenCharacter(writeHero());
     QVERIFY(!mFrame->EditUndoItem->isEnabled());
     change(child);
     mFrame->UpdateUndoItems();
@@ -295,7 +295,7 @@ void UnsavedChangesTest::everyChangeUndoesAndRedoesByTheSavedBytes()
     QFETCH(QString, change);
     const QString file = writeHero();
     const QByteArray original = ReadBytes(file);
-    TMDIChild *child = OpenCharacter(file);
+    CharacterWindow *child = OpenCharacter(file);
     QVERIFY(child);
     QVERIFY(!child->IsModified());
     QVERIFY(!mFrame->EditUndoItem->isEnabled());
@@ -336,13 +336,13 @@ void UnsavedChangesTest::undoAcrossLoadAndRemoveKeepsTheEditorOnLiveItems()
 {
     const QString file = writeHero();
     const QByteArray original = ReadBytes(file);
-    TMDIChild *child = OpenCharacter(file);
-    TItemEditForm *editor = editorOnFirstStashItem(child);
+    CharacterWindow *child = OpenCharacter(file);
+    ItemEditorWindow *editor = editorOnFirstStashItem(child);
     editor->RemoveButton->click();
     const QString path = mSandbox->Path(QStringLiteral("ring.item"));
     QVERIFY(!WriteItemFile(path, placedItem(ItemLocation::Cube, 0, 0, 9)));
     mSandbox->Dialogs->OpenAnswers.push_back(path);
-    editor->StashGrid->selectCell(1, 0);
+    editor->StashGrid->SelectCell(1, 0);
     editor->LoadButton->click();
     const QByteArray changed = CharacterFileBytes(child->Document().Data());
     QCOMPARE(child->Document().History().UndoCount(), std::size_t(2));
@@ -376,7 +376,7 @@ void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
 {
     const QString file = writeHero();
     mFrame->FileNewItem->trigger();
-    TMDIChild *child = OpenCharacter(file);
+    CharacterWindow *child = OpenCharacter(file);
     QCOMPARE(child->windowTitle(), Shown(file));
     QVERIFY(!child->isWindowModified());
 
@@ -398,18 +398,19 @@ void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
     // Stored, then stored back by another commit: the bytes decide, not the steps.
     typeAndLeave(child->LevelEdit, QStringLiteral("13"), child->CharNameEdit);
     QVERIFY(child->IsModified());
-    emit mFrame->Window1->aboutToShow();
-    const QList<QAction *> items = mFrame->Window1->actions();
+    emit mFrame->WindowMenu->aboutToShow();
+    const QList<QAction *> items = mFrame->WindowMenu->actions();
     QCOMPARE(items.constLast()->text(), QStringLiteral("&2 ") + Shown(file) + QLatin1Char('*'));
     QCOMPARE(items[items.size() - 2]->text(), QStringLiteral("&1 JohnDoe"));
     typeAndLeave(child->LevelEdit, QStringLiteral("12"), child->CharNameEdit);
     QVERIFY(!child->IsModified());
     QCOMPARE(child->Document().History().UndoCount(), std::size_t(3));
-    emit mFrame->Window1->aboutToShow();
-    QCOMPARE(mFrame->Window1->actions().constLast()->text(), QStringLiteral("&2 ") + Shown(file));
+    emit mFrame->WindowMenu->aboutToShow();
+    QCOMPARE(mFrame->WindowMenu->actions().constLast()->text(),
+             QStringLiteral("&2 ") + Shown(file));
 
     // A typed value in the item editor modifies its character window too.
-    TItemEditForm *editor = editorOnFirstStashItem(child);
+    ItemEditorWindow *editor = editorOnFirstStashItem(child);
     QVERIFY(FocusInActiveWindow(editor->QuantityEdit));
     QTest::keyClicks(editor->QuantityEdit, QStringLiteral("5"));
     QVERIFY(child->IsModified());
@@ -418,7 +419,7 @@ void UnsavedChangesTest::markerFollowsTheBytesAndTheTypedText()
 void UnsavedChangesTest::undoActsFirstOnTheTypedText()
 {
     const QString file = writeHero();
-    TMDIChild *child = OpenCharacter(file);
+    CharacterWindow *child = OpenCharacter(file);
     typeAndLeave(child->GoldPersonEdit, QStringLiteral("700"), child->GoldStashEdit);
     QCOMPARE(child->Document().Data().Gold, 700);
 
@@ -451,7 +452,7 @@ void UnsavedChangesTest::undoActsFirstOnTheTypedText()
 void UnsavedChangesTest::saveKeepsTheHistoryAndCommitsNoStep()
 {
     const QString file = writeHero();
-    TMDIChild *child = OpenCharacter(file);
+    CharacterWindow *child = OpenCharacter(file);
     typeAndLeave(child->GoldPersonEdit, QStringLiteral("700"), child->StrengthEdit);
     typeAndLeave(child->StrengthEdit, QStringLiteral("31"), child->CharNameEdit);
     mFrame->EditUndoItem->trigger();
@@ -472,7 +473,7 @@ void UnsavedChangesTest::saveKeepsTheHistoryAndCommitsNoStep()
 void UnsavedChangesTest::undoAfterACommitTakesBackTheLastStep()
 {
     const QString file = writeHero();
-    TMDIChild *child = OpenCharacter(file);
+    CharacterWindow *child = OpenCharacter(file);
     QVERIFY(FocusInActiveWindow(child->ExperienceEdit));
     CharacterData &data = child->Document().Data();
 
@@ -505,7 +506,7 @@ void UnsavedChangesTest::undoAfterACommitTakesBackTheLastStep()
 void UnsavedChangesTest::aCommitEndsTheFieldsOwnHistory()
 {
     const QString file = writeHero();
-    TMDIChild *child = OpenCharacter(file);
+    CharacterWindow *child = OpenCharacter(file);
     QVERIFY(FocusInActiveWindow(child->ExperienceEdit));
     const CharacterData &data = child->Document().Data();
 
@@ -569,9 +570,9 @@ void UnsavedChangesTest::itemFieldsWithoutASelectedItemTakeNoText()
     QFETCH(QString, field);
     const QString file = writeHero();
     const QByteArray original = ReadBytes(file);
-    QPointer<TMDIChild> child = OpenCharacter(file);
+    QPointer<CharacterWindow> child = OpenCharacter(file);
     child->ItemEditButton->click();
-    TItemEditForm *editor = child->ItemEditor();
+    ItemEditorWindow *editor = child->ItemEditor();
     QVERIFY(editor);
     auto *edit = editor->findChild<QLineEdit *>(field);
     QVERIFY(edit);
@@ -594,8 +595,8 @@ void UnsavedChangesTest::itemFieldsWithoutASelectedItemTakeNoText()
     QVERIFY(questions().isEmpty());
 
     // Once an item is selected, the field takes the keys again.
-    TMDIChild *again = OpenCharacter(file);
-    TItemEditForm *second = editorOnFirstStashItem(again);
+    CharacterWindow *again = OpenCharacter(file);
+    ItemEditorWindow *second = editorOnFirstStashItem(again);
     auto *reopened = second->findChild<QLineEdit *>(field);
     QVERIFY(reopened->isEnabled());
     typeAndLeave(reopened, QStringLiteral("9"), second->RemoveButton);
@@ -613,7 +614,7 @@ void UnsavedChangesTest::aFileThatEndsEarlyOpensModifiedAndSaysSo()
     const QString notice =
         QStringLiteral("This file ends early: saving adds the missing 45 bytes as zeros.");
 
-    QPointer<TMDIChild> child = OpenCharacter(file);
+    QPointer<CharacterWindow> child = OpenCharacter(file);
     QVERIFY(child);
     QVERIFY(child->IsModified());
     QCOMPARE(child->windowTitle(), modified(Shown(file)));
@@ -627,7 +628,7 @@ void UnsavedChangesTest::aFileThatEndsEarlyOpensModifiedAndSaysSo()
     QStatusTipEvent noHint{QString()};
     QCoreApplication::sendEvent(mFrame.get(), &noHint);
     QCOMPARE(mFrame->StatusBar->currentMessage(), notice);
-    TMDIChild *other = OpenCharacter(writeHero());
+    CharacterWindow *other = OpenCharacter(writeHero());
     QVERIFY(other && !other->IsModified());
     QVERIFY(mFrame->StatusBar->currentMessage().isEmpty());
     mFrame->ClientArea->setActiveSubWindow(mFrame->ClientArea->subWindowList().constFirst());
@@ -650,7 +651,7 @@ void UnsavedChangesTest::aFileThatEndsEarlyOpensModifiedAndSaysSo()
     // Opened from the command line, the same.
     QVERIFY(WriteBytes(file, bytes));
     mFrame->OpenFiles({file});
-    auto *again = qobject_cast<TMDIChild *>(mFrame->ClientArea->currentSubWindow()->widget());
+    auto *again = qobject_cast<CharacterWindow *>(mFrame->ClientArea->currentSubWindow()->widget());
     QVERIFY(again && again != other);
     QCOMPARE(again->windowTitle(), modified(Shown(file)));
     QCOMPARE(mFrame->StatusBar->currentMessage(), notice);
@@ -673,7 +674,7 @@ void UnsavedChangesTest::bothRedoKeysRedo()
     // Qt's plain X11 keys bind only Ctrl+Shift+Z to Redo, Windows' only Ctrl+Y.
     QFETCH(QKeySequence, key);
     QFETCH(bool, inAField);
-    TMDIChild *child = OpenCharacter(writeHero());
+    CharacterWindow *child = OpenCharacter(writeHero());
     typeAndLeave(child->GoldPersonEdit, QStringLiteral("700"), child->GoldStashEdit);
     mFrame->EditUndoItem->trigger();
     QCOMPARE(child->Document().Data().Gold, 0);
@@ -703,7 +704,7 @@ void UnsavedChangesTest::closingAModifiedWindowAsks()
     QFETCH(SaveChangesAnswer, answer);
     const QString file = writeHero();
     const QByteArray original = ReadBytes(file);
-    QPointer<TMDIChild> child = OpenCharacter(file);
+    QPointer<CharacterWindow> child = OpenCharacter(file);
     change(child);
     const QByteArray changed = CharacterFileBytes(child->Document().Data());
     mSandbox->Dialogs->SaveChangesAnswers.push_back(answer);
@@ -756,8 +757,8 @@ void UnsavedChangesTest::exitAsksForEachModifiedWindow()
     const QString fileB = writeHero(QStringLiteral("b.d2s"));
     const QString fileC = writeHero(QStringLiteral("c.d2s"));
     const QByteArray original = ReadBytes(fileA);
-    QList<QPointer<TMDIChild>> windows{OpenCharacter(fileA), OpenCharacter(fileB),
-                                       OpenCharacter(fileC)};
+    QList<QPointer<CharacterWindow>> windows{OpenCharacter(fileA), OpenCharacter(fileB),
+                                             OpenCharacter(fileC)};
     change(windows[0]);
     change(windows[2]);
     const QByteArray changed = CharacterFileBytes(windows[0]->Document().Data());
@@ -799,8 +800,8 @@ void UnsavedChangesTest::aFailedSaveKeepsTheWindowAndStopsTheExit()
     QDir(mSandbox->Folder.path()).mkdir(QStringLiteral("gone"));
     const QString lost = writeHero(QStringLiteral("gone/lost.d2s"));
     const QString other = writeHero(QStringLiteral("other.d2s"));
-    QPointer<TMDIChild> first = OpenCharacter(lost);
-    QPointer<TMDIChild> second = OpenCharacter(other);
+    QPointer<CharacterWindow> first = OpenCharacter(lost);
+    QPointer<CharacterWindow> second = OpenCharacter(other);
     change(first);
     change(second);
     QVERIFY(QDir(mSandbox->Path(QStringLiteral("gone"))).removeRecursively());
@@ -830,8 +831,8 @@ void UnsavedChangesTest::aFailedSaveKeepsTheWindowAndStopsTheExit()
 void UnsavedChangesTest::aNeverSavedCharacterGetsTheSaveAsDialog()
 {
     mFrame->FileNewItem->trigger();
-    QPointer<TMDIChild> child =
-        qobject_cast<TMDIChild *>(mFrame->ClientArea->currentSubWindow()->widget());
+    QPointer<CharacterWindow> child =
+        qobject_cast<CharacterWindow *>(mFrame->ClientArea->currentSubWindow()->widget());
     QVERIFY(!child->IsModified());
     change(child);
     QCOMPARE(child->windowTitle(), QStringLiteral("JohnDoe[*]"));
@@ -842,7 +843,7 @@ void UnsavedChangesTest::aNeverSavedCharacterGetsTheSaveAsDialog()
     mFrame->FileCloseItem->trigger();
     QTest::qWait(10);
     QVERIFY(child);
-    FileDialogSpec saveDialog = mFrame->SaveDialog1;
+    FileDialogSpec saveDialog = mFrame->SaveCharacterDialog;
     saveDialog.startFolder = DialogStartFolder();
     QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{saveDialog});
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
@@ -860,9 +861,9 @@ void UnsavedChangesTest::aNeverSavedCharacterGetsTheSaveAsDialog()
 void UnsavedChangesTest::unmodifiedWindowsAndTheItemEditorCloseWithoutAQuestion()
 {
     const QString file = writeHero();
-    QPointer<TMDIChild> child = OpenCharacter(file);
+    QPointer<CharacterWindow> child = OpenCharacter(file);
     change(child);
-    QPointer<TItemEditForm> editor = editorOnFirstStashItem(child);
+    QPointer<ItemEditorWindow> editor = editorOnFirstStashItem(child);
     mFrame->ClientArea->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(editor->parentWidget()));
     mFrame->FileCloseItem->trigger();
     QTRY_VERIFY(editor.isNull());

@@ -67,7 +67,7 @@ private:
     // A character of that many items at the path inside the sandbox, its folders made.
     QString writeSample(const QString &relative, int items);
     // Opens the file in the way given; the frame's current character window then.
-    TMDIChild *open(Way way, const QString &file);
+    CharacterWindow *open(Way way, const QString &file);
     // The sandbox's folder as Windows would see it: Program Files (x86) and %LOCALAPPDATA%
     // ("Local") inside it.
     [[nodiscard]] QProcessEnvironment madeUpWindows() const;
@@ -110,7 +110,7 @@ QString VirtualStoreTest::writeSample(const QString &relative, int items)
     return mSandbox->WriteSample(relative, std::uint16_t(items), items);
 }
 
-TMDIChild *VirtualStoreTest::open(Way way, const QString &file)
+CharacterWindow *VirtualStoreTest::open(Way way, const QString &file)
 {
     switch (way) {
     case Way::Dialog:
@@ -166,7 +166,7 @@ void VirtualStoreTest::openingAsksForTheGamesCopy()
     SetProgramFilesEnvironment(madeUpWindows());
     mSandbox->Dialogs->ButtonAnswers.push_back(yes ? 0 : 1);
 
-    TMDIChild *window = open(way, file);
+    CharacterWindow *window = open(way, file);
     QVERIFY(window);
     QCOMPARE(mSandbox->Dialogs->ButtonQuestions.size(), 1);
     const QuestionSpec asked = mSandbox->Dialogs->ButtonQuestions.constFirst();
@@ -214,7 +214,7 @@ void VirtualStoreTest::noQuestionWithoutACopy()
     }
     if (madeUpWindows)
         SetProgramFilesEnvironment(this->madeUpWindows());
-    TMDIChild *window = OpenCharacter(path);
+    CharacterWindow *window = OpenCharacter(path);
     QVERIFY(window);
     QVERIFY(mSandbox->Dialogs->ButtonQuestions.isEmpty());
     QCOMPARE(window->Document().FileName(), path);
@@ -243,7 +243,7 @@ void VirtualStoreTest::refusedSaveUnderProgramFilesNamesTheRights()
     const QString path = writeSample(file, 1);
     const QByteArray before = ReadBytes(path);
     SetProgramFilesEnvironment(madeUpWindows());
-    TMDIChild *window = OpenCharacter(path);
+    CharacterWindow *window = OpenCharacter(path);
     QVERIFY(window);
     // The backup beside the file is not what this test refuses.
     const ScopedBackupsPaused paused;
@@ -271,13 +271,13 @@ void VirtualStoreTest::pathsAreShownAsTheSystemWritesThem()
 #else
     const QString shown = file;
 #endif
-    TMDIChild *window = OpenCharacter(file);
+    CharacterWindow *window = OpenCharacter(file);
     QVERIFY(window);
     // Inside, the program keeps Qt's form.
     QCOMPARE(window->Document().FileName(), file);
     QCOMPARE(window->windowTitle(), shown);
-    emit mFrame->Window1->aboutToShow();
-    QCOMPARE(mFrame->Window1->actions().constLast()->text(), QStringLiteral("&1 ") + shown);
+    emit mFrame->WindowMenu->aboutToShow();
+    QCOMPARE(mFrame->WindowMenu->actions().constLast()->text(), QStringLiteral("&1 ") + shown);
     emit mFrame->FileRecentMenu->aboutToShow();
     QAction *recent = mFrame->FileRecentMenu->actions().constFirst();
     QCOMPARE(recent->text(), QStringLiteral("&1 hero.d2s"));

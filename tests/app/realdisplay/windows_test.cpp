@@ -7,11 +7,11 @@
 #include "support/fakedialogs.h"
 #include "support/testmain.h"
 
-#include "ChildWin.h"
-#include "Main.h"
 #include "characterfile.h"
+#include "characterwindow.h"
 #include "drawgrid.h"
-#include "itemedit.h"
+#include "framewindow.h"
+#include "itemeditorwindow.h"
 #include "samplecharacters.h"
 
 #include <QCheckBox>
@@ -125,12 +125,12 @@ private slots:
 
 private:
     QPixmap shoot(const QString &name);
-    TMDIChild *open(const QString &name);
+    CharacterWindow *open(const QString &name);
 
     QTemporaryDir mFolder;
     QString mShots;
     std::unique_ptr<ScopedFakeDialogs> mDialogs;
-    std::unique_ptr<TMainForm> mFrame;
+    std::unique_ptr<FrameWindow> mFrame;
 };
 
 void RealDisplayWindowsTest::initTestCase()
@@ -145,13 +145,13 @@ void RealDisplayWindowsTest::initTestCase()
 void RealDisplayWindowsTest::init()
 {
     mDialogs = std::make_unique<ScopedFakeDialogs>();
-    mFrame = std::make_unique<TMainForm>();
+    mFrame = std::make_unique<FrameWindow>();
     mFrame->move(0, 0);
     mFrame->show();
     QVERIFY(QTest::qWaitForWindowExposed(mFrame.get()));
     // The first run's size, in which one character window fits.
-    QVERIFY(mFrame->ClientArea->viewport()->width() >= TMDIChild::DesignSize.width());
-    QVERIFY(mFrame->ClientArea->viewport()->height() >= TMDIChild::DesignSize.height());
+    QVERIFY(mFrame->ClientArea->viewport()->width() >= CharacterWindow::DesignSize.width());
+    QVERIFY(mFrame->ClientArea->viewport()->height() >= CharacterWindow::DesignSize.height());
 }
 
 void RealDisplayWindowsTest::cleanup()
@@ -170,7 +170,7 @@ QPixmap RealDisplayWindowsTest::shoot(const QString &name)
     return picture;
 }
 
-TMDIChild *RealDisplayWindowsTest::open(const QString &name)
+CharacterWindow *RealDisplayWindowsTest::open(const QString &name)
 {
     const QString file = mFolder.filePath(name);
     if (WriteCharacterFile(file, ShowcaseCharacter()))
@@ -178,7 +178,7 @@ TMDIChild *RealDisplayWindowsTest::open(const QString &name)
     (*mDialogs)->OpenAnswers.push_back(file);
     mFrame->FileOpenItem->trigger();
     QMdiSubWindow *current = mFrame->ClientArea->currentSubWindow();
-    return current ? qobject_cast<TMDIChild *>(current->widget()) : nullptr;
+    return current ? qobject_cast<CharacterWindow *>(current->widget()) : nullptr;
 }
 
 void RealDisplayWindowsTest::twoCharactersOpenStaggeredWithScrollBars()
@@ -222,7 +222,7 @@ void RealDisplayWindowsTest::textIsReadableWithADarkPalette()
 {
     QApplication::setPalette(darkPalette());
     mFrame->resize(1000, 600);
-    TMDIChild *character = open(QStringLiteral("Isolde.d2s"));
+    CharacterWindow *character = open(QStringLiteral("Isolde.d2s"));
     QVERIFY(character);
     // Labels, field texts, buttons and check boxes of each window, in a picture of it alone.
     const auto measure = [this](const QString &shot, const QList<QWidget *> &controls) {
@@ -248,15 +248,15 @@ void RealDisplayWindowsTest::textIsReadableWithADarkPalette()
              character->CowButton});
 
     character->ItemEditButtonClick();
-    TItemEditForm *editor = character->ItemEditor();
+    ItemEditorWindow *editor = character->ItemEditor();
     QVERIFY(editor);
     qobject_cast<QMdiSubWindow *>(editor->parentWidget())->move(0, 0);
     // The raw bytes show once an item is: the stash's first one.
-    editor->StashGrid->selectCell(0, 0);
+    editor->StashGrid->SelectCell(0, 0);
     QVERIFY(editor->SelectedItem());
     measure(QStringLiteral("dark-item-editor"),
-            {editor->Label1, editor->Label9, editor->Label13, editor->IdentifiedCheckBox,
-             editor->LoadButton, editor->RawDataLabel});
+            {editor->InventoryLabel, editor->SpaceTakenLabel, editor->BaseTypeLabel,
+             editor->IdentifiedCheckBox, editor->LoadButton, editor->RawDataLabel});
 }
 
 QUILLMARK_TEST_MAIN(RealDisplayWindowsTest)

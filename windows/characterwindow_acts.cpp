@@ -7,7 +7,7 @@
 // waypoint boxes greyed and unticked, the status boxes unticked. A waypoint or status box
 // clicked in that state goes back to unticked, so no box shows a tick that was not stored.
 
-#include "ChildWin.h"
+#include "characterwindow.h"
 
 #include "bindings.h"
 #include "controls.h"
@@ -27,10 +27,12 @@ namespace {
 // Sets a guard flag for as long as it lives, also when a step in between throws.
 
 // Waypoint box k (1 to 9) shows waypoint bit k-1 of the act.
-constexpr QCheckBox *TMDIChild::*WaypointBoxes[Progress::WaypointBoxCount] = {
-    &TMDIChild::WayPoint1CheckBox, &TMDIChild::WayPoint2CheckBox, &TMDIChild::WayPoint3CheckBox,
-    &TMDIChild::WayPoint4CheckBox, &TMDIChild::WayPoint5CheckBox, &TMDIChild::WayPoint6CheckBox,
-    &TMDIChild::WayPoint7CheckBox, &TMDIChild::WayPoint8CheckBox, &TMDIChild::WayPoint9CheckBox,
+constexpr QCheckBox *CharacterWindow::*WaypointBoxes[Progress::WaypointBoxCount] = {
+    &CharacterWindow::WayPoint1CheckBox, &CharacterWindow::WayPoint2CheckBox,
+    &CharacterWindow::WayPoint3CheckBox, &CharacterWindow::WayPoint4CheckBox,
+    &CharacterWindow::WayPoint5CheckBox, &CharacterWindow::WayPoint6CheckBox,
+    &CharacterWindow::WayPoint7CheckBox, &CharacterWindow::WayPoint8CheckBox,
+    &CharacterWindow::WayPoint9CheckBox,
 };
 
 // The status boxes in the order the quest refresh sets them, each with the quest flag it
@@ -38,7 +40,7 @@ constexpr QCheckBox *TMDIChild::*WaypointBoxes[Progress::WaypointBoxCount] = {
 // box, two columns of stages with the COW LEVEL button between "Stage 2" and "Stage 5", and
 // the multiplayer box.
 struct QuestBox {
-    QCheckBox *TMDIChild::*box;
+    QCheckBox *CharacterWindow::*box;
     std::uint16_t flag;
     const char *name;
     const char *caption;
@@ -50,27 +52,27 @@ constexpr int StageRow = 20;
 constexpr int StageLeft = 6;
 constexpr int StageRight = 232;
 constexpr QuestBox QuestBoxes[] = {
-    {&TMDIChild::QuestStartedCheckBox, QuestFlag::QuestStarted, "QuestStartedCheckBox",
+    {&CharacterWindow::QuestStartedCheckBox, QuestFlag::QuestStarted, "QuestStartedCheckBox",
      "Quest Started", 6, 46, 92},
-    {&TMDIChild::QuestCompleteCheckBox1, QuestFlag::CompletionFlag1, "QuestCompleteCheckBox1",
+    {&CharacterWindow::QuestCompleteCheckBox1, QuestFlag::CompletionFlag1, "QuestCompleteCheckBox1",
      "Completion Flag 1", 98, 46, 112},
-    {&TMDIChild::QuestCompleteCheckBox2, QuestFlag::CompletionFlag2, "QuestCompleteCheckBox2",
+    {&CharacterWindow::QuestCompleteCheckBox2, QuestFlag::CompletionFlag2, "QuestCompleteCheckBox2",
      "Completion Flag 2", 210, 46, 112},
-    {&TMDIChild::RewardCheckBox, QuestFlag::ReturnForReward, "RewardCheckBox",
+    {&CharacterWindow::RewardCheckBox, QuestFlag::ReturnForReward, "RewardCheckBox",
      "Return for reward (free imbues and hirelings:)", 6, 66, 316},
-    {&TMDIChild::Stage1CheckBox, QuestFlag::Stage1, "Stage1CheckBox",
+    {&CharacterWindow::Stage1CheckBox, QuestFlag::Stage1, "Stage1CheckBox",
      "Stage 1 (for multi-part quests)", StageLeft, StageTop, 190},
-    {&TMDIChild::Stage2CheckBox, QuestFlag::Stage2, "Stage2CheckBox", "Stage 2", StageLeft,
+    {&CharacterWindow::Stage2CheckBox, QuestFlag::Stage2, "Stage2CheckBox", "Stage 2", StageLeft,
      StageTop + StageRow, 90},
-    {&TMDIChild::Stage3CheckBox, QuestFlag::Stage3, "Stage3CheckBox", "Stage 3", StageLeft,
+    {&CharacterWindow::Stage3CheckBox, QuestFlag::Stage3, "Stage3CheckBox", "Stage 3", StageLeft,
      StageTop + 2 * StageRow, 90},
-    {&TMDIChild::Stage4CheckBox, QuestFlag::Stage4, "Stage4CheckBox", "Stage 4", StageRight,
+    {&CharacterWindow::Stage4CheckBox, QuestFlag::Stage4, "Stage4CheckBox", "Stage 4", StageRight,
      StageTop, 86},
-    {&TMDIChild::Stage5CheckBox, QuestFlag::Stage5, "Stage5CheckBox", "Stage 5", StageRight,
+    {&CharacterWindow::Stage5CheckBox, QuestFlag::Stage5, "Stage5CheckBox", "Stage 5", StageRight,
      StageTop + StageRow, 86},
-    {&TMDIChild::Stage6CheckBox, QuestFlag::Stage6, "Stage6CheckBox", "Stage 6", StageRight,
+    {&CharacterWindow::Stage6CheckBox, QuestFlag::Stage6, "Stage6CheckBox", "Stage 6", StageRight,
      StageTop + 2 * StageRow, 86},
-    {&TMDIChild::MultiplayerDoneCheckBox, QuestFlag::QuestCompletedMultiplayer,
+    {&CharacterWindow::MultiplayerDoneCheckBox, QuestFlag::QuestCompletedMultiplayer,
      "MultiplayerDoneCheckBox", "Quest Completed (multiplayer)", StageLeft,
      StageTop + 3 * StageRow + 2, 220},
 };
@@ -106,23 +108,24 @@ QStringList names(std::span<const char *const> table)
 
 } // namespace
 
-QList<QWidget *> TMDIChild::CreateActControls()
+QList<QWidget *> CharacterWindow::CreateActControls()
 {
     ActsGroupBox = new QGroupBox(QStringLiteral("Acts and Waypoints"), this);
     ActsGroupBox->setObjectName(QStringLiteral("ActsGroupBox"));
     ActsGroupBox->setGeometry(340, 0, GroupWidth, 405);
 
-    Label6 = AddLabel(ActsGroupBox, "Label6", QStringLiteral("Act:"), {8, 20, 24, 14});
+    ActLabel = AddLabel(ActsGroupBox, "Label6", QStringLiteral("Act:"), {8, 20, 24, 14});
     ActComboBox = AddDropDownList(
         ActsGroupBox, "ActComboBox", {32, 16, 46, ListHeight},
         {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV")});
-    Label5 = AddLabel(ActsGroupBox, "Label5", QStringLiteral("Difficulty:"), {86, 20, 54, 14});
+    ActDifficultyLabel =
+        AddLabel(ActsGroupBox, "Label5", QStringLiteral("Difficulty:"), {86, 20, 54, 14});
     ActDifficultyComboBox = AddDropDownList(ActsGroupBox, "ActDifficultyComboBox",
                                             {142, 16, 88, ListHeight}, DifficultyNames());
     ActEnabledCheckBox = AddCheckBox(ActsGroupBox, QStringLiteral("ActEnabledCheckBox"),
                                      QStringLiteral("Enabled"), QRect(246, 18, 78, BoxHeight));
-    LabelFor(Label6, ActComboBox);
-    LabelFor(Label5, ActDifficultyComboBox);
+    LabelFor(ActLabel, ActComboBox);
+    LabelFor(ActDifficultyLabel, ActDifficultyComboBox);
     BindComboBoxChange(ActComboBox, [this] { UpdateActCheckBoxes(); });
     BindComboBoxChange(ActDifficultyComboBox, [this] { UpdateActCheckBoxes(); });
     BindCheckBoxClick(ActEnabledCheckBox, [this] { ActEnabledCheckBoxClick(); });
@@ -136,20 +139,21 @@ QList<QWidget *> TMDIChild::CreateActControls()
         box->setEnabled(false);
         box->setGeometry(waypointPlace(k, BoxHeight));
         this->*WaypointBoxes[k] = box;
-        BindCheckBoxClick(box, [this] { WayPoint5CheckBoxClick(); });
+        BindCheckBoxClick(box, [this] { StoreWaypoints(); });
     }
 
     QuestStatusGroupBox = new QGroupBox(QStringLiteral("Quest Status"), ActsGroupBox);
     QuestStatusGroupBox->setObjectName(QStringLiteral("QuestStatusGroupBox"));
     QuestStatusGroupBox->setGeometry(3, 138, GroupWidth - 6, 262);
 
-    Label24 = AddLabel(QuestStatusGroupBox, "Label24", QStringLiteral("Quest:"), {8, 22, 38, 14});
+    QuestLabel =
+        AddLabel(QuestStatusGroupBox, "Label24", QStringLiteral("Quest:"), {8, 22, 38, 14});
     QStringList designQuests;
     for (int q = 1; q <= Progress::MaxQuestCount; ++q)
         designQuests.append(QStringLiteral("Quest %1").arg(q));
     QuestSelectionComboBox = AddDropDownList(QuestStatusGroupBox, "QuestSelectionComboBox",
                                              {48, 18, 200, ListHeight}, designQuests);
-    LabelFor(Label24, QuestSelectionComboBox);
+    LabelFor(QuestLabel, QuestSelectionComboBox);
     BindComboBoxChange(QuestSelectionComboBox, [this] { QuestSelectionComboBoxChange(); });
 
     for (const QuestBox &q : QuestBoxes) {
@@ -157,7 +161,7 @@ QList<QWidget *> TMDIChild::CreateActControls()
             AddCheckBox(QuestStatusGroupBox, QString::fromLatin1(q.name),
                         QString::fromLatin1(q.caption), QRect(q.x, q.y, q.width, BoxHeight));
         this->*q.box = box;
-        BindCheckBoxClick(box, [this] { QuestStatusCheckBoxClicked(); });
+        BindCheckBoxClick(box, [this] { StoreQuestFlags(); });
     }
 
     CowButton = new QPushButton(QStringLiteral("COW LEVEL"), QuestStatusGroupBox);
@@ -166,22 +170,24 @@ QList<QWidget *> TMDIChild::CreateActControls()
     BindButtonClick(CowButton, [this] { CowButtonClick(); });
 
     // Fills the width of the group's inside and sits on its bottom edge.
-    Label27 = new QLabel(QStringLiteral("Note: many quests have consistency checks.  You may have "
-                                        "to undo some completion flags for rewards or stage "
-                                        "checkboxes may check/uncheck themselves after running "
-                                        "the game"),
-                         QuestStatusGroupBox);
-    Label27->setObjectName(QStringLiteral("Label27"));
-    Label27->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    Label27->setWordWrap(true);
+    QuestNoteLabel =
+        new QLabel(QStringLiteral("Note: many quests have consistency checks.  You may have "
+                                  "to undo some completion flags for rewards or stage "
+                                  "checkboxes may check/uncheck themselves after running "
+                                  "the game"),
+                   QuestStatusGroupBox);
+    QuestNoteLabel->setObjectName(QStringLiteral("Label27"));
+    QuestNoteLabel->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    QuestNoteLabel->setWordWrap(true);
     const int noteWidth = QuestStatusGroupBox->width() - 8;
-    const int noteHeight = Label27->heightForWidth(noteWidth);
-    Label27->setGeometry(4, QuestStatusGroupBox->height() - 4 - noteHeight, noteWidth, noteHeight);
+    const int noteHeight = QuestNoteLabel->heightForWidth(noteWidth);
+    QuestNoteLabel->setGeometry(4, QuestStatusGroupBox->height() - 4 - noteHeight, noteWidth,
+                                noteHeight);
 
     // The act and its difficulty, the act's box, the waypoints down their columns, then the
     // quest's boxes down their columns with the COW LEVEL button between them.
     QList<QWidget *> tabOrder = {ActComboBox, ActDifficultyComboBox, ActEnabledCheckBox};
-    for (QCheckBox *TMDIChild::*box : WaypointBoxes)
+    for (QCheckBox *CharacterWindow::*box : WaypointBoxes)
         tabOrder.append(this->*box);
     tabOrder << QuestSelectionComboBox << QuestStartedCheckBox << QuestCompleteCheckBox1
              << QuestCompleteCheckBox2 << RewardCheckBox << Stage1CheckBox << Stage2CheckBox
@@ -190,14 +196,14 @@ QList<QWidget *> TMDIChild::CreateActControls()
     return tabOrder;
 }
 
-void TMDIChild::ShowActProgress()
+void CharacterWindow::ShowActProgress()
 {
     ActDifficultyComboBox->setCurrentIndex(AllowedDifficultyIndex(Data()));
     ActComboBox->setCurrentIndex(0);
     UpdateActCheckBoxes();
 }
 
-void TMDIChild::UpdateActCheckBoxes()
+void CharacterWindow::UpdateActCheckBoxes()
 {
     {
         const QScopedValueRollback updating(mActUpdating, true);
@@ -207,7 +213,7 @@ void TMDIChild::UpdateActCheckBoxes()
         const std::uint32_t bits = GetWaypointBits(Data().CharacterHeader, d, a);
 
         ActEnabledCheckBox->setChecked(enabled);
-        for (QCheckBox *TMDIChild::*box : WaypointBoxes)
+        for (QCheckBox *CharacterWindow::*box : WaypointBoxes)
             (this->*box)->setEnabled(enabled);
         // Act IV has three waypoints; its other six boxes are hidden but keep their ticks.
         const int shown = a == 3 ? WaypointCount(a) : Progress::WaypointBoxCount;
@@ -228,7 +234,7 @@ void TMDIChild::UpdateActCheckBoxes()
     QuestSelectionComboBoxChange();
 }
 
-void TMDIChild::ActEnabledCheckBoxClick()
+void CharacterWindow::ActEnabledCheckBoxClick()
 {
     if (mActUpdating)
         return;
@@ -239,7 +245,7 @@ void TMDIChild::ActEnabledCheckBoxClick()
     UpdateActCheckBoxes();
 }
 
-void TMDIChild::WayPoint5CheckBoxClick()
+void CharacterWindow::StoreWaypoints()
 {
     if (mActUpdating)
         return;
@@ -257,7 +263,7 @@ void TMDIChild::WayPoint5CheckBoxClick()
     SetWaypointBits(Data().CharacterHeader, d, a, bits);
 }
 
-void TMDIChild::QuestSelectionComboBoxChange()
+void CharacterWindow::QuestSelectionComboBoxChange()
 {
     const int a = ActComboBox->currentIndex();
     const int q = QuestSelectionComboBox->currentIndex();
@@ -268,7 +274,7 @@ void TMDIChild::QuestSelectionComboBoxChange()
         (this->*b.box)->setChecked(word & b.flag);
 }
 
-void TMDIChild::QuestStatusCheckBoxClicked()
+void CharacterWindow::StoreQuestFlags()
 {
     if (mQuestUpdating)
         return;
@@ -286,7 +292,7 @@ void TMDIChild::QuestStatusCheckBoxClicked()
     SetQuestFlags(Data().CharacterHeader, d, a, q, flags);
 }
 
-void TMDIChild::CowButtonClick()
+void CharacterWindow::CowButtonClick()
 {
     ActComboBox->setCurrentIndex(CowLevelAct);
     UpdateActCheckBoxes();
@@ -300,5 +306,5 @@ void TMDIChild::CowButtonClick()
     // leaves exactly the preset.
     for (const QuestBox &b : QuestBoxes)
         (this->*b.box)->setChecked(CowLevelPreset & b.flag);
-    QuestStatusCheckBoxClicked();
+    StoreQuestFlags();
 }

@@ -15,7 +15,7 @@
 
 using namespace itemeditortest;
 
-class ItemEditLifetimeTest : public QObject, private ItemEditFixture {
+class ItemEditorWindowLifetimeTest : public QObject, private ItemEditFixture {
     Q_OBJECT
 
 private slots:
@@ -28,20 +28,21 @@ private slots:
     void editorLifetimeWithItsCharacterWindow();
 };
 
-void ItemEditLifetimeTest::init()
+void ItemEditorWindowLifetimeTest::init()
 {
     StartFrame({1100, 800});
 }
 
-void ItemEditLifetimeTest::cleanup()
+void ItemEditorWindowLifetimeTest::cleanup()
 {
     FinishWindows();
 }
 
-void ItemEditLifetimeTest::editItemsOpensOneEditorAndBringsItToTheFront()
+void ItemEditorWindowLifetimeTest::editItemsOpensOneEditorAndBringsItToTheFront()
 {
-    TMDIChild *character = openCharacter(mSandbox->WriteCharacter("a.d2s", sampleCharacter()));
-    TItemEditForm *editor = openEditor(character);
+    CharacterWindow *character =
+        openCharacter(mSandbox->WriteCharacter("a.d2s", sampleCharacter()));
+    ItemEditorWindow *editor = openEditor(character);
     QVERIFY(editor);
     QCOMPARE(mFrame->ClientArea->currentSubWindow(), ChildWindowFrame(editor));
     BringChildWindowToFront(character);
@@ -51,25 +52,27 @@ void ItemEditLifetimeTest::editItemsOpensOneEditorAndBringsItToTheFront()
     QCOMPARE(mFrame->ClientArea->currentSubWindow(), ChildWindowFrame(editor));
 }
 
-void ItemEditLifetimeTest::closingTheEditorClearsTheCharacterWindowsReference()
+void ItemEditorWindowLifetimeTest::closingTheEditorClearsTheCharacterWindowsReference()
 {
-    TMDIChild *character = openCharacter(mSandbox->WriteCharacter("a.d2s", sampleCharacter()));
-    QPointer<TItemEditForm> editor = openEditor(character);
+    CharacterWindow *character =
+        openCharacter(mSandbox->WriteCharacter("a.d2s", sampleCharacter()));
+    QPointer<ItemEditorWindow> editor = openEditor(character);
     CloseChildWindow(editor);
     QCOMPARE(character->ItemEditor(), nullptr);
     QTRY_VERIFY(!editor);
     QCOMPARE(character->Document().Data().Items.size(), std::size_t(SampleCount));
     // A new click opens a new editor with the tables built again.
-    TItemEditForm *again = openEditor(character);
+    ItemEditorWindow *again = openEditor(character);
     QVERIFY(again);
     QCOMPARE(again->Model()->EquippedItem(7), character->Document().Data().Items[RingItem]);
 }
 
-void ItemEditLifetimeTest::closingTheCharacterWindowClosesTheEditorFirst()
+void ItemEditorWindowLifetimeTest::closingTheCharacterWindowClosesTheEditorFirst()
 {
-    TMDIChild *character = openCharacter(mSandbox->WriteCharacter("a.d2s", sampleCharacter()));
-    QPointer<TItemEditForm> editor = openEditor(character);
-    QPointer<TMDIChild> guard(character);
+    CharacterWindow *character =
+        openCharacter(mSandbox->WriteCharacter("a.d2s", sampleCharacter()));
+    QPointer<ItemEditorWindow> editor = openEditor(character);
+    QPointer<CharacterWindow> guard(character);
     clickCell(editor->StashGrid, 5, 3);
 
     // When the editor's close event arrives, the items are all still there.
@@ -98,13 +101,13 @@ void ItemEditLifetimeTest::closingTheCharacterWindowClosesTheEditorFirst()
     QVERIFY(mFrame->ClientArea->subWindowList().isEmpty());
 }
 
-void ItemEditLifetimeTest::editorLifetimeWithItsCharacterWindow()
+void ItemEditorWindowLifetimeTest::editorLifetimeWithItsCharacterWindow()
 {
     const QString file = mSandbox->WriteCharacter("a.d2s", sampleCharacter());
     for (int round = 0; round < 12; ++round) {
-        TMDIChild *character = openCharacter(file);
-        QPointer<TMDIChild> characterGuard(character);
-        QPointer<TItemEditForm> editor = openEditor(character);
+        CharacterWindow *character = openCharacter(file);
+        QPointer<CharacterWindow> characterGuard(character);
+        QPointer<ItemEditorWindow> editor = openEditor(character);
         clickCell(editor->InventoryGrid, 2, 1);
         QTest::mouseClick(editor->RingShape2, Qt::LeftButton);
         switch (round % 4) {
@@ -137,13 +140,13 @@ void ItemEditLifetimeTest::editorLifetimeWithItsCharacterWindow()
     QVERIFY(mFrame->ClientArea->subWindowList().isEmpty());
 
     // The program ends with both windows open: they go without being closed.
-    TMDIChild *character = openCharacter(file);
-    QPointer<TItemEditForm> editor = openEditor(character);
+    CharacterWindow *character = openCharacter(file);
+    QPointer<ItemEditorWindow> editor = openEditor(character);
     clickCell(editor->StashGrid, 5, 3);
     mFrame.reset();
     QVERIFY(!editor);
-    mFrame = std::make_unique<TMainForm>();
+    mFrame = std::make_unique<FrameWindow>();
 }
 
-QUILLMARK_TEST_MAIN(ItemEditLifetimeTest)
-#include "itemedit_lifetime_test.moc"
+QUILLMARK_TEST_MAIN(ItemEditorWindowLifetimeTest)
+#include "itemeditorwindow_lifetime_test.moc"

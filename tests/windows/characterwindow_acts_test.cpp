@@ -3,9 +3,9 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
-#include "ChildWin.h"
 #include "byteorder.h"
 #include "characterfile.h"
+#include "characterwindow.h"
 #include "progress.h"
 
 #include <QCheckBox>
@@ -52,17 +52,17 @@ const StatusBox StatusBoxes[] = {
      "Quest Completed (multiplayer)"},
 };
 
-template <typename T> T *control(TMDIChild *child, const QString &name)
+template <typename T> T *control(CharacterWindow *child, const QString &name)
 {
     return child->findChild<T *>(name);
 }
 
-QCheckBox *box(TMDIChild *child, const char *name)
+QCheckBox *box(CharacterWindow *child, const char *name)
 {
     return control<QCheckBox>(child, QString::fromLatin1(name));
 }
 
-QCheckBox *waypointBox(TMDIChild *child, int k)
+QCheckBox *waypointBox(CharacterWindow *child, int k)
 {
     return control<QCheckBox>(child, QStringLiteral("WayPoint%1CheckBox").arg(k));
 }
@@ -90,7 +90,7 @@ QStringList names(std::span<const char *const> table)
     return list;
 }
 
-std::uint16_t shownFlags(TMDIChild *child)
+std::uint16_t shownFlags(CharacterWindow *child)
 {
     std::uint16_t flags = 0;
     for (const StatusBox &b : StatusBoxes)
@@ -162,12 +162,12 @@ private slots:
     void editsOfEveryDifficultyAreSaved();
 
 private:
-    TMDIChild *open(const CharacterData &data)
+    CharacterWindow *open(const CharacterData &data)
     {
         const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
         if (!WriteBytes(file, CharacterFileBytes(data)))
             return nullptr;
-        return new TMDIChild(mArea.get(), file);
+        return new CharacterWindow(mArea.get(), file);
     }
 };
 
@@ -189,7 +189,7 @@ void ActsTest::cleanup()
 
 void ActsTest::newWindowShowsTheDesign()
 {
-    auto *child = new TMDIChild(mArea.get());
+    auto *child = new CharacterWindow(mArea.get());
     auto *group = control<QGroupBox>(child, QStringLiteral("ActsGroupBox"));
     QVERIFY(group);
     QCOMPARE(group->title(), QStringLiteral("Acts and Waypoints"));
@@ -245,7 +245,7 @@ void ActsTest::newWindowShowsTheDesign()
 
 void ActsTest::groupLayout()
 {
-    auto *child = new TMDIChild(mArea.get());
+    auto *child = new CharacterWindow(mArea.get());
     const auto place = [child](const char *name) {
         const QWidget *w = child->findChild<QWidget *>(QString::fromLatin1(name));
         return QRect(w->mapTo(child, QPoint(0, 0)), w->size());
@@ -336,7 +336,7 @@ void ActsTest::loadShowsActIOfTheAllowedDifficulty()
     QFETCH(int, progressByte);
     QFETCH(int, difficulty);
     const CharacterData data = progressCharacter(5, std::uint8_t(progressByte));
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     QCOMPARE(child->ActDifficultyComboBox->currentIndex(), difficulty);
     QCOMPARE(child->ActComboBox->currentIndex(), 0);
@@ -359,7 +359,7 @@ void ActsTest::browsingWithoutClicksStoresNothing()
 {
     const CharacterData data = progressCharacter(17, 0x04);
     const QByteArray file = CharacterFileBytes(data);
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     // Each box the refreshes set runs its click handler first; checked after it, the model
     // must not have changed at any moment.
@@ -389,7 +389,7 @@ void ActsTest::browsingWithoutClicksStoresNothing()
 
 void ActsTest::actIVShowsThreeWaypoints()
 {
-    TMDIChild *child = open(progressCharacter(3, 0x00));
+    CharacterWindow *child = open(progressCharacter(3, 0x00));
     QVERIFY(child);
     pick(child->ActComboBox, 3);
     const QStringList actIV = {QStringLiteral("Pandemonium Fortress"),
@@ -435,7 +435,7 @@ void ActsTest::oneWaypointClickChangesOneBit()
     CharacterData data = progressCharacter(std::uint32_t(31 + difficulty * 4 + act), 0x00);
     // The act is enabled, so its boxes can be clicked.
     data.CharacterHeader[std::size_t(ActEnabledOffset(difficulty, act))] = 0x01;
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     pick(child->ActDifficultyComboBox, difficulty);
     pick(child->ActComboBox, act);
@@ -457,7 +457,7 @@ void ActsTest::actIVKeepsBits30And31()
     CharacterData data = progressCharacter(41, 0x00);
     data.CharacterHeader[std::size_t(ActEnabledOffset(1, 3))] = 0x01;
     le::write32(data.CharacterHeader.data() + Header::WaypointWords[1], 0x80000000u | 0x40000000u);
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     pick(child->ActDifficultyComboBox, 1);
     pick(child->ActComboBox, 3);
@@ -477,7 +477,7 @@ void ActsTest::enabledBoxOfActIShowsTickedAgain()
     CharacterData data = progressCharacter(43, 0x00);
     const int actByte = ActEnabledOffset(0, 0);
     data.CharacterHeader[std::size_t(actByte)] = 0x05;
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     QVERIFY(child->ActEnabledCheckBox->isChecked());
 
@@ -500,7 +500,7 @@ void ActsTest::enabledBoxOfLaterActs()
     const int actByte = ActEnabledOffset(2, 1);
     data.CharacterHeader[std::size_t(actByte)] = 0x02;
     le::write32(data.CharacterHeader.data() + Header::WaypointWords[2], 0x1FFu << 9);
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     pick(child->ActDifficultyComboBox, 2);
     pick(child->ActComboBox, 1);
@@ -526,7 +526,7 @@ void ActsTest::disabledActGreysOnlyTheWaypoints()
     CharacterData data = progressCharacter(53, 0x00);
     data.CharacterHeader[std::size_t(ActEnabledOffset(0, 2))] = 0x00;
     le::write32(data.CharacterHeader.data() + Header::WaypointWords[0], 0x04040000u);
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     pick(child->ActComboBox, 2);
     QVERIFY(!child->ActEnabledCheckBox->isChecked());
@@ -543,7 +543,7 @@ void ActsTest::disabledActGreysOnlyTheWaypoints()
 
 void ActsTest::actChangesSelectTheFirstQuest()
 {
-    TMDIChild *child = open(progressCharacter(59, 0x00));
+    CharacterWindow *child = open(progressCharacter(59, 0x00));
     QVERIFY(child);
     const auto reselect = [child](const std::function<void()> &change) {
         pick(child->QuestSelectionComboBox, 4);
@@ -561,7 +561,7 @@ void ActsTest::selectingAQuestShowsItsFlags()
     CharacterData data = progressCharacter(61, 0x00);
     le::write16(data.CharacterHeader.data() + QuestWordOffset(0, 3, 2), 0xFFFF);
     le::write16(data.CharacterHeader.data() + QuestWordOffset(0, 3, 1), 0x6380);
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     pick(child->ActComboBox, 3);
     pick(child->QuestSelectionComboBox, 2);
@@ -579,7 +579,7 @@ void ActsTest::statusBoxClickRewritesAllElevenFlags()
     CharacterData data = progressCharacter(67, 0x00);
     const int word = QuestWordOffset(0, 2, 5); // "The Guardian"
     le::write16(data.CharacterHeader.data() + word, 0xFFFF);
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     pick(child->ActComboBox, 2);
     pick(child->QuestSelectionComboBox, 5);
@@ -607,7 +607,7 @@ void ActsTest::statusBoxClickRewritesAllElevenFlags()
 void ActsTest::statusBoxClickInHellChangesOnlyHell()
 {
     const CharacterData data = progressCharacter(71, 0x00);
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     pick(child->ActDifficultyComboBox, 2);
     pick(child->ActComboBox, 1);
@@ -639,7 +639,7 @@ void ActsTest::cowLevel()
     CharacterData data = progressCharacter(73, 0x00);
     for (int d = 0; d < 3; ++d)
         le::write16(data.CharacterHeader.data() + QuestWordOffset(d, 0, 3), std::uint16_t(word));
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     pick(child->ActDifficultyComboBox, 1);
     pick(child->ActComboBox, act);
@@ -669,7 +669,7 @@ void ActsTest::cowLevel()
 
 void ActsTest::withoutDifficultyNothingIsStored()
 {
-    auto *child = new TMDIChild(mArea.get());
+    auto *child = new CharacterWindow(mArea.get());
     // The header of a new character as it was made (its signature and its name).
     const HeaderBytes zero = child->Document().Data().CharacterHeader;
     // Nothing selected yet: a waypoint click stores nothing and goes back to unticked.
@@ -694,7 +694,7 @@ void ActsTest::withoutDifficultyNothingIsStored()
     QVERIFY(!child->IsUpdatingActs() && !child->IsUpdatingQuest());
 
     // A difficulty but no act, in a second new window.
-    auto *other = new TMDIChild(mArea.get());
+    auto *other = new CharacterWindow(mArea.get());
     pick(other->ActDifficultyComboBox, 2);
     QCOMPARE(other->QuestSelectionComboBox->currentIndex(), -1);
     QCOMPARE(waypointBox(other, 1)->text(), QString());
@@ -713,7 +713,7 @@ void ActsTest::editsOfEveryDifficultyAreSaved()
     CharacterData data = progressCharacter(79, 0x08);
     for (int d = 0; d < 3; ++d)
         data.CharacterHeader[std::size_t(ActEnabledOffset(d, 2))] = 0x00;
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     HeaderBytes expected = data.CharacterHeader;
     for (int d = 0; d < 3; ++d) {
@@ -736,4 +736,4 @@ void ActsTest::editsOfEveryDifficultyAreSaved()
 }
 
 QUILLMARK_TEST_MAIN(ActsTest)
-#include "childwin_acts_test.moc"
+#include "characterwindow_acts_test.moc"

@@ -34,26 +34,26 @@ class Shape;
 // shows its items in the stash, inventory, belt and Horadric cube grids and the ten equipment
 // slots, and edits the selected item. It works on the document's own items and owns none of
 // them; it closes when the document closes.
-class TItemEditForm : public QWidget, public CharacterDocumentView {
+class ItemEditorWindow : public QWidget, public CharacterDocumentView {
     Q_OBJECT
 
 public:
     // The owner is the frame's client area, as for the character window.
-    TItemEditForm(QWidget *owner, CharacterDocument *document);
-    ~TItemEditForm() override;
+    ItemEditorWindow(QWidget *owner, CharacterDocument *document);
+    ~ItemEditorWindow() override;
 
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label6 = nullptr;
-    QLabel *Label7 = nullptr;
-    QLabel *Label8 = nullptr;
-    QLabel *Label9 = nullptr;
-    QLabel *Label10 = nullptr;
-    QLabel *Label11 = nullptr;
-    QLabel *Label13 = nullptr;
+    QLabel *InventoryLabel = nullptr;
+    QLabel *StashLabel = nullptr;
+    QLabel *CubeLabel = nullptr;
+    QLabel *BeltLabel = nullptr;
+    QLabel *DurabilityLabel = nullptr;
+    QLabel *DurabilitySlashLabel = nullptr;
+    QLabel *QuantityLabel = nullptr;
+    QLabel *DescriptionLabel = nullptr;
+    QLabel *SpaceTakenLabel = nullptr;
+    QLabel *RowsLabel = nullptr;
+    QLabel *ColumnsLabel = nullptr;
+    QLabel *BaseTypeLabel = nullptr;
     QLabel *RawDataLabel = nullptr;
 
     DrawGrid *StashGrid = nullptr;
@@ -86,8 +86,8 @@ public:
     QPushButton *SaveButton = nullptr;
     QPushButton *RemoveButton = nullptr;
 
-    FileDialogSpec OpenDialog1;
-    FileDialogSpec SaveDialog1;
+    FileDialogSpec OpenItemDialog;
+    FileDialogSpec SaveItemDialog;
 
     // The cell tables and the selection; null once the editor has closed, so that nothing
     // of it can reach the character's items after that.
@@ -185,26 +185,26 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void createControls();
-    void buildModel();
-    void createEquipmentSlots();
-    void createItemFields();
+    void CreateControls();
+    void BuildModel();
+    void CreateEquipmentSlots();
+    void CreateItemFields();
     void SelectEquipSlot(int slot);
-    void selectCell(ItemLocation kind, int column, int row);
-    void drawCell(ItemLocation kind, QPainter &painter, int column, int row, const QRect &rect);
+    void SelectGridCell(ItemLocation kind, int column, int row);
+    void DrawCell(ItemLocation kind, QPainter &painter, int column, int row, const QRect &rect);
     // Items of known size over the cells they cover.
-    void drawItemsOver(ItemLocation kind, QPainter &painter);
+    void DrawItemsOver(ItemLocation kind, QPainter &painter);
     // Selects the place in the window as a click would, after a change put an item there.
-    void showPlace(const ItemSelection &place);
+    void ShowPlace(const ItemSelection &place);
     // What a drop on the place would do: a move, a copy, or nothing (Qt::IgnoreAction).
-    [[nodiscard]] Qt::DropAction dropActionFor(const QDropEvent *event,
+    [[nodiscard]] Qt::DropAction DropActionFor(const QDropEvent *event,
                                                const ItemSelection &place) const;
     // Shows the changes of the last handler: the raw bytes of the selected item, the slots and
     // the grids.
-    void showChanges();
-    void showTaskName();
+    void ShowChanges();
+    void ShowTaskName();
     using ByteFieldEdit = ItemEditorModel::ByteEdit (ItemEditorModel::*)(std::int32_t);
-    void editByteField(QLineEdit *field, ByteFieldEdit apply, const QString &tooBig,
+    void EditByteField(QLineEdit *field, ByteFieldEdit apply, const QString &tooBig,
                        std::uint32_t (DiabloItem::*stored)() const);
 
     QWidget *mOwner;
@@ -212,5 +212,5 @@ private:
     std::unique_ptr<ItemEditorModel> mModel;
     // The place of this editor that a drag's data say the item comes from; kind None for a
     // drag from anywhere else.
-    [[nodiscard]] ItemSelection ownDragSource(const QMimeData *carried) const;
+    [[nodiscard]] ItemSelection OwnDragSource(const QMimeData *carried) const;
 };

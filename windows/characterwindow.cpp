@@ -1,4 +1,4 @@
-#include "ChildWin.h"
+#include "characterwindow.h"
 
 #include "backups.h"
 #include "bindings.h"
@@ -7,8 +7,9 @@
 #include "dialogs.h"
 #include "errors.h"
 #include "exitevents.h"
-#include "itemedit.h"
+#include "itemeditorwindow.h"
 #include "recentfiles.h"
+#include "samefile.h"
 #include "virtualstore.h"
 
 #include <QApplication>
@@ -84,8 +85,6 @@ QString openFailureReason(const QString &path)
     return {};
 }
 
-} // namespace
-
 // What the box after a save says about the file it replaced, or nothing.
 std::optional<QString> SavedNotice(const QString &target, const CharacterSaveOutcome &outcome)
 {
@@ -104,6 +103,8 @@ std::optional<QString> SavedNotice(const QString &target, const CharacterSaveOut
     return std::nullopt;
 }
 
+} // namespace
+
 FileDialogSpec CharacterSaveDialog()
 {
     FileDialogSpec dialog;
@@ -115,7 +116,7 @@ FileDialogSpec CharacterSaveDialog()
     return dialog;
 }
 
-TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &caption)
+CharacterWindow::CharacterWindow(QWidget *owner, const QString &fileName, const QString &caption)
     : QWidget(nullptr), mDocument(std::make_unique<CharacterDocument>()), mPath(fileName),
       mOwner(owner), mExits(new ExitEvents(this))
 {
@@ -150,29 +151,30 @@ TMDIChild::TMDIChild(QWidget *owner, const QString &fileName, const QString &cap
     ChainTabOrder(tabOrder << ItemEditButton << ruleControls << actControls);
 }
 
-TMDIChild::TMDIChild(QWidget *owner) : TMDIChild(owner, QString(), QStringLiteral("JohnDoe"))
+CharacterWindow::CharacterWindow(QWidget *owner)
+    : CharacterWindow(owner, QString(), QStringLiteral("JohnDoe"))
 {
     FormCreate();
 }
 
-TMDIChild::TMDIChild(QWidget *owner, const QString &path)
-    : TMDIChild(owner, path, QStringLiteral("MDI Child"))
+CharacterWindow::CharacterWindow(QWidget *owner, const QString &path)
+    : CharacterWindow(owner, path, QStringLiteral("MDI Child"))
 {
     FormCreate();
 }
 
-TMDIChild::~TMDIChild()
+CharacterWindow::~CharacterWindow()
 {
     // The item editor lets go of the items before they go.
     mDocument->Close();
 }
 
-TItemEditForm *TMDIChild::ItemEditor() const
+ItemEditorWindow *CharacterWindow::ItemEditor() const
 {
     return mItemEditor && mItemEditor->ViewedDocument() ? mItemEditor.data() : nullptr;
 }
 
-void TMDIChild::FormCreate()
+void CharacterWindow::FormCreate()
 {
     if (!mPath.isEmpty()) {
         // The file may have been read already while the frame started up; a read of another
@@ -192,13 +194,13 @@ void TMDIChild::FormCreate()
         // A save of a later version is recognised before the window shows it; No leaves no
         // window and nothing else.
         const SaveFormat format = CharacterFileFormat(mPath);
-        if (!confirmFormat(format) || mClosing) {
+        if (!ConfirmFormat(format) || mClosing) {
             CloseChildWindow(this);
             return;
         }
         if (format.kind == SaveFormat::Kind::Unreadable ||
             !mDocument->Read(mPath, std::move(ahead))) {
-            showOpenFailure(mPath);
+            ShowOpenFailure(mPath);
             CloseChildWindow(this);
             return;
         }
@@ -208,20 +210,20 @@ void TMDIChild::FormCreate()
         if (mClosing)
             return;
     }
-    followChanges();
+    FollowChanges();
     if (mPath.isEmpty())
         ShowRuleChecks();
     ShowChildWindow(this, mOwner);
 }
 
-bool TMDIChild::confirmFormat(const SaveFormat &format)
+bool CharacterWindow::ConfirmFormat(const SaveFormat &format)
 {
     QWidget *frame = mOwner ? mOwner->window() : nullptr;
     const auto question = FormatQuestion(format);
     return !question || AskYesNo(frame, *question, FormatQuestionCaption);
 }
 
-void TMDIChild::followChanges()
+void CharacterWindow::FollowChanges()
 {
     View(mDocument.get());
     // Every handler's change becomes one step once the outermost handler is done.
@@ -237,15 +239,15 @@ void TMDIChild::followChanges()
     connect(CharNameEdit, &QLineEdit::textEdited, this, [this] { mTypedField = CharNameEdit; });
     connect(qApp, &QApplication::focusChanged, this, [this] { mDocument->EndTyping(); });
     for (QLineEdit *field : findChildren<QLineEdit *>())
-        connect(field, &QLineEdit::textChanged, this, &TMDIChild::ShowModified);
+        connect(field, &QLineEdit::textChanged, this, &CharacterWindow::ShowModified);
 }
 
-bool TMDIChild::HoldsTypedText() const
+bool CharacterWindow::HoldsTypedText() const
 {
     return mExits->HoldsTypedText();
 }
 
-void TMDIChild::DocumentChanged(DocumentChange change)
+void CharacterWindow::DocumentChanged(DocumentChange change)
 {
     switch (change) {
     case DocumentChange::State:
@@ -265,7 +267,7 @@ void TMDIChild::DocumentChanged(DocumentChange change)
     }
 }
 
-void TMDIChild::ShowModified()
+void CharacterWindow::ShowModified()
 {
     if (mClosing || !ViewedDocument())
         return;
@@ -282,7 +284,7 @@ void TMDIChild::ShowModified()
         frame->setWindowModified(modified);
 }
 
-void TMDIChild::RefreshControls()
+void CharacterWindow::RefreshControls()
 {
     ShowCharacterIdentity();
     UpdateSkillEdit();
@@ -296,7 +298,7 @@ void TMDIChild::RefreshControls()
     ShowRuleChecks();
 }
 
-bool TMDIChild::SaveOrAskForPath()
+bool CharacterWindow::SaveOrAskForPath()
 {
     if (!mDocument->FileName().isEmpty())
         return SaveCharacterData(QString());
@@ -309,7 +311,7 @@ bool TMDIChild::SaveOrAskForPath()
     return SaveCharacterData(*path);
 }
 
-bool TMDIChild::ConfirmClose()
+bool CharacterWindow::ConfirmClose()
 {
     if (!IsModified())
         return true;
@@ -326,7 +328,7 @@ bool TMDIChild::ConfirmClose()
     return false;
 }
 
-void TMDIChild::ShowLoadedCharacter()
+void CharacterWindow::ShowLoadedCharacter()
 {
     // The character sheet shows the name, selects the allowed difficulty here and in the act
     // difficulty list, selects the class, refills the skill list and shows the char-select
@@ -342,10 +344,10 @@ void TMDIChild::ShowLoadedCharacter()
 
     ShowRuleChecks();
 
-    showItemCount();
+    ShowItemCount();
 }
 
-void TMDIChild::showItemCount()
+void CharacterWindow::ShowItemCount()
 {
     // The count as the file states it, not the number of records; later item changes leave
     // this text as it is.
@@ -353,20 +355,20 @@ void TMDIChild::showItemCount()
                               QString::number(Data().ItemCount));
 }
 
-void TMDIChild::showOpenFailure(const QString &path)
+void CharacterWindow::ShowOpenFailure(const QString &path)
 {
     ShowMessage(mOwner ? mOwner->window() : nullptr, QStringLiteral("Failed to open file"),
                 QStringLiteral("Error"), FileInformativeText(path, openFailureReason(path)));
 }
 
-bool TMDIChild::HasInputFocus() const
+bool CharacterWindow::HasInputFocus() const
 {
     if (const QMdiSubWindow *frame = ChildWindowFrame(this))
         return frame->mdiArea()->currentSubWindow() == frame;
     return isActiveWindow() || !QApplication::activeWindow();
 }
 
-bool TMDIChild::prepareSave(const QString &target, bool &copiedBefore)
+bool CharacterWindow::PrepareSave(const QString &target, bool &copiedBefore)
 {
     const QString &own = mDocument->FileName();
     if (!own.isEmpty() && IsSameFile(target, own) && mDocument->BytesChangedOnDisk()) {
@@ -390,10 +392,10 @@ bool TMDIChild::prepareSave(const QString &target, bool &copiedBefore)
         backups.CanKeepReplaced(target))
         return true;
     copiedBefore = true;
-    return keepCopy(target);
+    return KeepCopy(target);
 }
 
-bool TMDIChild::keepCopy(const QString &target)
+bool CharacterWindow::KeepCopy(const QString &target)
 {
     if (const auto reason = CharacterBackups::Program().Keep(target)) {
         return AskYesNo(window(),
@@ -405,11 +407,11 @@ bool TMDIChild::keepCopy(const QString &target)
     return true;
 }
 
-bool TMDIChild::SaveCharacterData(const QString &path)
+bool CharacterWindow::SaveCharacterData(const QString &path)
 {
     const QString target = path.isEmpty() ? mDocument->FileName() : path;
     bool copiedBefore = false;
-    if (!prepareSave(target, copiedBefore))
+    if (!PrepareSave(target, copiedBefore))
         return false;
     std::optional<QString> failure;
     QString failureDetail;
@@ -466,20 +468,20 @@ bool TMDIChild::SaveCharacterData(const QString &path)
     return true;
 }
 
-void TMDIChild::readAgain()
+void CharacterWindow::ReadAgain()
 {
     const QString &file = mDocument->FileName();
     const SaveFormat format = CharacterFileFormat(file);
-    if (!confirmFormat(format))
+    if (!ConfirmFormat(format))
         return;
     if (format.kind == SaveFormat::Kind::Unreadable || !mDocument->Reload()) {
-        showOpenFailure(file);
+        ShowOpenFailure(file);
         return;
     }
-    showItemCount();
+    ShowItemCount();
 }
 
-void TMDIChild::ReloadFromDisk()
+void CharacterWindow::ReloadFromDisk()
 {
     const QString &file = mDocument->FileName();
     if (file.isEmpty())
@@ -490,10 +492,10 @@ void TMDIChild::ReloadFromDisk()
                       .arg(QDir::toNativeSeparators(file)),
                   ApplicationTitle))
         return;
-    readAgain();
+    ReadAgain();
 }
 
-void TMDIChild::NoticeDiskChange()
+void CharacterWindow::NoticeDiskChange()
 {
     if (mClosing || !mDocument->ChangedOnDisk() || mDocument->DiskChangeAsked())
         return;
@@ -511,16 +513,16 @@ void TMDIChild::NoticeDiskChange()
                                    .arg(QDir::toNativeSeparators(file)),
                                ApplicationTitle);
     if (readIt)
-        readAgain();
+        ReadAgain();
 }
 
-bool TMDIChild::HasBackups() const
+bool CharacterWindow::HasBackups() const
 {
     const QString &file = mDocument->FileName();
     return !file.isEmpty() && !CharacterBackups::Program().List(file).empty();
 }
 
-void TMDIChild::RestoreBackup()
+void CharacterWindow::RestoreBackup()
 {
     const QString &file = mDocument->FileName();
     if (file.isEmpty())
@@ -539,22 +541,22 @@ void TMDIChild::RestoreBackup()
         return;
     const QString &path = backups[std::size_t(*chosen)].path;
     if (!mDocument->ReadInstead(path)) {
-        showOpenFailure(path);
+        ShowOpenFailure(path);
         return;
     }
-    showItemCount();
+    ShowItemCount();
 }
 
-void TMDIChild::ItemEditButtonClick()
+void CharacterWindow::ItemEditButtonClick()
 {
-    if (TItemEditForm *editor = ItemEditor()) {
+    if (ItemEditorWindow *editor = ItemEditor()) {
         BringChildWindowToFront(editor);
         return;
     }
-    mItemEditor = new TItemEditForm(mOwner, mDocument.get());
+    mItemEditor = new ItemEditorWindow(mOwner, mDocument.get());
 }
 
-void TMDIChild::FormClose()
+void CharacterWindow::FormClose()
 {
     mClosing = true;
     mExits->Detach();
@@ -565,7 +567,7 @@ void TMDIChild::FormClose()
     Data().Items.clear();
 }
 
-void TMDIChild::closeEvent(QCloseEvent *event)
+void CharacterWindow::closeEvent(QCloseEvent *event)
 {
     if (!mClosing && !ConfirmClose()) {
         event->ignore();

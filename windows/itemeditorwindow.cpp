@@ -1,4 +1,4 @@
-#include "itemedit.h"
+#include "itemeditorwindow.h"
 
 #include "bindings.h"
 #include "childwindows.h"
@@ -91,7 +91,7 @@ QString CharacterNameOf(const CharacterDocument &document)
     return file.isEmpty() ? QStringLiteral("JohnDoe") : QFileInfo(file).fileName();
 }
 
-TItemEditForm::TItemEditForm(QWidget *owner, CharacterDocument *document)
+ItemEditorWindow::ItemEditorWindow(QWidget *owner, CharacterDocument *document)
     : QWidget(nullptr), mOwner(owner), mExits(new ExitEvents(this))
 {
     setObjectName(QStringLiteral("ItemEditForm"));
@@ -104,19 +104,19 @@ TItemEditForm::TItemEditForm(QWidget *owner, CharacterDocument *document)
     HostChildWindow(this, mOwner);
     SetFormFont(this, QStringLiteral("MS Sans Serif"), true);
 
-    createControls();
+    CreateControls();
 
-    OpenDialog1.objectName = QStringLiteral("OpenDialog1");
-    OpenDialog1.title = QStringLiteral("Choose an item file to put in the selected slot");
-    OpenDialog1.filter = QStringLiteral("item files (*.item)|*.item|All files (*.*)|*.*");
-    OpenDialog1.defaultExtension = QStringLiteral("item");
-    OpenDialog1.mustExist = true;
+    OpenItemDialog.objectName = QStringLiteral("OpenDialog1");
+    OpenItemDialog.title = QStringLiteral("Choose an item file to put in the selected slot");
+    OpenItemDialog.filter = QStringLiteral("item files (*.item)|*.item|All files (*.*)|*.*");
+    OpenItemDialog.defaultExtension = QStringLiteral("item");
+    OpenItemDialog.mustExist = true;
 
-    SaveDialog1.objectName = QStringLiteral("SaveDialog1");
-    SaveDialog1.title = QStringLiteral("Save item as...");
-    SaveDialog1.filter = QStringLiteral("Item files (*.item)|*.item|All files (*.*)|*.*");
-    SaveDialog1.defaultExtension = QStringLiteral("item");
-    SaveDialog1.overwritePrompt = true;
+    SaveItemDialog.objectName = QStringLiteral("SaveDialog1");
+    SaveItemDialog.title = QStringLiteral("Save item as...");
+    SaveItemDialog.filter = QStringLiteral("Item files (*.item)|*.item|All files (*.*)|*.*");
+    SaveItemDialog.defaultExtension = QStringLiteral("item");
+    SaveItemDialog.overwritePrompt = true;
 
     // Items dragged from a cell or slot, of this editor or another, are dropped on the form.
     setAcceptDrops(true);
@@ -124,17 +124,17 @@ TItemEditForm::TItemEditForm(QWidget *owner, CharacterDocument *document)
     View(document);
     FormCreate();
     ShowChildWindow(this, mOwner);
-    showTaskName();
+    ShowTaskName();
 }
 
-TItemEditForm::~TItemEditForm()
+ItemEditorWindow::~ItemEditorWindow()
 {
     FormDestroy();
 }
 
-void TItemEditForm::createControls()
+void ItemEditorWindow::CreateControls()
 {
-    createEquipmentSlots();
+    CreateEquipmentSlots();
 
     struct GridDesign {
         DrawGrid *&grid;
@@ -143,17 +143,17 @@ void TItemEditForm::createControls()
         const char *hint;
         int left;
         int top;
-        void (TItemEditForm::*selectCell)(int, int);
+        void (ItemEditorWindow::*selectCell)(int, int);
     };
     const GridDesign grids[] = {
         {BeltGrid, "BeltGrid", ItemLocation::Belt, "Belt slots", 228, 24,
-         &TItemEditForm::BeltGridSelectCell},
+         &ItemEditorWindow::BeltGridSelectCell},
         {CubeGrid, "CubeGrid", ItemLocation::Cube, "Horadric cube slots", 228, 160,
-         &TItemEditForm::CubeGridSelectCell},
+         &ItemEditorWindow::CubeGridSelectCell},
         {StashGrid, "StashGrid", ItemLocation::Stash, "Stash slots", 8, 304,
-         &TItemEditForm::StashGridSelectCell},
+         &ItemEditorWindow::StashGridSelectCell},
         {InventoryGrid, "InventoryGrid", ItemLocation::Inventory, "Inventory slots", 184, 304,
-         &TItemEditForm::InventoryGridSelectCell},
+         &ItemEditorWindow::InventoryGridSelectCell},
     };
     for (const GridDesign &d : grids) {
         d.grid = new DrawGrid(GridColumnCount(d.kind), GridRowCount, CellSize, this);
@@ -161,34 +161,34 @@ void TItemEditForm::createControls()
         d.grid->setGeometry(QRect(QPoint(d.left, d.top), d.grid->sizeHint()));
         SetHint(d.grid, QLatin1String(d.hint), true);
         const ItemLocation kind = d.kind;
-        d.grid->setDrawCellHandler(
+        d.grid->SetDrawCellHandler(
             [this, kind](QPainter &painter, int column, int row, const QRect &rect) {
-                drawCell(kind, painter, column, row, rect);
+                DrawCell(kind, painter, column, row, rect);
             });
         const auto handler = d.selectCell;
-        connect(d.grid, &DrawGrid::cellSelected, this, [this, handler](int column, int row) {
+        connect(d.grid, &DrawGrid::CellSelected, this, [this, handler](int column, int row) {
             RunGuarded([&] { (this->*handler)(column, row); });
         });
-        d.grid->setDrawOverHandler(
-            [this, kind](QPainter &painter) { drawItemsOver(kind, painter); });
-        d.grid->setCellToolTipHandler([this, kind](int column, int row) {
+        d.grid->SetDrawOverHandler(
+            [this, kind](QPainter &painter) { DrawItemsOver(kind, painter); });
+        d.grid->SetCellToolTipHandler([this, kind](int column, int row) {
             return PlaceToolTip({kind, row, column});
         });
         DrawGrid *grid = d.grid;
-        connect(d.grid, &DrawGrid::dragStarted, this, [this, kind, grid](int column, int row) {
+        connect(d.grid, &DrawGrid::DragStarted, this, [this, kind, grid](int column, int row) {
             RunGuarded([&] { ItemDragStart(grid, {kind, row, column}); });
         });
     }
-    Label4 = AddLabel(this, "Label4", QStringLiteral("Belt:"), QPoint(228, 8));
-    Label3 = AddLabel(this, "Label3", QStringLiteral("Horadric Cube:"), QPoint(228, 144));
-    Label2 = AddLabel(this, "Label2", QStringLiteral("Stash:"), QPoint(8, 288));
-    Label1 = AddLabel(this, "Label1", QStringLiteral("Inventory:"), QPoint(184, 288));
-    LabelFor(Label4, BeltGrid);
-    LabelFor(Label3, CubeGrid);
-    LabelFor(Label2, StashGrid);
-    LabelFor(Label1, InventoryGrid);
+    BeltLabel = AddLabel(this, "Label4", QStringLiteral("Belt:"), QPoint(228, 8));
+    CubeLabel = AddLabel(this, "Label3", QStringLiteral("Horadric Cube:"), QPoint(228, 144));
+    StashLabel = AddLabel(this, "Label2", QStringLiteral("Stash:"), QPoint(8, 288));
+    InventoryLabel = AddLabel(this, "Label1", QStringLiteral("Inventory:"), QPoint(184, 288));
+    LabelFor(BeltLabel, BeltGrid);
+    LabelFor(CubeLabel, CubeGrid);
+    LabelFor(StashLabel, StashGrid);
+    LabelFor(InventoryLabel, InventoryGrid);
 
-    createItemFields();
+    CreateItemFields();
 
     // Tab follows what the eye reads: the belt and cube grids down the middle column, the
     // item's fields and buttons down the right one, then the stash and the inventory across
@@ -222,7 +222,7 @@ void TItemEditForm::createControls()
                    ItemTypeComboBox});
 }
 
-void TItemEditForm::createEquipmentSlots()
+void ItemEditorWindow::CreateEquipmentSlots()
 {
     EquippedGroupBox = new QGroupBox(QStringLiteral("Equipped Items"), this);
     EquippedGroupBox->setObjectName(QStringLiteral("EquippedGroupBox"));
@@ -237,21 +237,21 @@ void TItemEditForm::createEquipmentSlots()
         const char *hint;
         bool showHint;
         QRect place;
-        void (TItemEditForm::*mouseDown)();
+        void (ItemEditorWindow::*mouseDown)();
     };
     using O = Shape::Outline;
     // clang-format off
     const SlotDesign designs[] = {
-        {HeadShape,   "HeadShape",   O::Circle,    "Head slot",   true,  {81, 16, 47, 47},   &TItemEditForm::HeadShapeMouseDown},
-        {AmuletShape, "AmuletShape", O::Rectangle, "Amulet slot", true,  {136, 44, 24, 23},  &TItemEditForm::AmuletShapeMouseDown},
-        {ChestShape,  "ChestShape",  O::RoundRect, "Chest slot",  true,  {72, 72, 64, 88},   &TItemEditForm::ChestShapeMouseDown},
-        {WeaponShape, "WeaponShape", O::Rectangle, "Weapon slot", false, {16, 72, 36, 97},   &TItemEditForm::WeaponShapeMouseDown},
-        {ShieldShape, "ShieldShape", O::Rectangle, "Shield Slot", false, {158, 72, 35, 98},  &TItemEditForm::ShieldShapeMouseDown},
-        {RingShape1,  "RingShape1",  O::Rectangle, "Ring Slot",   true,  {22, 180, 24, 23},  &TItemEditForm::RingShape1MouseDown},
-        {RingShape2,  "RingShape2",  O::Rectangle, "Ring slot",   true,  {163, 180, 24, 23}, &TItemEditForm::RingShape2MouseDown},
-        {BeltShape,   "BeltShape",   O::Rectangle, "Belt slot",   false, {72, 168, 65, 24},  &TItemEditForm::BeltShapeMouseDown},
-        {FeetShape,   "FeetShape",   O::Rectangle, "Feet Slot",   false, {152, 214, 41, 45}, &TItemEditForm::FeetShapeMouseDown},
-        {HandShape,   "HandShape",   O::Rectangle, "Hand slot",   false, {16, 214, 41, 45},  &TItemEditForm::HandShapeMouseDown},
+        {HeadShape,   "HeadShape",   O::Circle,    "Head slot",   true,  {81, 16, 47, 47},   &ItemEditorWindow::HeadShapeMouseDown},
+        {AmuletShape, "AmuletShape", O::Rectangle, "Amulet slot", true,  {136, 44, 24, 23},  &ItemEditorWindow::AmuletShapeMouseDown},
+        {ChestShape,  "ChestShape",  O::RoundRect, "Chest slot",  true,  {72, 72, 64, 88},   &ItemEditorWindow::ChestShapeMouseDown},
+        {WeaponShape, "WeaponShape", O::Rectangle, "Weapon slot", false, {16, 72, 36, 97},   &ItemEditorWindow::WeaponShapeMouseDown},
+        {ShieldShape, "ShieldShape", O::Rectangle, "Shield Slot", false, {158, 72, 35, 98},  &ItemEditorWindow::ShieldShapeMouseDown},
+        {RingShape1,  "RingShape1",  O::Rectangle, "Ring Slot",   true,  {22, 180, 24, 23},  &ItemEditorWindow::RingShape1MouseDown},
+        {RingShape2,  "RingShape2",  O::Rectangle, "Ring slot",   true,  {163, 180, 24, 23}, &ItemEditorWindow::RingShape2MouseDown},
+        {BeltShape,   "BeltShape",   O::Rectangle, "Belt slot",   false, {72, 168, 65, 24},  &ItemEditorWindow::BeltShapeMouseDown},
+        {FeetShape,   "FeetShape",   O::Rectangle, "Feet Slot",   false, {152, 214, 41, 45}, &ItemEditorWindow::FeetShapeMouseDown},
+        {HandShape,   "HandShape",   O::Rectangle, "Hand slot",   false, {16, 214, 41, 45},  &ItemEditorWindow::HandShapeMouseDown},
     };
     // clang-format on
     int number = 0;
@@ -260,29 +260,29 @@ void TItemEditForm::createEquipmentSlots()
         d.shape = new Shape(d.outline, EquippedGroupBox);
         d.shape->setObjectName(QLatin1String(d.name));
         d.shape->setGeometry(d.place);
-        d.shape->setBrushColor(EditorColour::Silver);
+        d.shape->SetBrushColor(EditorColour::Silver);
         SetHint(d.shape, QLatin1String(d.hint), d.showHint);
         // Tab reaches the slot and Space selects it; a click selects it without taking the
         // focus from the field being edited.
         d.shape->setFocusPolicy(Qt::TabFocus);
         d.shape->setAccessibleName(QLatin1String(d.hint));
         const auto handler = d.mouseDown;
-        connect(d.shape, &Shape::mouseDown, this,
+        connect(d.shape, &Shape::MouseDown, this,
                 [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
-        d.shape->setToolTipHandler([this, place] { return PlaceToolTip(place); });
+        d.shape->SetToolTipHandler([this, place] { return PlaceToolTip(place); });
         Shape *shape = d.shape;
-        connect(d.shape, &Shape::dragStarted, this,
+        connect(d.shape, &Shape::DragStarted, this,
                 [this, shape, place] { RunGuarded([&] { ItemDragStart(shape, place); }); });
     }
 }
 
-void TItemEditForm::createItemFields()
+void ItemEditorWindow::CreateItemFields()
 {
-    Label5 = AddLabel(this, "Label5", QStringLiteral("Durability:"), QPoint(352, 12));
+    DurabilityLabel = AddLabel(this, "Label5", QStringLiteral("Durability:"), QPoint(352, 12));
     CurrentDurabilityEdit = AddEdit(this, "CurrentDurabilityEdit", {410, 8, 32, 21}, 3);
-    Label6 = AddLabel(this, "Label6", QStringLiteral(" / "), QPoint(443, 12));
+    DurabilitySlashLabel = AddLabel(this, "Label6", QStringLiteral(" / "), QPoint(443, 12));
     MaxDurabilityEdit = AddEdit(this, "MaxDurabilityEdit", {458, 8, 32, 21}, 3);
-    Label7 = AddLabel(this, "Label7", QStringLiteral("Quantity:"), QPoint(352, 40));
+    QuantityLabel = AddLabel(this, "Label7", QStringLiteral("Quantity:"), QPoint(352, 40));
     QuantityEdit = AddEdit(this, "QuantityEdit", {410, 36, 32, 21}, 3);
 
     SocketedCheckBox = new QCheckBox(QStringLiteral("Socketed"), this);
@@ -292,20 +292,20 @@ void TItemEditForm::createItemFields()
     IdentifiedCheckBox->setObjectName(QStringLiteral("IdentifiedCheckBox"));
     IdentifiedCheckBox->setGeometry(352, 88, 97, 17);
 
-    Label9 = AddLabel(this, "Label9", QStringLiteral("Space taken by item (0=unknown):"),
-                      QPoint(352, 114));
-    Label10 = AddLabel(this, "Label10", QStringLiteral("Rows:"), QPoint(352, 136));
+    SpaceTakenLabel = AddLabel(this, "Label9", QStringLiteral("Space taken by item (0=unknown):"),
+                               QPoint(352, 114));
+    RowsLabel = AddLabel(this, "Label10", QStringLiteral("Rows:"), QPoint(352, 136));
     RowsEdit = AddEdit(this, "RowsEdit", {386, 132, 20, 21}, 1);
-    Label11 = AddLabel(this, "Label11", QStringLiteral("Columns:"), QPoint(416, 136));
+    ColumnsLabel = AddLabel(this, "Label11", QStringLiteral("Columns:"), QPoint(416, 136));
     ColumnsEdit = AddEdit(this, "ColumnsEdit", {472, 132, 20, 21}, 1);
     RowsEdit->setEnabled(false);
     ColumnsEdit->setEnabled(false);
-    LabelFor(Label5, CurrentDurabilityEdit);
+    LabelFor(DurabilityLabel, CurrentDurabilityEdit);
     // Only a " / " stands beside it.
     MaxDurabilityEdit->setAccessibleName(QStringLiteral("Maximum durability"));
-    LabelFor(Label7, QuantityEdit);
-    LabelFor(Label10, RowsEdit);
-    LabelFor(Label11, ColumnsEdit);
+    LabelFor(QuantityLabel, QuantityEdit);
+    LabelFor(RowsLabel, RowsEdit);
+    LabelFor(ColumnsLabel, ColumnsEdit);
 
     const auto button = [this](const char *name, const QString &caption, int top) {
         auto *b = new QPushButton(caption, this);
@@ -317,10 +317,11 @@ void TItemEditForm::createItemFields()
     SaveButton = button("SaveButton", QStringLiteral("Save selected item"), 200);
     RemoveButton = button("RemoveButton", QStringLiteral("Remove selected item"), 232);
 
-    Label8 = AddLabel(this, "Label8", QStringLiteral("Item Description:"), QPoint(8, 424));
+    DescriptionLabel =
+        AddLabel(this, "Label8", QStringLiteral("Item Description:"), QPoint(8, 424));
     ItemDescriptionEdit = AddEdit(this, "ItemDescriptionEdit", {104, 420, 481, 21}, 0);
     ItemDescriptionEdit->setEnabled(false);
-    Label13 = AddLabel(this, "Label13", QStringLiteral("Item base type:"), QPoint(8, 450));
+    BaseTypeLabel = AddLabel(this, "Label13", QStringLiteral("Item base type:"), QPoint(8, 450));
     ItemTypeComboBox = new QComboBox(this);
     ItemTypeComboBox->setObjectName(QStringLiteral("ItemTypeComboBox"));
     ItemTypeComboBox->setGeometry(104, 446, 241, 21);
@@ -328,8 +329,8 @@ void TItemEditForm::createItemFields()
     ItemTypeComboBox->setMaxVisibleItems(8);
     ItemTypeComboBox->setModel(itemTypeRows());
     ItemTypeComboBox->setCurrentIndex(-1);
-    LabelFor(Label8, ItemDescriptionEdit);
-    LabelFor(Label13, ItemTypeComboBox);
+    LabelFor(DescriptionLabel, ItemDescriptionEdit);
+    LabelFor(BaseTypeLabel, ItemTypeComboBox);
 
     // Sized by its design text, and empty until the first item is shown.
     RawDataLabel = AddLabel(this, "RawDataLabel", QStringLiteral("RawDataLabel"), QPoint(8, 476));
@@ -350,12 +351,12 @@ void TItemEditForm::createItemFields()
     BindButtonClick(RemoveButton, [this] { RemoveButtonClick(); });
 }
 
-DiabloItem *TItemEditForm::SelectedItem() const
+DiabloItem *ItemEditorWindow::SelectedItem() const
 {
     return mModel ? mModel->SelectedItem() : nullptr;
 }
 
-Shape *TItemEditForm::SlotShape(int slot) const
+Shape *ItemEditorWindow::SlotShape(int slot) const
 {
     const std::array<Shape *, EquipSlotCount> shapes = {
         HeadShape,  AmuletShape, ChestShape, WeaponShape, ShieldShape,
@@ -364,7 +365,7 @@ Shape *TItemEditForm::SlotShape(int slot) const
     return slot >= 1 && slot <= EquipSlotCount ? shapes[std::size_t(slot - 1)] : nullptr;
 }
 
-DrawGrid *TItemEditForm::GridOf(ItemLocation kind) const
+DrawGrid *ItemEditorWindow::GridOf(ItemLocation kind) const
 {
     switch (kind) {
     case ItemLocation::Stash:
@@ -382,15 +383,15 @@ DrawGrid *TItemEditForm::GridOf(ItemLocation kind) const
     return nullptr;
 }
 
-void TItemEditForm::FormCreate()
+void ItemEditorWindow::FormCreate()
 {
     if (!ViewedDocument() || mModel)
         return;
-    buildModel();
+    BuildModel();
     UpdateEquipShapes();
     // Every handler's change shows at once, wherever it was made.
     connect(&HandlerEvents::Instance(), &HandlerEvents::Finished, this,
-            &TItemEditForm::showChanges);
+            &ItemEditorWindow::ShowChanges);
     // The item's numeric fields take text only once there is an item to store it in: typed
     // into before the first selection it would stay pending for ever, and the window
     // modified with it.
@@ -405,7 +406,7 @@ void TItemEditForm::FormCreate()
     }
 }
 
-void TItemEditForm::buildModel()
+void ItemEditorWindow::BuildModel()
 {
     CharacterData &character = ViewedDocument()->Data();
     mModel = std::make_unique<ItemEditorModel>(character.Items, character.ItemCount);
@@ -416,12 +417,12 @@ void TItemEditForm::buildModel()
     });
 }
 
-bool TItemEditForm::HoldsTypedText() const
+bool ItemEditorWindow::HoldsTypedText() const
 {
     return mExits->HoldsTypedText();
 }
 
-void TItemEditForm::DocumentChanged(DocumentChange change)
+void ItemEditorWindow::DocumentChanged(DocumentChange change)
 {
     switch (change) {
     case DocumentChange::Restored:
@@ -433,14 +434,14 @@ void TItemEditForm::DocumentChanged(DocumentChange change)
         CloseChildWindow(this);
         break;
     case DocumentChange::State:
-        showTaskName();
+        ShowTaskName();
         break;
     case DocumentChange::HeaderWritten:
         break;
     }
 }
 
-void TItemEditForm::showTaskName()
+void ItemEditorWindow::ShowTaskName()
 {
     // The caption stays as designed; the name the system and screen readers give the window
     // says whose items it shows, as its Window menu entry does.
@@ -453,12 +454,12 @@ void TItemEditForm::showTaskName()
         frame->setAccessibleName(name);
 }
 
-void TItemEditForm::RefreshItems()
+void ItemEditorWindow::RefreshItems()
 {
     if (!mModel || !ViewedDocument())
         return;
     const ItemSelection selection = mModel->Selection();
-    buildModel();
+    BuildModel();
     if (selection.kind == ItemLocation::Equipped)
         mModel->SelectSlot(selection.rowOrSlot);
     else if (selection.kind != ItemLocation::None)
@@ -466,7 +467,7 @@ void TItemEditForm::RefreshItems()
     ShowSelectedItem(mModel->SelectedItem());
 }
 
-void TItemEditForm::FormClose()
+void ItemEditorWindow::FormClose()
 {
     mExits->Detach();
     // From here on the editor shows and changes nothing: the document is free to release its
@@ -479,20 +480,20 @@ void TItemEditForm::FormClose()
         document->TypedTextChanged();
 }
 
-void TItemEditForm::FormDestroy()
+void ItemEditorWindow::FormDestroy()
 {
     // The tables only refer to the character's items; they are dropped without touching
     // them, and the document, which may be gone already, is not touched either.
     mModel.reset();
 }
 
-void TItemEditForm::closeEvent(QCloseEvent *event)
+void ItemEditorWindow::closeEvent(QCloseEvent *event)
 {
     FormClose();
     event->accept();
 }
 
-void TItemEditForm::ShowSelectedItem(DiabloItem *item)
+void ItemEditorWindow::ShowSelectedItem(DiabloItem *item)
 {
     if (!mModel)
         return;
@@ -521,64 +522,64 @@ void TItemEditForm::ShowSelectedItem(DiabloItem *item)
         grid->update();
 }
 
-void TItemEditForm::UpdateEquipShapes()
+void ItemEditorWindow::UpdateEquipShapes()
 {
     if (!mModel)
         return;
     for (int slot = 1; slot <= EquipSlotCount; ++slot) {
         Shape *shape = SlotShape(slot);
         const SlotLook look = LookOfSlot(*mModel, slot);
-        shape->setBrushColor(look.fill);
-        shape->setPenWidth(look.penWidth);
+        shape->SetBrushColor(look.fill);
+        shape->SetPenWidth(look.penWidth);
     }
 }
 
-void TItemEditForm::selectCell(ItemLocation kind, int column, int row)
+void ItemEditorWindow::SelectGridCell(ItemLocation kind, int column, int row)
 {
     if (mModel)
         ShowSelectedItem(mModel->SelectCell(kind, column, row));
 }
 
-void TItemEditForm::StashGridSelectCell(int column, int row)
+void ItemEditorWindow::StashGridSelectCell(int column, int row)
 {
-    selectCell(ItemLocation::Stash, column, row);
+    SelectGridCell(ItemLocation::Stash, column, row);
 }
 
-void TItemEditForm::InventoryGridSelectCell(int column, int row)
+void ItemEditorWindow::InventoryGridSelectCell(int column, int row)
 {
-    selectCell(ItemLocation::Inventory, column, row);
+    SelectGridCell(ItemLocation::Inventory, column, row);
 }
 
-void TItemEditForm::BeltGridSelectCell(int column, int row)
+void ItemEditorWindow::BeltGridSelectCell(int column, int row)
 {
-    selectCell(ItemLocation::Belt, column, row);
+    SelectGridCell(ItemLocation::Belt, column, row);
 }
 
-void TItemEditForm::CubeGridSelectCell(int column, int row)
+void ItemEditorWindow::CubeGridSelectCell(int column, int row)
 {
-    selectCell(ItemLocation::Cube, column, row);
+    SelectGridCell(ItemLocation::Cube, column, row);
 }
 
-void TItemEditForm::SelectEquipSlot(int slot)
+void ItemEditorWindow::SelectEquipSlot(int slot)
 {
     if (mModel)
         ShowSelectedItem(mModel->SelectSlot(slot));
 }
 
-void TItemEditForm::drawCell(ItemLocation kind, QPainter &painter, int column, int row,
-                             const QRect &rect)
+void ItemEditorWindow::DrawCell(ItemLocation kind, QPainter &painter, int column, int row,
+                                const QRect &rect)
 {
     painter.fillRect(rect, EditorColour::Black);
     if (!mModel)
         return;
     const DrawGrid *grid = GridOf(kind);
     const CellLook look =
-        LookOfCell(*mModel, kind, column, row, grid && grid->isCurrentCell(column, row));
+        LookOfCell(*mModel, kind, column, row, grid && grid->IsCurrentCell(column, row));
     painter.fillRect(rect.adjusted(look.inset, look.inset, -look.inset, -look.inset), look.fill);
 }
 
-void TItemEditForm::editByteField(QLineEdit *field, ByteFieldEdit apply, const QString &tooBig,
-                                  std::uint32_t (DiabloItem::*stored)() const)
+void ItemEditorWindow::EditByteField(QLineEdit *field, ByteFieldEdit apply, const QString &tooBig,
+                                     std::uint32_t (DiabloItem::*stored)() const)
 {
     DiabloItem *item = SelectedItem();
     if (!item)
@@ -591,25 +592,25 @@ void TItemEditForm::editByteField(QLineEdit *field, ByteFieldEdit apply, const Q
         field->setText(QString::number((item->*stored)()));
 }
 
-void TItemEditForm::QuantityEditExit()
+void ItemEditorWindow::QuantityEditExit()
 {
-    editByteField(QuantityEdit, &ItemEditorModel::EditQuantity, QuantityTooBig,
+    EditByteField(QuantityEdit, &ItemEditorModel::EditQuantity, QuantityTooBig,
                   &DiabloItem::Quantity);
 }
 
-void TItemEditForm::CurrentDurabilityEditExit()
+void ItemEditorWindow::CurrentDurabilityEditExit()
 {
-    editByteField(CurrentDurabilityEdit, &ItemEditorModel::EditCurrentDurability, DurabilityTooBig,
+    EditByteField(CurrentDurabilityEdit, &ItemEditorModel::EditCurrentDurability, DurabilityTooBig,
                   &DiabloItem::CurrentDurability);
 }
 
-void TItemEditForm::MaxDurabilityEditExit()
+void ItemEditorWindow::MaxDurabilityEditExit()
 {
-    editByteField(MaxDurabilityEdit, &ItemEditorModel::EditMaxDurability, DurabilityTooBig,
+    EditByteField(MaxDurabilityEdit, &ItemEditorModel::EditMaxDurability, DurabilityTooBig,
                   &DiabloItem::MaxDurability);
 }
 
-void TItemEditForm::RowsEditExit()
+void ItemEditorWindow::RowsEditExit()
 {
     if (DiabloItem *item = SelectedItem()) {
         mModel->EditRows(integerOf(RowsEdit));
@@ -617,7 +618,7 @@ void TItemEditForm::RowsEditExit()
     }
 }
 
-void TItemEditForm::ColumnsEditExit()
+void ItemEditorWindow::ColumnsEditExit()
 {
     if (DiabloItem *item = SelectedItem()) {
         mModel->EditColumns(integerOf(ColumnsEdit));
@@ -625,40 +626,40 @@ void TItemEditForm::ColumnsEditExit()
     }
 }
 
-void TItemEditForm::ItemDescriptionEditExit()
+void ItemEditorWindow::ItemDescriptionEditExit()
 {
     // Descriptions are 8-bit text; Latin-1 maps every byte to one character and back.
     if (mModel)
         mModel->EditDescription(ItemDescriptionEdit->text().toLatin1());
 }
 
-void TItemEditForm::IdentifiedCheckBoxClick()
+void ItemEditorWindow::IdentifiedCheckBoxClick()
 {
     if (mModel)
         mModel->EditIdentified(IdentifiedCheckBox->isChecked());
 }
 
-void TItemEditForm::SocketedCheckBoxClick()
+void ItemEditorWindow::SocketedCheckBoxClick()
 {
     if (mModel)
         mModel->EditSocketed(SocketedCheckBox->isChecked());
 }
 
-void TItemEditForm::ItemTypeComboBoxChange()
+void ItemEditorWindow::ItemTypeComboBoxChange()
 {
     if (mModel)
         mModel->EditItemType(ItemTypeComboBox->currentIndex());
 }
 
-void TItemEditForm::SaveButtonClick()
+void ItemEditorWindow::SaveButtonClick()
 {
     DiabloItem *item = SelectedItem();
     if (!item)
         return;
     if (item->IsGemmed())
         ShowMessage(window(), GemmedNotice, GemmedNoticeCaption);
-    SaveDialog1.startFolder = DialogStartFolder();
-    const auto path = RunSaveDialog(window(), SaveDialog1);
+    SaveItemDialog.startFolder = DialogStartFolder();
+    const auto path = RunSaveDialog(window(), SaveItemDialog);
     if (path)
         StoreLastFolder(QFileInfo(*path).absolutePath());
     // The item is looked up again: the editor may have closed while the dialog was up.
@@ -668,7 +669,7 @@ void TItemEditForm::SaveButtonClick()
         ShowMessage(window(), *failure, ItemFileErrorCaption, FileInformativeText(*path, {}));
 }
 
-void TItemEditForm::LoadButtonClick()
+void ItemEditorWindow::LoadButtonClick()
 {
     if (!mModel)
         return;
@@ -676,9 +677,9 @@ void TItemEditForm::LoadButtonClick()
         ShowMessage(window(), GemmedRefusal, GemmedRefusalCaption);
         return;
     }
-    OpenDialog1.places = SaveFolderPlaces();
-    OpenDialog1.startFolder = DialogStartFolder();
-    const auto path = RunOpenDialog(window(), OpenDialog1);
+    OpenItemDialog.places = SaveFolderPlaces();
+    OpenItemDialog.startFolder = DialogStartFolder();
+    const auto path = RunOpenDialog(window(), OpenItemDialog);
     if (path)
         StoreLastFolder(QFileInfo(*path).absolutePath());
     if (!path || !mModel)
@@ -696,7 +697,7 @@ void TItemEditForm::LoadButtonClick()
         ShowSelectedItem(shown);
 }
 
-void TItemEditForm::RemoveButtonClick()
+void ItemEditorWindow::RemoveButtonClick()
 {
     if (!mModel)
         return;
@@ -709,7 +710,7 @@ void TItemEditForm::RemoveButtonClick()
         ShowSelectedItem(nullptr);
 }
 
-void TItemEditForm::showChanges()
+void ItemEditorWindow::ShowChanges()
 {
     if (!mModel)
         return;
@@ -720,7 +721,7 @@ void TItemEditForm::showChanges()
         grid->update();
 }
 
-void TItemEditForm::drawItemsOver(ItemLocation kind, QPainter &painter)
+void ItemEditorWindow::DrawItemsOver(ItemLocation kind, QPainter &painter)
 {
     if (!mModel)
         return;
@@ -735,7 +736,7 @@ void TItemEditForm::drawItemsOver(ItemLocation kind, QPainter &painter)
             const int lastColumn = std::min(columns - 1, column + item->Columns() - 1);
             const int lastRow = std::min(GridRowCount - 1, row + item->Rows() - 1);
             const QRect area =
-                grid->cellRect(column, row).united(grid->cellRect(lastColumn, lastRow));
+                grid->CellRect(column, row).united(grid->CellRect(lastColumn, lastRow));
             const CellLook look = LookOfItem(*mModel, kind, *item);
             painter.fillRect(area, EditorColour::Black);
             painter.fillRect(area.adjusted(look.inset, look.inset, -look.inset, -look.inset),
@@ -744,7 +745,7 @@ void TItemEditForm::drawItemsOver(ItemLocation kind, QPainter &painter)
     }
 }
 
-ItemSelection TItemEditForm::PlaceAt(const QPoint &point) const
+ItemSelection ItemEditorWindow::PlaceAt(const QPoint &point) const
 {
     const QWidget *child = childAt(point);
     for (ItemLocation kind :
@@ -752,7 +753,7 @@ ItemSelection TItemEditForm::PlaceAt(const QPoint &point) const
         const DrawGrid *grid = GridOf(kind);
         int column = 0;
         int row = 0;
-        if (child == grid && grid->cellAt(grid->mapFrom(this, point), column, row))
+        if (child == grid && grid->CellAt(grid->mapFrom(this, point), column, row))
             return {kind, row, column};
     }
     for (int slot = 1; slot <= EquipSlotCount; ++slot) {
@@ -762,13 +763,13 @@ ItemSelection TItemEditForm::PlaceAt(const QPoint &point) const
     return {};
 }
 
-QString TItemEditForm::PlaceToolTip(const ItemSelection &place) const
+QString ItemEditorWindow::PlaceToolTip(const ItemSelection &place) const
 {
     const DiabloItem *item = mModel ? mModel->ItemAt(place) : nullptr;
     return item ? ItemSummary(*item) : QString();
 }
 
-QMimeData *TItemEditForm::ItemMimeData(const DiabloItem &item)
+QMimeData *ItemEditorWindow::ItemMimeData(const DiabloItem &item)
 {
     auto *carried = new QMimeData;
     carried->setData(ItemFileMimeType, ItemFileBytes(item));
@@ -776,19 +777,19 @@ QMimeData *TItemEditForm::ItemMimeData(const DiabloItem &item)
     return carried;
 }
 
-std::unique_ptr<DiabloItem> TItemEditForm::ItemOfMimeData(const QMimeData *carried)
+std::unique_ptr<DiabloItem> ItemEditorWindow::ItemOfMimeData(const QMimeData *carried)
 {
     if (!carried || !carried->hasFormat(ItemFileMimeType))
         return nullptr;
     return ItemFromFileBytes(carried->data(ItemFileMimeType));
 }
 
-bool TItemEditForm::CanCutOrCopyItem() const
+bool ItemEditorWindow::CanCutOrCopyItem() const
 {
     return SelectedItem() != nullptr;
 }
 
-bool TItemEditForm::CanPasteItem() const
+bool ItemEditorWindow::CanPasteItem() const
 {
     if (!mModel || !mModel->IsFreePlace(mModel->Selection()))
         return false;
@@ -798,13 +799,13 @@ bool TItemEditForm::CanPasteItem() const
     return carried && carried->hasFormat(ItemFileMimeType);
 }
 
-void TItemEditForm::CutItemClick()
+void ItemEditorWindow::CutItemClick()
 {
     if (mModel)
         mModel->CutSelectedItem();
 }
 
-void TItemEditForm::CopyItemClick()
+void ItemEditorWindow::CopyItemClick()
 {
     if (const DiabloItem *item = SelectedItem()) {
         // The latest of Cut and Copy says what Paste puts in.
@@ -813,36 +814,36 @@ void TItemEditForm::CopyItemClick()
     }
 }
 
-void TItemEditForm::PasteItemClick()
+void ItemEditorWindow::PasteItemClick()
 {
     if (!mModel)
         return;
     const ItemSelection place = mModel->Selection();
     if (mModel->CutItem()) {
         if (mModel->PasteCut())
-            showPlace(place);
+            ShowPlace(place);
         return;
     }
     const std::unique_ptr<DiabloItem> item =
         ItemOfMimeData(QGuiApplication::clipboard()->mimeData());
     if (item && mModel->AddCopy(*item, place))
-        showPlace(place);
+        ShowPlace(place);
 }
 
-void TItemEditForm::DeleteItemClick()
+void ItemEditorWindow::DeleteItemClick()
 {
     RemoveButtonClick();
 }
 
-void TItemEditForm::showPlace(const ItemSelection &place)
+void ItemEditorWindow::ShowPlace(const ItemSelection &place)
 {
     if (place.kind == ItemLocation::Equipped)
         SelectEquipSlot(place.rowOrSlot);
     else if (DrawGrid *grid = GridOf(place.kind))
-        grid->selectCell(place.column, place.rowOrSlot);
+        grid->SelectCell(place.column, place.rowOrSlot);
 }
 
-void TItemEditForm::keyPressEvent(QKeyEvent *event)
+void ItemEditorWindow::keyPressEvent(QKeyEvent *event)
 {
     // Escape forgets a cut item; it stays where it was.
     if (event->key() == Qt::Key_Escape && mModel && mModel->CutItem()) {
@@ -853,7 +854,7 @@ void TItemEditForm::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void TItemEditForm::ItemDragStart(QWidget *source, const ItemSelection &from)
+void ItemEditorWindow::ItemDragStart(QWidget *source, const ItemSelection &from)
 {
     if (!mModel)
         return;
@@ -870,7 +871,7 @@ void TItemEditForm::ItemDragStart(QWidget *source, const ItemSelection &from)
     drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
 }
 
-QMimeData *TItemEditForm::DragMimeData(const ItemSelection &from) const
+QMimeData *ItemEditorWindow::DragMimeData(const ItemSelection &from) const
 {
     const DiabloItem *item = mModel ? mModel->ItemAt(from) : nullptr;
     if (!item)
@@ -887,7 +888,7 @@ QMimeData *TItemEditForm::DragMimeData(const ItemSelection &from) const
     return carried;
 }
 
-ItemSelection TItemEditForm::ownDragSource(const QMimeData *carried) const
+ItemSelection ItemEditorWindow::OwnDragSource(const QMimeData *carried) const
 {
     const QList<QByteArray> fields = carried->data(DragSourceType).split(' ');
     if (fields.size() != 5 || fields[0].toLongLong() != QCoreApplication::applicationPid() ||
@@ -900,14 +901,14 @@ ItemSelection TItemEditForm::ownDragSource(const QMimeData *carried) const
     return {static_cast<ItemLocation>(kind), fields[3].toInt(), fields[4].toInt()};
 }
 
-Qt::DropAction TItemEditForm::dropActionFor(const QDropEvent *event,
-                                            const ItemSelection &place) const
+Qt::DropAction ItemEditorWindow::DropActionFor(const QDropEvent *event,
+                                               const ItemSelection &place) const
 {
     if (!mModel || !event->mimeData()->hasFormat(ItemFileMimeType) ||
         place.kind == ItemLocation::None)
         return Qt::IgnoreAction;
     // A drag from this editor moves its item, or with Ctrl copies it; any other copies.
-    const ItemSelection from = ownDragSource(event->mimeData());
+    const ItemSelection from = OwnDragSource(event->mimeData());
     const bool own = from.kind != ItemLocation::None;
     const bool copy = !own || (event->modifiers() & Qt::ControlModifier);
     if (copy)
@@ -919,7 +920,7 @@ Qt::DropAction TItemEditForm::dropActionFor(const QDropEvent *event,
                : Qt::IgnoreAction;
 }
 
-void TItemEditForm::dragEnterEvent(QDragEnterEvent *event)
+void ItemEditorWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (!mModel || !event->mimeData()->hasFormat(ItemFileMimeType)) {
         event->ignore();
@@ -931,19 +932,19 @@ void TItemEditForm::dragEnterEvent(QDragEnterEvent *event)
     event->accept();
 }
 
-void TItemEditForm::dragMoveEvent(QDragMoveEvent *event)
+void ItemEditorWindow::dragMoveEvent(QDragMoveEvent *event)
 {
     ItemDragOver(event);
 }
 
-void TItemEditForm::dropEvent(QDropEvent *event)
+void ItemEditorWindow::dropEvent(QDropEvent *event)
 {
     RunGuarded([&] { ItemDragDrop(event); });
 }
 
-void TItemEditForm::ItemDragOver(QDragMoveEvent *event)
+void ItemEditorWindow::ItemDragOver(QDragMoveEvent *event)
 {
-    const Qt::DropAction action = dropActionFor(event, PlaceAt(event->position().toPoint()));
+    const Qt::DropAction action = DropActionFor(event, PlaceAt(event->position().toPoint()));
     if (action == Qt::IgnoreAction) {
         event->ignore();
         return;
@@ -952,14 +953,14 @@ void TItemEditForm::ItemDragOver(QDragMoveEvent *event)
     event->accept();
 }
 
-void TItemEditForm::ItemDragDrop(QDropEvent *event)
+void ItemEditorWindow::ItemDragDrop(QDropEvent *event)
 {
     const ItemSelection place = PlaceAt(event->position().toPoint());
-    const Qt::DropAction action = dropActionFor(event, place);
-    if (action == Qt::MoveAction && mModel->MoveItem(ownDragSource(event->mimeData()), place)) {
+    const Qt::DropAction action = DropActionFor(event, place);
+    if (action == Qt::MoveAction && mModel->MoveItem(OwnDragSource(event->mimeData()), place)) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
-        showPlace(place);
+        ShowPlace(place);
         return;
     }
     const std::unique_ptr<DiabloItem> item =
@@ -967,7 +968,7 @@ void TItemEditForm::ItemDragDrop(QDropEvent *event)
     if (item && mModel->AddCopy(*item, place)) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
-        showPlace(place);
+        ShowPlace(place);
         return;
     }
     event->ignore();

@@ -13,11 +13,11 @@ class QPushButton;
 // Tools > Check Character: the rules of the game that a character breaks, one line each, with
 // the fixes that mend them. It follows its character while it is open (every change, undo and
 // redo), and each fix is one undo step of that character.
-class TCharacterCheckDialog : public QDialog, public CharacterDocumentView {
+class CharacterCheckDialog : public QDialog, public CharacterDocumentView {
     Q_OBJECT
 
 public:
-    explicit TCharacterCheckDialog(QWidget *parent);
+    explicit CharacterCheckDialog(QWidget *parent);
 
     QListWidget *CheckList = nullptr;
     QPushButton *FixButton = nullptr;
@@ -36,7 +36,7 @@ protected:
     void DocumentChanged(DocumentChange change) override;
 
 private:
-    void listFindings();
+    void ListFindings();
 
     std::vector<Finding> mFindings;
 };

@@ -9,7 +9,7 @@
 
 #include "childwindows.h"
 #include "filereader.h"
-#include "itemedit.h"
+#include "itemeditorwindow.h"
 #include "recentfiles.h"
 
 #include <QAction>
@@ -44,7 +44,7 @@ RecordedMessage failedToOpen(const QString &path, const QString &reason = QStrin
 
 } // namespace
 
-class MainFormOpenTest : public QObject, private WindowFixture {
+class FrameWindowOpenTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -74,36 +74,36 @@ private slots:
     void openDialogListsTheFoundSaveFolders();
 };
 
-void MainFormOpenTest::init()
+void FrameWindowOpenTest::init()
 {
     StartFrame();
 }
 
-void MainFormOpenTest::cleanup()
+void FrameWindowOpenTest::cleanup()
 {
     FinishWindows();
 }
 
-void MainFormOpenTest::newTwiceGivesTwoJohnDoes()
+void FrameWindowOpenTest::newTwiceGivesTwoJohnDoes()
 {
     mFrame->FileNewItem->trigger();
     mFrame->FileNewItem->trigger();
-    const QList<TMDIChild *> windows = CharacterWindows(*mFrame);
+    const QList<CharacterWindow *> windows = CharacterWindows(*mFrame);
     QCOMPARE(windows.size(), 2);
     QVERIFY(windows[0] && windows[1] && windows[0] != windows[1]);
-    for (TMDIChild *window : windows) {
+    for (CharacterWindow *window : windows) {
         QCOMPARE(window->windowTitle(), QStringLiteral("JohnDoe"));
         QCOMPARE(window->parentWidget()->windowTitle(), QStringLiteral("JohnDoe"));
         QVERIFY(window->Document().FileName().isEmpty());
     }
 }
 
-void MainFormOpenTest::openReadsTheFileIntoAWindowCaptionedWithItsPath()
+void FrameWindowOpenTest::openReadsTheFileIntoAWindowCaptionedWithItsPath()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 3, 5);
-    TMDIChild *window = OpenCharacter(file);
+    CharacterWindow *window = OpenCharacter(file);
     QVERIFY(window);
-    QCOMPARE(mSandbox->Dialogs->OpenRequests, QList<FileDialogSpec>{mFrame->OpenDialog});
+    QCOMPARE(mSandbox->Dialogs->OpenRequests, QList<FileDialogSpec>{mFrame->OpenCharacterDialog});
     QCOMPARE(window->windowTitle(), Shown(file));
     QCOMPARE(window->Document().FileName(), file);
     QCOMPARE(window->ItemCountCaption->text(), QStringLiteral("Number of items: 3"));
@@ -117,14 +117,14 @@ void MainFormOpenTest::openReadsTheFileIntoAWindowCaptionedWithItsPath()
     QCOMPARE(CharacterWindows(*mFrame).size(), 2);
 }
 
-void MainFormOpenTest::cancelledOpenCreatesNothing()
+void FrameWindowOpenTest::cancelledOpenCreatesNothing()
 {
     mFrame->FileOpenItem->trigger();
     QCOMPARE(mSandbox->Dialogs->OpenRequests.size(), 1);
     QVERIFY(mFrame->ClientArea->subWindowList().isEmpty());
 }
 
-void MainFormOpenTest::failedOpenLeavesNoWindow()
+void FrameWindowOpenTest::failedOpenLeavesNoWindow()
 {
     QCOMPARE(mFrame->CreateCharacterWindow(mSandbox->Path(QStringLiteral("missing.d2s"))), nullptr);
     QCOMPARE(mSandbox->Dialogs->Messages,
@@ -134,7 +134,7 @@ void MainFormOpenTest::failedOpenLeavesNoWindow()
     QVERIFY(!CommandEnabled(*mFrame, QStringLiteral("FileCloseItem")));
     QTRY_VERIFY(![] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<TMDIChild *>(w))
+            if (qobject_cast<CharacterWindow *>(w))
                 return true;
         }
         return false;
@@ -164,7 +164,7 @@ QString laterVersionQuestion(int version)
 
 } // namespace
 
-void MainFormOpenTest::laterFormatsAreAskedAbout_data()
+void FrameWindowOpenTest::laterFormatsAreAskedAbout_data()
 {
     const QString noSignature = QStringLiteral(
         "This file does not begin like a character save. Quillmark reads it by the early layout: "
@@ -188,7 +188,7 @@ void MainFormOpenTest::laterFormatsAreAskedAbout_data()
 // Before a window is made for a file that is no early-format save, the user is asked: No
 // leaves no window and nothing else, Yes opens it exactly as before, and a save without edits
 // gives the file back byte for byte. A file shorter than eight bytes opens without a question.
-void MainFormOpenTest::laterFormatsAreAskedAbout()
+void FrameWindowOpenTest::laterFormatsAreAskedAbout()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, question);
@@ -197,7 +197,7 @@ void MainFormOpenTest::laterFormatsAreAskedAbout()
     QVERIFY(WriteBytes(file, bytes));
     mSandbox->Dialogs->QuestionAnswers.push_back(yes);
 
-    TMDIChild *window = OpenCharacter(file);
+    CharacterWindow *window = OpenCharacter(file);
     const QList<RecordedMessage> asked = question.isEmpty()
                                              ? QList<RecordedMessage>{}
                                              : QList<RecordedMessage>{{question, FormatCaption}};
@@ -209,7 +209,7 @@ void MainFormOpenTest::laterFormatsAreAskedAbout()
     if (!opens) {
         QTRY_VERIFY(![] {
             for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (qobject_cast<TMDIChild *>(w))
+                if (qobject_cast<CharacterWindow *>(w))
                     return true;
             }
             return false;
@@ -241,7 +241,7 @@ void MainFormOpenTest::laterFormatsAreAskedAbout()
 // A window is in the frame's list while it asks its questions: closed from there meanwhile
 // (the test stands in for anything that closes every child window), it neither reads nor
 // shows itself, and the open leaves no window.
-void MainFormOpenTest::aWindowClosedWhileItsQuestionIsUpGoesNoFurther()
+void FrameWindowOpenTest::aWindowClosedWhileItsQuestionIsUpGoesNoFurther()
 {
     const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
     QVERIFY(WriteBytes(file, characterWithStart(0xAA55AA55, 92)));
@@ -267,7 +267,7 @@ void MainFormOpenTest::aWindowClosedWhileItsQuestionIsUpGoesNoFurther()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void MainFormOpenTest::failedReadLeavesNoWindow_data()
+void FrameWindowOpenTest::failedReadLeavesNoWindow_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("failingRead"); // counted from the format check's read, 0
@@ -281,7 +281,7 @@ void MainFormOpenTest::failedReadLeavesNoWindow_data()
 
 // A read that fails while a file is opened (a bad sector, a dropped network share) fails the
 // open: the message, no window, and the file is not touched.
-void MainFormOpenTest::failedReadLeavesNoWindow()
+void FrameWindowOpenTest::failedReadLeavesNoWindow()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, failingRead);
@@ -290,7 +290,7 @@ void MainFormOpenTest::failedReadLeavesNoWindow()
     mSandbox->Dialogs->QuestionAnswers.push_back(true);
     int reads = 0;
     SetReadFaultHook([&](std::int64_t, std::int64_t) { return reads++ != failingRead; });
-    TMDIChild *window = OpenCharacter(file);
+    CharacterWindow *window = OpenCharacter(file);
     SetReadFaultHook({});
     QVERIFY(reads > failingRead);
     QCOMPARE(window, nullptr);
@@ -300,7 +300,7 @@ void MainFormOpenTest::failedReadLeavesNoWindow()
     QCOMPARE(ReadBytes(file), bytes);
 }
 
-void MainFormOpenTest::sameFileTwiceBringsItsWindowToTheFront_data()
+void FrameWindowOpenTest::sameFileTwiceBringsItsWindowToTheFront_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("spelling");
@@ -318,15 +318,16 @@ void MainFormOpenTest::sameFileTwiceBringsItsWindowToTheFront_data()
 
 // One window per file: opened again in any way, the file's window comes to the front with its
 // edits, and no second editor of the same file appears.
-void MainFormOpenTest::sameFileTwiceBringsItsWindowToTheFront()
+void FrameWindowOpenTest::sameFileTwiceBringsItsWindowToTheFront()
 {
     QFETCH(QString, how);
     QFETCH(QString, spelling);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1);
-    TMDIChild *first = OpenCharacter(file);
+    CharacterWindow *first = OpenCharacter(file);
     QVERIFY(first);
     first->Document().Data().ItemCount = 42;
-    TMDIChild *other = OpenCharacter(mSandbox->WriteSample(QStringLiteral("other.d2s"), 1, 1));
+    CharacterWindow *other =
+        OpenCharacter(mSandbox->WriteSample(QStringLiteral("other.d2s"), 1, 1));
     QVERIFY(other && other != first);
     QCOMPARE(CurrentCharacterWindow(*mFrame), other);
 
@@ -371,7 +372,7 @@ void MainFormOpenTest::sameFileTwiceBringsItsWindowToTheFront()
     QVERIFY(mSandbox->Dialogs->Questions.isEmpty());
 }
 
-void MainFormOpenTest::handedFilesOpenInTheFrameBroughtBack()
+void FrameWindowOpenTest::handedFilesOpenInTheFrameBroughtBack()
 {
     // What a later start of the program hands over: the frame minimized meanwhile comes back
     // and opens the files; one already open is brought to the front, not opened twice.
@@ -383,14 +384,14 @@ void MainFormOpenTest::handedFilesOpenInTheFrameBroughtBack()
     mFrame->OpenHandedFiles({second, first});
     QTRY_VERIFY(!mFrame->isMinimized());
     QVERIFY(mFrame->isVisible());
-    const QList<TMDIChild *> windows = CharacterWindows(*mFrame);
+    const QList<CharacterWindow *> windows = CharacterWindows(*mFrame);
     QCOMPARE(windows.size(), 2);
     QCOMPARE(windows[0]->windowTitle(), Shown(first));
     QCOMPARE(windows[1]->windowTitle(), Shown(second));
     QCOMPARE(CurrentCharacterWindow(*mFrame), windows[0]);
 }
 
-void MainFormOpenTest::openFilesCaptionsWithAbsolutePaths()
+void FrameWindowOpenTest::openFilesCaptionsWithAbsolutePaths()
 {
     const QString first = mSandbox->WriteSample(QStringLiteral("first.d2s"), 1, 1);
     const QString second = mSandbox->WriteSample(QStringLiteral("second one.d2s"), 2, 2);
@@ -400,7 +401,7 @@ void MainFormOpenTest::openFilesCaptionsWithAbsolutePaths()
                        QStringLiteral("./second one.d2s")});
     QVERIFY(QDir::setCurrent(before));
     QStringList captions;
-    for (TMDIChild *window : CharacterWindows(*mFrame))
+    for (CharacterWindow *window : CharacterWindows(*mFrame))
         captions.append(window->windowTitle());
     QCOMPARE(captions, (QStringList{Shown(first), Shown(second)}));
     // The box names the file it is about among the three.
@@ -409,7 +410,7 @@ void MainFormOpenTest::openFilesCaptionsWithAbsolutePaths()
                  failedToOpen(mSandbox->Path(QStringLiteral("missing.d2s")), NoSuchFile)});
 }
 
-void MainFormOpenTest::dropsOfFilesOpenThem_data()
+void FrameWindowOpenTest::dropsOfFilesOpenThem_data()
 {
     QTest::addColumn<QStringList>("urls");
     QTest::addColumn<QString>("text");
@@ -430,7 +431,7 @@ void MainFormOpenTest::dropsOfFilesOpenThem_data()
                                << Qt::DropActions(Qt::MoveAction) << false << 0;
 }
 
-void MainFormOpenTest::dropsOfFilesOpenThem()
+void FrameWindowOpenTest::dropsOfFilesOpenThem()
 {
     QFETCH(QStringList, urls);
     QFETCH(QString, text);
@@ -469,7 +470,7 @@ void MainFormOpenTest::dropsOfFilesOpenThem()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void MainFormOpenTest::recentFilesNewestFirst()
+void FrameWindowOpenTest::recentFilesNewestFirst()
 {
     QVERIFY(!mFrame->FileRecentMenu->menuAction()->isEnabled());
     // Nine files opened, the first one again, and one saved under a new name.
@@ -517,7 +518,7 @@ void MainFormOpenTest::recentFilesNewestFirst()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void MainFormOpenTest::recentFileThatCannotBeOpenedIsDropped()
+void FrameWindowOpenTest::recentFileThatCannotBeOpenedIsDropped()
 {
     const QString kept = mSandbox->WriteSample(QStringLiteral("kept.d2s"), 0, 0);
     const QString gone = mSandbox->WriteSample(QStringLiteral("gone.d2s"), 0, 0);
@@ -539,12 +540,12 @@ void MainFormOpenTest::recentFileThatCannotBeOpenedIsDropped()
     QCOMPARE(items[0]->text(), QStringLiteral("&1 kept.d2s"));
 }
 
-void MainFormOpenTest::recentFilesAndLastFolderSurviveARestart()
+void FrameWindowOpenTest::recentFilesAndLastFolderSurviveARestart()
 {
     QDir folder(mSandbox->Folder.path());
     QVERIFY(folder.mkdir(QStringLiteral("saves")) && folder.mkdir(QStringLiteral("copies")));
     const QString file = mSandbox->WriteSample(QStringLiteral("saves/hero.d2s"), 0, 0);
-    QCOMPARE(mFrame->OpenDialog.startFolder, QString());
+    QCOMPARE(mFrame->OpenCharacterDialog.startFolder, QString());
 #ifdef Q_OS_WIN
     const QString settingsFile = QStringLiteral("/Quillmark/Quillmark.ini");
 #else
@@ -567,7 +568,7 @@ void MainFormOpenTest::recentFilesAndLastFolderSurviveARestart()
     // The next run: a new frame reads what the last one stored on the disk.
     mFrame.reset();
     QVERIFY(QFile::exists(mSandbox->Settings.Path() + settingsFile));
-    mFrame = std::make_unique<TMainForm>();
+    mFrame = std::make_unique<FrameWindow>();
     mFrame->show();
     QVERIFY(mFrame->FileRecentMenu->menuAction()->isEnabled());
     emit mFrame->FileRecentMenu->aboutToShow();
@@ -581,7 +582,7 @@ void MainFormOpenTest::recentFilesAndLastFolderSurviveARestart()
     QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), Shown(file));
 }
 
-void MainFormOpenTest::openDialogListsTheFoundSaveFolders_data()
+void FrameWindowOpenTest::openDialogListsTheFoundSaveFolders_data()
 {
     QTest::addColumn<bool>("remembered");
     QTest::addColumn<bool>("cancelledBefore");
@@ -590,7 +591,7 @@ void MainFormOpenTest::openDialogListsTheFoundSaveFolders_data()
     QTest::newRow("after a first open was cancelled: where the dialog was left") << false << true;
 }
 
-void MainFormOpenTest::openDialogListsTheFoundSaveFolders()
+void FrameWindowOpenTest::openDialogListsTheFoundSaveFolders()
 {
     QFETCH(bool, remembered);
     QFETCH(bool, cancelledBefore);
@@ -629,7 +630,8 @@ void MainFormOpenTest::openDialogListsTheFoundSaveFolders()
     QCOMPARE(asked.startFolder, remembered ? elsewhere : cancelledBefore ? QString() : newer);
 
     // The item editor's Load item dialog lists them too.
-    TMDIChild *character = OpenCharacter(mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1));
+    CharacterWindow *character =
+        OpenCharacter(mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1));
     QVERIFY(character);
     QTest::mouseClick(character->ItemEditButton, Qt::LeftButton);
     QVERIFY(character->ItemEditor());
@@ -639,7 +641,7 @@ void MainFormOpenTest::openDialogListsTheFoundSaveFolders()
              (QList<FileDialogPlace>{newerPlace, olderPlace}));
 }
 
-void MainFormOpenTest::dialogsStartInTheUsersFolderUntilThereIsALastOne()
+void FrameWindowOpenTest::dialogsStartInTheUsersFolderUntilThereIsALastOne()
 {
     // Not the working directory (the program's own folder from the Start menu): the home
     // folder, or on Windows the user's Documents.
@@ -660,10 +662,10 @@ void MainFormOpenTest::dialogsStartInTheUsersFolderUntilThereIsALastOne()
     const QString items = mSandbox->Path(QStringLiteral("saves/items"));
     QVERIFY(
         WriteBytes(saves + QStringLiteral("/hero.d2s"), CharacterFileBytes(SampleCharacter(1, 1))));
-    TMDIChild *window = OpenCharacter(saves + QStringLiteral("/hero.d2s"));
+    CharacterWindow *window = OpenCharacter(saves + QStringLiteral("/hero.d2s"));
     QVERIFY(window);
     window->ItemEditButton->click();
-    TItemEditForm *editor = window->ItemEditor();
+    ItemEditorWindow *editor = window->ItemEditor();
     QVERIFY(editor);
     editor->LoadButton->click();
     QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().objectName, QStringLiteral("OpenDialog1"));
@@ -674,5 +676,5 @@ void MainFormOpenTest::dialogsStartInTheUsersFolderUntilThereIsALastOne()
     QCOMPARE(mSandbox->Dialogs->OpenRequests.constLast().startFolder, items);
 }
 
-QUILLMARK_TEST_MAIN(MainFormOpenTest)
-#include "mainform_open_test.moc"
+QUILLMARK_TEST_MAIN(FrameWindowOpenTest)
+#include "framewindow_open_test.moc"

@@ -21,7 +21,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TItemEditForm;
+class ItemEditorWindow;
 
 // The Save As dialog of a character file.
 [[nodiscard]] FileDialogSpec CharacterSaveDialog();
@@ -29,7 +29,7 @@ class TItemEditForm;
 // The character window: a child window of the frame that owns one character document and is
 // its main view, with the controls that show and edit it. Each region of the window has its
 // own source file, which builds its controls and defines its handlers.
-class TMDIChild : public QWidget, public CharacterDocumentView {
+class CharacterWindow : public QWidget, public CharacterDocumentView {
     Q_OBJECT
 
 public:
@@ -37,16 +37,16 @@ public:
     static constexpr QSize DesignSize{678, 462};
 
     // A new, empty character. The owner is the frame's client area.
-    explicit TMDIChild(QWidget *owner);
+    explicit CharacterWindow(QWidget *owner);
     // A character read from the file at path. When the file cannot be read the window says
     // so and closes itself: IsClosing() is then true and the window is never shown.
-    TMDIChild(QWidget *owner, const QString &path);
-    ~TMDIChild() override;
+    CharacterWindow(QWidget *owner, const QString &path);
+    ~CharacterWindow() override;
 
     // The character this window shows; it lives as long as the window.
     [[nodiscard]] CharacterDocument &Document() const { return *mDocument; }
     // The open item editor of this character, or null; not owned.
-    [[nodiscard]] TItemEditForm *ItemEditor() const;
+    [[nodiscard]] ItemEditorWindow *ItemEditor() const;
     // True only while a refresh sets the act or quest boxes, so that their click handlers do
     // not store what the refresh shows.
     [[nodiscard]] bool IsUpdatingActs() const { return mActUpdating; }
@@ -64,7 +64,7 @@ public:
     QLineEdit *ExperienceEdit = nullptr;
     QLabel *ExperienceNoteLabel = nullptr;
     QLineEdit *StatPointsEdit = nullptr;
-    QFrame *Panel1 = nullptr;
+    QFrame *StatsPanel = nullptr;
     QLineEdit *StrengthEdit = nullptr;
     QLineEdit *EnergyEdit = nullptr;
     QLineEdit *DexterityEdit = nullptr;
@@ -194,8 +194,8 @@ public slots:
     void SkillPointsEditExit();
     void GoldPersonEditExit();
     void GoldStashEditExit();
-    void statsUpdated();
-    void UpdateSkillComboBox();
+    void CommitStatsPanel();
+    void ClassComboBoxChange();
     void UpdateSkillEdit();
     void SkillEditExit();
     void ExperienceMatchButtonClick();
@@ -208,11 +208,11 @@ public slots:
     void UpdateActCheckBoxes();
     void ActEnabledCheckBoxClick();
     // Serves all nine waypoint boxes.
-    void WayPoint5CheckBoxClick();
+    void StoreWaypoints();
     // The quest refresh: the eleven status boxes from the selected quest's word.
     void QuestSelectionComboBoxChange();
     // Serves all eleven status boxes: stores all of them into the selected quest's word.
-    void QuestStatusCheckBoxClicked();
+    void StoreQuestFlags();
     void CowButtonClick();
 
 protected:
@@ -220,7 +220,7 @@ protected:
     void DocumentChanged(DocumentChange change) override;
 
 private:
-    TMDIChild(QWidget *owner, const QString &fileName, const QString &caption);
+    CharacterWindow(QWidget *owner, const QString &fileName, const QString &caption);
     // Fills the controls from the model just read, in the order the load needs.
     void ShowLoadedCharacter();
     // Shows the model in every control again after an undo or redo, keeping the act and the
@@ -229,21 +229,21 @@ private:
     // The checks before a save to target: the question when another program changed the
     // window's file (its bytes are looked at), and the copy of what the save replaces where
     // the save cannot keep it itself (copiedBefore). False when nothing may be written.
-    bool prepareSave(const QString &target, bool &copiedBefore);
+    bool PrepareSave(const QString &target, bool &copiedBefore);
     // Copies what the save replaces; when that fails, asks whether to save anyway.
-    bool keepCopy(const QString &target);
+    bool KeepCopy(const QString &target);
     // Reads the file again, with the open's version question and failure message.
-    void readAgain();
+    void ReadAgain();
     // The item count as the file read states it.
-    void showItemCount();
+    void ShowItemCount();
     // The open's box for a file that could not be read: the file and, where known, why.
-    void showOpenFailure(const QString &path);
+    void ShowOpenFailure(const QString &path);
     // The open's question before a file that is no early-format save; false for No.
-    bool confirmFormat(const SaveFormat &format);
+    bool ConfirmFormat(const SaveFormat &format);
     // Once the load is done: every handler's change becomes one step of the document.
-    void followChanges();
+    void FollowChanges();
     // The field of the sheet that shows the value.
-    [[nodiscard]] QLineEdit *sheetField(SheetValue value) const;
+    [[nodiscard]] QLineEdit *SheetField(SheetValue value) const;
     // The data the window's handlers edit.
     [[nodiscard]] CharacterData &Data() const { return mDocument->Data(); }
     // Whether the window has the input focus: it is the frame's current child window (also
@@ -251,17 +251,17 @@ private:
     [[nodiscard]] bool HasInputFocus() const;
 
     // Labels of the acts group that only the window itself sets.
-    QLabel *Label6 = nullptr;
-    QLabel *Label5 = nullptr;
-    QLabel *Label24 = nullptr;
-    QLabel *Label27 = nullptr;
+    QLabel *ActLabel = nullptr;
+    QLabel *ActDifficultyLabel = nullptr;
+    QLabel *QuestLabel = nullptr;
+    QLabel *QuestNoteLabel = nullptr;
 
     std::unique_ptr<CharacterDocument> mDocument;
     // The file to load; empty for a new character.
     QString mPath;
     QWidget *mOwner;
     ExitEvents *mExits;
-    QPointer<TItemEditForm> mItemEditor;
+    QPointer<ItemEditorWindow> mItemEditor;
     bool mClosing = false;
     bool mActUpdating = false;
     bool mQuestUpdating = false;

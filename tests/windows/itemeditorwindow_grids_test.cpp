@@ -21,7 +21,7 @@
 
 using namespace itemeditortest;
 
-class ItemEditGridsTest : public QObject, private ItemEditFixture {
+class ItemEditorWindowGridsTest : public QObject, private ItemEditFixture {
     Q_OBJECT
 
 private slots:
@@ -45,20 +45,20 @@ private slots:
     void screenshot();
 };
 
-void ItemEditGridsTest::init()
+void ItemEditorWindowGridsTest::init()
 {
     StartFrame({1100, 800});
 }
 
-void ItemEditGridsTest::cleanup()
+void ItemEditorWindowGridsTest::cleanup()
 {
     FinishWindows();
 }
 
-void ItemEditGridsTest::windowDesign()
+void ItemEditorWindowGridsTest::windowDesign()
 {
-    auto *character = new TMDIChild(mFrame->ClientArea);
-    TItemEditForm *editor = openEditor(character);
+    auto *character = new CharacterWindow(mFrame->ClientArea);
+    ItemEditorWindow *editor = openEditor(character);
     QVERIFY(editor);
     QCOMPARE(editor->objectName(), QStringLiteral("ItemEditForm"));
     QCOMPARE(editor->windowTitle(), QStringLiteral("Warning: Item editing has a high chance of "
@@ -129,17 +129,17 @@ void ItemEditGridsTest::windowDesign()
     open.filter = QStringLiteral("item files (*.item)|*.item|All files (*.*)|*.*");
     open.defaultExtension = QStringLiteral("item");
     open.mustExist = true;
-    QCOMPARE(editor->OpenDialog1, open);
+    QCOMPARE(editor->OpenItemDialog, open);
     FileDialogSpec save;
     save.objectName = QStringLiteral("SaveDialog1");
     save.title = QStringLiteral("Save item as...");
     save.filter = QStringLiteral("Item files (*.item)|*.item|All files (*.*)|*.*");
     save.defaultExtension = QStringLiteral("item");
     save.overwritePrompt = true;
-    QCOMPARE(editor->SaveDialog1, save);
+    QCOMPARE(editor->SaveItemDialog, save);
 }
 
-void ItemEditGridsTest::grids_data()
+void ItemEditorWindowGridsTest::grids_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("columns");
@@ -150,25 +150,25 @@ void ItemEditGridsTest::grids_data()
     QTest::newRow("cube") << "CubeGrid" << 3 << "Horadric cube slots";
 }
 
-void ItemEditGridsTest::grids()
+void ItemEditorWindowGridsTest::grids()
 {
     QFETCH(QString, name);
     QFETCH(int, columns);
     QFETCH(QString, hint);
-    TItemEditForm *editor = openEditor(new TMDIChild(mFrame->ClientArea));
+    ItemEditorWindow *editor = openEditor(new CharacterWindow(mFrame->ClientArea));
     auto *grid = editor->findChild<DrawGrid *>(name);
     QVERIFY(grid);
     QCOMPARE(grid->ColCount(), columns);
     QCOMPARE(grid->RowCount(), 4);
-    QCOMPARE(grid->cellRect(0, 0).size(), QSize(25, 25));
+    QCOMPARE(grid->CellRect(0, 0).size(), QSize(25, 25));
     QCOMPARE(grid->toolTip(), hint);
     QCOMPARE(HintOf(grid), hint);
     // Every cell lies inside the grid, and the grid inside the window.
-    QVERIFY(grid->rect().contains(grid->cellRect(columns - 1, 3)));
+    QVERIFY(grid->rect().contains(grid->CellRect(columns - 1, 3)));
     QVERIFY(QRect(QPoint(), editor->size()).contains(grid->geometry()));
 }
 
-void ItemEditGridsTest::equipmentSlots_data()
+void ItemEditorWindowGridsTest::equipmentSlots_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("slot");
@@ -193,7 +193,7 @@ void ItemEditGridsTest::equipmentSlots_data()
     row("HandShape", 10, "Hand slot", O::Rectangle, {41, 45}, false);
 }
 
-void ItemEditGridsTest::equipmentSlots()
+void ItemEditorWindowGridsTest::equipmentSlots()
 {
     QFETCH(QString, name);
     QFETCH(int, slot);
@@ -201,32 +201,32 @@ void ItemEditGridsTest::equipmentSlots()
     QFETCH(int, outline);
     QFETCH(QSize, size);
     QFETCH(bool, hintShown);
-    TItemEditForm *editor = openEditor(new TMDIChild(mFrame->ClientArea));
+    ItemEditorWindow *editor = openEditor(new CharacterWindow(mFrame->ClientArea));
     auto *shape = editor->findChild<Shape *>(name);
     QVERIFY(shape);
     QCOMPARE(editor->SlotShape(slot), shape);
     QCOMPARE(shape->parentWidget(), editor->EquippedGroupBox);
-    QCOMPARE(int(shape->outline()), outline);
+    QCOMPARE(int(shape->OutlineKind()), outline);
     QCOMPARE(shape->size(), size);
     QCOMPARE(HintOf(shape), hint);
     QCOMPARE(shape->toolTip(), hintShown ? hint : QString());
     QVERIFY(editor->EquippedGroupBox->rect().contains(shape->geometry()));
-    QCOMPARE(shape->brushColor(), Silver);
-    QCOMPARE(shape->penWidth(), 1);
+    QCOMPARE(shape->BrushColor(), Silver);
+    QCOMPARE(shape->PenWidth(), 1);
     // Any mouse button selects the slot.
     QTest::mouseClick(shape, Qt::RightButton);
     QCOMPARE(editor->Model()->Selection().kind, ItemLocation::Equipped);
     QCOMPARE(editor->Model()->Selection().rowOrSlot, slot);
-    QCOMPARE(shape->brushColor(), Grey);
-    QCOMPARE(shape->penWidth(), 5);
+    QCOMPARE(shape->BrushColor(), Grey);
+    QCOMPARE(shape->PenWidth(), 5);
 }
 
-void ItemEditGridsTest::characterWithoutItemsIsAllSilver()
+void ItemEditorWindowGridsTest::characterWithoutItemsIsAllSilver()
 {
-    TItemEditForm *editor = openEditor(new TMDIChild(mFrame->ClientArea));
+    ItemEditorWindow *editor = openEditor(new CharacterWindow(mFrame->ClientArea));
     for (int number = 1; number <= 10; ++number) {
-        QCOMPARE(editor->SlotShape(number)->brushColor(), Silver);
-        QCOMPARE(editor->SlotShape(number)->penWidth(), 1);
+        QCOMPARE(editor->SlotShape(number)->BrushColor(), Silver);
+        QCOMPARE(editor->SlotShape(number)->PenWidth(), 1);
     }
     for (ItemLocation kind :
          {ItemLocation::Stash, ItemLocation::Inventory, ItemLocation::Belt, ItemLocation::Cube}) {
@@ -234,7 +234,7 @@ void ItemEditGridsTest::characterWithoutItemsIsAllSilver()
         const QImage image = grid->grab().toImage();
         for (int row = 0; row < 4; ++row)
             for (int column = 0; column < grid->ColCount(); ++column) {
-                const QRect r = grid->cellRect(column, row);
+                const QRect r = grid->CellRect(column, row);
                 QCOMPARE(image.pixelColor(r.center()), Silver);
                 QCOMPARE(image.pixelColor(r.topLeft()), Silver);
                 QCOMPARE(image.pixelColor(r.bottomRight()), Silver);
@@ -242,10 +242,10 @@ void ItemEditGridsTest::characterWithoutItemsIsAllSilver()
     }
 }
 
-void ItemEditGridsTest::itemsShowInEveryContainer()
+void ItemEditorWindowGridsTest::itemsShowInEveryContainer()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     QVERIFY(editor);
     const ItemEditorModel *model = editor->Model();
     const auto &items = character->Document().Data().Items;
@@ -270,16 +270,16 @@ void ItemEditGridsTest::itemsShowInEveryContainer()
                 QCOMPARE(cellCentre(editor->InventoryGrid, column, row), Silver);
     for (int number = 1; number <= 10; ++number) {
         const bool filled = number == 1 || number == 3 || number == 7;
-        QCOMPARE(editor->SlotShape(number)->brushColor(), filled ? Navy : Silver);
+        QCOMPARE(editor->SlotShape(number)->BrushColor(), filled ? Navy : Silver);
         QCOMPARE(pixel(editor->SlotShape(number), editor->SlotShape(number)->rect().center()),
                  filled ? Navy : Silver);
     }
 }
 
-void ItemEditGridsTest::selectingACellShowsItsItem()
+void ItemEditorWindowGridsTest::selectingACellShowsItsItem()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     DiabloItem *item = character->Document().Data().Items[InventoryItem];
     item->SetIdentified(1);
     item->SetRows(2);
@@ -325,9 +325,9 @@ void ItemEditGridsTest::selectingACellShowsItsItem()
     QCOMPARE(editor->SelectedItem(), nullptr);
 }
 
-void ItemEditGridsTest::selectingAnEmptyCellDisablesTheFieldsAndKeepsTheirTexts()
+void ItemEditorWindowGridsTest::selectingAnEmptyCellDisablesTheFieldsAndKeepsTheirTexts()
 {
-    TItemEditForm *editor = openSample();
+    ItemEditorWindow *editor = openSample();
     clickCell(editor->CubeGrid, 2, 3);
     const QString quantity = editor->QuantityEdit->text();
     const QString raw = editor->RawDataLabel->text();
@@ -346,16 +346,16 @@ void ItemEditGridsTest::selectingAnEmptyCellDisablesTheFieldsAndKeepsTheirTexts(
     QCOMPARE(cellCentre(editor->CubeGrid, 2, 3), Navy);
 }
 
-void ItemEditGridsTest::theRightRingShapeSelectsSlotSeven()
+void ItemEditorWindowGridsTest::theRightRingShapeSelectsSlotSeven()
 {
-    TItemEditForm *editor = openSample();
+    ItemEditorWindow *editor = openSample();
     QTest::mouseClick(editor->RingShape2, Qt::LeftButton);
     QCOMPARE(editor->Model()->Selection().rowOrSlot, 7);
     for (int number = 1; number <= 10; ++number) {
         Shape *shape = editor->SlotShape(number);
         const bool filled = number == 1 || number == 3 || number == 7;
-        QCOMPARE(shape->brushColor(), number == 7 ? Yellow : filled ? Navy : Silver);
-        QCOMPARE(shape->penWidth(), number == 7 ? 5 : 1);
+        QCOMPARE(shape->BrushColor(), number == 7 ? Yellow : filled ? Navy : Silver);
+        QCOMPARE(shape->PenWidth(), number == 7 ? 5 : 1);
     }
     // The wide outline is painted black inside the shape.
     QCOMPARE(pixel(editor->RingShape2, {1, 1}), Black);
@@ -364,29 +364,29 @@ void ItemEditGridsTest::theRightRingShapeSelectsSlotSeven()
 
     QTest::mouseClick(editor->RingShape1, Qt::LeftButton);
     QCOMPARE(editor->SelectedItem(), nullptr);
-    QCOMPARE(editor->RingShape1->brushColor(), Grey);
-    QCOMPARE(editor->RingShape1->penWidth(), 5);
-    QCOMPARE(editor->RingShape2->brushColor(), Navy);
-    QCOMPARE(editor->RingShape2->penWidth(), 1);
+    QCOMPARE(editor->RingShape1->BrushColor(), Grey);
+    QCOMPARE(editor->RingShape1->PenWidth(), 5);
+    QCOMPARE(editor->RingShape2->BrushColor(), Navy);
+    QCOMPARE(editor->RingShape2->PenWidth(), 1);
 }
 
-void ItemEditGridsTest::keysMoveTheCurrentCell()
+void ItemEditorWindowGridsTest::keysMoveTheCurrentCell()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     clickCell(editor->StashGrid, 4, 3);
     QVERIFY(FocusInActiveWindow(editor->StashGrid));
     QTest::keyClick(editor->StashGrid, Qt::Key_Right);
-    QCOMPARE(editor->StashGrid->currentColumn(), 5);
+    QCOMPARE(editor->StashGrid->CurrentColumn(), 5);
     QCOMPARE(editor->SelectedItem(), character->Document().Data().Items[StashItem]);
     QTest::keyClick(editor->StashGrid, Qt::Key_Right); // the last column: no move
-    QCOMPARE(editor->StashGrid->currentColumn(), 5);
+    QCOMPARE(editor->StashGrid->CurrentColumn(), 5);
     QTest::keyClick(editor->StashGrid, Qt::Key_Up);
     QCOMPARE(editor->Model()->Selection().rowOrSlot, 2);
     QCOMPARE(editor->SelectedItem(), nullptr);
 }
 
-void ItemEditGridsTest::spaceOrEnterSelectsTheCurrentCell_data()
+void ItemEditorWindowGridsTest::spaceOrEnterSelectsTheCurrentCell_data()
 {
     QTest::addColumn<int>("key");
     QTest::newRow("Space") << int(Qt::Key_Space);
@@ -394,15 +394,15 @@ void ItemEditGridsTest::spaceOrEnterSelectsTheCurrentCell_data()
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
 }
 
-void ItemEditGridsTest::spaceOrEnterSelectsTheCurrentCell()
+void ItemEditorWindowGridsTest::spaceOrEnterSelectsTheCurrentCell()
 {
     QFETCH(int, key);
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     clickCell(editor->StashGrid, 5, 3);
     clickCell(editor->InventoryGrid, 0, 0);
     QCOMPARE(editor->SelectedItem(), nullptr);
-    const QPoint frameCorner = editor->StashGrid->cellRect(5, 3).topLeft() + QPoint(1, 1);
+    const QPoint frameCorner = editor->StashGrid->CellRect(5, 3).topLeft() + QPoint(1, 1);
     // Unfocused, the current cell of a grid that does not hold the selection looks like any
     // other; with the keyboard focus it has a focus frame, and its fill stays.
     QCOMPARE(pixel(editor->StashGrid, frameCorner), Navy);
@@ -418,10 +418,10 @@ void ItemEditGridsTest::spaceOrEnterSelectsTheCurrentCell()
     QCOMPARE(cellEdge(editor->StashGrid, 5, 3), Black);
 }
 
-void ItemEditGridsTest::slotsAreReachedAndSelectedByKeyboard()
+void ItemEditorWindowGridsTest::slotsAreReachedAndSelectedByKeyboard()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     // A click selects a slot without taking the focus from the field of the item selected.
     clickCell(editor->StashGrid, 5, 3);
     QVERIFY(FocusInActiveWindow(editor->QuantityEdit));
@@ -444,14 +444,14 @@ void ItemEditGridsTest::slotsAreReachedAndSelectedByKeyboard()
     QCOMPARE(editor->Model()->Selection().kind, ItemLocation::Equipped);
     QCOMPARE(editor->Model()->Selection().rowOrSlot, 7);
     QCOMPARE(editor->SelectedItem(), character->Document().Data().Items[RingItem]);
-    QCOMPARE(editor->RingShape2->brushColor(), Yellow);
-    QCOMPARE(editor->HeadShape->brushColor(), Navy);
+    QCOMPARE(editor->RingShape2->BrushColor(), Yellow);
+    QCOMPARE(editor->HeadShape->BrushColor(), Navy);
 }
 
-void ItemEditGridsTest::screenshot()
+void ItemEditorWindowGridsTest::screenshot()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     character->Document().Data().Items[InventoryItem]->SetDescription(
         "The later of two items in one cell");
     clickCell(editor->InventoryGrid, 2, 1);
@@ -464,5 +464,5 @@ void ItemEditGridsTest::screenshot()
     QCOMPARE(cellCentre(editor->InventoryGrid, 2, 1), Yellow);
 }
 
-QUILLMARK_TEST_MAIN(ItemEditGridsTest)
-#include "itemedit_grids_test.moc"
+QUILLMARK_TEST_MAIN(ItemEditorWindowGridsTest)
+#include "itemeditorwindow_grids_test.moc"

@@ -3,9 +3,9 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
-#include "ChildWin.h"
 #include "byteorder.h"
 #include "characterfile.h"
+#include "characterwindow.h"
 #include "exitevents.h"
 #include "sheet.h"
 #include "skills.h"
@@ -74,7 +74,7 @@ CharacterData sampleSheet()
 
 } // namespace
 
-class ChildWinSheetTest : public QObject, private WindowFixture {
+class CharacterWindowSheetTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -91,8 +91,8 @@ private slots:
     void tabbedIntoFieldKeepsItsSelection();
     void saveCommitsAPendingGoldAmountWithTheCap();
     void rejectedTextLeavesTheModelAlone();
-    void statsUpdatedStopsAtTheFirstFailure();
-    void statsUpdatedOnANewCharacterFailsOnTheEmptyEnergy();
+    void commitStatsPanelStopsAtTheFirstFailure();
+    void commitStatsPanelOnANewCharacterFailsOnTheEmptyEnergy();
     void skillLevelGoesToTheEntrySelectedWhileTyped();
     void skillLevelWithoutSelectionIsNotStored();
     void classChangeRenamesTheSkillsAndKeepsTheLevels();
@@ -101,12 +101,12 @@ private slots:
     void nameWithoutNulSavesBackUnchanged();
 
 private:
-    TMDIChild *open(const CharacterData &data, const QString &name = QStringLiteral("c.d2s"))
+    CharacterWindow *open(const CharacterData &data, const QString &name = QStringLiteral("c.d2s"))
     {
         const QString file = mSandbox->Path(name);
         if (!WriteBytes(file, CharacterFileBytes(data)))
             return nullptr;
-        return new TMDIChild(mArea.get(), file);
+        return new CharacterWindow(mArea.get(), file);
     }
     static bool focus(QWidget *widget);
     // Types the text into the field as the user does: focus, select all, type.
@@ -115,7 +115,7 @@ private:
     static bool pick(QComboBox *list, int index);
 };
 
-bool ChildWinSheetTest::focus(QWidget *widget)
+bool CharacterWindowSheetTest::focus(QWidget *widget)
 {
     QWidget *window = widget->window();
     if (QApplication::activeWindow() != window) {
@@ -127,7 +127,7 @@ bool ChildWinSheetTest::focus(QWidget *widget)
     return QApplication::focusWidget() == widget;
 }
 
-bool ChildWinSheetTest::type(QLineEdit *field, const QString &text)
+bool CharacterWindowSheetTest::type(QLineEdit *field, const QString &text)
 {
     if (!focus(field))
         return false;
@@ -139,7 +139,7 @@ bool ChildWinSheetTest::type(QLineEdit *field, const QString &text)
     return field->text() == text;
 }
 
-bool ChildWinSheetTest::pick(QComboBox *list, int index)
+bool CharacterWindowSheetTest::pick(QComboBox *list, int index)
 {
     if (!focus(list))
         return false;
@@ -149,20 +149,20 @@ bool ChildWinSheetTest::pick(QComboBox *list, int index)
     return list->currentIndex() == index;
 }
 
-void ChildWinSheetTest::init()
+void CharacterWindowSheetTest::init()
 {
     StartClientArea();
 }
 
-void ChildWinSheetTest::cleanup()
+void CharacterWindowSheetTest::cleanup()
 {
     QTest::qWait(1); // let deferred error boxes land in this test's fake
     FinishWindows();
 }
 
-void ChildWinSheetTest::newWindowShowsTheDesignState()
+void CharacterWindowSheetTest::newWindowShowsTheDesignState()
 {
-    auto *child = new TMDIChild(mArea.get());
+    auto *child = new CharacterWindow(mArea.get());
     QCOMPARE(child->CharNameEdit->text(), QStringLiteral("JohnDoe"));
     QCOMPARE(CharName(child->Document().Data()), QStringLiteral("JohnDoe"));
     for (QLineEdit *field : child->findChildren<QLineEdit *>()) {
@@ -179,9 +179,9 @@ void ChildWinSheetTest::newWindowShowsTheDesignState()
     QCOMPARE(CharacterFileBytes(child->Document().Data()), NewCharacterFileBytes());
 }
 
-void ChildWinSheetTest::controlsHaveTheirLabelsAndLimits()
+void CharacterWindowSheetTest::controlsHaveTheirLabelsAndLimits()
 {
-    auto *child = new TMDIChild(mArea.get());
+    auto *child = new CharacterWindow(mArea.get());
     struct Expected {
         const char *name;
         const char *label; // nullptr: no label
@@ -229,9 +229,9 @@ void ChildWinSheetTest::controlsHaveTheirLabelsAndLimits()
         QTest::keyClicks(field, QString(25, QLatin1Char('2')));
         QCOMPARE(field->text().size(), e.typedLimit ? e.typedLimit : 25);
     }
-    QVERIFY(child->StrengthEdit->parentWidget() == child->Panel1);
-    QVERIFY(child->MaxStaminaEdit->parentWidget() == child->Panel1);
-    QCOMPARE(child->Panel1->frameShadow(), QFrame::Sunken);
+    QVERIFY(child->StrengthEdit->parentWidget() == child->StatsPanel);
+    QVERIFY(child->MaxStaminaEdit->parentWidget() == child->StatsPanel);
+    QCOMPARE(child->StatsPanel->frameShadow(), QFrame::Sunken);
 
     struct List {
         QComboBox *list;
@@ -269,9 +269,9 @@ void ChildWinSheetTest::controlsHaveTheirLabelsAndLimits()
     QVERIFY(child->SkillEdit->geometry().left() > child->SkillComboBox->geometry().right());
 }
 
-void ChildWinSheetTest::controlsStayInTheLeftHalf()
+void CharacterWindowSheetTest::controlsStayInTheLeftHalf()
 {
-    auto *child = new TMDIChild(mArea.get());
+    auto *child = new CharacterWindow(mArea.get());
     const QList<QWidget *> widgets = child->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
         if (w->parentWidget() != child || w == child->ItemCountCaption ||
@@ -293,10 +293,10 @@ void ChildWinSheetTest::controlsStayInTheLeftHalf()
     }
 }
 
-void ChildWinSheetTest::loadShowsEveryValueAndSavesBackUnchanged()
+void CharacterWindowSheetTest::loadShowsEveryValueAndSavesBackUnchanged()
 {
     const CharacterData data = sampleSheet();
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     QCOMPARE(child->CharNameEdit->text(), QStringLiteral("Kashya"));
     QCOMPARE(child->DifficultyComboBox->currentIndex(), 1);
@@ -334,13 +334,13 @@ void ChildWinSheetTest::loadShowsEveryValueAndSavesBackUnchanged()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void ChildWinSheetTest::everyValueRoundTripsThroughTheWindowAndASave()
+void CharacterWindowSheetTest::everyValueRoundTripsThroughTheWindowAndASave()
 {
     CharacterData start = sampleSheet();
     start.HasStatPoints = false;
     start.SetStatPresenceFlags(start.StatPresenceFlags() & ~Presence::StatPoints);
     start.StatPoints = 0;
-    TMDIChild *child = open(start);
+    CharacterWindow *child = open(start);
     QVERIFY(child);
 
     QVERIFY(type(child->CharNameEdit, QStringLiteral("Warriv")));
@@ -416,9 +416,9 @@ void ChildWinSheetTest::everyValueRoundTripsThroughTheWindowAndASave()
     QCOMPARE(saved.Items.size(), start.Items.size());
 }
 
-void ChildWinSheetTest::saveCommitsThePendingEdit()
+void CharacterWindowSheetTest::saveCommitsThePendingEdit()
 {
-    TMDIChild *child = open(sampleSheet());
+    CharacterWindow *child = open(sampleSheet());
     QVERIFY(child);
     QVERIFY(type(child->StrengthEdit, QStringLiteral("321")));
     QVERIFY(child->SaveCharacterData(QString()));
@@ -430,7 +430,7 @@ void ChildWinSheetTest::saveCommitsThePendingEdit()
     QCOMPARE(QApplication::focusWidget(), child->StrengthEdit);
 }
 
-void ChildWinSheetTest::tabbedIntoFieldKeepsItsSelection_data()
+void CharacterWindowSheetTest::tabbedIntoFieldKeepsItsSelection_data()
 {
     QTest::addColumn<QString>("strength");
     QTest::addColumn<QString>("energy");
@@ -446,12 +446,12 @@ void ChildWinSheetTest::tabbedIntoFieldKeepsItsSelection_data()
                                                         << "85";
 }
 
-void ChildWinSheetTest::tabbedIntoFieldKeepsItsSelection()
+void CharacterWindowSheetTest::tabbedIntoFieldKeepsItsSelection()
 {
     QFETCH(QString, strength);
     QFETCH(QString, energy);
     QFETCH(QString, strengthShown);
-    TMDIChild *child = open(sampleSheet());
+    CharacterWindow *child = open(sampleSheet());
     QVERIFY(child);
     child->EnergyEdit->setText(energy);
     QVERIFY(type(child->StrengthEdit, strength));
@@ -472,11 +472,11 @@ void ChildWinSheetTest::tabbedIntoFieldKeepsItsSelection()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void ChildWinSheetTest::saveCommitsAPendingGoldAmountWithTheCap()
+void CharacterWindowSheetTest::saveCommitsAPendingGoldAmountWithTheCap()
 {
     CharacterData data = sampleSheet();
     le::write32(data.VitalsBlock.data() + Vitals::CharLevel, 7);
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     QVERIFY(type(child->GoldPersonEdit, QStringLiteral("100001")));
     QString fieldWhileBoxShown;
@@ -498,9 +498,9 @@ void ChildWinSheetTest::saveCommitsAPendingGoldAmountWithTheCap()
     QCOMPARE(child->Document().Data().StashGold, 100000);
 }
 
-void ChildWinSheetTest::rejectedTextLeavesTheModelAlone()
+void CharacterWindowSheetTest::rejectedTextLeavesTheModelAlone()
 {
-    TMDIChild *child = open(sampleSheet());
+    CharacterWindow *child = open(sampleSheet());
     QVERIFY(child);
     const QByteArray before = CharacterFileBytes(child->Document().Data());
     struct Case {
@@ -529,9 +529,9 @@ void ChildWinSheetTest::rejectedTextLeavesTheModelAlone()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void ChildWinSheetTest::statsUpdatedStopsAtTheFirstFailure()
+void CharacterWindowSheetTest::commitStatsPanelStopsAtTheFirstFailure()
 {
-    TMDIChild *child = open(sampleSheet());
+    CharacterWindow *child = open(sampleSheet());
     QVERIFY(child);
     // Texts waiting in three fields of the panel, then a new strength typed.
     child->MaxManaEdit->setText(QStringLiteral("+500"));
@@ -554,9 +554,9 @@ void ChildWinSheetTest::statsUpdatedStopsAtTheFirstFailure()
     QCOMPARE(child->MaxManaEdit->text(), QStringLiteral("+500"));
 }
 
-void ChildWinSheetTest::statsUpdatedOnANewCharacterFailsOnTheEmptyEnergy()
+void CharacterWindowSheetTest::commitStatsPanelOnANewCharacterFailsOnTheEmptyEnergy()
 {
-    auto *child = new TMDIChild(mArea.get());
+    auto *child = new CharacterWindow(mArea.get());
     const QByteArray before = CharacterFileBytes(child->Document().Data());
     QVERIFY(type(child->StrengthEdit, QStringLiteral("10")));
     QVERIFY(focus(child->EnergyEdit));
@@ -568,11 +568,11 @@ void ChildWinSheetTest::statsUpdatedOnANewCharacterFailsOnTheEmptyEnergy()
     QCOMPARE(CharacterFileBytes(child->Document().Data()), expected);
 }
 
-void ChildWinSheetTest::skillLevelGoesToTheEntrySelectedWhileTyped()
+void CharacterWindowSheetTest::skillLevelGoesToTheEntrySelectedWhileTyped()
 {
     CharacterData data = sampleSheet();
     data.SkillLevels[5] = 200;
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     QVERIFY(pick(child->SkillComboBox, 3));
     QCOMPARE(child->SkillEdit->text(), QStringLiteral("27"));
@@ -592,9 +592,9 @@ void ChildWinSheetTest::skillLevelGoesToTheEntrySelectedWhileTyped()
     QCOMPARE(child->SkillEdit->text(), QStringLiteral("z"));
 }
 
-void ChildWinSheetTest::skillLevelWithoutSelectionIsNotStored()
+void CharacterWindowSheetTest::skillLevelWithoutSelectionIsNotStored()
 {
-    TMDIChild *child = open(sampleSheet());
+    CharacterWindow *child = open(sampleSheet());
     QVERIFY(child);
     const auto before = child->Document().Data().SkillLevels;
     QVERIFY(type(child->SkillEdit, QStringLiteral("12")));
@@ -605,9 +605,9 @@ void ChildWinSheetTest::skillLevelWithoutSelectionIsNotStored()
     QVERIFY(mSandbox->Dialogs->ErrorBoxes.isEmpty());
 }
 
-void ChildWinSheetTest::classChangeRenamesTheSkillsAndKeepsTheLevels()
+void CharacterWindowSheetTest::classChangeRenamesTheSkillsAndKeepsTheLevels()
 {
-    TMDIChild *child = open(sampleSheet());
+    CharacterWindow *child = open(sampleSheet());
     QVERIFY(child);
     QVERIFY(pick(child->ClassComboBox, 0));
     QVERIFY(pick(child->SkillComboBox, 7));
@@ -626,11 +626,11 @@ void ChildWinSheetTest::classChangeRenamesTheSkillsAndKeepsTheLevels()
     QCOMPARE(child->Document().Data().SkillLevels, sampleSheet().SkillLevels);
 }
 
-void ChildWinSheetTest::classOutsideTheFiveIsKept()
+void CharacterWindowSheetTest::classOutsideTheFiveIsKept()
 {
     CharacterData data = sampleSheet();
     le::write16(data.CharacterHeader.data() + Header::CharClass, 7);
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     QCOMPARE(child->ClassComboBox->currentIndex(), -1);
     QCOMPARE(child->SkillComboBox->itemText(0), QStringLiteral("0"));
@@ -644,9 +644,9 @@ void ChildWinSheetTest::classOutsideTheFiveIsKept()
     QCOMPARE(child->SkillComboBox->itemText(0), QStringLiteral("Bash"));
 }
 
-void ChildWinSheetTest::nameIsCopiedOnEveryChange()
+void CharacterWindowSheetTest::nameIsCopiedOnEveryChange()
 {
-    TMDIChild *child = open(sampleSheet());
+    CharacterWindow *child = open(sampleSheet());
     QVERIFY(child);
     const std::uint8_t *name = child->Document().Data().CharacterHeader.data() + Header::CharName;
     QVERIFY(focus(child->CharNameEdit));
@@ -667,11 +667,11 @@ void ChildWinSheetTest::nameIsCopiedOnEveryChange()
     QCOMPARE(CharName(saved), QStringLiteral("ABCDEFGHIJKLMNO"));
 }
 
-void ChildWinSheetTest::nameWithoutNulSavesBackUnchanged()
+void CharacterWindowSheetTest::nameWithoutNulSavesBackUnchanged()
 {
     CharacterData data = sampleSheet();
     std::memcpy(data.CharacterHeader.data() + Header::CharName, "ABCDEFGHIJKLMNOP", 16);
-    TMDIChild *child = open(data);
+    CharacterWindow *child = open(data);
     QVERIFY(child);
     QCOMPARE(child->CharNameEdit->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
     QVERIFY(child->SaveCharacterData(QString()));
@@ -685,5 +685,5 @@ void ChildWinSheetTest::nameWithoutNulSavesBackUnchanged()
     QCOMPARE(int(child->Document().Data().CharacterHeader[24]), int(data.CharacterHeader[24]));
 }
 
-QUILLMARK_TEST_MAIN(ChildWinSheetTest)
-#include "childwin_sheet_test.moc"
+QUILLMARK_TEST_MAIN(CharacterWindowSheetTest)
+#include "characterwindow_sheet_test.moc"

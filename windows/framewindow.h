@@ -22,24 +22,24 @@ class QToolBar;
 class QToolButton;
 class CharacterDocument;
 class CharacterDocumentView;
-class TCharacterCheckDialog;
-class TItemEditForm;
-class TMDIChild;
+class CharacterCheckDialog;
+class ItemEditorWindow;
+class CharacterWindow;
 
 // The frame window: a multiple-document frame with the menu bar, the tool buttons and the
 // status line. It holds no character data; its commands act on the active child window.
-class TMainForm : public QMainWindow {
+class FrameWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TMainForm(QWidget *parent = nullptr);
-    ~TMainForm() override;
+    explicit FrameWindow(QWidget *parent = nullptr);
+    ~FrameWindow() override;
 
     // The client area that holds the child windows; it is the owner of every child window.
     QMdiArea *ClientArea = nullptr;
 
-    QMenuBar *MainMenu1 = nullptr;
-    QMenu *File1 = nullptr;
+    QMenuBar *MenuBar = nullptr;
+    QMenu *FileMenu = nullptr;
     QAction *FileNewItem = nullptr;
     QAction *FileOpenItem = nullptr;
     // "Open &Recent": the character files last opened or saved, newest first, and
@@ -51,24 +51,24 @@ public:
     QAction *FileSaveAsItem = nullptr;
     QAction *FileReloadItem = nullptr;
     QAction *FileRestoreBackupItem = nullptr;
-    QAction *N1 = nullptr;
+    QAction *FileExitSeparator = nullptr;
     QAction *FileExitItem = nullptr;
-    QMenu *Edit1 = nullptr;
+    QMenu *EditMenu = nullptr;
     QAction *EditUndoItem = nullptr;
     QAction *EditRedoItem = nullptr;
-    QAction *N2 = nullptr;
+    QAction *EditClipboardSeparator = nullptr;
     QAction *CutItem = nullptr;
     QAction *CopyItem = nullptr;
     QAction *PasteItem = nullptr;
     QAction *DeleteItem = nullptr;
-    QMenu *Tools1 = nullptr;
+    QMenu *ToolsMenu = nullptr;
     QAction *ToolsCheckItem = nullptr;
-    QMenu *Window1 = nullptr;
+    QMenu *WindowMenu = nullptr;
     QAction *WindowCascadeItem = nullptr;
     QAction *WindowTileItem = nullptr;
     QAction *WindowArrangeItem = nullptr;
     QAction *WindowMinimizeItem = nullptr;
-    QMenu *Help1 = nullptr;
+    QMenu *HelpMenu = nullptr;
     QAction *HelpAboutItem = nullptr;
     QAction *HelpAboutQtItem = nullptr;
 
@@ -82,8 +82,8 @@ public:
 
     QStatusBar *StatusBar = nullptr;
 
-    FileDialogSpec OpenDialog;
-    FileDialogSpec SaveDialog1;
+    FileDialogSpec OpenCharacterDialog;
+    FileDialogSpec SaveCharacterDialog;
 
 public slots:
     void FormCreate();
@@ -98,13 +98,13 @@ public slots:
     // Each character window whose file another program changed asks whether to read it
     // again: all of them when the program becomes active, one when it becomes the active
     // child.
-    void NoticeDiskChanges(TMDIChild *only = nullptr);
+    void NoticeDiskChanges(CharacterWindow *only = nullptr);
     // Cut, Copy, Paste and Delete: enabled while a child window is open, and in the item
     // editor, unless a text field has the focus, as its selection and the clipboard allow.
     void UpdateEditItems();
 
     // The new character window, or nullptr when the file could not be opened.
-    TMDIChild *CreateCharacterWindow(const QString &path);
+    CharacterWindow *CreateCharacterWindow(const QString &path);
     // Opens each file as File > Open opens the one its dialog returns, captioned with its
     // absolute path: the files of the command line and of a drop.
     void OpenFiles(const QStringList &paths);
@@ -152,42 +152,42 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void createMenus();
+    void CreateMenus();
     // The frame as it was last closed, or on the first run large enough that one character
     // window fits in it without scroll bars.
-    void restoreLayout();
-    void createSpeedPanel();
+    void RestoreLayout();
+    void CreateSpeedPanel();
     // The current child window as a view of a character, and its document; Undo, Redo, Save
     // and Save As act on that document.
-    [[nodiscard]] CharacterDocumentView *activeView() const;
-    [[nodiscard]] CharacterDocument *activeDocument() const;
+    [[nodiscard]] CharacterDocumentView *ActiveView() const;
+    [[nodiscard]] CharacterDocument *ActiveDocument() const;
     // The character window that owns the document: it saves it.
-    [[nodiscard]] TMDIChild *characterWindowOf(const CharacterDocument *document) const;
+    [[nodiscard]] CharacterWindow *CharacterWindowOf(const CharacterDocument *document) const;
     // The list of child windows at the end of the Window menu.
-    void listChildWindows();
+    void ListChildWindows();
     // The Open Recent menu from the stored list, which another run may have changed; made
     // each time the menu opens.
-    void listRecentFiles();
-    void noteRecentFile(const QString &path);
-    void releaseChildCloseKeys();
-    void storeRecentFiles(const QStringList &files);
+    void ListRecentFiles();
+    void NoteRecentFile(const QString &path);
+    void ReleaseChildCloseKeys();
+    void ReplaceRecentFiles(const QStringList &files);
     // The text field that has the focus in the current child window; Cut, Copy and Paste act
     // on it.
-    [[nodiscard]] QLineEdit *focusedTextField() const;
+    [[nodiscard]] QLineEdit *FocusedTextField() const;
     // The current item editor, when Edit's commands act on its items: no text field has the
     // focus.
-    [[nodiscard]] TItemEditForm *itemCommandTarget() const;
+    [[nodiscard]] ItemEditorWindow *ItemCommandTarget() const;
     // The child window's entry in that list.
-    [[nodiscard]] QString windowMenuCaption(const QMdiSubWindow *child) const;
+    [[nodiscard]] QString WindowMenuCaption(const QMdiSubWindow *child) const;
     // Lines the minimized child windows up along the bottom of the area; returns the top of
     // their rows (the area's bottom edge when there are none).
-    int arrangeIcons(const QRect &area);
+    int ArrangeIcons(const QRect &area);
     // Scrolls the client area back to its top left corner.
-    void scrollClientAreaHome();
+    void ScrollClientAreaHome();
 
     HintTracker *mHints = nullptr;
     // Tools > Check Character's dialog, made the first time it is asked for.
-    QPointer<TCharacterCheckDialog> mCheckDialog;
+    QPointer<CharacterCheckDialog> mCheckDialog;
     // Whether File > Open has shown its dialog in this run.
     bool mOpenedBefore = false;
     QList<QAction *> mChildWindowItems;

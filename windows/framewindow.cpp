@@ -1,14 +1,15 @@
-#include "Main.h"
+#include "framewindow.h"
 
-#include "ChildWin.h"
 #include "bindings.h"
-#include "charactercheck.h"
+#include "charactercheckdialog.h"
+#include "characterwindow.h"
 #include "controls.h"
 #include "errors.h"
 #include "hints.h"
-#include "itemedit.h"
+#include "itemeditorwindow.h"
 #include "quillmarkversion.h"
 #include "recentfiles.h"
+#include "samefile.h"
 #include "saveplaces.h"
 #include "speedglyphs.h"
 
@@ -114,7 +115,7 @@ QToolButton *speedButton(QWidget *panel, const char *name, SpeedGlyph glyph, con
 
 } // namespace
 
-TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+FrameWindow::FrameWindow(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Quillmark"));
@@ -128,27 +129,27 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
     ClientArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(ClientArea);
 
-    createMenus();
-    createSpeedPanel();
+    CreateMenus();
+    CreateSpeedPanel();
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(19);
     setStatusBar(StatusBar);
 
-    OpenDialog.objectName = QStringLiteral("OpenDialog");
-    OpenDialog.title = QStringLiteral("Select character save file to open");
-    OpenDialog.filter = CharacterFileFilter;
-    OpenDialog.defaultExtension = QStringLiteral("d2s");
-    OpenDialog.mustExist = true;
+    OpenCharacterDialog.objectName = QStringLiteral("OpenDialog");
+    OpenCharacterDialog.title = QStringLiteral("Select character save file to open");
+    OpenCharacterDialog.filter = CharacterFileFilter;
+    OpenCharacterDialog.defaultExtension = QStringLiteral("d2s");
+    OpenCharacterDialog.mustExist = true;
 
-    SaveDialog1 = CharacterSaveDialog();
+    SaveCharacterDialog = CharacterSaveDialog();
 
-    restoreLayout();
+    RestoreLayout();
     FormCreate();
 }
 
-void TMainForm::restoreLayout()
+void FrameWindow::RestoreLayout()
 {
     if (restoreGeometry(LoadFrameGeometry())) {
         restoreState(LoadFrameState());
@@ -162,100 +163,100 @@ void TMainForm::restoreLayout()
     const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
     const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, this);
     const int area = 2 * ClientArea->frameWidth();
-    QSize size = TMDIChild::DesignSize + QSize(2 * border + area, title + border + area);
-    size.rheight() += MainMenu1->sizeHint().height() + SpeedPanel->height() + StatusBar->height();
+    QSize size = CharacterWindow::DesignSize + QSize(2 * border + area, title + border + area);
+    size.rheight() += MenuBar->sizeHint().height() + SpeedPanel->height() + StatusBar->height();
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableSize());
     resize(size);
 }
 
-TMainForm::~TMainForm()
+FrameWindow::~FrameWindow()
 {
     FormDestroy();
     FlushRecentFiles();
 }
 
-void TMainForm::createMenus()
+void FrameWindow::CreateMenus()
 {
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MenuBar = menuBar();
+    MenuBar->setObjectName(QStringLiteral("MainMenu1"));
 
-    File1 =
-        menu(MainMenu1, "File1", QStringLiteral("&File"), QStringLiteral("File related commands"));
-    FileNewItem = menuItem(this, File1, "FileNewItem", QStringLiteral("&New"),
+    FileMenu =
+        menu(MenuBar, "File1", QStringLiteral("&File"), QStringLiteral("File related commands"));
+    FileNewItem = menuItem(this, FileMenu, "FileNewItem", QStringLiteral("&New"),
                            QStringLiteral("Create a new file"), true);
-    FileOpenItem = menuItem(this, File1, "FileOpenItem", QStringLiteral("&Open"),
+    FileOpenItem = menuItem(this, FileMenu, "FileOpenItem", QStringLiteral("&Open"),
                             QStringLiteral("Open an existing file"), true);
-    FileRecentMenu = File1->addMenu(QStringLiteral("Open &Recent"));
+    FileRecentMenu = FileMenu->addMenu(QStringLiteral("Open &Recent"));
     FileRecentMenu->setObjectName(QStringLiteral("FileRecentMenu"));
     FileRecentMenu->menuAction()->setStatusTip(QStringLiteral("Open a recently used file"));
     FileRecentClearItem = new QAction(QStringLiteral("&Clear Menu"), this);
     FileRecentClearItem->setObjectName(QStringLiteral("FileRecentClearItem"));
     FileRecentClearItem->setStatusTip(QStringLiteral("Clear the list of recently used files"));
-    connect(FileRecentMenu, &QMenu::aboutToShow, this, &TMainForm::listRecentFiles);
-    FileCloseItem = menuItem(this, File1, "FileCloseItem", QStringLiteral("&Close"),
+    connect(FileRecentMenu, &QMenu::aboutToShow, this, &FrameWindow::ListRecentFiles);
+    FileCloseItem = menuItem(this, FileMenu, "FileCloseItem", QStringLiteral("&Close"),
                              QStringLiteral("Close current file"), true);
-    FileSaveItem = menuItem(this, File1, "FileSaveItem", QStringLiteral("&Save"),
+    FileSaveItem = menuItem(this, FileMenu, "FileSaveItem", QStringLiteral("&Save"),
                             QStringLiteral("Save current file"), false);
-    FileSaveAsItem = menuItem(this, File1, "FileSaveAsItem", QStringLiteral("Save &As..."),
+    FileSaveAsItem = menuItem(this, FileMenu, "FileSaveAsItem", QStringLiteral("Save &As..."),
                               QStringLiteral("Save current file as..."), false);
-    FileReloadItem = menuItem(this, File1, "FileReloadItem", QStringLiteral("&Reload"),
+    FileReloadItem = menuItem(this, FileMenu, "FileReloadItem", QStringLiteral("&Reload"),
                               QStringLiteral("Read the file again from the disk"), false);
     FileRestoreBackupItem = menuItem(
-        this, File1, "FileRestoreBackupItem", QStringLiteral("Restore &Backup..."),
+        this, FileMenu, "FileRestoreBackupItem", QStringLiteral("Restore &Backup..."),
         QStringLiteral("Bring back the character as it was before an earlier save"), false);
-    connect(File1, &QMenu::aboutToShow, this, &TMainForm::UpdateFileItems);
-    N1 = File1->addSeparator();
-    N1->setObjectName(QStringLiteral("N1"));
-    FileExitItem = menuItem(this, File1, "FileExitItem", QStringLiteral("E&xit"),
+    connect(FileMenu, &QMenu::aboutToShow, this, &FrameWindow::UpdateFileItems);
+    FileExitSeparator = FileMenu->addSeparator();
+    FileExitSeparator->setObjectName(QStringLiteral("N1"));
+    FileExitItem = menuItem(this, FileMenu, "FileExitItem", QStringLiteral("E&xit"),
                             QStringLiteral("Exit the application"), true);
 
-    Edit1 = menu(MainMenu1, "Edit1", QStringLiteral("&Edit"), QString());
-    EditUndoItem = menuItem(this, Edit1, "EditUndoItem", QStringLiteral("&Undo"),
+    EditMenu = menu(MenuBar, "Edit1", QStringLiteral("&Edit"), QString());
+    EditUndoItem = menuItem(this, EditMenu, "EditUndoItem", QStringLiteral("&Undo"),
                             QStringLiteral("Undo the last change"), false);
     EditUndoItem->setShortcuts(QKeySequence::Undo);
-    EditRedoItem = menuItem(this, Edit1, "EditRedoItem", QStringLiteral("&Redo"),
+    EditRedoItem = menuItem(this, EditMenu, "EditRedoItem", QStringLiteral("&Redo"),
                             QStringLiteral("Redo the last undone change"), false);
     // Qt's plain X11 scheme binds only Ctrl+Shift+Z, Windows' only Ctrl+Y: both, everywhere.
     EditRedoItem->setShortcuts(
         StandardKeysWith(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
-    N2 = Edit1->addSeparator();
-    N2->setObjectName(QStringLiteral("N2"));
-    CutItem = menuItem(this, Edit1, "CutItem", QStringLiteral("Cu&t"),
+    EditClipboardSeparator = EditMenu->addSeparator();
+    EditClipboardSeparator->setObjectName(QStringLiteral("N2"));
+    CutItem = menuItem(this, EditMenu, "CutItem", QStringLiteral("Cu&t"),
                        QStringLiteral("Cut to clipboard"), false);
-    CopyItem = menuItem(this, Edit1, "CopyItem", QStringLiteral("&Copy"),
+    CopyItem = menuItem(this, EditMenu, "CopyItem", QStringLiteral("&Copy"),
                         QStringLiteral("Copy to clipboard"), false);
-    PasteItem = menuItem(this, Edit1, "PasteItem", QStringLiteral("&Paste"),
+    PasteItem = menuItem(this, EditMenu, "PasteItem", QStringLiteral("&Paste"),
                          QStringLiteral("Paste from clipboard"), false);
-    DeleteItem = menuItem(this, Edit1, "DeleteItem", QStringLiteral("&Delete"),
+    DeleteItem = menuItem(this, EditMenu, "DeleteItem", QStringLiteral("&Delete"),
                           QStringLiteral("Delete the selection"), false);
     DeleteItem->setShortcut(QKeySequence(Qt::Key_Delete));
 
-    Tools1 = menu(MainMenu1, "Tools1", QStringLiteral("&Tools"), QString());
+    ToolsMenu = menu(MenuBar, "Tools1", QStringLiteral("&Tools"), QString());
     ToolsCheckItem =
-        menuItem(this, Tools1, "ToolsCheckItem", QStringLiteral("&Check Character..."),
+        menuItem(this, ToolsMenu, "ToolsCheckItem", QStringLiteral("&Check Character..."),
                  QStringLiteral("Check the character against the game's rules"), false);
 
-    Window1 = menu(MainMenu1, "Window1", QStringLiteral("&Window"),
-                   QStringLiteral("Window related commands such as Tile and Cascade"));
-    WindowCascadeItem = menuItem(this, Window1, "WindowCascadeItem", QStringLiteral("&Cascade"),
+    WindowMenu = menu(MenuBar, "Window1", QStringLiteral("&Window"),
+                      QStringLiteral("Window related commands such as Tile and Cascade"));
+    WindowCascadeItem = menuItem(this, WindowMenu, "WindowCascadeItem", QStringLiteral("&Cascade"),
                                  QStringLiteral("Arrange windows to overlap"), true);
-    WindowTileItem = menuItem(this, Window1, "WindowTileItem", QStringLiteral("&Tile"),
+    WindowTileItem = menuItem(this, WindowMenu, "WindowTileItem", QStringLiteral("&Tile"),
                               QStringLiteral("Arrange windows without overlap"), true);
     WindowArrangeItem =
-        menuItem(this, Window1, "WindowArrangeItem", QStringLiteral("&Arrange Icons"),
+        menuItem(this, WindowMenu, "WindowArrangeItem", QStringLiteral("&Arrange Icons"),
                  QStringLiteral("Arrange window icons at bottom of main window"), true);
     WindowMinimizeItem =
-        menuItem(this, Window1, "WindowMinimizeItem", QStringLiteral("&Minimize All"),
+        menuItem(this, WindowMenu, "WindowMinimizeItem", QStringLiteral("&Minimize All"),
                  QStringLiteral("Minimize all windows"), true);
-    connect(Window1, &QMenu::aboutToShow, this, &TMainForm::listChildWindows);
+    connect(WindowMenu, &QMenu::aboutToShow, this, &FrameWindow::ListChildWindows);
 
-    Help1 = menu(MainMenu1, "Help1", QStringLiteral("&Help"), QStringLiteral("Help topics"));
+    HelpMenu = menu(MenuBar, "Help1", QStringLiteral("&Help"), QStringLiteral("Help topics"));
     HelpAboutItem =
-        menuItem(this, Help1, "HelpAboutItem", QStringLiteral("&About"), QString(), true);
+        menuItem(this, HelpMenu, "HelpAboutItem", QStringLiteral("&About"), QString(), true);
     HelpAboutQtItem =
-        menuItem(this, Help1, "HelpAboutQtItem", QStringLiteral("About &Qt"), QString(), true);
+        menuItem(this, HelpMenu, "HelpAboutQtItem", QStringLiteral("About &Qt"), QString(), true);
 
     // The platform's own keys, which Qt shows beside the captions.
     const std::pair<QAction *, QKeySequence::StandardKey> standardKeys[] = {
@@ -297,7 +298,7 @@ void TMainForm::createMenus()
     BindMenuClick(HelpAboutQtItem, [this] { HelpAboutQtItemClick(); });
 }
 
-void TMainForm::createSpeedPanel()
+void FrameWindow::CreateSpeedPanel()
 {
     SpeedPanel = new QToolBar(this);
     SpeedPanel->setObjectName(QStringLiteral("SpeedPanel"));
@@ -330,7 +331,7 @@ void TMainForm::createSpeedPanel()
     BindButtonClick(ExitBtn, [this] { FileExitItemClick(); });
 }
 
-void TMainForm::FormCreate()
+void FrameWindow::FormCreate()
 {
     mHints = new HintTracker([this](const QString &hint) { ShowHintInStatusBar(hint); }, this);
     // The active form changes when another window of the program becomes the active one, and
@@ -338,25 +339,26 @@ void TMainForm::FormCreate()
     // child also gets its Close keys taken, its undo state shown, its file looked at on the
     // disk (the game rewrites a character whenever a game is left) and its notice shown.
     mHooks << connect(qApp, &QGuiApplication::focusWindowChanged, this,
-                      &TMainForm::UpdateMenuItems);
+                      &FrameWindow::UpdateMenuItems);
     mHooks << connect(
         ClientArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *child) {
             UpdateMenuItems();
-            releaseChildCloseKeys();
+            ReleaseChildCloseKeys();
             UpdateUndoItems();
-            if (auto *character = child ? qobject_cast<TMDIChild *>(child->widget()) : nullptr)
+            if (auto *character =
+                    child ? qobject_cast<CharacterWindow *>(child->widget()) : nullptr)
                 NoticeDiskChanges(character);
             ShowFileNotice();
         });
     UpdateMenuItems();
-    listRecentFiles();
+    ListRecentFiles();
 
     // Undo and Redo follow the focused field's typing, and the item commands the focus.
     mHooks << connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         disconnect(mUndoFieldHook);
         if (auto *field = qobject_cast<QLineEdit *>(now))
             mUndoFieldHook =
-                connect(field, &QLineEdit::textChanged, this, &TMainForm::UpdateUndoItems);
+                connect(field, &QLineEdit::textChanged, this, &FrameWindow::UpdateUndoItems);
         UpdateUndoItems();
         UpdateEditItems();
     });
@@ -376,13 +378,13 @@ void TMainForm::FormCreate()
                       });
     // The item commands follow the clipboard.
     mHooks << connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-                      &TMainForm::UpdateEditItems);
+                      &FrameWindow::UpdateEditItems);
     // A field takes the undo keys for itself even with nothing of its own to undo; then they
     // are the commands'.
     qApp->installEventFilter(this);
 }
 
-void TMainForm::FormDestroy()
+void FrameWindow::FormDestroy()
 {
     // Nothing may update the commands or the status line of a frame that is going.
     for (const QMetaObject::Connection &hook : std::as_const(mHooks))
@@ -394,7 +396,7 @@ void TMainForm::FormDestroy()
     mHints = nullptr;
 }
 
-bool TMainForm::event(QEvent *event)
+bool FrameWindow::event(QEvent *event)
 {
     // A highlighted menu item reports its tip here.
     if (event->type() == QEvent::StatusTip && mHints) {
@@ -404,7 +406,7 @@ bool TMainForm::event(QEvent *event)
     return QMainWindow::event(event);
 }
 
-void TMainForm::ShowHintInStatusBar(const QString &hint)
+void FrameWindow::ShowHintInStatusBar(const QString &hint)
 {
     if (hint.isEmpty())
         ShowFileNotice();
@@ -412,15 +414,15 @@ void TMainForm::ShowHintInStatusBar(const QString &hint)
         StatusBar->showMessage(hint);
 }
 
-void TMainForm::ShowFileNotice()
+void FrameWindow::ShowFileNotice()
 {
     if (mHints && !mHints->CurrentHint().isEmpty())
         return;
-    const CharacterDocument *document = activeDocument();
+    const CharacterDocument *document = ActiveDocument();
     StatusBar->showMessage(document ? document->FileNotice() : QString());
 }
 
-void TMainForm::UpdateMenuItems()
+void FrameWindow::UpdateMenuItems()
 {
     const bool anyChild = !ClientArea->subWindowList().isEmpty();
     for (QAction *item : {FileCloseItem, FileSaveItem, FileSaveAsItem})
@@ -429,20 +431,20 @@ void TMainForm::UpdateMenuItems()
     UpdateEditItems();
     for (QAction *item : {WindowCascadeItem, WindowTileItem, WindowArrangeItem, WindowMinimizeItem})
         item->setEnabled(anyChild);
-    ToolsCheckItem->setEnabled(activeDocument() != nullptr);
+    ToolsCheckItem->setEnabled(ActiveDocument() != nullptr);
     UpdateFileItems();
 }
 
-void TMainForm::UpdateFileItems()
+void FrameWindow::UpdateFileItems()
 {
-    const CharacterDocument *document = activeDocument();
+    const CharacterDocument *document = ActiveDocument();
     const bool hasFile = document && !document->FileName().isEmpty();
     FileReloadItem->setEnabled(hasFile);
-    const TMDIChild *character = characterWindowOf(document);
+    const CharacterWindow *character = CharacterWindowOf(document);
     FileRestoreBackupItem->setEnabled(hasFile && character && character->HasBackups());
 }
 
-void TMainForm::NoticeDiskChanges(TMDIChild *only)
+void FrameWindow::NoticeDiskChanges(CharacterWindow *only)
 {
     if (mNoticing)
         return;
@@ -451,33 +453,33 @@ void TMainForm::NoticeDiskChanges(TMDIChild *only)
         only->NoticeDiskChange();
         return;
     }
-    QList<QPointer<TMDIChild>> characters;
+    QList<QPointer<CharacterWindow>> characters;
     for (const QMdiSubWindow *child : ClientArea->subWindowList()) {
-        if (auto *character = qobject_cast<TMDIChild *>(child->widget()))
+        if (auto *character = qobject_cast<CharacterWindow *>(child->widget()))
             characters.append(character);
     }
     // A question may close a window, or open one.
-    for (const QPointer<TMDIChild> &character : characters) {
+    for (const QPointer<CharacterWindow> &character : characters) {
         if (character)
             character->NoticeDiskChange();
     }
 }
 
-TMDIChild *TMainForm::CreateCharacterWindow(const QString &path)
+CharacterWindow *FrameWindow::CreateCharacterWindow(const QString &path)
 {
     // One window per file: a file already open brings its window to the front.
     for (QMdiSubWindow *frame : ClientArea->subWindowList()) {
-        auto *open = qobject_cast<TMDIChild *>(frame->widget());
+        auto *open = qobject_cast<CharacterWindow *>(frame->widget());
         if (!open || open->Document().FileName().isEmpty() ||
             !IsSameFile(open->Document().FileName(), path))
             continue;
         if (frame->isMinimized())
             frame->showNormal();
         ClientArea->setActiveSubWindow(frame);
-        noteRecentFile(open->Document().FileName());
+        NoteRecentFile(open->Document().FileName());
         return open;
     }
-    auto *child = new TMDIChild(ClientArea, path);
+    auto *child = new CharacterWindow(ClientArea, path);
     if (child->IsClosing())
         return nullptr;
     // The file the window holds: the game's own copy, when the user chose that one. Shown as
@@ -486,17 +488,17 @@ TMDIChild *TMainForm::CreateCharacterWindow(const QString &path)
     child->setWindowTitle(QDir::toNativeSeparators(file));
     // A file can open modified (one that ends early): the caption shows it from the start.
     child->ShowModified();
-    noteRecentFile(file);
+    NoteRecentFile(file);
     return child;
 }
 
-void TMainForm::OpenFiles(const QStringList &paths)
+void FrameWindow::OpenFiles(const QStringList &paths)
 {
     for (const QString &path : paths)
         CreateCharacterWindow(QFileInfo(path).absoluteFilePath());
 }
 
-void TMainForm::OpenHandedFiles(const QStringList &paths)
+void FrameWindow::OpenHandedFiles(const QStringList &paths)
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -505,48 +507,48 @@ void TMainForm::OpenHandedFiles(const QStringList &paths)
     OpenFiles(paths);
 }
 
-void TMainForm::FileNewItemClick()
+void FrameWindow::FileNewItemClick()
 {
-    new TMDIChild(ClientArea);
+    new CharacterWindow(ClientArea);
 }
 
-void TMainForm::FileOpenItemClick()
+void FrameWindow::FileOpenItemClick()
 {
-    OpenDialog.places = SaveFolderPlaces();
-    OpenDialog.startFolder = LoadLastFolder();
+    OpenCharacterDialog.places = SaveFolderPlaces();
+    OpenCharacterDialog.startFolder = LoadLastFolder();
     // The first open of a run with no folder remembered starts where the newest save is, or,
     // with no save found, in the user's own folder; later ones where the dialog was left.
-    if (OpenDialog.startFolder.isEmpty() && !mOpenedBefore) {
-        OpenDialog.startFolder = OpenDialog.places.isEmpty()
-                                     ? DialogStartFolder()
-                                     : OpenDialog.places.constFirst().folder;
+    if (OpenCharacterDialog.startFolder.isEmpty() && !mOpenedBefore) {
+        OpenCharacterDialog.startFolder = OpenCharacterDialog.places.isEmpty()
+                                              ? DialogStartFolder()
+                                              : OpenCharacterDialog.places.constFirst().folder;
     }
     mOpenedBefore = true;
-    if (const auto path = RunOpenDialog(this, OpenDialog)) {
+    if (const auto path = RunOpenDialog(this, OpenCharacterDialog)) {
         StoreLastFolder(QFileInfo(*path).absolutePath());
         CreateCharacterWindow(*path);
     }
 }
 
-void TMainForm::FileRecentItemClick(const QString &path)
+void FrameWindow::FileRecentItemClick(const QString &path)
 {
     // The failure has been shown; an entry that cannot be opened is of no more use.
     if (!CreateCharacterWindow(path))
-        storeRecentFiles(WithoutRecentFile(LoadRecentFiles(), path));
+        ReplaceRecentFiles(WithoutRecentFile(LoadRecentFiles(), path));
 }
 
-void TMainForm::FileRecentClearItemClick()
+void FrameWindow::FileRecentClearItemClick()
 {
-    storeRecentFiles({});
+    ReplaceRecentFiles({});
 }
 
-void TMainForm::FileCloseItemClick()
+void FrameWindow::FileCloseItemClick()
 {
     if (QMdiSubWindow *active = ClientArea->currentSubWindow())
         active->close();
 }
 
-CharacterDocumentView *TMainForm::activeView() const
+CharacterDocumentView *FrameWindow::ActiveView() const
 {
     // The current child window, not the active one: with the application in the background
     // there is no active child, yet the commands still act on the one that was.
@@ -554,65 +556,65 @@ CharacterDocumentView *TMainForm::activeView() const
     return active ? dynamic_cast<CharacterDocumentView *>(active->widget()) : nullptr;
 }
 
-CharacterDocument *TMainForm::activeDocument() const
+CharacterDocument *FrameWindow::ActiveDocument() const
 {
-    const CharacterDocumentView *view = activeView();
+    const CharacterDocumentView *view = ActiveView();
     return view ? view->ViewedDocument() : nullptr;
 }
 
-TMDIChild *TMainForm::characterWindowOf(const CharacterDocument *document) const
+CharacterWindow *FrameWindow::CharacterWindowOf(const CharacterDocument *document) const
 {
     if (!document)
         return nullptr;
     for (const QMdiSubWindow *child : ClientArea->subWindowList()) {
-        auto *character = qobject_cast<TMDIChild *>(child->widget());
+        auto *character = qobject_cast<CharacterWindow *>(child->widget());
         if (character && &character->Document() == document)
             return character;
     }
     return nullptr;
 }
 
-void TMainForm::FileSaveItemClick()
+void FrameWindow::FileSaveItemClick()
 {
     // A character that was never saved has no path yet: Save asks for one, as Save As does.
     // From an item editor, Save and Save As save the character it edits.
-    TMDIChild *character = characterWindowOf(activeDocument());
+    CharacterWindow *character = CharacterWindowOf(ActiveDocument());
     if (character && character->SaveOrAskForPath())
-        noteRecentFile(character->Document().FileName());
+        NoteRecentFile(character->Document().FileName());
 }
 
-void TMainForm::FileSaveAsItemClick()
+void FrameWindow::FileSaveAsItemClick()
 {
-    TMDIChild *character = characterWindowOf(activeDocument());
+    CharacterWindow *character = CharacterWindowOf(ActiveDocument());
     if (!character)
         return;
-    SaveDialog1.startFolder = DialogStartFolder();
-    const auto path = RunSaveDialog(this, SaveDialog1);
+    SaveCharacterDialog.startFolder = DialogStartFolder();
+    const auto path = RunSaveDialog(this, SaveCharacterDialog);
     if (!path)
         return;
     StoreLastFolder(QFileInfo(*path).absolutePath());
     if (character->SaveCharacterData(*path))
-        noteRecentFile(character->Document().FileName());
+        NoteRecentFile(character->Document().FileName());
 }
 
-void TMainForm::FileReloadItemClick()
+void FrameWindow::FileReloadItemClick()
 {
-    if (TMDIChild *character = characterWindowOf(activeDocument()))
+    if (CharacterWindow *character = CharacterWindowOf(ActiveDocument()))
         character->ReloadFromDisk();
 }
 
-void TMainForm::FileRestoreBackupItemClick()
+void FrameWindow::FileRestoreBackupItemClick()
 {
-    if (TMDIChild *character = characterWindowOf(activeDocument()))
+    if (CharacterWindow *character = CharacterWindowOf(ActiveDocument()))
         character->RestoreBackup();
 }
 
-void TMainForm::FileExitItemClick()
+void FrameWindow::FileExitItemClick()
 {
     close();
 }
 
-QLineEdit *TMainForm::focusedTextField() const
+QLineEdit *FrameWindow::FocusedTextField() const
 {
     // The current child window's own focus, which a menu or a tool button does not move.
     QMdiSubWindow *current = ClientArea->currentSubWindow();
@@ -622,12 +624,12 @@ QLineEdit *TMainForm::focusedTextField() const
     return field && field->isEnabled() ? field : nullptr;
 }
 
-void TMainForm::closeEvent(QCloseEvent *event)
+void FrameWindow::closeEvent(QCloseEvent *event)
 {
     // Every modified character window in turn, each brought to the front while it is asked
     // about. Discarded ones close with the frame, only once all have been answered.
     for (QMdiSubWindow *child : ClientArea->subWindowList()) {
-        auto *character = qobject_cast<TMDIChild *>(child->widget());
+        auto *character = qobject_cast<CharacterWindow *>(child->widget());
         if (!character || !character->IsModified())
             continue;
         ClientArea->setActiveSubWindow(child);
@@ -649,37 +651,37 @@ QLineEdit *focusedField()
 
 } // namespace
 
-void TMainForm::EditUndoItemClick()
+void FrameWindow::EditUndoItemClick()
 {
     if (QLineEdit *field = focusedField(); field && field->isUndoAvailable()) {
         field->undo();
         return;
     }
-    if (CharacterDocument *document = activeDocument())
+    if (CharacterDocument *document = ActiveDocument())
         document->Undo();
 }
 
-void TMainForm::EditRedoItemClick()
+void FrameWindow::EditRedoItemClick()
 {
     if (QLineEdit *field = focusedField(); field && field->isRedoAvailable()) {
         field->redo();
         return;
     }
-    if (CharacterDocument *document = activeDocument())
+    if (CharacterDocument *document = ActiveDocument())
         document->Redo();
 }
 
-void TMainForm::UpdateUndoItems()
+void FrameWindow::UpdateUndoItems()
 {
     const QLineEdit *field = focusedField();
-    const CharacterDocument *document = activeDocument();
+    const CharacterDocument *document = ActiveDocument();
     EditUndoItem->setEnabled((field && field->isUndoAvailable()) ||
                              (document && document->CanUndo()));
     EditRedoItem->setEnabled((field && field->isRedoAvailable()) ||
                              (document && document->CanRedo()));
 }
 
-bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+bool FrameWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *field = qobject_cast<QLineEdit *>(watched);
@@ -697,61 +699,61 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 
 // QLineEdit's own commands: a read-only field is only copied from, and a paste is held to
 // the length the field lets the user type.
-void TMainForm::CutItemClick()
+void FrameWindow::CutItemClick()
 {
-    if (TItemEditForm *editor = itemCommandTarget()) {
+    if (ItemEditorWindow *editor = ItemCommandTarget()) {
         editor->CutItemClick();
         return;
     }
-    if (QLineEdit *field = focusedTextField(); field && !field->isReadOnly())
+    if (QLineEdit *field = FocusedTextField(); field && !field->isReadOnly())
         field->cut();
 }
 
-void TMainForm::CopyItemClick()
+void FrameWindow::CopyItemClick()
 {
-    if (TItemEditForm *editor = itemCommandTarget()) {
+    if (ItemEditorWindow *editor = ItemCommandTarget()) {
         editor->CopyItemClick();
         return;
     }
-    if (QLineEdit *field = focusedTextField())
+    if (QLineEdit *field = FocusedTextField())
         field->copy();
 }
 
-void TMainForm::PasteItemClick()
+void FrameWindow::PasteItemClick()
 {
-    if (TItemEditForm *editor = itemCommandTarget()) {
+    if (ItemEditorWindow *editor = ItemCommandTarget()) {
         editor->PasteItemClick();
         return;
     }
-    if (QLineEdit *field = focusedTextField(); field && !field->isReadOnly())
+    if (QLineEdit *field = FocusedTextField(); field && !field->isReadOnly())
         field->paste();
 }
 
-void TMainForm::DeleteItemClick()
+void FrameWindow::DeleteItemClick()
 {
-    if (TItemEditForm *editor = itemCommandTarget()) {
+    if (ItemEditorWindow *editor = ItemCommandTarget()) {
         editor->DeleteItemClick();
         return;
     }
-    if (QLineEdit *field = focusedTextField(); field && !field->isReadOnly())
+    if (QLineEdit *field = FocusedTextField(); field && !field->isReadOnly())
         field->del();
 }
 
-TItemEditForm *TMainForm::itemCommandTarget() const
+ItemEditorWindow *FrameWindow::ItemCommandTarget() const
 {
-    if (focusedTextField())
+    if (FocusedTextField())
         return nullptr;
     QMdiSubWindow *current = ClientArea->currentSubWindow();
-    auto *editor = current ? qobject_cast<TItemEditForm *>(current->widget()) : nullptr;
+    auto *editor = current ? qobject_cast<ItemEditorWindow *>(current->widget()) : nullptr;
     return editor && editor->Model() ? editor : nullptr;
 }
 
-void TMainForm::UpdateEditItems()
+void FrameWindow::UpdateEditItems()
 {
     const bool anyChild = !ClientArea->subWindowList().isEmpty();
     bool cutOrCopy = anyChild;
     bool paste = anyChild;
-    if (const TItemEditForm *editor = itemCommandTarget()) {
+    if (const ItemEditorWindow *editor = ItemCommandTarget()) {
         cutOrCopy = editor->CanCutOrCopyItem();
         paste = editor->CanPasteItem();
     }
@@ -763,26 +765,26 @@ void TMainForm::UpdateEditItems()
     PasteBtn->setEnabled(paste);
 }
 
-void TMainForm::ToolsCheckItemClick()
+void FrameWindow::ToolsCheckItemClick()
 {
-    CharacterDocument *document = activeDocument();
+    CharacterDocument *document = ActiveDocument();
     if (!document)
         return;
     if (!mCheckDialog)
-        mCheckDialog = new TCharacterCheckDialog(this);
+        mCheckDialog = new CharacterCheckDialog(this);
     mCheckDialog->Check(document);
     mCheckDialog->show();
     mCheckDialog->raise();
     mCheckDialog->activateWindow();
 }
 
-void TMainForm::WindowCascadeItemClick()
+void FrameWindow::WindowCascadeItemClick()
 {
-    scrollClientAreaHome();
+    ScrollClientAreaHome();
     ClientArea->cascadeSubWindows();
 }
 
-void TMainForm::scrollClientAreaHome()
+void FrameWindow::ScrollClientAreaHome()
 {
     // Qt arranges the children in the part of the client area in view and keeps the scroll
     // position, which would leave room before the first of them: back to the top left first.
@@ -790,7 +792,7 @@ void TMainForm::scrollClientAreaHome()
     ClientArea->verticalScrollBar()->setValue(0);
 }
 
-void TMainForm::WindowTileItemClick()
+void FrameWindow::WindowTileItemClick()
 {
     // The frame's tile mode is horizontal: the child windows one under the other in their
     // order, each as wide as the client area and an equal share of its height above the row
@@ -801,9 +803,9 @@ void TMainForm::WindowTileItemClick()
         if (!child->isMinimized())
             tiled.append(child);
     }
-    scrollClientAreaHome();
+    ScrollClientAreaHome();
     const QRect area(QPoint(0, 0), ClientArea->maximumViewportSize());
-    const int height = arrangeIcons(area) - area.top();
+    const int height = ArrangeIcons(area) - area.top();
     const auto count = tiled.size();
     for (qsizetype i = 0; i < count; ++i) {
         QMdiSubWindow *child = tiled[i];
@@ -815,12 +817,12 @@ void TMainForm::WindowTileItemClick()
     }
 }
 
-void TMainForm::WindowArrangeItemClick()
+void FrameWindow::WindowArrangeItemClick()
 {
-    arrangeIcons(ClientArea->viewport()->rect());
+    ArrangeIcons(ClientArea->viewport()->rect());
 }
 
-int TMainForm::arrangeIcons(const QRect &area)
+int FrameWindow::ArrangeIcons(const QRect &area)
 {
     // Qt lines minimized child windows up along the bottom when they are minimized, but does
     // not gather ones that were moved away since: left to right in rows from the bottom up.
@@ -843,14 +845,14 @@ int TMainForm::arrangeIcons(const QRect &area)
     return bottom - rowHeight;
 }
 
-void TMainForm::WindowMinimizeItemClick()
+void FrameWindow::WindowMinimizeItemClick()
 {
     const QList<QMdiSubWindow *> children = ClientArea->subWindowList();
     for (auto child = children.crbegin(); child != children.crend(); ++child)
         (*child)->showMinimized();
 }
 
-QString TMainForm::windowMenuCaption(const QMdiSubWindow *child) const
+QString FrameWindow::WindowMenuCaption(const QMdiSubWindow *child) const
 {
     // The other views of a character (every item editor has the same caption) also name their
     // character in their entry, as the file name without the folder, or "JohnDoe" before it is
@@ -864,27 +866,27 @@ QString TMainForm::windowMenuCaption(const QMdiSubWindow *child) const
     }
     const auto *view = dynamic_cast<const CharacterDocumentView *>(child->widget());
     const CharacterDocument *document = view ? view->ViewedDocument() : nullptr;
-    if (!document || characterWindowOf(document) == child->widget())
+    if (!document || CharacterWindowOf(document) == child->widget())
         return caption;
     return caption + QStringLiteral(" \u2014 ") + CharacterNameOf(*document);
 }
 
-void TMainForm::listChildWindows()
+void FrameWindow::ListChildWindows()
 {
     qDeleteAll(mChildWindowItems);
     mChildWindowItems.clear();
     const QList<QMdiSubWindow *> children = ClientArea->subWindowList();
     if (children.isEmpty())
         return;
-    mChildWindowItems.append(Window1->addSeparator());
+    mChildWindowItems.append(WindowMenu->addSeparator());
     QMdiSubWindow *current = ClientArea->currentSubWindow();
     for (qsizetype i = 0; i < children.size(); ++i) {
         QMdiSubWindow *child = children[i];
-        QString caption = windowMenuCaption(child);
+        QString caption = WindowMenuCaption(child);
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         const QString number =
             i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);
-        QAction *item = Window1->addAction(number + caption);
+        QAction *item = WindowMenu->addAction(number + caption);
         item->setCheckable(true);
         item->setChecked(child == current);
         connect(item, &QAction::triggered, this, [this, child = QPointer<QMdiSubWindow>(child)] {
@@ -898,32 +900,32 @@ void TMainForm::listChildWindows()
     }
 }
 
-void TMainForm::HelpAboutItemClick()
+void FrameWindow::HelpAboutItemClick()
 {
     ShowAbout(this, aboutText(), QStringLiteral("About Quillmark"));
 }
 
-void TMainForm::HelpAboutQtItemClick()
+void FrameWindow::HelpAboutQtItemClick()
 {
     ShowAboutQt(this);
 }
 
-void TMainForm::dragEnterEvent(QDragEnterEvent *event)
+void FrameWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     FormDragOver(event);
 }
 
-void TMainForm::dragMoveEvent(QDragMoveEvent *event)
+void FrameWindow::dragMoveEvent(QDragMoveEvent *event)
 {
     FormDragOver(event);
 }
 
-void TMainForm::dropEvent(QDropEvent *event)
+void FrameWindow::dropEvent(QDropEvent *event)
 {
     FormDragDrop(event);
 }
 
-void TMainForm::FormDragOver(QDragMoveEvent *event)
+void FrameWindow::FormDragOver(QDragMoveEvent *event)
 {
     // Only ever a copy: a file manager deletes the source of a move it was told succeeded.
     if (droppedFiles(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
@@ -934,7 +936,7 @@ void TMainForm::FormDragOver(QDragMoveEvent *event)
     event->accept();
 }
 
-void TMainForm::FormDragDrop(QDropEvent *event)
+void FrameWindow::FormDragDrop(QDropEvent *event)
 {
     const QStringList files = droppedFiles(event->mimeData());
     if (files.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
@@ -949,7 +951,7 @@ void TMainForm::FormDragDrop(QDropEvent *event)
                        [this, files] { RunGuarded([this, &files] { OpenFiles(files); }); });
 }
 
-void TMainForm::releaseChildCloseKeys()
+void FrameWindow::ReleaseChildCloseKeys()
 {
     // Qt gives each child window's own Close the platform's Close keys, which File > Close has;
     // two commands on one key would leave Qt to run neither. File > Close does the same.
@@ -962,7 +964,7 @@ void TMainForm::releaseChildCloseKeys()
     }
 }
 
-void TMainForm::noteRecentFile(const QString &path)
+void FrameWindow::NoteRecentFile(const QString &path)
 {
     const QStringList files = WithRecentFile(LoadRecentFiles(), path);
     StoreRecentFilesSoon(files);
@@ -971,13 +973,13 @@ void TMainForm::noteRecentFile(const QString &path)
 
 // The menu's entries are made when it opens; here only whether there is anything to open.
 // (Rebuilding them at once would delete the entry whose click is being handled.)
-void TMainForm::storeRecentFiles(const QStringList &files)
+void FrameWindow::ReplaceRecentFiles(const QStringList &files)
 {
     StoreRecentFiles(files);
     FileRecentMenu->menuAction()->setEnabled(!files.isEmpty());
 }
 
-void TMainForm::listRecentFiles()
+void FrameWindow::ListRecentFiles()
 {
     FileRecentMenu->clear();
     const QStringList files = LoadRecentFiles();

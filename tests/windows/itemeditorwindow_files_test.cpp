@@ -19,7 +19,7 @@
 
 using namespace itemeditortest;
 
-class ItemEditFilesTest : public QObject, private ItemEditFixture {
+class ItemEditorWindowFilesTest : public QObject, private ItemEditFixture {
     Q_OBJECT
 
 private slots:
@@ -39,26 +39,26 @@ private slots:
     void itemChangesAreSavedWithTheCharacter();
 };
 
-void ItemEditFilesTest::init()
+void ItemEditorWindowFilesTest::init()
 {
     StartFrame({1100, 800});
 }
 
-void ItemEditFilesTest::cleanup()
+void ItemEditorWindowFilesTest::cleanup()
 {
     FinishWindows();
 }
 
-void ItemEditFilesTest::exportWritesTheItemFile()
+void ItemEditorWindowFilesTest::exportWritesTheItemFile()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     DiabloItem *item = character->Document().Data().Items[StashItem];
     clickCell(editor->StashGrid, 5, 3);
     const QString target = mSandbox->Path(QStringLiteral("plain.item"));
     dialogs().SaveAnswers.push_back(target);
     QTest::mouseClick(editor->SaveButton, Qt::LeftButton);
-    QCOMPARE(dialogs().SaveRequests, QList<FileDialogSpec>{editor->SaveDialog1});
+    QCOMPARE(dialogs().SaveRequests, QList<FileDialogSpec>{editor->SaveItemDialog});
     QVERIFY(dialogs().Messages.isEmpty());
     const QByteArray bytes = ReadBytes(target);
     QCOMPARE(bytes.size(), 39);
@@ -80,10 +80,10 @@ void ItemEditFilesTest::exportWritesTheItemFile()
     QCOMPARE(ReadBytes(target), kept);
 }
 
-void ItemEditFilesTest::exportOfAGemmedItemWarnsFirst()
+void ItemEditorWindowFilesTest::exportOfAGemmedItemWarnsFirst()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     QTest::mouseClick(editor->ChestShape, Qt::LeftButton);
     const QString target = mSandbox->Path(QStringLiteral("gemmed.item"));
     dialogs().SaveAnswers.push_back(target);
@@ -101,9 +101,9 @@ void ItemEditFilesTest::exportOfAGemmedItemWarnsFirst()
     QCOMPARE(std::uint8_t(ReadBytes(target)[6]) & 0x60, 0x40);
 }
 
-void ItemEditFilesTest::exportFailuresKeepTheOldFile()
+void ItemEditorWindowFilesTest::exportFailuresKeepTheOldFile()
 {
-    TItemEditForm *editor = openSample();
+    ItemEditorWindow *editor = openSample();
     clickCell(editor->StashGrid, 5, 3);
     const QString target = mSandbox->Path(QStringLiteral("old.item"));
     QVERIFY(WriteBytes(target, "old item file"));
@@ -125,10 +125,10 @@ void ItemEditFilesTest::exportFailuresKeepTheOldFile()
                                      QDir::toNativeSeparators(missing)));
 }
 
-void ItemEditFilesTest::exportThenLoadIntoTheSameCell()
+void ItemEditorWindowFilesTest::exportThenLoadIntoTheSameCell()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     DiabloItem *item = character->Document().Data().Items[InventoryItem];
     item->SetRows(2);
     item->SetColumns(1);
@@ -141,7 +141,7 @@ void ItemEditFilesTest::exportThenLoadIntoTheSameCell()
 
     dialogs().OpenAnswers.push_back(file);
     QTest::mouseClick(editor->LoadButton, Qt::LeftButton);
-    QCOMPARE(dialogs().OpenRequests, QList<FileDialogSpec>{editor->OpenDialog1});
+    QCOMPARE(dialogs().OpenRequests, QList<FileDialogSpec>{editor->OpenItemDialog});
     QVERIFY(dialogs().Messages.isEmpty());
     auto &items = character->Document().Data().Items;
     QCOMPARE(character->Document().Data().ItemCount, std::uint16_t(SampleCount));
@@ -159,10 +159,10 @@ void ItemEditFilesTest::exportThenLoadIntoTheSameCell()
     QCOMPARE(cellCentre(editor->InventoryGrid, 2, 1), Yellow);
 }
 
-void ItemEditFilesTest::loadIntoEmptyCellAndSlot()
+void ItemEditorWindowFilesTest::loadIntoEmptyCellAndSlot()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     // An item from the inventory, saved from slot 7 of another character.
     auto ring = placedItem(slot(7), 40);
     ring->RawBytes[6] |= 0x60;
@@ -186,20 +186,20 @@ void ItemEditFilesTest::loadIntoEmptyCellAndSlot()
     QCOMPARE(character->Document().Data().ItemCount, std::uint16_t(SampleCount + 2));
     QCOMPARE(items.back()->EquipSlot(), 9u);
     QCOMPARE(items.back()->DecodeLocation(), slot(9));
-    QCOMPARE(editor->FeetShape->brushColor(), Yellow);
-    QCOMPARE(editor->FeetShape->penWidth(), 5);
+    QCOMPARE(editor->FeetShape->BrushColor(), Yellow);
+    QCOMPARE(editor->FeetShape->PenWidth(), 5);
 
     // Opening the editor again shows them where they were put.
     CloseChildWindow(editor);
-    TItemEditForm *again = openEditor(character);
+    ItemEditorWindow *again = openEditor(character);
     QCOMPARE(again->Model()->CellItem(ItemLocation::Belt, 3, 2), items[SampleCount]);
     QCOMPARE(again->Model()->EquippedItem(9), items[SampleCount + 1]);
 }
 
-void ItemEditFilesTest::loadBeforeAnySelection()
+void ItemEditorWindowFilesTest::loadBeforeAnySelection()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     auto stashed = placedItem(cell(ItemLocation::Stash, 1, 1), 50);
     const QString file = writeItemFile(QStringLiteral("stashed.item"), *stashed);
     dialogs().OpenAnswers.push_back(file);
@@ -210,14 +210,14 @@ void ItemEditFilesTest::loadBeforeAnySelection()
     QCOMPARE(editor->RawDataLabel->text(), QString());
     QCOMPARE(cellCentre(editor->StashGrid, 1, 1), Silver);
     CloseChildWindow(editor);
-    TItemEditForm *again = openEditor(character);
+    ItemEditorWindow *again = openEditor(character);
     QCOMPARE(cellCentre(again->StashGrid, 1, 1), Navy);
 }
 
-void ItemEditFilesTest::loadFailuresChangeNothing()
+void ItemEditorWindowFilesTest::loadFailuresChangeNothing()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     clickCell(editor->StashGrid, 5, 3);
     DiabloItem *selected = editor->SelectedItem();
     // Cancelled.
@@ -252,10 +252,10 @@ void ItemEditFilesTest::loadFailuresChangeNothing()
     QCOMPARE(editor->SelectedItem(), selected);
 }
 
-void ItemEditFilesTest::shortItemFilesLoadOnlyWithAWholeRecord()
+void ItemEditorWindowFilesTest::shortItemFilesLoadOnlyWithAWholeRecord()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     const QByteArray full = ItemFileBytes(*placedItem(slot(2), 60));
     // The file opened, so the box says what it lacks.
     const RecordedMessage failed{QStringLiteral("Error opening file"),
@@ -297,10 +297,10 @@ void ItemEditFilesTest::shortItemFilesLoadOnlyWithAWholeRecord()
     QVERIFY(dialogs().Messages.isEmpty());
 }
 
-void ItemEditFilesTest::removeTwiceRemovesOneItem()
+void ItemEditorWindowFilesTest::removeTwiceRemovesOneItem()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     DiabloItem *ring = character->Document().Data().Items[RingItem];
     QTest::mouseClick(editor->RingShape2, Qt::LeftButton);
     QCOMPARE(editor->SelectedItem(), ring);
@@ -313,16 +313,16 @@ void ItemEditFilesTest::removeTwiceRemovesOneItem()
     QCOMPARE(editor->SelectedItem(), nullptr);
     QVERIFY(!editor->RemoveButton->isEnabled());
     QVERIFY(editor->LoadButton->isEnabled());
-    QCOMPARE(editor->RingShape2->brushColor(), Grey);
+    QCOMPARE(editor->RingShape2->BrushColor(), Grey);
     QVERIFY(dialogs().Messages.isEmpty());
     // The count label still shows the count read with the file.
     QCOMPARE(character->ItemCountCaption->text(), QStringLiteral("Number of items: 11"));
 }
 
-void ItemEditFilesTest::gemmedItemsAreRefused()
+void ItemEditorWindowFilesTest::gemmedItemsAreRefused()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     QTest::mouseClick(editor->ChestShape, Qt::LeftButton);
     editor->RemoveButton->click();
     QCOMPARE(dialogs().Messages, QList<RecordedMessage>{GemmedRefusal});
@@ -335,11 +335,11 @@ void ItemEditFilesTest::gemmedItemsAreRefused()
     QCOMPARE(editor->SelectedItem(), character->Document().Data().Items[GemmedChest]);
 }
 
-void ItemEditFilesTest::itemChangesAreSavedWithTheCharacter()
+void ItemEditorWindowFilesTest::itemChangesAreSavedWithTheCharacter()
 {
     QString file;
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(&file, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(&file, &character);
     const QByteArray original = ReadBytes(file);
     const auto record = [&](int index) {
         return original.mid(FirstItemOffset + index * ItemRecordSize, ItemRecordSize);
@@ -374,5 +374,5 @@ void ItemEditFilesTest::itemChangesAreSavedWithTheCharacter()
     QCOMPARE(ReadBytes(file), expected);
 }
 
-QUILLMARK_TEST_MAIN(ItemEditFilesTest)
-#include "itemedit_files_test.moc"
+QUILLMARK_TEST_MAIN(ItemEditorWindowFilesTest)
+#include "itemeditorwindow_files_test.moc"

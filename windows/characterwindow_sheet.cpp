@@ -3,7 +3,7 @@
 // and the skill levels. Each handler reads its control, runs one model operation and shows
 // what was stored.
 
-#include "ChildWin.h"
+#include "characterwindow.h"
 
 #include "bindings.h"
 #include "controls.h"
@@ -38,7 +38,7 @@ constexpr int ListHeight = 22;
 enum class Control {
     Name,       // the name field: stores every change as it is typed
     Value,      // a numeric field that commits its value on exit
-    PanelValue, // a field of the attribute panel: any exit commits all ten (statsUpdated)
+    PanelValue, // a field of the attribute panel: any exit commits all ten (CommitStatsPanel)
     SkillLevel, // the level of the skill selected in the skill list, committed on exit
     List,       // a drop-down list the user picks from
 };
@@ -57,9 +57,9 @@ struct SheetRow {
     const char *label;
     const char *labelName;
     int labelLeft, labelWidth;
-    QLineEdit *TMDIChild::*edit;
-    QComboBox *TMDIChild::*list;
-    void (TMDIChild::*handler)();
+    QLineEdit *CharacterWindow::*edit;
+    QComboBox *CharacterWindow::*list;
+    void (CharacterWindow::*handler)();
     QStringList (*items)();
 };
 
@@ -73,7 +73,7 @@ QStringList skillPositions()
 }
 
 using C = Control;
-using T = TMDIChild;
+using T = CharacterWindow;
 using V = SheetValue;
 
 // clang-format off
@@ -83,19 +83,19 @@ constexpr SheetRow SheetRows[] = {
     {"CharSelectLevelEdit", C::Value,      V::CharSelectLevel, 202, 34,  44,  3,  "Level shown on char select screen:", nullptr,            4,   196, &T::CharSelectLevelEdit, nullptr,                &T::CharSelectLevelEditChange, nullptr},
     {"DifficultyComboBox",  C::List,       {},                 102, 60,  86,  0,  "Difficulty allowed:",                nullptr,            3,   98,  nullptr,                 &T::DifficultyComboBox, &T::DifficultyComboBoxChange,  DifficultyNames},
     {"ExperienceEdit",      C::Value,      V::Experience,      256, 60,  78,  0,  "Experience:",                        nullptr,            190, 65,  &T::ExperienceEdit,      nullptr,                &T::ExperienceEditExit,        nullptr},
-    {"ClassComboBox",       C::List,       {},                 102, 86,  86,  0,  "Class:",                             nullptr,            3,   98,  nullptr,                 &T::ClassComboBox,      &T::UpdateSkillComboBox,       ClassNames},
+    {"ClassComboBox",       C::List,       {},                 102, 86,  86,  0,  "Class:",                             nullptr,            3,   98,  nullptr,                 &T::ClassComboBox,      &T::ClassComboBoxChange,       ClassNames},
     {"StatPointsEdit",      C::Value,      V::StatPoints,      118, 112, 70,  15, "Available Stat Points",              nullptr,            4,   113, &T::StatPointsEdit,      nullptr,                &T::StatPointsEditExit,        nullptr},
-    {"StrengthEdit",        C::PanelValue, V::Strength,        64,  6,   90,  10, "Strength:",                          nullptr,            6,   56,  &T::StrengthEdit,        nullptr,                &T::statsUpdated,              nullptr},
-    {"EnergyEdit",          C::PanelValue, V::Energy,          64,  30,  90,  10, "Energy:",                            nullptr,            6,   56,  &T::EnergyEdit,          nullptr,                &T::statsUpdated,              nullptr},
-    {"DexterityEdit",       C::PanelValue, V::Dexterity,       64,  54,  90,  10, "Dexterity:",                         nullptr,            6,   56,  &T::DexterityEdit,       nullptr,                &T::statsUpdated,              nullptr},
-    {"VitalityEdit",        C::PanelValue, V::Vitality,        64,  78,  90,  10, "Vitality:",                          nullptr,            6,   56,  &T::VitalityEdit,        nullptr,                &T::statsUpdated,              nullptr},
-    {"LifeEdit",            C::PanelValue, V::Life,            220, 6,   90,  10, "Life:",                              nullptr,            162, 56,  &T::LifeEdit,            nullptr,                &T::statsUpdated,              nullptr},
-    {"MaxLifeEdit",         C::PanelValue, V::MaxLife,         220, 30,  90,  10, "MaxLife:",                           nullptr,            162, 56,  &T::MaxLifeEdit,         nullptr,                &T::statsUpdated,              nullptr},
-    {"ManaEdit",            C::PanelValue, V::Mana,            220, 54,  90,  10, "Mana:",                              nullptr,            162, 56,  &T::ManaEdit,            nullptr,                &T::statsUpdated,              nullptr},
-    {"MaxManaEdit",         C::PanelValue, V::MaxMana,         220, 78,  90,  10, "MaxMana:",                           nullptr,            162, 56,  &T::MaxManaEdit,         nullptr,                &T::statsUpdated,              nullptr},
-    {"StaminaEdit",         C::PanelValue, V::Stamina,         64,  102, 60,  10, "Stamina:",                           nullptr,            6,   56,  &T::StaminaEdit,         nullptr,                &T::statsUpdated,              nullptr},
+    {"StrengthEdit",        C::PanelValue, V::Strength,        64,  6,   90,  10, "Strength:",                          nullptr,            6,   56,  &T::StrengthEdit,        nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"EnergyEdit",          C::PanelValue, V::Energy,          64,  30,  90,  10, "Energy:",                            nullptr,            6,   56,  &T::EnergyEdit,          nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"DexterityEdit",       C::PanelValue, V::Dexterity,       64,  54,  90,  10, "Dexterity:",                         nullptr,            6,   56,  &T::DexterityEdit,       nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"VitalityEdit",        C::PanelValue, V::Vitality,        64,  78,  90,  10, "Vitality:",                          nullptr,            6,   56,  &T::VitalityEdit,        nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"LifeEdit",            C::PanelValue, V::Life,            220, 6,   90,  10, "Life:",                              nullptr,            162, 56,  &T::LifeEdit,            nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"MaxLifeEdit",         C::PanelValue, V::MaxLife,         220, 30,  90,  10, "MaxLife:",                           nullptr,            162, 56,  &T::MaxLifeEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"ManaEdit",            C::PanelValue, V::Mana,            220, 54,  90,  10, "Mana:",                              nullptr,            162, 56,  &T::ManaEdit,            nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"MaxManaEdit",         C::PanelValue, V::MaxMana,         220, 78,  90,  10, "MaxMana:",                           nullptr,            162, 56,  &T::MaxManaEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"StaminaEdit",         C::PanelValue, V::Stamina,         64,  102, 60,  10, "Stamina:",                           nullptr,            6,   56,  &T::StaminaEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
     // Only a "/" stands beside it; it is named like its neighbours "MaxLife" and "MaxMana".
-    {"MaxStaminaEdit",      C::PanelValue, V::MaxStamina,      138, 102, 60,  10, "MaxStamina",                         nullptr,            0,   0,   &T::MaxStaminaEdit,      nullptr,                &T::statsUpdated,              nullptr},
+    {"MaxStaminaEdit",      C::PanelValue, V::MaxStamina,      138, 102, 60,  10, "MaxStamina",                         nullptr,            0,   0,   &T::MaxStaminaEdit,      nullptr,                &T::CommitStatsPanel,              nullptr},
     {"GoldPersonEdit",      C::Value,      V::Gold,            93,  274, 74,  0,  "Gold on person:",                    nullptr,            4,   88,  &T::GoldPersonEdit,      nullptr,                &T::GoldPersonEditExit,        nullptr},
     {"GoldStashEdit",       C::Value,      V::StashGold,       252, 274, 82,  0,  "Gold in stash:",                     nullptr,            174, 76,  &T::GoldStashEdit,       nullptr,                &T::GoldStashEditExit,         nullptr},
     {"SkillPointsEdit",     C::Value,      V::SkillPoints,     124, 300, 70,  15, "Available Skill Points:",            nullptr,            4,   118, &T::SkillPointsEdit,     nullptr,                &T::SkillPointsEditExit,       nullptr},
@@ -163,18 +163,18 @@ void ShowCommittedText(QLineEdit *field, const QString &shown)
 
 } // namespace
 
-QList<QWidget *> TMDIChild::CreateSheetControls()
+QList<QWidget *> CharacterWindow::CreateSheetControls()
 {
     // The attributes and the life, mana and stamina pairs sit on a sunken panel.
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setGeometry(4, 138, 330, 130);
+    StatsPanel = new QFrame(this);
+    StatsPanel->setObjectName(QStringLiteral("Panel1"));
+    StatsPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatsPanel->setGeometry(4, 138, 330, 130);
 
     QList<QWidget *> tabOrder;
     for (const SheetRow &row : SheetRows) {
         QWidget *parent =
-            row.control == Control::PanelValue ? Panel1 : static_cast<QWidget *>(this);
+            row.control == Control::PanelValue ? StatsPanel : static_cast<QWidget *>(this);
         const QString name = QString::fromLatin1(row.name);
         QWidget *control = nullptr;
         int height = FieldHeight;
@@ -207,7 +207,7 @@ QList<QWidget *> TMDIChild::CreateSheetControls()
         {190, 85, 145, 50});
     ExperienceNoteLabel->setWordWrap(true);
     ExperienceNoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto *slash = AddLabel(Panel1, QStringLiteral("StaminaSlashLabel"), QStringLiteral("/"),
+    auto *slash = AddLabel(StatsPanel, QStringLiteral("StaminaSlashLabel"), QStringLiteral("/"),
                            {126, 102, 10, FieldHeight});
     slash->setAlignment(Qt::AlignCenter);
 
@@ -241,7 +241,7 @@ QList<QWidget *> TMDIChild::CreateSheetControls()
     return tabOrder;
 }
 
-void TMDIChild::ShowCharacterIdentity()
+void CharacterWindow::ShowCharacterIdentity()
 {
     ShowCharName();
     DifficultyComboBox->setCurrentIndex(AllowedDifficultyIndex(Data()));
@@ -252,26 +252,26 @@ void TMDIChild::ShowCharacterIdentity()
     CharSelectLevelEdit->setText(ShownText(Data(), SheetValue::CharSelectLevel));
 }
 
-void TMDIChild::ShowCharacterValues()
+void CharacterWindow::ShowCharacterValues()
 {
     for (const SheetRow &row : SheetRows) {
         if (row.value && *row.value != SheetValue::CharSelectLevel)
-            sheetField(*row.value)->setText(ShownText(Data(), *row.value));
+            SheetField(*row.value)->setText(ShownText(Data(), *row.value));
     }
 }
 
-QLineEdit *TMDIChild::sheetField(SheetValue value) const
+QLineEdit *CharacterWindow::SheetField(SheetValue value) const
 {
     const SheetRow *row = rowOf(value);
     return row ? findChild<QLineEdit *>(QString::fromLatin1(row->name)) : nullptr;
 }
 
-void TMDIChild::ShowCharName()
+void CharacterWindow::ShowCharName()
 {
     CharNameEdit->setText(CharName(Data()));
 }
 
-void TMDIChild::CommitSheetField(QLineEdit *field, SheetValue value)
+void CharacterWindow::CommitSheetField(QLineEdit *field, SheetValue value)
 {
     const CommitResult result = CommitValue(Data(), value, field->text());
     if (!result.ok())
@@ -281,77 +281,77 @@ void TMDIChild::CommitSheetField(QLineEdit *field, SheetValue value)
     ShowCommittedText(field, result.shown);
 }
 
-void TMDIChild::RefillSkillList()
+void CharacterWindow::RefillSkillList()
 {
     const QStringList names = ClassSkillNames(CharClass(Data()));
     for (int i = 0; i < names.size() && i < SkillComboBox->count(); ++i)
         SkillComboBox->setItemText(i, names[i]);
 }
 
-void TMDIChild::CharNameEditChange()
+void CharacterWindow::CharNameEditChange()
 {
     SetCharName(Data(), CharNameEdit->text());
 }
 
-void TMDIChild::DifficultyComboBoxChange()
+void CharacterWindow::DifficultyComboBoxChange()
 {
     SetAllowedDifficulty(Data(), DifficultyComboBox->currentIndex());
 }
 
-void TMDIChild::CharSelectLevelEditChange()
+void CharacterWindow::CharSelectLevelEditChange()
 {
     CommitSheetField(CharSelectLevelEdit, SheetValue::CharSelectLevel);
 }
 
-void TMDIChild::LevelEditExit()
+void CharacterWindow::LevelEditExit()
 {
     CommitSheetField(LevelEdit, SheetValue::CharLevel);
 }
 
-void TMDIChild::ExperienceEditExit()
+void CharacterWindow::ExperienceEditExit()
 {
     CommitSheetField(ExperienceEdit, SheetValue::Experience);
 }
 
-void TMDIChild::StatPointsEditExit()
+void CharacterWindow::StatPointsEditExit()
 {
     CommitSheetField(StatPointsEdit, SheetValue::StatPoints);
 }
 
-void TMDIChild::SkillPointsEditExit()
+void CharacterWindow::SkillPointsEditExit()
 {
     CommitSheetField(SkillPointsEdit, SheetValue::SkillPoints);
 }
 
-void TMDIChild::GoldPersonEditExit()
+void CharacterWindow::GoldPersonEditExit()
 {
     CommitSheetField(GoldPersonEdit, SheetValue::Gold);
 }
 
-void TMDIChild::GoldStashEditExit()
+void CharacterWindow::GoldStashEditExit()
 {
     CommitSheetField(GoldStashEdit, SheetValue::StashGold);
 }
 
-void TMDIChild::statsUpdated()
+void CharacterWindow::CommitStatsPanel()
 {
     // The first rejected text ends the run; the values before it stay committed.
     for (const SheetValue value : StatsCommitOrder)
-        CommitSheetField(sheetField(value), value);
+        CommitSheetField(SheetField(value), value);
 }
 
-void TMDIChild::UpdateSkillComboBox()
+void CharacterWindow::ClassComboBoxChange()
 {
     SetCharClass(Data(), ClassComboBox->currentIndex());
     RefillSkillList();
 }
 
-void TMDIChild::UpdateSkillEdit()
+void CharacterWindow::UpdateSkillEdit()
 {
     SkillEdit->setText(SkillLevelText(Data(), SkillComboBox->currentIndex()));
 }
 
-void TMDIChild::SkillEditExit()
+void CharacterWindow::SkillEditExit()
 {
     const int index = SkillComboBox->currentIndex();
     if (index < 0)
@@ -362,7 +362,7 @@ void TMDIChild::SkillEditExit()
     ShowCommittedText(SkillEdit, result.shown);
 }
 
-QList<QWidget *> TMDIChild::CreateRuleControls()
+QList<QWidget *> CharacterWindow::CreateRuleControls()
 {
     HardcoreCheckBox = AddCheckBox(this, QStringLiteral("HardcoreCheckBox"),
                                    QStringLiteral("Hardcore"), {8, 414, 90, 17});
@@ -390,7 +390,7 @@ QList<QWidget *> TMDIChild::CreateRuleControls()
     return {HardcoreCheckBox, DiedCheckBox, ExperienceMatchButton};
 }
 
-void TMDIChild::ShowRuleChecks()
+void CharacterWindow::ShowRuleChecks()
 {
     const CharacterData &character = Data();
     const QString experience = ExperienceCheckText(character);
@@ -404,17 +404,17 @@ void TMDIChild::ShowRuleChecks()
     DiedCheckBox->setChecked(HasStatus(character, Status::Died));
 }
 
-void TMDIChild::ExperienceMatchButtonClick()
+void CharacterWindow::ExperienceMatchButtonClick()
 {
     mDocument->Change([](CharacterData &character) { return MatchExperienceToLevel(character); });
 }
 
-void TMDIChild::HardcoreCheckBoxClick()
+void CharacterWindow::HardcoreCheckBoxClick()
 {
     SetStatus(Data(), Status::Hardcore, HardcoreCheckBox->isChecked());
 }
 
-void TMDIChild::DiedCheckBoxClick()
+void CharacterWindow::DiedCheckBoxClick()
 {
     SetStatus(Data(), Status::Died, DiedCheckBox->isChecked());
 }

@@ -1,4 +1,4 @@
-#include "charactercheck.h"
+#include "charactercheckdialog.h"
 
 #include "bindings.h"
 
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-TCharacterCheckDialog::TCharacterCheckDialog(QWidget *parent) : QDialog(parent)
+CharacterCheckDialog::CharacterCheckDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CharacterCheckDialog"));
     setWindowTitle(QStringLiteral("Character check"));
@@ -37,24 +37,24 @@ TCharacterCheckDialog::TCharacterCheckDialog(QWidget *parent) : QDialog(parent)
     resize(560, 260);
 
     connect(CheckList, &QListWidget::currentRowChanged, this,
-            &TCharacterCheckDialog::CheckListChange);
+            &CharacterCheckDialog::CheckListChange);
     BindButtonClick(FixButton, [this] { FixButtonClick(); });
     BindButtonClick(FixAllButton, [this] { FixAllButtonClick(); });
     BindButtonClick(CloseButton, [this] { close(); });
 }
 
-void TCharacterCheckDialog::Check(CharacterDocument *document)
+void CharacterCheckDialog::Check(CharacterDocument *document)
 {
     View(document);
-    listFindings();
+    ListFindings();
 }
 
-void TCharacterCheckDialog::DocumentChanged(DocumentChange change)
+void CharacterCheckDialog::DocumentChanged(DocumentChange change)
 {
     switch (change) {
     case DocumentChange::State:
     case DocumentChange::Restored:
-        listFindings();
+        ListFindings();
         break;
     case DocumentChange::Closing:
         // Its character is gone: nothing is left to check.
@@ -66,7 +66,7 @@ void TCharacterCheckDialog::DocumentChanged(DocumentChange change)
     }
 }
 
-void TCharacterCheckDialog::listFindings()
+void CharacterCheckDialog::ListFindings()
 {
     const CharacterDocument *document = ViewedDocument();
     const int row = CheckList->currentRow();
@@ -82,14 +82,14 @@ void TCharacterCheckDialog::listFindings()
     CheckListChange();
 }
 
-void TCharacterCheckDialog::CheckListChange()
+void CharacterCheckDialog::CheckListChange()
 {
     const int row = CheckList->currentRow();
     FixButton->setEnabled(row >= 0 && row < int(mFindings.size()) &&
                           mFindings[std::size_t(row)].fixable);
 }
 
-void TCharacterCheckDialog::FixButtonClick()
+void CharacterCheckDialog::FixButtonClick()
 {
     CharacterDocument *document = ViewedDocument();
     const int row = CheckList->currentRow();
@@ -99,7 +99,7 @@ void TCharacterCheckDialog::FixButtonClick()
     document->Change([kind](CharacterData &character) { return FixFinding(character, kind); });
 }
 
-void TCharacterCheckDialog::FixAllButtonClick()
+void CharacterCheckDialog::FixAllButtonClick()
 {
     CharacterDocument *document = ViewedDocument();
     if (!document)

@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <system_error>
 
-class MainFormSaveTest : public QObject, private WindowFixture {
+class FrameWindowSaveTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -42,22 +42,22 @@ private:
     QString saveWith(const QString &command, const QString &file);
 };
 
-void MainFormSaveTest::init()
+void FrameWindowSaveTest::init()
 {
     StartFrame();
 }
 
-void MainFormSaveTest::cleanup()
+void FrameWindowSaveTest::cleanup()
 {
     FinishWindows();
 }
 
-void MainFormSaveTest::saveWritesTheCurrentWindow()
+void FrameWindowSaveTest::saveWritesTheCurrentWindow()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
     const QString other = mSandbox->WriteSample(QStringLiteral("other.d2s"), 2, 2);
-    TMDIChild *first = OpenCharacter(other);
-    TMDIChild *window = OpenCharacter(file);
+    CharacterWindow *first = OpenCharacter(other);
+    CharacterWindow *window = OpenCharacter(file);
     first->Document().Data().ItemCount = 11;
     window->Document().Data().ItemCount = 12;
     mFrame->FileSaveItem->trigger();
@@ -71,16 +71,16 @@ void MainFormSaveTest::saveWritesTheCurrentWindow()
     QVERIFY(mSandbox->Dialogs->SaveRequests.isEmpty());
 }
 
-void MainFormSaveTest::saveAsAsksForAPathAndAdoptsIt()
+void FrameWindowSaveTest::saveAsAsksForAPathAndAdoptsIt()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
     const QByteArray original = ReadBytes(file);
-    TMDIChild *window = OpenCharacter(file);
+    CharacterWindow *window = OpenCharacter(file);
     window->Document().Data().ItemCount = 5;
     const QString copy = mSandbox->Path(QStringLiteral("copy.d2s"));
     mSandbox->Dialogs->SaveAnswers.push_back(copy);
     mFrame->FileSaveAsItem->trigger();
-    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mFrame->SaveDialog1});
+    QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{mFrame->SaveCharacterDialog});
     QCOMPARE(ReadBytes(copy), CharacterFileBytes(window->Document().Data()));
     QCOMPARE(ReadBytes(file), original);
     QCOMPARE(window->windowTitle(), Shown(copy));
@@ -92,7 +92,7 @@ void MainFormSaveTest::saveAsAsksForAPathAndAdoptsIt()
     QCOMPARE(ReadBytes(file), original);
 }
 
-void MainFormSaveTest::saveAsReachesTheRealFile_data()
+void FrameWindowSaveTest::saveAsReachesTheRealFile_data()
 {
     QTest::addColumn<QString>("chosen");   // the path the Save As dialog answers, in the folder
     QTest::addColumn<QString>("real");     // the file that must get the character
@@ -113,7 +113,7 @@ void MainFormSaveTest::saveAsReachesTheRealFile_data()
 // Save As through the window: a link is followed as the system follows it, a name as long as
 // the system allows is saved, and a file with a second name shows the new bytes under both;
 // nothing else appears.
-void MainFormSaveTest::saveAsReachesTheRealFile()
+void FrameWindowSaveTest::saveAsReachesTheRealFile()
 {
     QFETCH(QString, chosen);
     QFETCH(QString, real);
@@ -133,7 +133,7 @@ void MainFormSaveTest::saveAsReachesTheRealFile()
         QFile::encodeName(folder.filePath(QStringLiteral("second.d2s"))).toStdString(), linked);
     QVERIFY(!linked);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
-    TMDIChild *window = OpenCharacter(file);
+    CharacterWindow *window = OpenCharacter(file);
     QVERIFY(window);
     const QStringList before =
         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -161,7 +161,7 @@ void MainFormSaveTest::saveAsReachesTheRealFile()
              QStringList{QStringLiteral("c.d2s")});
 }
 
-void MainFormSaveTest::cancelledSaveAsSavesNothing()
+void FrameWindowSaveTest::cancelledSaveAsSavesNothing()
 {
     mFrame->FileNewItem->trigger();
     mFrame->FileSaveAsItem->trigger();
@@ -171,7 +171,7 @@ void MainFormSaveTest::cancelledSaveAsSavesNothing()
     QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), QStringLiteral("JohnDoe"));
 }
 
-void MainFormSaveTest::saveCommandsWithoutWindowDoNothing()
+void FrameWindowSaveTest::saveCommandsWithoutWindowDoNothing()
 {
     mFrame->FileSaveItemClick();
     mFrame->FileSaveAsItemClick();
@@ -180,13 +180,13 @@ void MainFormSaveTest::saveCommandsWithoutWindowDoNothing()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void MainFormSaveTest::saveOfNeverSavedCharacterAsksForAPath()
+void FrameWindowSaveTest::saveOfNeverSavedCharacterAsksForAPath()
 {
     // Save of a character without a path runs the Save As dialog; cancelled, nothing is saved
     // and nothing reported.
     mFrame->FileNewItem->trigger();
     mFrame->FileSaveItem->trigger();
-    FileDialogSpec saveDialog = mFrame->SaveDialog1;
+    FileDialogSpec saveDialog = mFrame->SaveCharacterDialog;
     saveDialog.startFolder = DialogStartFolder();
     QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{saveDialog});
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
@@ -205,12 +205,12 @@ void MainFormSaveTest::saveOfNeverSavedCharacterAsksForAPath()
     QCOMPARE(mSandbox->Dialogs->SaveRequests.size(), 2);
 }
 
-void MainFormSaveTest::newCharacterSavesTheEarlyFormatAndTheNameItShows()
+void FrameWindowSaveTest::newCharacterSavesTheEarlyFormatAndTheNameItShows()
 {
     // A new character once saved as 645 zero bytes, which the program's own format question
     // then greeted; it begins like a save of the early format and holds the name it showed.
     mFrame->FileNewItem->trigger();
-    TMDIChild *made = CurrentCharacterWindow(*mFrame);
+    CharacterWindow *made = CurrentCharacterWindow(*mFrame);
     QVERIFY(made);
     QVERIFY(!made->IsModified());
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
@@ -222,14 +222,14 @@ void MainFormSaveTest::newCharacterSavesTheEarlyFormatAndTheNameItShows()
 
     mFrame->FileCloseItem->trigger();
     QTRY_VERIFY(mFrame->ClientArea->subWindowList().isEmpty());
-    TMDIChild *reopened = OpenCharacter(file);
+    CharacterWindow *reopened = OpenCharacter(file);
     QVERIFY(reopened);
     QVERIFY(mSandbox->Dialogs->Questions.isEmpty());
     QCOMPARE(reopened->CharNameEdit->text(), QStringLiteral("JohnDoe"));
     QCOMPARE(CharacterFileBytes(reopened->Document().Data()), bytes);
 }
 
-void MainFormSaveTest::saveCommitsTheFieldBeingEdited_data()
+void FrameWindowSaveTest::saveCommitsTheFieldBeingEdited_data()
 {
     QTest::addColumn<QString>("command");
     QTest::newRow("menu") << QStringLiteral("FileSaveItem");
@@ -237,11 +237,11 @@ void MainFormSaveTest::saveCommitsTheFieldBeingEdited_data()
     QTest::newRow("save as") << QStringLiteral("FileSaveAsItem");
 }
 
-void MainFormSaveTest::saveCommitsTheFieldBeingEdited()
+void FrameWindowSaveTest::saveCommitsTheFieldBeingEdited()
 {
     QFETCH(QString, command);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
-    TMDIChild *window = OpenCharacter(file);
+    CharacterWindow *window = OpenCharacter(file);
     // A committing field as the character sheet has them: its exit stores the typed strength.
     auto *strength = new QLineEdit(window);
     strength->setGeometry(8, 8, 60, 20);
@@ -264,7 +264,7 @@ void MainFormSaveTest::saveCommitsTheFieldBeingEdited()
 
 // Saves the current character with the command named (File > Save, the Save button, or File >
 // Save As to "as.d2s"); the path it was saved to.
-QString MainFormSaveTest::saveWith(const QString &command, const QString &file)
+QString FrameWindowSaveTest::saveWith(const QString &command, const QString &file)
 {
     if (command == QStringLiteral("FileSaveAsItem")) {
         const QString target = mSandbox->Path(QStringLiteral("as.d2s"));
@@ -279,17 +279,18 @@ QString MainFormSaveTest::saveWith(const QString &command, const QString &file)
     return file;
 }
 
-void MainFormSaveTest::tabAfterSaveStaysInTheSavedWindow_data()
+void FrameWindowSaveTest::tabAfterSaveStaysInTheSavedWindow_data()
 {
     saveCommitsTheFieldBeingEdited_data();
 }
 
-void MainFormSaveTest::tabAfterSaveStaysInTheSavedWindow()
+void FrameWindowSaveTest::tabAfterSaveStaysInTheSavedWindow()
 {
     QFETCH(QString, command);
-    TMDIChild *other = OpenCharacter(mSandbox->WriteSample(QStringLiteral("other.d2s"), 0, 0));
+    CharacterWindow *other =
+        OpenCharacter(mSandbox->WriteSample(QStringLiteral("other.d2s"), 0, 0));
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
-    TMDIChild *window = OpenCharacter(file);
+    CharacterWindow *window = OpenCharacter(file);
     QVERIFY(other && window);
     QVERIFY(FocusInActiveWindow(window->StrengthEdit));
     window->StrengthEdit->selectAll();
@@ -314,11 +315,11 @@ void MainFormSaveTest::tabAfterSaveStaysInTheSavedWindow()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void MainFormSaveTest::saveStoppedByARejectedTextSaysWhy()
+void FrameWindowSaveTest::saveStoppedByARejectedTextSaysWhy()
 {
     // A new character: the ten-field commit stores Strength and stops at the empty Energy.
     mFrame->FileNewItem->trigger();
-    TMDIChild *window = CurrentCharacterWindow(*mFrame);
+    CharacterWindow *window = CurrentCharacterWindow(*mFrame);
     QVERIFY(FocusInActiveWindow(window->StrengthEdit));
     QTest::keyClicks(window->StrengthEdit, QStringLiteral("10"));
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
@@ -339,5 +340,5 @@ void MainFormSaveTest::saveStoppedByARejectedTextSaysWhy()
     QVERIFY(mSandbox->Dialogs->ErrorBoxes.isEmpty());
 }
 
-QUILLMARK_TEST_MAIN(MainFormSaveTest)
-#include "mainform_save_test.moc"
+QUILLMARK_TEST_MAIN(FrameWindowSaveTest)
+#include "framewindow_save_test.moc"

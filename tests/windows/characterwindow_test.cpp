@@ -4,11 +4,11 @@
 #include "support/testmain.h"
 #include "support/windowfixture.h"
 
-#include "ChildWin.h"
 #include "characterfile.h"
+#include "characterwindow.h"
 #include "childwindows.h"
 #include "exitevents.h"
-#include "itemedit.h"
+#include "itemeditorwindow.h"
 #include "savefile.h"
 
 #include <QLabel>
@@ -32,15 +32,15 @@ namespace {
 
 const QString SaveError = QStringLiteral("Error saving the character");
 
-TMDIChild *onlyCharacterWindow(QMdiArea &area)
+CharacterWindow *onlyCharacterWindow(QMdiArea &area)
 {
     const QList<QMdiSubWindow *> children = area.subWindowList();
-    return children.size() == 1 ? qobject_cast<TMDIChild *>(children[0]->widget()) : nullptr;
+    return children.size() == 1 ? qobject_cast<CharacterWindow *>(children[0]->widget()) : nullptr;
 }
 
 // A committing field added to the window for the test: its exit stores the typed amount as
 // the gold on the person, as the character sheet's gold field does.
-QLineEdit *addGoldField(TMDIChild *child)
+QLineEdit *addGoldField(CharacterWindow *child)
 {
     auto *edit = new QLineEdit(child);
     edit->setGeometry(8, 8, 80, 20);
@@ -61,7 +61,7 @@ QLineEdit *addGoldField(TMDIChild *child)
 
 } // namespace
 
-class ChildWinTest : public QObject, private WindowFixture {
+class CharacterWindowTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -93,19 +93,19 @@ private slots:
 private:
 };
 
-void ChildWinTest::init()
+void CharacterWindowTest::init()
 {
     StartClientArea();
 }
 
-void ChildWinTest::cleanup()
+void CharacterWindowTest::cleanup()
 {
     FinishWindows();
 }
 
-void ChildWinTest::newCharacterIsEmptyAndCalledJohnDoe()
+void CharacterWindowTest::newCharacterIsEmptyAndCalledJohnDoe()
 {
-    auto *child = new TMDIChild(mArea.get());
+    auto *child = new CharacterWindow(mArea.get());
     QCOMPARE(onlyCharacterWindow(*mArea), child);
     QCOMPARE(child->windowTitle(), QStringLiteral("JohnDoe"));
     QVERIFY(child->Document().FileName().isEmpty());
@@ -120,9 +120,9 @@ void ChildWinTest::newCharacterIsEmptyAndCalledJohnDoe()
     QCOMPARE(child->Owner(), mArea.get());
 }
 
-void ChildWinTest::windowDesign()
+void CharacterWindowTest::windowDesign()
 {
-    auto *child = new TMDIChild(mArea.get());
+    auto *child = new CharacterWindow(mArea.get());
     QCOMPARE(child->objectName(), QStringLiteral("MDIChild"));
     QCOMPARE(child->size(), QSize(678, 462));
     QCOMPARE(child->font().pixelSize(), 11);
@@ -140,7 +140,7 @@ void ChildWinTest::windowDesign()
     QVERIFY(button->geometry().right() <= 335);
 }
 
-void ChildWinTest::loadShowsTheCountTheFileStates_data()
+void CharacterWindowTest::loadShowsTheCountTheFileStates_data()
 {
     QTest::addColumn<int>("itemCount");
     QTest::addColumn<int>("records");
@@ -150,14 +150,14 @@ void ChildWinTest::loadShowsTheCountTheFileStates_data()
     QTest::newRow("none") << 0 << 0 << QStringLiteral("Number of items: 0");
 }
 
-void ChildWinTest::loadShowsTheCountTheFileStates()
+void CharacterWindowTest::loadShowsTheCountTheFileStates()
 {
     QFETCH(int, itemCount);
     QFETCH(int, records);
     QFETCH(QString, caption);
     const QString file =
         mSandbox->WriteSample(QStringLiteral("hero.d2s"), std::uint16_t(itemCount), records);
-    auto *child = new TMDIChild(mArea.get(), file);
+    auto *child = new CharacterWindow(mArea.get(), file);
     QCOMPARE(onlyCharacterWindow(*mArea), child);
     QCOMPARE(child->Document().FileName(), file);
     QCOMPARE(child->ItemCountCaption->text(), caption);
@@ -167,7 +167,7 @@ void ChildWinTest::loadShowsTheCountTheFileStates()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void ChildWinTest::unreadableFileLeavesNoWindow_data()
+void CharacterWindowTest::unreadableFileLeavesNoWindow_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("informative");
@@ -189,7 +189,7 @@ void ChildWinTest::unreadableFileLeavesNoWindow_data()
 #endif
 }
 
-void ChildWinTest::unreadableFileLeavesNoWindow()
+void CharacterWindowTest::unreadableFileLeavesNoWindow()
 {
     QFETCH(QString, kind);
     QFETCH(QString, informative);
@@ -220,7 +220,7 @@ void ChildWinTest::unreadableFileLeavesNoWindow()
     }
     const auto removeLatin1 = qScopeGuard([&] { ::unlink(latin1.constData()); });
 #endif
-    QPointer<TMDIChild> child = new TMDIChild(mArea.get(), file);
+    QPointer<CharacterWindow> child = new CharacterWindow(mArea.get(), file);
     QVERIFY(child->IsClosing());
     QVERIFY(!child->isVisible());
     QCOMPARE(mSandbox->Dialogs->Messages,
@@ -232,10 +232,10 @@ void ChildWinTest::unreadableFileLeavesNoWindow()
     QVERIFY(mArea->subWindowList().isEmpty());
 }
 
-void ChildWinTest::saveWritesToFileName()
+void CharacterWindowTest::saveWritesToFileName()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
-    auto *child = new TMDIChild(mArea.get(), file);
+    auto *child = new CharacterWindow(mArea.get(), file);
     child->Document().Data().ItemCount = 7;
     QVERIFY(child->SaveCharacterData(QString()));
     QCOMPARE(ReadBytes(file), CharacterFileBytes(child->Document().Data()));
@@ -244,11 +244,11 @@ void ChildWinTest::saveWritesToFileName()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void ChildWinTest::saveToPathAdoptsThePath()
+void CharacterWindowTest::saveToPathAdoptsThePath()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
     const QByteArray original = ReadBytes(file);
-    auto *child = new TMDIChild(mArea.get(), file);
+    auto *child = new CharacterWindow(mArea.get(), file);
     child->Document().Data().ItemCount = 1;
     const QString copy = mSandbox->Path(QStringLiteral("copy.d2s"));
     QVERIFY(child->SaveCharacterData(copy));
@@ -258,18 +258,18 @@ void ChildWinTest::saveToPathAdoptsThePath()
     QCOMPARE(child->windowTitle(), Shown(copy));
 }
 
-void ChildWinTest::newCharacterSavedAsIsAsMade()
+void CharacterWindowTest::newCharacterSavedAsIsAsMade()
 {
-    auto *child = new TMDIChild(mArea.get());
+    auto *child = new CharacterWindow(mArea.get());
     const QString file = mSandbox->Path(QStringLiteral("new.d2s"));
     QVERIFY(child->SaveCharacterData(file));
     QCOMPARE(ReadBytes(file), NewCharacterFileBytes());
     QCOMPARE(child->windowTitle(), Shown(file));
 }
 
-void ChildWinTest::saveOfNeverSavedCharacterFails()
+void CharacterWindowTest::saveOfNeverSavedCharacterFails()
 {
-    auto *child = new TMDIChild(mArea.get());
+    auto *child = new CharacterWindow(mArea.get());
     QVERIFY(!child->SaveCharacterData(QString()));
     QCOMPARE(mSandbox->Dialogs->Messages.size(), 1);
     QCOMPARE(mSandbox->Dialogs->Messages[0].text,
@@ -279,7 +279,7 @@ void ChildWinTest::saveOfNeverSavedCharacterFails()
     QVERIFY(child->Document().FileName().isEmpty());
 }
 
-void ChildWinTest::saveFailureKeepsNameCaptionAndFile_data()
+void CharacterWindowTest::saveFailureKeepsNameCaptionAndFile_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("text");
@@ -298,7 +298,7 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile_data()
                                 << QStringLiteral("Error writing to file") << untouched;
 }
 
-void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
+void CharacterWindowTest::saveFailureKeepsNameCaptionAndFile()
 {
     QFETCH(QString, fault);
     QFETCH(QString, text);
@@ -307,7 +307,7 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
     const int records = fault == QStringLiteral("items") ? 12000 : 2;
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, records);
     const QByteArray original = ReadBytes(file);
-    auto *child = new TMDIChild(mArea.get(), file);
+    auto *child = new CharacterWindow(mArea.get(), file);
     child->setWindowTitle(Shown(file));
     child->Document().Data().ItemCount = 9;
 
@@ -339,7 +339,7 @@ void ChildWinTest::saveFailureKeepsNameCaptionAndFile()
     QVERIFY(!QFileInfo::exists(mSandbox->Path(QStringLiteral("no"))));
 }
 
-void ChildWinTest::saveThatCouldNotBeConfirmedCountsAsDone_data()
+void CharacterWindowTest::saveThatCouldNotBeConfirmedCountsAsDone_data()
 {
     QTest::addColumn<int>("step");
     QTest::newRow("folder flush") << int(SaveStep::SyncFolder);
@@ -348,14 +348,14 @@ void ChildWinTest::saveThatCouldNotBeConfirmedCountsAsDone_data()
 
 // The new file has taken the old one's place when the close or the folder's flush fails: the
 // save is done, the window is unmodified, and the box says what could not be confirmed.
-void ChildWinTest::saveThatCouldNotBeConfirmedCountsAsDone()
+void CharacterWindowTest::saveThatCouldNotBeConfirmedCountsAsDone()
 {
 #ifdef Q_OS_WIN
     QSKIP("Windows replaces the file in one flushed step: nothing fails after it");
 #endif
     QFETCH(int, step);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
-    auto *child = new TMDIChild(mArea.get(), file);
+    auto *child = new CharacterWindow(mArea.get(), file);
     child->setWindowTitle(Shown(file));
     child->Document().Data().ItemCount = 9;
     QVERIFY(child->IsModified());
@@ -377,7 +377,7 @@ void ChildWinTest::saveThatCouldNotBeConfirmedCountsAsDone()
 
 // A file with a second name is rewritten in place; when a write fails and so does putting the
 // old bytes back, the box says that the file may be partly written.
-void ChildWinTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBackup()
+void CharacterWindowTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBackup()
 {
 #ifdef Q_OS_WIN
     QSKIP("the hard link is made with a POSIX call here");
@@ -386,7 +386,7 @@ void ChildWinTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBackup()
     QCOMPARE(::link(QFile::encodeName(file).constData(),
                     QFile::encodeName(mSandbox->Path(QStringLiteral("second.d2s"))).constData()),
              0);
-    auto *child = new TMDIChild(mArea.get(), file);
+    auto *child = new CharacterWindow(mArea.get(), file);
     child->setWindowTitle(Shown(file));
     child->Document().Data().ItemCount = 9;
     const ScopedBackupsPaused paused;
@@ -405,10 +405,10 @@ void ChildWinTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBackup()
 #endif
 }
 
-void ChildWinTest::saveCommitsTheFieldBeingEdited()
+void CharacterWindowTest::saveCommitsTheFieldBeingEdited()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
-    auto *child = new TMDIChild(mArea.get(), file);
+    auto *child = new CharacterWindow(mArea.get(), file);
     QLineEdit *gold = addGoldField(child);
     QVERIFY(FocusInActiveWindow(gold));
     QTest::keyClicks(gold, QStringLiteral("1234"));
@@ -424,7 +424,7 @@ void ChildWinTest::saveCommitsTheFieldBeingEdited()
     QVERIFY(gold->hasFocus());
 }
 
-void ChildWinTest::errorWhileCommittingStopsTheSave_data()
+void CharacterWindowTest::errorWhileCommittingStopsTheSave_data()
 {
     QTest::addColumn<bool>("rejectedText");
     QTest::addColumn<QString>("message");
@@ -432,13 +432,13 @@ void ChildWinTest::errorWhileCommittingStopsTheSave_data()
     QTest::newRow("any other error") << false << QStringLiteral("An unknown error has occured");
 }
 
-void ChildWinTest::errorWhileCommittingStopsTheSave()
+void CharacterWindowTest::errorWhileCommittingStopsTheSave()
 {
     QFETCH(bool, rejectedText);
     QFETCH(QString, message);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
     const QByteArray original = ReadBytes(file);
-    auto *child = new TMDIChild(mArea.get(), file);
+    auto *child = new CharacterWindow(mArea.get(), file);
     child->setWindowTitle(Shown(file));
     QLineEdit *gold = addGoldField(child);
     if (!rejectedText)
@@ -458,15 +458,15 @@ void ChildWinTest::errorWhileCommittingStopsTheSave()
     QVERIFY(child->isWindowModified());
 }
 
-void ChildWinTest::saveOfAnotherChildWindowCommitsNothing()
+void CharacterWindowTest::saveOfAnotherChildWindowCommitsNothing()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
-    auto *first = new TMDIChild(mArea.get(), file);
+    auto *first = new CharacterWindow(mArea.get(), file);
     QLineEdit *gold = addGoldField(first);
     QVERIFY(FocusInActiveWindow(gold));
     QTest::keyClicks(gold, QStringLiteral("500"));
     // Another child window becomes the current one, as the item editor does.
-    auto *second = new TMDIChild(mArea.get());
+    auto *second = new CharacterWindow(mArea.get());
     QCOMPARE(mArea->currentSubWindow()->widget(), second);
 
     QVERIFY(first->SaveCharacterData(QString()));
@@ -475,10 +475,10 @@ void ChildWinTest::saveOfAnotherChildWindowCommitsNothing()
     QCOMPARE(first->Exits().ActiveControl(), gold);
 }
 
-void ChildWinTest::closeReleasesItemsAndDestroysTheWindow()
+void CharacterWindowTest::closeReleasesItemsAndDestroysTheWindow()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 5, 5);
-    QPointer<TMDIChild> child = new TMDIChild(mArea.get(), file);
+    QPointer<CharacterWindow> child = new CharacterWindow(mArea.get(), file);
     QCOMPARE(child->Document().Data().Items.size(), std::size_t(5));
     mArea->subWindowList().constFirst()->close();
     QVERIFY(child.isNull() || child->Document().Data().Items.empty());
@@ -488,11 +488,11 @@ void ChildWinTest::closeReleasesItemsAndDestroysTheWindow()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void ChildWinTest::editItemsOpensOneItemEditor()
+void CharacterWindowTest::editItemsOpensOneItemEditor()
 {
-    auto *child = new TMDIChild(mArea.get());
+    auto *child = new CharacterWindow(mArea.get());
     QTest::mouseClick(child->ItemEditButton, Qt::LeftButton);
-    QPointer<TItemEditForm> editor = child->ItemEditor();
+    QPointer<ItemEditorWindow> editor = child->ItemEditor();
     QVERIFY(editor);
     child->ItemEditButtonClick();
     QCOMPARE(mArea->subWindowList().size(), 2);
@@ -503,5 +503,5 @@ void ChildWinTest::editItemsOpensOneItemEditor()
     QCOMPARE(mArea->subWindowList().size(), 1);
 }
 
-QUILLMARK_TEST_MAIN(ChildWinTest)
-#include "childwin_test.moc"
+QUILLMARK_TEST_MAIN(CharacterWindowTest)
+#include "characterwindow_test.moc"

@@ -8,7 +8,7 @@
 #include "recentfiles.h"
 
 #include "formscroll.h"
-#include "itemedit.h"
+#include "itemeditorwindow.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -19,7 +19,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-class MainFormArrangeTest : public QObject, private WindowFixture {
+class FrameWindowArrangeTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -41,31 +41,31 @@ private slots:
     void theFrameComesBackAsItWasClosed();
 };
 
-void MainFormArrangeTest::init()
+void FrameWindowArrangeTest::init()
 {
     StartFrame();
 }
 
-void MainFormArrangeTest::cleanup()
+void FrameWindowArrangeTest::cleanup()
 {
     FinishWindows();
 }
 
-void MainFormArrangeTest::closeClosesOnlyTheCurrentWindow()
+void FrameWindowArrangeTest::closeClosesOnlyTheCurrentWindow()
 {
     mFrame->FileNewItem->trigger();
     mFrame->FileNewItem->trigger();
-    QPointer<TMDIChild> first = CharacterWindows(*mFrame)[0];
-    QPointer<TMDIChild> second = CharacterWindows(*mFrame)[1];
+    QPointer<CharacterWindow> first = CharacterWindows(*mFrame)[0];
+    QPointer<CharacterWindow> second = CharacterWindows(*mFrame)[1];
     QCOMPARE(CurrentCharacterWindow(*mFrame), second.data());
     mFrame->FileCloseItem->trigger();
     QTRY_VERIFY(second.isNull());
     QVERIFY(!first.isNull());
-    QCOMPARE(CharacterWindows(*mFrame), QList<TMDIChild *>{first.data()});
+    QCOMPARE(CharacterWindows(*mFrame), QList<CharacterWindow *>{first.data()});
     QVERIFY(CommandEnabled(*mFrame, QStringLiteral("FileSaveItem")));
 }
 
-void MainFormArrangeTest::cascadeAndTile()
+void FrameWindowArrangeTest::cascadeAndTile()
 {
     mFrame->resize(1200, 900);
     for (int i = 0; i < 3; ++i)
@@ -87,7 +87,7 @@ void MainFormArrangeTest::cascadeAndTile()
         QCOMPARE(child->widget()->size(), QSize(678, 462));
 }
 
-void MainFormArrangeTest::clientAreaScrollsToAChildReachingPastIt()
+void FrameWindowArrangeTest::clientAreaScrollsToAChildReachingPastIt()
 {
     // The design's size of the frame, smaller than a character window.
     mFrame->resize(516, 478);
@@ -109,7 +109,7 @@ void MainFormArrangeTest::clientAreaScrollsToAChildReachingPastIt()
     down->setValue(down->maximum());
     const QRect inView = area->viewport()->rect();
     QVERIFY(inView.contains(child->geometry().bottomRight()));
-    auto *window = qobject_cast<TMDIChild *>(child->widget());
+    auto *window = qobject_cast<CharacterWindow *>(child->widget());
     const QRect acts(window->ActsGroupBox->mapTo(area->viewport(), QPoint(0, 0)),
                      window->ActsGroupBox->size());
     QVERIFY(inView.contains(acts.bottomRight()));
@@ -132,7 +132,7 @@ void MainFormArrangeTest::clientAreaScrollsToAChildReachingPastIt()
         QVERIFY(area->viewport()->rect().contains(tiled->geometry()));
 }
 
-void MainFormArrangeTest::newChildWindowsAreStaggered()
+void FrameWindowArrangeTest::newChildWindowsAreStaggered()
 {
     // Three new windows, each a title bar's height down and to the right of the one before.
     mFrame->resize(1200, 900);
@@ -172,7 +172,7 @@ void MainFormArrangeTest::newChildWindowsAreStaggered()
     QVERIFY(startedOver);
 }
 
-void MainFormArrangeTest::tileStacksTheChildWindows_data()
+void FrameWindowArrangeTest::tileStacksTheChildWindows_data()
 {
     QTest::addColumn<int>("windows");
     QTest::addColumn<int>("minimized");
@@ -181,7 +181,7 @@ void MainFormArrangeTest::tileStacksTheChildWindows_data()
     QTest::newRow("three, the second minimized") << 3 << 1;
 }
 
-void MainFormArrangeTest::tileStacksTheChildWindows()
+void FrameWindowArrangeTest::tileStacksTheChildWindows()
 {
     QFETCH(int, windows);
     QFETCH(int, minimized);
@@ -228,7 +228,7 @@ bool inView(QWidget *form, const QWidget *control)
 
 } // namespace
 
-void MainFormArrangeTest::tiledChildWindowsScrollTheirControls_data()
+void FrameWindowArrangeTest::tiledChildWindowsScrollTheirControls_data()
 {
     QTest::addColumn<int>("window");
     QTest::addColumn<QString>("first");
@@ -246,20 +246,21 @@ void MainFormArrangeTest::tiledChildWindowsScrollTheirControls_data()
                                                   << "ItemEditButton";
 }
 
-void MainFormArrangeTest::tiledChildWindowsScrollTheirControls()
+void FrameWindowArrangeTest::tiledChildWindowsScrollTheirControls()
 {
     QFETCH(int, window);
     QFETCH(QString, first);
     QFETCH(QString, control);
-    TMDIChild *character = OpenCharacter(mSandbox->WriteSample(QStringLiteral("Isolde.d2s"), 0, 0));
+    CharacterWindow *character =
+        OpenCharacter(mSandbox->WriteSample(QStringLiteral("Isolde.d2s"), 0, 0));
     QVERIFY(character);
     character->ItemEditButtonClick();
     mFrame->FileNewItem->trigger();
     const QList<QMdiSubWindow *> children = mFrame->ClientArea->subWindowList();
     QCOMPARE(children.size(), 3);
     QWidget *form = children[window]->widget();
-    QVERIFY(window == 1 ? qobject_cast<TItemEditForm *>(form) != nullptr
-                        : qobject_cast<TMDIChild *>(form) != nullptr);
+    QVERIFY(window == 1 ? qobject_cast<ItemEditorWindow *>(form) != nullptr
+                        : qobject_cast<CharacterWindow *>(form) != nullptr);
     auto *lower = form->findChild<QWidget *>(control);
     QVERIFY(lower);
     QScrollBar *vert = FormVertScrollBar(form);
@@ -293,16 +294,16 @@ void MainFormArrangeTest::tiledChildWindowsScrollTheirControls()
 
     // Back at the design size, scrolled as it was.
     mFrame->WindowCascadeItem->trigger();
-    QTRY_COMPARE(form->size(), window == 1 ? QSize(595, 496) : TMDIChild::DesignSize);
+    QTRY_COMPARE(form->size(), window == 1 ? QSize(595, 496) : CharacterWindow::DesignSize);
     QVERIFY(!vert->isVisible());
     QVERIFY(!horz->isVisible());
     QCOMPARE(lower->geometry(), designed);
 }
 
-void MainFormArrangeTest::windowMenuNamesTheCharacterOfEachItemEditor()
+void FrameWindowArrangeTest::windowMenuNamesTheCharacterOfEachItemEditor()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("Isolde.d2s"), 0, 0);
-    TMDIChild *saved = OpenCharacter(file);
+    CharacterWindow *saved = OpenCharacter(file);
     QVERIFY(saved);
     saved->ItemEditButtonClick();
     mFrame->FileNewItem->trigger();
@@ -311,9 +312,9 @@ void MainFormArrangeTest::windowMenuNamesTheCharacterOfEachItemEditor()
     QCOMPARE(caption, QStringLiteral("Warning: Item editing has a high chance of your character "
                                      "getting hosed.  BACKUP FIRST"));
 
-    emit mFrame->Window1->aboutToShow();
+    emit mFrame->WindowMenu->aboutToShow();
     QStringList entries;
-    for (QAction *item : mFrame->Window1->actions().mid(5))
+    for (QAction *item : mFrame->WindowMenu->actions().mid(5))
         entries.append(item->text());
     const QString dash = QStringLiteral(" \u2014 ");
     QCOMPARE(entries, (QStringList{QStringLiteral("&1 ") + Shown(file),
@@ -322,12 +323,12 @@ void MainFormArrangeTest::windowMenuNamesTheCharacterOfEachItemEditor()
                                    QStringLiteral("&4 ") + caption + dash + "JohnDoe"}));
     // The captions themselves stay as designed.
     for (QMdiSubWindow *child : mFrame->ClientArea->subWindowList()) {
-        if (qobject_cast<TItemEditForm *>(child->widget()))
+        if (qobject_cast<ItemEditorWindow *>(child->widget()))
             QCOMPARE(child->windowTitle(), caption);
     }
 }
 
-void MainFormArrangeTest::minimizeAllAndArrangeIcons()
+void FrameWindowArrangeTest::minimizeAllAndArrangeIcons()
 {
     mFrame->resize(1200, 900);
     for (int i = 0; i < 3; ++i)
@@ -348,17 +349,17 @@ void MainFormArrangeTest::minimizeAllAndArrangeIcons()
     }
 }
 
-void MainFormArrangeTest::windowMenuListsTheChildWindows()
+void FrameWindowArrangeTest::windowMenuListsTheChildWindows()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("a&b.d2s"), 0, 0);
     mFrame->FileNewItem->trigger();
-    TMDIChild *loaded = OpenCharacter(file);
+    CharacterWindow *loaded = OpenCharacter(file);
     QVERIFY(loaded);
-    const QList<QAction *> fixed = mFrame->Window1->actions();
+    const QList<QAction *> fixed = mFrame->WindowMenu->actions();
     QCOMPARE(fixed.size(), 4);
     for (int round = 0; round < 2; ++round) {
-        emit mFrame->Window1->aboutToShow();
-        const QList<QAction *> items = mFrame->Window1->actions();
+        emit mFrame->WindowMenu->aboutToShow();
+        const QList<QAction *> items = mFrame->WindowMenu->actions();
         QCOMPARE(items.size(), 7);
         QCOMPARE(items.mid(0, 4), fixed);
         QVERIFY(items[4]->isSeparator());
@@ -367,36 +368,37 @@ void MainFormArrangeTest::windowMenuListsTheChildWindows()
         QVERIFY(!items[5]->isChecked());
         QVERIFY(items[6]->isChecked());
     }
-    emit mFrame->Window1->aboutToShow();
-    mFrame->Window1->actions()[5]->trigger();
+    emit mFrame->WindowMenu->aboutToShow();
+    mFrame->WindowMenu->actions()[5]->trigger();
     QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), QStringLiteral("JohnDoe"));
     mFrame->FileCloseItem->trigger();
     mFrame->FileCloseItem->trigger();
     QTRY_VERIFY(mFrame->ClientArea->subWindowList().isEmpty());
-    emit mFrame->Window1->aboutToShow();
-    QCOMPARE(mFrame->Window1->actions(), fixed);
+    emit mFrame->WindowMenu->aboutToShow();
+    QCOMPARE(mFrame->WindowMenu->actions(), fixed);
 }
 
-void MainFormArrangeTest::aFirstRunFitsOneCharacterWindow()
+void FrameWindowArrangeTest::aFirstRunFitsOneCharacterWindow()
 {
     // The design's 516 x 478 gave the first character window scroll bars.
-    TMDIChild *window = OpenCharacter(mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1));
+    CharacterWindow *window =
+        OpenCharacter(mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1));
     QVERIFY(window);
-    QCOMPARE(window->size(), TMDIChild::DesignSize);
+    QCOMPARE(window->size(), CharacterWindow::DesignSize);
     const QMdiSubWindow *frame = mFrame->ClientArea->currentSubWindow();
     QVERIFY(mFrame->ClientArea->viewport()->rect().contains(frame->geometry()));
     QVERIFY(!mFrame->ClientArea->horizontalScrollBar()->isVisible());
     QVERIFY(!mFrame->ClientArea->verticalScrollBar()->isVisible());
 }
 
-void MainFormArrangeTest::theFrameComesBackAsItWasClosed()
+void FrameWindowArrangeTest::theFrameComesBackAsItWasClosed()
 {
     const QSize first = mFrame->size();
     mFrame->resize(first + QSize(57, 31));
     mFrame->move(40, 30);
     const QRect closed = mFrame->geometry();
     QVERIFY(mFrame->close());
-    mFrame = std::make_unique<TMainForm>();
+    mFrame = std::make_unique<FrameWindow>();
     mFrame->show();
     QVERIFY(QTest::qWaitForWindowExposed(mFrame.get()));
     QCOMPARE(mFrame->geometry(), closed);
@@ -404,9 +406,9 @@ void MainFormArrangeTest::theFrameComesBackAsItWasClosed()
 
     // The settings are all there is: without them the frame starts as on the first run.
     StoreFrameLayout({}, {});
-    mFrame = std::make_unique<TMainForm>();
+    mFrame = std::make_unique<FrameWindow>();
     QCOMPARE(mFrame->size(), first);
 }
 
-QUILLMARK_TEST_MAIN(MainFormArrangeTest)
-#include "mainform_arrange_test.moc"
+QUILLMARK_TEST_MAIN(FrameWindowArrangeTest)
+#include "framewindow_arrange_test.moc"

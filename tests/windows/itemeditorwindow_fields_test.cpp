@@ -19,7 +19,7 @@
 
 using namespace itemeditortest;
 
-class ItemEditFieldsTest : public QObject, private ItemEditFixture {
+class ItemEditorWindowFieldsTest : public QObject, private ItemEditFixture {
     Q_OBJECT
 
 private slots:
@@ -38,19 +38,19 @@ private slots:
     void frameSavesTheEditorsCharacter();
 };
 
-void ItemEditFieldsTest::init()
+void ItemEditorWindowFieldsTest::init()
 {
     StartFrame({1100, 800});
 }
 
-void ItemEditFieldsTest::cleanup()
+void ItemEditorWindowFieldsTest::cleanup()
 {
     FinishWindows();
 }
 
-void ItemEditFieldsTest::fieldsBeforeTheFirstSelection()
+void ItemEditorWindowFieldsTest::fieldsBeforeTheFirstSelection()
 {
-    TItemEditForm *editor = openSample();
+    ItemEditorWindow *editor = openSample();
     QVERIFY(editor);
     for (QWidget *field : std::initializer_list<QWidget *>{
              editor->SocketedCheckBox, editor->IdentifiedCheckBox, editor->ItemTypeComboBox,
@@ -75,9 +75,9 @@ void ItemEditFieldsTest::fieldsBeforeTheFirstSelection()
     QCOMPARE(editor->ViewedDocument()->Data().Items.size(), std::size_t(SampleCount));
 }
 
-void ItemEditFieldsTest::aGemmedItemCannotBeSocketedOrReplaced()
+void ItemEditorWindowFieldsTest::aGemmedItemCannotBeSocketedOrReplaced()
 {
-    TItemEditForm *editor = openSample();
+    ItemEditorWindow *editor = openSample();
     QTest::mouseClick(editor->ChestShape, Qt::LeftButton);
     QVERIFY(editor->SelectedItem()->IsGemmed());
     QVERIFY(!editor->SocketedCheckBox->isEnabled());
@@ -87,7 +87,7 @@ void ItemEditFieldsTest::aGemmedItemCannotBeSocketedOrReplaced()
     QVERIFY(editor->IdentifiedCheckBox->isEnabled());
 }
 
-void ItemEditFieldsTest::byteFieldsCommitOnExit_data()
+void ItemEditorWindowFieldsTest::byteFieldsCommitOnExit_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
@@ -117,14 +117,14 @@ void ItemEditFieldsTest::byteFieldsCommitOnExit_data()
                              << "255" << QString() << 255;
 }
 
-void ItemEditFieldsTest::byteFieldsCommitOnExit()
+void ItemEditorWindowFieldsTest::byteFieldsCommitOnExit()
 {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, message);
     QFETCH(int, stored);
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     DiabloItem *item = character->Document().Data().Items[InventoryItem];
     clickCell(editor->InventoryGrid, 2, 1);
     auto *edit = editor->findChild<QLineEdit *>(field);
@@ -157,10 +157,10 @@ void ItemEditFieldsTest::byteFieldsCommitOnExit()
     QCOMPARE(item->RawBytes, expected.RawBytes);
 }
 
-void ItemEditFieldsTest::maxDurabilityLeavesCurrentDurabilityAlone()
+void ItemEditorWindowFieldsTest::maxDurabilityLeavesCurrentDurabilityAlone()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     QTest::mouseClick(editor->HeadShape, Qt::LeftButton);
     typeAndLeave(editor->MaxDurabilityEdit, QStringLiteral("200"), editor->QuantityEdit);
     DiabloItem *head = character->Document().Data().Items[HeadItem];
@@ -170,10 +170,10 @@ void ItemEditFieldsTest::maxDurabilityLeavesCurrentDurabilityAlone()
     QCOMPARE(editor->CurrentDurabilityEdit->text(), QStringLiteral("106"));
 }
 
-void ItemEditFieldsTest::aTextThatIsNoNumberIsAnError()
+void ItemEditorWindowFieldsTest::aTextThatIsNoNumberIsAnError()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     DiabloItem *item = character->Document().Data().Items[CubeItem];
     clickCell(editor->CubeGrid, 2, 3);
     const ItemRecord before = item->RawBytes;
@@ -196,10 +196,10 @@ void ItemEditFieldsTest::aTextThatIsNoNumberIsAnError()
     QVERIFY(dialogs().Messages.isEmpty());
 }
 
-void ItemEditFieldsTest::fieldsWithoutSelectedItemDoNothing()
+void ItemEditorWindowFieldsTest::fieldsWithoutSelectedItemDoNothing()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     std::vector<ItemRecord> before;
     for (const auto &item : character->Document().Data().Items)
         before.push_back(item->RawBytes);
@@ -221,10 +221,10 @@ void ItemEditFieldsTest::fieldsWithoutSelectedItemDoNothing()
         QCOMPARE(character->Document().Data().Items[i]->RawBytes, before[i]);
 }
 
-void ItemEditFieldsTest::checkBoxesTypeSizeAndDescription()
+void ItemEditorWindowFieldsTest::checkBoxesTypeSizeAndDescription()
 {
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(nullptr, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
     DiabloItem *item = character->Document().Data().Items[BeltItem];
     clickCell(editor->BeltGrid, 1, 0);
 
@@ -268,11 +268,11 @@ void ItemEditFieldsTest::checkBoxesTypeSizeAndDescription()
     QCOMPARE(item->Description(), QByteArray(5000, 'd') + '\xFF');
 }
 
-void ItemEditFieldsTest::editsAreSavedWithTheCharacter()
+void ItemEditorWindowFieldsTest::editsAreSavedWithTheCharacter()
 {
     QString file;
-    TMDIChild *character = nullptr;
-    TItemEditForm *editor = openSample(&file, &character);
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(&file, &character);
     QByteArray expected = ReadBytes(file);
     clickCell(editor->StashGrid, 5, 3);
     typeAndLeave(editor->QuantityEdit, QStringLiteral("42"), editor->MaxDurabilityEdit);
@@ -290,14 +290,14 @@ void ItemEditFieldsTest::editsAreSavedWithTheCharacter()
     QCOMPARE(ReadBytes(file), expected);
 }
 
-void ItemEditFieldsTest::frameSavesTheEditorsCharacter()
+void ItemEditorWindowFieldsTest::frameSavesTheEditorsCharacter()
 {
     QString file;
-    TMDIChild *character = nullptr;
+    CharacterWindow *character = nullptr;
     const QString other =
         mSandbox->WriteCharacter(QStringLiteral("other.d2s"), SampleCharacter(1, 1));
-    TItemEditForm *editor = openSample(&file, &character);
-    TMDIChild *second = openCharacter(other);
+    ItemEditorWindow *editor = openSample(&file, &character);
+    CharacterWindow *second = openCharacter(other);
     const QByteArray otherBytes = ReadBytes(other);
     BringChildWindowToFront(editor);
     QCOMPARE(mFrame->ClientArea->currentSubWindow(), ChildWindowFrame(editor));
@@ -325,7 +325,7 @@ void ItemEditFieldsTest::frameSavesTheEditorsCharacter()
     QVERIFY(dialogs().Messages.isEmpty());
 
     // File > Close with the editor current closes the editor only.
-    QPointer<TItemEditForm> guard(editor);
+    QPointer<ItemEditorWindow> guard(editor);
     BringChildWindowToFront(editor);
     mFrame->FileCloseItem->trigger();
     QTRY_VERIFY(!guard);
@@ -333,5 +333,5 @@ void ItemEditFieldsTest::frameSavesTheEditorsCharacter()
     QCOMPARE(mFrame->ClientArea->subWindowList().size(), 2);
 }
 
-QUILLMARK_TEST_MAIN(ItemEditFieldsTest)
-#include "itemedit_fields_test.moc"
+QUILLMARK_TEST_MAIN(ItemEditorWindowFieldsTest)
+#include "itemeditorwindow_fields_test.moc"

@@ -39,7 +39,7 @@ const QStringList AlwaysEnabled = {"FileNewItem",   "FileOpenItem", "FileExitIte
 
 } // namespace
 
-class MainFormMenusTest : public QObject, private WindowFixture {
+class FrameWindowMenusTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -63,24 +63,24 @@ private slots:
     void exitClosesTheFrameWithoutClosingTheWindows();
 };
 
-void MainFormMenusTest::init()
+void FrameWindowMenusTest::init()
 {
     StartFrame();
 }
 
-void MainFormMenusTest::cleanup()
+void FrameWindowMenusTest::cleanup()
 {
     FinishWindows();
 }
 
-void MainFormMenusTest::frameDesign()
+void FrameWindowMenusTest::frameDesign()
 {
     QCOMPARE(mFrame->objectName(), QStringLiteral("MainForm"));
     QCOMPARE(mFrame->windowTitle(), QStringLiteral("Quillmark"));
     QCOMPARE(mFrame->font().pixelSize(), 11);
     QCOMPARE(mFrame->centralWidget(), mFrame->ClientArea);
-    QCOMPARE(mFrame->menuBar(), mFrame->MainMenu1);
-    QCOMPARE(mFrame->MainMenu1->objectName(), QStringLiteral("MainMenu1"));
+    QCOMPARE(mFrame->menuBar(), mFrame->MenuBar);
+    QCOMPARE(mFrame->MenuBar->objectName(), QStringLiteral("MainMenu1"));
     QCOMPARE(mFrame->SpeedPanel->objectName(), QStringLiteral("SpeedPanel"));
     QCOMPARE(mFrame->SpeedPanel->height(), 30);
     QVERIFY(!mFrame->SpeedPanel->isMovable());
@@ -89,7 +89,7 @@ void MainFormMenusTest::frameDesign()
     QCOMPARE(mFrame->StatusBar->height(), 19);
 }
 
-void MainFormMenusTest::menuItems_data()
+void FrameWindowMenusTest::menuItems_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("name");
@@ -133,7 +133,7 @@ void MainFormMenusTest::menuItems_data()
     row("Help1", "HelpAboutQtItem", "About &Qt", "", {});
 }
 
-void MainFormMenusTest::menuItems()
+void FrameWindowMenusTest::menuItems()
 {
     QFETCH(QString, menu);
     QFETCH(QString, name);
@@ -150,9 +150,9 @@ void MainFormMenusTest::menuItems()
     QVERIFY(owner->actions().contains(item));
 }
 
-void MainFormMenusTest::menusAndDistinctShortcuts()
+void FrameWindowMenusTest::menusAndDistinctShortcuts()
 {
-    const QList<QAction *> bar = mFrame->MainMenu1->actions();
+    const QList<QAction *> bar = mFrame->MenuBar->actions();
     QCOMPARE(bar.size(), 5);
     const QStringList names{"File1", "Edit1", "Tools1", "Window1", "Help1"};
     const QStringList captions{"&File", "&Edit", "&Tools", "&Window", "&Help"};
@@ -164,22 +164,23 @@ void MainFormMenusTest::menusAndDistinctShortcuts()
         QCOMPARE(bar[i]->statusTip(), hints[i]);
     }
     // File: New, Open, Open Recent, Close, Save, Save As, Reload, Restore Backup, the separator
-    // N1, Exit.
-    const QList<QAction *> file = mFrame->File1->actions();
+    // FileExitSeparator, Exit.
+    const QList<QAction *> file = mFrame->FileMenu->actions();
     QCOMPARE(file.size(), 10);
     QCOMPARE(file[2], mFrame->FileRecentMenu->menuAction());
     QCOMPARE(mFrame->FileRecentMenu->objectName(), QStringLiteral("FileRecentMenu"));
     QCOMPARE(mFrame->FileRecentMenu->title(), QStringLiteral("Open &Recent"));
     QCOMPARE(file[6], mFrame->FileReloadItem);
     QCOMPARE(file[7], mFrame->FileRestoreBackupItem);
-    QCOMPARE(file[8], mFrame->N1);
-    QVERIFY(mFrame->N1->isSeparator());
-    QCOMPARE(mFrame->N1->objectName(), QStringLiteral("N1"));
-    QCOMPARE(mFrame->Help1->actions(),
+    QCOMPARE(file[8], mFrame->FileExitSeparator);
+    QVERIFY(mFrame->FileExitSeparator->isSeparator());
+    QCOMPARE(mFrame->FileExitSeparator->objectName(), QStringLiteral("N1"));
+    QCOMPARE(mFrame->HelpMenu->actions(),
              (QList<QAction *>{mFrame->HelpAboutItem, mFrame->HelpAboutQtItem}));
     // Two commands on one key would leave Qt to run neither: none of the frame's, nor those
     // Qt gives the child windows (a character window and an item editor here).
-    TMDIChild *window = OpenCharacter(mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1));
+    CharacterWindow *window =
+        OpenCharacter(mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1));
     QVERIFY(window);
     window->ItemEditButton->click();
     QCOMPARE(mFrame->ClientArea->subWindowList().size(), 2);
@@ -201,7 +202,7 @@ void MainFormMenusTest::menusAndDistinctShortcuts()
     QVERIFY(!owners.isEmpty());
 }
 
-void MainFormMenusTest::shortcutsRunTheirCommands()
+void FrameWindowMenusTest::shortcutsRunTheirCommands()
 {
     QVERIFY(FocusInActiveWindow(mFrame.get()));
     QTest::keySequence(mFrame.get(), QKeySequence(QKeySequence::New));
@@ -217,14 +218,14 @@ void MainFormMenusTest::shortcutsRunTheirCommands()
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
     for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Close)) {
         mFrame->FileNewItem->trigger();
-        TMDIChild *child = CurrentCharacterWindow(*mFrame);
+        CharacterWindow *child = CurrentCharacterWindow(*mFrame);
         QVERIFY(FocusInActiveWindow(child->StrengthEdit));
         QTest::keySequence(QApplication::focusWidget(), key);
         QTRY_VERIFY2(mFrame->ClientArea->subWindowList().isEmpty(), qPrintable(key.toString()));
     }
 }
 
-void MainFormMenusTest::speedButtons_data()
+void FrameWindowMenusTest::speedButtons_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("tip");
@@ -242,7 +243,7 @@ void MainFormMenusTest::speedButtons_data()
                              << "Exit";
 }
 
-void MainFormMenusTest::speedButtons()
+void FrameWindowMenusTest::speedButtons()
 {
     QFETCH(QString, name);
     QFETCH(QString, tip);
@@ -259,10 +260,10 @@ void MainFormMenusTest::speedButtons()
     QVERIFY(normal != disabled);
 }
 
-void MainFormMenusTest::fileDialogDesigns()
+void FrameWindowMenusTest::fileDialogDesigns()
 {
     const QString filter = QStringLiteral("Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*");
-    QCOMPARE(mFrame->OpenDialog,
+    QCOMPARE(mFrame->OpenCharacterDialog,
              (FileDialogSpec{QStringLiteral("OpenDialog"),
                              QStringLiteral("Select character save file to open"),
                              filter,
@@ -271,14 +272,14 @@ void MainFormMenusTest::fileDialogDesigns()
                              false,
                              QString(),
                              {}}));
-    QCOMPARE(mFrame->SaveDialog1, (FileDialogSpec{QStringLiteral("SaveDialog1"),
-                                                  QStringLiteral("Save character as..."),
-                                                  filter,
-                                                  QStringLiteral("d2s"),
-                                                  false,
-                                                  true,
-                                                  QString(),
-                                                  {}}));
+    QCOMPARE(mFrame->SaveCharacterDialog, (FileDialogSpec{QStringLiteral("SaveDialog1"),
+                                                          QStringLiteral("Save character as..."),
+                                                          filter,
+                                                          QStringLiteral("d2s"),
+                                                          false,
+                                                          true,
+                                                          QString(),
+                                                          {}}));
     // The buttons stand in three groups: Open and Save; Cut, Copy and Paste; Exit.
     const auto left = [this](QToolButton *b) { return b->geometry().left(); };
     QCOMPARE(left(mFrame->SaveBtn) - left(mFrame->OpenBtn), 25);
@@ -288,7 +289,7 @@ void MainFormMenusTest::fileDialogDesigns()
     QVERIFY(left(mFrame->ExitBtn) - left(mFrame->PasteBtn) > 25);
 }
 
-void MainFormMenusTest::commandsFollowWhetherAChildWindowIsOpen()
+void FrameWindowMenusTest::commandsFollowWhetherAChildWindowIsOpen()
 {
     const auto check = [this](bool open) {
         for (const QString &name : FourteenCommands)
@@ -304,21 +305,21 @@ void MainFormMenusTest::commandsFollowWhetherAChildWindowIsOpen()
     check(false);
 }
 
-void MainFormMenusTest::statusLineFollowsTheHint()
+void FrameWindowMenusTest::statusLineFollowsTheHint()
 {
     QVERIFY(FocusInActiveWindow(mFrame.get()));
-    mFrame->File1->popup(mFrame->mapToGlobal(QPoint(0, 20)));
-    QVERIFY(QTest::qWaitForWindowExposed(mFrame->File1));
-    mFrame->File1->setActiveAction(mFrame->FileOpenItem);
+    mFrame->FileMenu->popup(mFrame->mapToGlobal(QPoint(0, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(mFrame->FileMenu));
+    mFrame->FileMenu->setActiveAction(mFrame->FileOpenItem);
     QCOMPARE(mFrame->StatusBar->currentMessage(), QStringLiteral("Open an existing file"));
-    mFrame->File1->setActiveAction(mFrame->FileExitItem);
+    mFrame->FileMenu->setActiveAction(mFrame->FileExitItem);
     QCOMPARE(mFrame->StatusBar->currentMessage(), QStringLiteral("Exit the application"));
-    mFrame->File1->hide();
-    mFrame->Help1->popup(mFrame->mapToGlobal(QPoint(0, 20)));
-    QVERIFY(QTest::qWaitForWindowExposed(mFrame->Help1));
-    mFrame->Help1->setActiveAction(mFrame->HelpAboutItem);
+    mFrame->FileMenu->hide();
+    mFrame->HelpMenu->popup(mFrame->mapToGlobal(QPoint(0, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(mFrame->HelpMenu));
+    mFrame->HelpMenu->setActiveAction(mFrame->HelpAboutItem);
     QCOMPARE(mFrame->StatusBar->currentMessage(), QString());
-    mFrame->Help1->hide();
+    mFrame->HelpMenu->hide();
 
     // Resting on a tool button: its long hint is empty, so the line is emptied.
     mFrame->FileSaveItem->showStatusText(mFrame.get());
@@ -328,7 +329,7 @@ void MainFormMenusTest::statusLineFollowsTheHint()
     QTRY_COMPARE(mFrame->StatusBar->currentMessage(), QString());
 }
 
-void MainFormMenusTest::editCommandsActOnTheFocusedField_data()
+void FrameWindowMenusTest::editCommandsActOnTheFocusedField_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("clipboard");
@@ -352,14 +353,14 @@ void MainFormMenusTest::editCommandsActOnTheFocusedField_data()
     row("paste over the limit", "PasteItem", "6789", "6789", "1678567890");
 }
 
-void MainFormMenusTest::editCommandsActOnTheFocusedField()
+void FrameWindowMenusTest::editCommandsActOnTheFocusedField()
 {
     QFETCH(QString, command);
     QFETCH(QString, clipboard);
     QFETCH(QString, clipboardAfter);
     QFETCH(QString, fieldAfter);
     mFrame->FileNewItem->trigger();
-    TMDIChild *window = CurrentCharacterWindow(*mFrame);
+    CharacterWindow *window = CurrentCharacterWindow(*mFrame);
     QLineEdit *edit = window->StrengthEdit;
     edit->setText(QStringLiteral("1234567890"));
     QVERIFY(FocusInActiveWindow(edit));
@@ -374,10 +375,10 @@ void MainFormMenusTest::editCommandsActOnTheFocusedField()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void MainFormMenusTest::editCommandsWithoutAFocusedFieldDoNothing()
+void FrameWindowMenusTest::editCommandsWithoutAFocusedFieldDoNothing()
 {
     mFrame->FileNewItem->trigger();
-    TMDIChild *window = CurrentCharacterWindow(*mFrame);
+    CharacterWindow *window = CurrentCharacterWindow(*mFrame);
     const QByteArray before = CharacterFileBytes(window->Document().Data());
     QApplication::clipboard()->setText(QStringLiteral("Clip"));
     // The focus on a drop-down list, then on a read-only field: nothing is cut or pasted.
@@ -400,7 +401,7 @@ void MainFormMenusTest::editCommandsWithoutAFocusedFieldDoNothing()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void MainFormMenusTest::aboutBoxes()
+void FrameWindowMenusTest::aboutBoxes()
 {
     mFrame->HelpAboutItem->trigger();
     QCOMPARE(mSandbox->Dialogs->Abouts.size(), 1);
@@ -420,19 +421,19 @@ void MainFormMenusTest::aboutBoxes()
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 
-void MainFormMenusTest::exitClosesTheFrameWithoutClosingTheWindows()
+void FrameWindowMenusTest::exitClosesTheFrameWithoutClosingTheWindows()
 {
     mFrame->FileNewItem->trigger();
     mFrame->FileNewItem->trigger();
-    const QList<TMDIChild *> windows = CharacterWindows(*mFrame);
+    const QList<CharacterWindow *> windows = CharacterWindows(*mFrame);
     QTest::mouseClick(mFrame->ExitBtn, Qt::LeftButton);
     QVERIFY(!mFrame->isVisible());
-    for (TMDIChild *window : windows)
+    for (CharacterWindow *window : windows)
         QVERIFY(!window->IsClosing());
-    QPointer<TMDIChild> survivor = windows[0];
+    QPointer<CharacterWindow> survivor = windows[0];
     mFrame.reset();
     QVERIFY(survivor.isNull());
 }
 
-QUILLMARK_TEST_MAIN(MainFormMenusTest)
-#include "mainform_menus_test.moc"
+QUILLMARK_TEST_MAIN(FrameWindowMenusTest)
+#include "framewindow_menus_test.moc"
