@@ -64,8 +64,8 @@ void writeAsAnotherProgram(const QString &path, const QByteArray &bytes, Write h
     }
     const QString beside = path + QStringLiteral(".new");
     EXPECT_TRUE(WriteBytes(beside, bytes));
-    EXPECT_EQ(std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()),
-              0);
+    EXPECT_EQ(
+        std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()), 0);
 }
 
 QByteArray gameVersion(int n)
@@ -151,9 +151,8 @@ TEST(DiskWritesBeforeASave, AreSeenInTheBytes)
             other[other.size() - 1] = char(other.back() ^ 1);
             ASSERT_TRUE(WriteBytes(character.path, other));
             const struct timespec times[2] = {before.st_atim, before.st_mtim};
-            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(character.path).constData(), times,
-                                  0),
-                      0);
+            ASSERT_EQ(
+                ::utimensat(AT_FDCWD, QFile::encodeName(character.path).constData(), times, 0), 0);
 #else
             GTEST_SKIP() << "the modification time is put back with Unix calls";
 #endif
@@ -198,9 +197,8 @@ TEST(DiskWritesBeforeASave, BytesQuillmarkDidNotWriteAreKept)
             character.document.NoteDiskChangeAsked();
         }
         if (before == Before::RestoredABackup) {
-            ASSERT_TRUE(character.document.ReadInstead(character.backups.List(character.path)
-                                                           .front()
-                                                           .path));
+            ASSERT_TRUE(character.document.ReadInstead(
+                character.backups.List(character.path).front().path));
         }
         EXPECT_EQ(character.document.SaveKeepsReplaced(), kept);
         const QByteArray replaced = ReadBytes(character.path);
