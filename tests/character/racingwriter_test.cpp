@@ -109,8 +109,9 @@ private:
         const QString beside = QDir(mFolder).filePath(QStringLiteral("game.tmp"));
         EXPECT_TRUE(WriteBytes(beside, bytes));
         ++mOwnRenames;
-        EXPECT_EQ(::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()),
-                  0);
+        EXPECT_EQ(
+            ::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()),
+            0);
     }
 
     QString mFolder;

@@ -284,8 +284,9 @@ TEST(WindowsSave, GetsTheReplacedFileBackAndKeepsItOnlyAsANewFile)
         bool wrote = false;
         SetStepFaultHook([&](SaveStep step) {
             if (setup == Setup::WrittenJustBefore && step == SaveStep::Rename &&
-                !std::exchange(wrote, true))
+                !std::exchange(wrote, true)) {
                 EXPECT_TRUE(writeFile(target, "game"));
+            }
             return true;
         });
         std::optional<ReplacedFile::Kept> outcome;
@@ -297,7 +298,8 @@ TEST(WindowsSave, GetsTheReplacedFileBackAndKeepsItOnlyAsANewFile)
             if (setup != Setup::NotKept)
                 outcome = replaced.KeepAs(kept, error);
         };
-        const ReplaceResult r = ReplaceFileContents(target, QByteArray("new"), options);
+        const ReplaceResult r = ReplaceFileContents(
+            target, [](ContentSink &sink) { sink.Append("new", 3); }, options);
         SetStepFaultHook({});
         ASSERT_TRUE(r.ok()) << r.systemError.toStdString();
         EXPECT_EQ(readAll(target), "new");
