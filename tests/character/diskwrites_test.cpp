@@ -10,11 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <utility>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
 #endif
 
 // What another program writes while Quillmark has the file open is never lost: asked about
@@ -64,8 +68,14 @@ void writeAsAnotherProgram(const QString &path, const QByteArray &bytes, Write h
     }
     const QString beside = path + QStringLiteral(".new");
     EXPECT_TRUE(WriteBytes(beside, bytes));
+#ifdef Q_OS_WIN
+    EXPECT_TRUE(::MoveFileExW(QDir::toNativeSeparators(beside).toStdWString().c_str(),
+                              QDir::toNativeSeparators(path).toStdWString().c_str(),
+                              MOVEFILE_REPLACE_EXISTING));
+#else
     EXPECT_EQ(
         std::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()), 0);
+#endif
 }
 
 QByteArray gameVersion(int n)
@@ -92,8 +102,10 @@ TEST(DiskWritesDuringASave, AreKeptOrStayTheFileAndAreToldAsChanges)
     const Case cases[] = {
         {"renamed into place before the rename", Write::RenameIntoPlace, SaveStep::Rename, true},
         {"rewritten before the rename", Write::RewriteInPlace, SaveStep::Rename, true},
+#ifndef Q_OS_WIN // the save on Windows has no step after ReplaceFileW
         {"renamed into place after the rename", Write::RenameIntoPlace, SaveStep::Close, true},
         {"rewritten after the rename", Write::RewriteInPlace, SaveStep::Close, true},
+#endif
         {"no exchange: renamed into place before the rename", Write::RenameIntoPlace,
          SaveStep::Rename, false},
         {"no exchange: rewritten before the rename", Write::RewriteInPlace, SaveStep::Rename,
