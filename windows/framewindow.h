@@ -111,6 +111,9 @@ public slots:
     // The files that a later start of the program handed over: the frame comes to the front,
     // restored if it was minimized, and opens them as OpenFiles does.
     void OpenHandedFiles(const QStringList &paths);
+    // Whether the frame is closing: from the close's first question until it is cancelled, or
+    // for good. A closing frame takes no files handed over.
+    [[nodiscard]] bool IsClosing() const { return mClosing; }
 
     void FileNewItemClick();
     void FileOpenItemClick();
@@ -190,6 +193,7 @@ private:
     QPointer<CharacterCheckDialog> mCheckDialog;
     // Whether File > Open has shown its dialog in this run.
     bool mOpenedBefore = false;
+    bool mClosing = false;
     QList<QAction *> mChildWindowItems;
     // The frame's connections to the application and its client area, undone when it goes.
     QList<QMetaObject::Connection> mHooks;

@@ -106,10 +106,14 @@ public:
         Abouts.append({text, caption});
     }
     void AboutQt(QWidget *) override { ++AboutQtBoxes; }
+    // Runs while a "Save changes?" question would be up.
+    std::function<void()> WhileSaveChangesAsked;
     SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &text,
                                           const QString &caption) override
     {
         SaveChangesQuestions.append({text, caption});
+        if (WhileSaveChangesAsked)
+            WhileSaveChangesAsked();
         if (SaveChangesAnswers.empty())
             return SaveChangesAnswer::Discard;
         const SaveChangesAnswer answer = SaveChangesAnswers.front();

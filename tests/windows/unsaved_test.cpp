@@ -763,6 +763,9 @@ void UnsavedChangesTest::exitAsksForEachModifiedWindow()
     change(windows[2]);
     const QByteArray changed = CharacterFileBytes(windows[0]->Document().Data());
     mSandbox->Dialogs->SaveChangesAnswers = {first, second};
+    // While it asks, the frame is closing: it takes no files that a later start hands over.
+    int askedWhileClosing = 0;
+    mSandbox->Dialogs->WhileSaveChangesAsked = [&] { askedWhileClosing += mFrame->IsClosing(); };
 
     if (how == QStringLiteral("File > Exit"))
         mFrame->FileExitItem->trigger();
@@ -776,6 +779,9 @@ void UnsavedChangesTest::exitAsksForEachModifiedWindow()
     if (first != SaveChangesAnswer::Cancel)
         asked.append({QStringLiteral("Save changes to c.d2s?"), Quillmark});
     QCOMPARE(questions(), asked);
+    QCOMPARE(askedWhileClosing, int(asked.size()));
+    QCOMPARE(mFrame->IsClosing(), exits);
+    mSandbox->Dialogs->WhileSaveChangesAsked = nullptr;
     QCOMPARE(mFrame->isVisible(), !exits);
     QCOMPARE(ReadBytes(fileA), first == SaveChangesAnswer::Save ? changed : original);
     QCOMPARE(ReadBytes(fileB), original);
