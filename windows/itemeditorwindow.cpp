@@ -51,6 +51,10 @@ const QString GemmedRefusal =
     QStringLiteral("The selected item is gemmed.  Gemmed items cannot currently be moved/removed.");
 const QString GemmedRefusalCaption = QStringLiteral("Sorry, can't do that yet");
 const QString ItemFileErrorCaption = QStringLiteral("Error");
+const QString CountFullRefusal =
+    QStringLiteral("This character holds 65535 items, as many as its file can count: with one "
+                   "more the count would start again at 0, and the game would read no items.");
+const QString CountFullRefusalCaption = QStringLiteral("Too many items");
 const QString LoadOpenFailed = QStringLiteral("Error opening file");
 
 constexpr int CellSize = 25;
@@ -665,8 +669,11 @@ void ItemEditorWindow::SaveButtonClick()
     // The item is looked up again: the editor may have closed while the dialog was up.
     if (!path || SelectedItem() != item)
         return;
-    if (const auto failure = WriteItemFile(*path, *item))
+    QString unconfirmed;
+    if (const auto failure = WriteItemFile(*path, *item, &unconfirmed))
         ShowMessage(window(), *failure, ItemFileErrorCaption, FileInformativeText(*path, {}));
+    else if (!unconfirmed.isEmpty())
+        ShowMessage(window(), unconfirmed, ApplicationTitle, FileInformativeText(*path, {}));
 }
 
 void ItemEditorWindow::LoadButtonClick()
@@ -677,6 +684,9 @@ void ItemEditorWindow::LoadButtonClick()
         ShowMessage(window(), GemmedRefusal, GemmedRefusalCaption);
         return;
     }
+    // Into an empty place the item is one more.
+    if (!mModel->SelectedItem() && RefusedAnotherItem())
+        return;
     OpenItemDialog.places = SaveFolderPlaces();
     OpenItemDialog.startFolder = DialogStartFolder();
     const auto path = RunOpenDialog(window(), OpenItemDialog);
@@ -730,11 +740,14 @@ void ItemEditorWindow::DrawItemsOver(ItemLocation kind, QPainter &painter)
     for (int row = 0; row < GridRowCount; ++row) {
         for (int column = 0; column < columns; ++column) {
             const DiabloItem *item = mModel->CellItem(kind, column, row);
-            if (!item || item->Rows() <= 0 || item->Columns() <= 0)
+            if (!item)
+                continue;
+            const ItemEditorModel::Cover cover = ItemEditorModel::CoverOf(*item, kind);
+            if (cover.columns <= 0)
                 continue;
             // The cells it covers and the lines between them, as far as the grid goes.
-            const int lastColumn = std::min(columns - 1, column + item->Columns() - 1);
-            const int lastRow = std::min(GridRowCount - 1, row + item->Rows() - 1);
+            const int lastColumn = std::min(columns - 1, column + cover.columns - 1);
+            const int lastRow = std::min(GridRowCount - 1, row + cover.rows - 1);
             const QRect area =
                 grid->CellRect(column, row).united(grid->CellRect(lastColumn, lastRow));
             const CellLook look = LookOfItem(*mModel, kind, *item);
@@ -795,8 +808,8 @@ bool ItemEditorWindow::CanPasteItem() const
         return false;
     if (mModel->CutItem())
         return true;
-    const QMimeData *carried = QGuiApplication::clipboard()->mimeData();
-    return carried && carried->hasFormat(ItemFileMimeType);
+    // Only a whole item: data of the item format too short for a record pastes nothing.
+    return ItemOfMimeData(QGuiApplication::clipboard()->mimeData()) != nullptr;
 }
 
 void ItemEditorWindow::CutItemClick()
@@ -826,8 +839,16 @@ void ItemEditorWindow::PasteItemClick()
     }
     const std::unique_ptr<DiabloItem> item =
         ItemOfMimeData(QGuiApplication::clipboard()->mimeData());
-    if (item && mModel->AddCopy(*item, place))
+    if (item && !RefusedAnotherItem() && mModel->AddCopy(*item, place))
         ShowPlace(place);
+}
+
+bool ItemEditorWindow::RefusedAnotherItem()
+{
+    if (mModel->AddRefusal() != ItemEditorModel::Refusal::CountFull)
+        return false;
+    ShowMessage(window(), CountFullRefusal, CountFullRefusalCaption);
+    return true;
 }
 
 void ItemEditorWindow::DeleteItemClick()
@@ -965,7 +986,7 @@ void ItemEditorWindow::ItemDragDrop(QDropEvent *event)
     }
     const std::unique_ptr<DiabloItem> item =
         action == Qt::CopyAction ? ItemOfMimeData(event->mimeData()) : nullptr;
-    if (item && mModel->AddCopy(*item, place)) {
+    if (item && !RefusedAnotherItem() && mModel->AddCopy(*item, place)) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
         ShowPlace(place);
