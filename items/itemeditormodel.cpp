@@ -383,6 +383,29 @@ bool ItemEditorModel::MoveItem(const ItemSelection &from, const ItemSelection &t
     return true;
 }
 
+ItemDrop ItemEditorModel::DropAt(const ItemDropOffer &offer, const ItemSelection &to) const
+{
+    if (to.kind == ItemLocation::None)
+        return ItemDrop::None;
+    if (offer.from.kind == ItemLocation::None || offer.copyAsked)
+        return offer.copyAllowed && IsFreePlace(to) ? ItemDrop::Copy : ItemDrop::None;
+    return offer.moveAllowed && CanMoveItem(offer.from, to) ? ItemDrop::Move : ItemDrop::None;
+}
+
+ItemDrop ItemEditorModel::Drop(const ItemDropOffer &offer, const ItemSelection &to,
+                               const DiabloItem *carried)
+{
+    switch (DropAt(offer, to)) {
+    case ItemDrop::Move:
+        return MoveItem(offer.from, to) ? ItemDrop::Move : ItemDrop::None;
+    case ItemDrop::Copy:
+        return carried && AddCopy(*carried, to) ? ItemDrop::Copy : ItemDrop::None;
+    case ItemDrop::None:
+        break;
+    }
+    return ItemDrop::None;
+}
+
 DiabloItem *ItemEditorModel::AddCopy(const DiabloItem &item, const ItemSelection &to)
 {
     if (!IsFreePlace(to) || AddRefusal() != Refusal::None)

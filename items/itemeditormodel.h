@@ -59,6 +59,19 @@ struct ItemSelection {
 // "Gemmed".
 [[nodiscard]] QString ItemSummary(const DiabloItem &item);
 
+// What dropping a dragged item on a place of the editor does.
+enum class ItemDrop { None, Move, Copy };
+
+// A drag of an item over the editor: the place of this editor it comes from (kind None for a
+// drag from anywhere else), whether the user asks for a copy (Ctrl held), and which of a move
+// and a copy the drag's source allows.
+struct ItemDropOffer {
+    ItemSelection from;
+    bool copyAsked = false;
+    bool copyAllowed = false;
+    bool moveAllowed = false;
+};
+
 // Which item fields the editor offers for the selected item.
 struct ItemFieldEnabling {
     bool itemFields = false; // the numeric fields, description, type, Identified, Save, Remove
@@ -181,6 +194,14 @@ public:
     // then selected. Returns the new item, or null, with nothing changed, when `to` is not
     // free or the count is full (see AddRefusal).
     DiabloItem *AddCopy(const DiabloItem &item, const ItemSelection &to);
+
+    // What a drop on `to` does: a drag from this editor moves its item (or, with a copy
+    // asked, copies it), a drag from anywhere else copies; None where the place cannot take
+    // the item or the source does not allow it.
+    [[nodiscard]] ItemDrop DropAt(const ItemDropOffer &offer, const ItemSelection &to) const;
+    // Does what DropAt says: moves the item as MoveItem does, or adds a copy of `carried` (the
+    // item the drag carries) as AddCopy does. Returns what was done; None with nothing changed.
+    ItemDrop Drop(const ItemDropOffer &offer, const ItemSelection &to, const DiabloItem *carried);
 
     // Remembers the SelectedItem as cut (nothing without one): it stays where it is until
     // PasteCut moves it. Another cut, ForgetCut, and the item leaving the list forget it.

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class ExitEvents;
@@ -113,27 +114,17 @@ public:
     QComboBox *ActComboBox = nullptr;
     QComboBox *ActDifficultyComboBox = nullptr;
     QCheckBox *ActEnabledCheckBox = nullptr;
-    QCheckBox *WayPoint1CheckBox = nullptr;
-    QCheckBox *WayPoint2CheckBox = nullptr;
-    QCheckBox *WayPoint3CheckBox = nullptr;
-    QCheckBox *WayPoint4CheckBox = nullptr;
-    QCheckBox *WayPoint5CheckBox = nullptr;
-    QCheckBox *WayPoint6CheckBox = nullptr;
-    QCheckBox *WayPoint7CheckBox = nullptr;
-    QCheckBox *WayPoint8CheckBox = nullptr;
-    QCheckBox *WayPoint9CheckBox = nullptr;
+    // The act's waypoints, box k showing waypoint bit k; left column 1 to 4, right 5 to 8,
+    // and the ninth beneath them.
+    std::array<QCheckBox *, 9> WayPointCheckBoxes{};
     QGroupBox *QuestStatusGroupBox = nullptr;
     QComboBox *QuestSelectionComboBox = nullptr;
     QCheckBox *QuestStartedCheckBox = nullptr;
     QCheckBox *QuestCompleteCheckBox1 = nullptr;
     QCheckBox *QuestCompleteCheckBox2 = nullptr;
     QCheckBox *RewardCheckBox = nullptr;
-    QCheckBox *Stage1CheckBox = nullptr;
-    QCheckBox *Stage2CheckBox = nullptr;
-    QCheckBox *Stage3CheckBox = nullptr;
-    QCheckBox *Stage4CheckBox = nullptr;
-    QCheckBox *Stage5CheckBox = nullptr;
-    QCheckBox *Stage6CheckBox = nullptr;
+    // "Stage 1" to "Stage 6", the quest flags of its stages.
+    std::array<QCheckBox *, 6> StageCheckBoxes{};
     QCheckBox *MultiplayerDoneCheckBox = nullptr;
     // Always enabled and shown.
     QPushButton *CowButton = nullptr;
@@ -187,13 +178,6 @@ public slots:
     // Character sheet and skills
     void CharNameEditChange();
     void DifficultyComboBoxChange();
-    void CharSelectLevelEditChange();
-    void LevelEditExit();
-    void ExperienceEditExit();
-    void StatPointsEditExit();
-    void SkillPointsEditExit();
-    void GoldPersonEditExit();
-    void GoldStashEditExit();
     void CommitStatsPanel();
     void ClassComboBoxChange();
     void UpdateSkillEdit();

@@ -24,23 +24,17 @@
 
 namespace {
 
-// Sets a guard flag for as long as it lives, also when a step in between throws.
-
-// Waypoint box k (1 to 9) shows waypoint bit k-1 of the act.
-constexpr QCheckBox *CharacterWindow::*WaypointBoxes[Progress::WaypointBoxCount] = {
-    &CharacterWindow::WayPoint1CheckBox, &CharacterWindow::WayPoint2CheckBox,
-    &CharacterWindow::WayPoint3CheckBox, &CharacterWindow::WayPoint4CheckBox,
-    &CharacterWindow::WayPoint5CheckBox, &CharacterWindow::WayPoint6CheckBox,
-    &CharacterWindow::WayPoint7CheckBox, &CharacterWindow::WayPoint8CheckBox,
-    &CharacterWindow::WayPoint9CheckBox,
-};
+static_assert(std::tuple_size_v<decltype(CharacterWindow::WayPointCheckBoxes)> ==
+              Progress::WaypointBoxCount);
 
 // The status boxes in the order the quest refresh sets them, each with the quest flag it
 // shows and its place in the quest group. Rows: the started and completion boxes, the reward
 // box, two columns of stages with the COW LEVEL button between "Stage 2" and "Stage 5", and
 // the multiplayer box.
 struct QuestBox {
+    // The window's box of its own, or null for stage box `stage` (1 to 6).
     QCheckBox *CharacterWindow::*box;
+    int stage;
     std::uint16_t flag;
     const char *name;
     const char *caption;
@@ -52,30 +46,34 @@ constexpr int StageRow = 20;
 constexpr int StageLeft = 6;
 constexpr int StageRight = 232;
 constexpr QuestBox QuestBoxes[] = {
-    {&CharacterWindow::QuestStartedCheckBox, QuestFlag::QuestStarted, "QuestStartedCheckBox",
+    {&CharacterWindow::QuestStartedCheckBox, 0, QuestFlag::QuestStarted, "QuestStartedCheckBox",
      "Quest Started", 6, 46, 92},
-    {&CharacterWindow::QuestCompleteCheckBox1, QuestFlag::CompletionFlag1, "QuestCompleteCheckBox1",
-     "Completion Flag 1", 98, 46, 112},
-    {&CharacterWindow::QuestCompleteCheckBox2, QuestFlag::CompletionFlag2, "QuestCompleteCheckBox2",
-     "Completion Flag 2", 210, 46, 112},
-    {&CharacterWindow::RewardCheckBox, QuestFlag::ReturnForReward, "RewardCheckBox",
+    {&CharacterWindow::QuestCompleteCheckBox1, 0, QuestFlag::CompletionFlag1,
+     "QuestCompleteCheckBox1", "Completion Flag 1", 98, 46, 112},
+    {&CharacterWindow::QuestCompleteCheckBox2, 0, QuestFlag::CompletionFlag2,
+     "QuestCompleteCheckBox2", "Completion Flag 2", 210, 46, 112},
+    {&CharacterWindow::RewardCheckBox, 0, QuestFlag::ReturnForReward, "RewardCheckBox",
      "Return for reward (free imbues and hirelings:)", 6, 66, 316},
-    {&CharacterWindow::Stage1CheckBox, QuestFlag::Stage1, "Stage1CheckBox",
-     "Stage 1 (for multi-part quests)", StageLeft, StageTop, 190},
-    {&CharacterWindow::Stage2CheckBox, QuestFlag::Stage2, "Stage2CheckBox", "Stage 2", StageLeft,
-     StageTop + StageRow, 90},
-    {&CharacterWindow::Stage3CheckBox, QuestFlag::Stage3, "Stage3CheckBox", "Stage 3", StageLeft,
-     StageTop + 2 * StageRow, 90},
-    {&CharacterWindow::Stage4CheckBox, QuestFlag::Stage4, "Stage4CheckBox", "Stage 4", StageRight,
-     StageTop, 86},
-    {&CharacterWindow::Stage5CheckBox, QuestFlag::Stage5, "Stage5CheckBox", "Stage 5", StageRight,
-     StageTop + StageRow, 86},
-    {&CharacterWindow::Stage6CheckBox, QuestFlag::Stage6, "Stage6CheckBox", "Stage 6", StageRight,
+    {nullptr, 1, QuestFlag::Stage1, "Stage1CheckBox", "Stage 1 (for multi-part quests)", StageLeft,
+     StageTop, 190},
+    {nullptr, 2, QuestFlag::Stage2, "Stage2CheckBox", "Stage 2", StageLeft, StageTop + StageRow,
+     90},
+    {nullptr, 3, QuestFlag::Stage3, "Stage3CheckBox", "Stage 3", StageLeft, StageTop + 2 * StageRow,
+     90},
+    {nullptr, 4, QuestFlag::Stage4, "Stage4CheckBox", "Stage 4", StageRight, StageTop, 86},
+    {nullptr, 5, QuestFlag::Stage5, "Stage5CheckBox", "Stage 5", StageRight, StageTop + StageRow,
+     86},
+    {nullptr, 6, QuestFlag::Stage6, "Stage6CheckBox", "Stage 6", StageRight,
      StageTop + 2 * StageRow, 86},
-    {&CharacterWindow::MultiplayerDoneCheckBox, QuestFlag::QuestCompletedMultiplayer,
+    {&CharacterWindow::MultiplayerDoneCheckBox, 0, QuestFlag::QuestCompletedMultiplayer,
      "MultiplayerDoneCheckBox", "Quest Completed (multiplayer)", StageLeft,
      StageTop + 3 * StageRow + 2, 220},
 };
+
+QCheckBox *&boxOf(CharacterWindow &window, const QuestBox &q)
+{
+    return q.box ? window.*q.box : window.StageCheckBoxes[std::size_t(q.stage - 1)];
+}
 
 constexpr int GroupWidth = 332;
 constexpr int WaypointTop = 44;
@@ -138,7 +136,7 @@ QList<QWidget *> CharacterWindow::CreateActControls()
         box->setObjectName(name);
         box->setEnabled(false);
         box->setGeometry(waypointPlace(k, BoxHeight));
-        this->*WaypointBoxes[k] = box;
+        WayPointCheckBoxes[std::size_t(k)] = box;
         BindCheckBoxClick(box, [this] { StoreWaypoints(); });
     }
 
@@ -160,7 +158,7 @@ QList<QWidget *> CharacterWindow::CreateActControls()
         QCheckBox *box =
             AddCheckBox(QuestStatusGroupBox, QString::fromLatin1(q.name),
                         QString::fromLatin1(q.caption), QRect(q.x, q.y, q.width, BoxHeight));
-        this->*q.box = box;
+        boxOf(*this, q) = box;
         BindCheckBoxClick(box, [this] { StoreQuestFlags(); });
     }
 
@@ -187,12 +185,12 @@ QList<QWidget *> CharacterWindow::CreateActControls()
     // The act and its difficulty, the act's box, the waypoints down their columns, then the
     // quest's boxes down their columns with the COW LEVEL button between them.
     QList<QWidget *> tabOrder = {ActComboBox, ActDifficultyComboBox, ActEnabledCheckBox};
-    for (QCheckBox *CharacterWindow::*box : WaypointBoxes)
-        tabOrder.append(this->*box);
+    for (QCheckBox *box : WayPointCheckBoxes)
+        tabOrder.append(box);
     tabOrder << QuestSelectionComboBox << QuestStartedCheckBox << QuestCompleteCheckBox1
-             << QuestCompleteCheckBox2 << RewardCheckBox << Stage1CheckBox << Stage2CheckBox
-             << Stage3CheckBox << CowButton << Stage4CheckBox << Stage5CheckBox << Stage6CheckBox
-             << MultiplayerDoneCheckBox;
+             << QuestCompleteCheckBox2 << RewardCheckBox << StageCheckBoxes[0] << StageCheckBoxes[1]
+             << StageCheckBoxes[2] << CowButton << StageCheckBoxes[3] << StageCheckBoxes[4]
+             << StageCheckBoxes[5] << MultiplayerDoneCheckBox;
     return tabOrder;
 }
 
@@ -213,17 +211,17 @@ void CharacterWindow::UpdateActCheckBoxes()
         const std::uint32_t bits = GetWaypointBits(Data().CharacterHeader, d, a);
 
         ActEnabledCheckBox->setChecked(enabled);
-        for (QCheckBox *CharacterWindow::*box : WaypointBoxes)
-            (this->*box)->setEnabled(enabled);
+        for (QCheckBox *box : WayPointCheckBoxes)
+            box->setEnabled(enabled);
         // Act IV has three waypoints; its other six boxes are hidden but keep their ticks.
         const int shown = a == 3 ? WaypointCount(a) : Progress::WaypointBoxCount;
         for (int k = 0; k < Progress::WaypointBoxCount; ++k)
-            (this->*WaypointBoxes[k])->setVisible(k < shown);
+            WayPointCheckBoxes[std::size_t(k)]->setVisible(k < shown);
         for (int k = 0; k < Progress::WaypointBoxCount; ++k)
-            (this->*WaypointBoxes[k])->setChecked(bits & (1u << k));
+            WayPointCheckBoxes[std::size_t(k)]->setChecked(bits & (1u << k));
         for (int k = 0; k < WaypointCount(a); ++k)
-            (this->*WaypointBoxes[k])
-                ->setText(QString::fromLatin1(WaypointNames[std::size_t(a)][std::size_t(k)]));
+            WayPointCheckBoxes[std::size_t(k)]->setText(
+                QString::fromLatin1(WaypointNames[std::size_t(a)][std::size_t(k)]));
 
         if (a >= 0 && a < Progress::ActCount) {
             QuestSelectionComboBox->clear();
@@ -258,7 +256,7 @@ void CharacterWindow::StoreWaypoints()
     // The hidden boxes count too: in act IV boxes 4 and 5 give back word bits 30 and 31.
     std::uint32_t bits = 0;
     for (int k = 0; k < Progress::WaypointBoxCount; ++k)
-        if ((this->*WaypointBoxes[k])->isChecked())
+        if (WayPointCheckBoxes[std::size_t(k)]->isChecked())
             bits |= 1u << k;
     SetWaypointBits(Data().CharacterHeader, d, a, bits);
 }
@@ -271,7 +269,7 @@ void CharacterWindow::QuestSelectionComboBoxChange()
     const std::uint16_t word = GetQuestWord(Data().CharacterHeader, d, a, q);
     const QScopedValueRollback updating(mQuestUpdating, true);
     for (const QuestBox &b : QuestBoxes)
-        (this->*b.box)->setChecked(word & b.flag);
+        boxOf(*this, b)->setChecked(word & b.flag);
 }
 
 void CharacterWindow::StoreQuestFlags()
@@ -287,7 +285,7 @@ void CharacterWindow::StoreQuestFlags()
     }
     std::uint16_t flags = 0;
     for (const QuestBox &b : QuestBoxes)
-        if ((this->*b.box)->isChecked())
+        if (boxOf(*this, b)->isChecked())
             flags |= b.flag;
     SetQuestFlags(Data().CharacterHeader, d, a, q, flags);
 }
@@ -305,6 +303,6 @@ void CharacterWindow::CowButtonClick()
     // Not guarded: each box that changes stores the boxes as they stand; the last store below
     // leaves exactly the preset.
     for (const QuestBox &b : QuestBoxes)
-        (this->*b.box)->setChecked(CowLevelPreset & b.flag);
+        boxOf(*this, b)->setChecked(CowLevelPreset & b.flag);
     StoreQuestFlags();
 }

@@ -46,8 +46,9 @@ enum class Control {
 // One control of the sheet and its label, in the order Tab reaches them. The label stands left
 // of the control on its row, named after it ("LevelEdit": "LevelLabel") unless `labelName`
 // says otherwise; without a label width, `label` is only the control's accessible name. A
-// Value row stores `value` on exit, through its handler if it has one. The member is where the
-// window keeps the control, if anywhere.
+// Value row stores `value` on exit with CommitSheetField, unless a handler of its own does more
+// (the attribute panel commits all ten). The member is where the window keeps the control, if
+// anywhere.
 struct SheetRow {
     const char *name;
     Control control;
@@ -79,12 +80,12 @@ using V = SheetValue;
 // clang-format off
 constexpr SheetRow SheetRows[] = {
     {"CharNameEdit",        C::Name,       {},                 101, 8,   110, 15, "Character Name:",                    nullptr,            4,   96,  &T::CharNameEdit,        nullptr,                &T::CharNameEditChange,        nullptr},
-    {"LevelEdit",           C::Value,      V::CharLevel,       252, 8,   82,  0,  "Level:",                             nullptr,            216, 34,  &T::LevelEdit,           nullptr,                &T::LevelEditExit,             nullptr},
-    {"CharSelectLevelEdit", C::Value,      V::CharSelectLevel, 202, 34,  44,  3,  "Level shown on char select screen:", nullptr,            4,   196, &T::CharSelectLevelEdit, nullptr,                &T::CharSelectLevelEditChange, nullptr},
+    {"LevelEdit",           C::Value,      V::CharLevel,       252, 8,   82,  0,  "Level:",                             nullptr,            216, 34,  &T::LevelEdit,           nullptr,                nullptr,                       nullptr},
+    {"CharSelectLevelEdit", C::Value,      V::CharSelectLevel, 202, 34,  44,  3,  "Level shown on char select screen:", nullptr,            4,   196, &T::CharSelectLevelEdit, nullptr,                nullptr,                       nullptr},
     {"DifficultyComboBox",  C::List,       {},                 102, 60,  86,  0,  "Difficulty allowed:",                nullptr,            3,   98,  nullptr,                 &T::DifficultyComboBox, &T::DifficultyComboBoxChange,  DifficultyNames},
-    {"ExperienceEdit",      C::Value,      V::Experience,      256, 60,  78,  0,  "Experience:",                        nullptr,            190, 65,  &T::ExperienceEdit,      nullptr,                &T::ExperienceEditExit,        nullptr},
+    {"ExperienceEdit",      C::Value,      V::Experience,      256, 60,  78,  0,  "Experience:",                        nullptr,            190, 65,  &T::ExperienceEdit,      nullptr,                nullptr,                       nullptr},
     {"ClassComboBox",       C::List,       {},                 102, 86,  86,  0,  "Class:",                             nullptr,            3,   98,  nullptr,                 &T::ClassComboBox,      &T::ClassComboBoxChange,       ClassNames},
-    {"StatPointsEdit",      C::Value,      V::StatPoints,      118, 112, 70,  15, "Available Stat Points",              nullptr,            4,   113, &T::StatPointsEdit,      nullptr,                &T::StatPointsEditExit,        nullptr},
+    {"StatPointsEdit",      C::Value,      V::StatPoints,      118, 112, 70,  15, "Available Stat Points",              nullptr,            4,   113, &T::StatPointsEdit,      nullptr,                nullptr,                       nullptr},
     {"StrengthEdit",        C::PanelValue, V::Strength,        64,  6,   90,  10, "Strength:",                          nullptr,            6,   56,  &T::StrengthEdit,        nullptr,                &T::CommitStatsPanel,              nullptr},
     {"EnergyEdit",          C::PanelValue, V::Energy,          64,  30,  90,  10, "Energy:",                            nullptr,            6,   56,  &T::EnergyEdit,          nullptr,                &T::CommitStatsPanel,              nullptr},
     {"DexterityEdit",       C::PanelValue, V::Dexterity,       64,  54,  90,  10, "Dexterity:",                         nullptr,            6,   56,  &T::DexterityEdit,       nullptr,                &T::CommitStatsPanel,              nullptr},
@@ -96,9 +97,9 @@ constexpr SheetRow SheetRows[] = {
     {"StaminaEdit",         C::PanelValue, V::Stamina,         64,  102, 60,  10, "Stamina:",                           nullptr,            6,   56,  &T::StaminaEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
     // Only a "/" stands beside it; it is named like its neighbours "MaxLife" and "MaxMana".
     {"MaxStaminaEdit",      C::PanelValue, V::MaxStamina,      138, 102, 60,  10, "MaxStamina",                         nullptr,            0,   0,   &T::MaxStaminaEdit,      nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"GoldPersonEdit",      C::Value,      V::Gold,            93,  274, 74,  0,  "Gold on person:",                    nullptr,            4,   88,  &T::GoldPersonEdit,      nullptr,                &T::GoldPersonEditExit,        nullptr},
-    {"GoldStashEdit",       C::Value,      V::StashGold,       252, 274, 82,  0,  "Gold in stash:",                     nullptr,            174, 76,  &T::GoldStashEdit,       nullptr,                &T::GoldStashEditExit,         nullptr},
-    {"SkillPointsEdit",     C::Value,      V::SkillPoints,     124, 300, 70,  15, "Available Skill Points:",            nullptr,            4,   118, &T::SkillPointsEdit,     nullptr,                &T::SkillPointsEditExit,       nullptr},
+    {"GoldPersonEdit",      C::Value,      V::Gold,            93,  274, 74,  0,  "Gold on person:",                    nullptr,            4,   88,  &T::GoldPersonEdit,      nullptr,                nullptr,                       nullptr},
+    {"GoldStashEdit",       C::Value,      V::StashGold,       252, 274, 82,  0,  "Gold in stash:",                     nullptr,            174, 76,  &T::GoldStashEdit,       nullptr,                nullptr,                       nullptr},
+    {"SkillPointsEdit",     C::Value,      V::SkillPoints,     124, 300, 70,  15, "Available Skill Points:",            nullptr,            4,   118, &T::SkillPointsEdit,     nullptr,                nullptr,                       nullptr},
     {"SkillComboBox",       C::List,       {},                 116, 328, 150, 0,  "Current Skill Levels:",              "SkillLevelsLabel", 4,   110, nullptr,                 &T::SkillComboBox,      &T::UpdateSkillEdit,           skillPositions},
     {"SkillEdit",           C::SkillLevel, {},                 270, 328, 36,  2,  "Skill level",                        nullptr,            0,   0,   &T::SkillEdit,           nullptr,                &T::SkillEditExit,             nullptr},
 };
@@ -296,41 +297,6 @@ void CharacterWindow::CharNameEditChange()
 void CharacterWindow::DifficultyComboBoxChange()
 {
     SetAllowedDifficulty(Data(), DifficultyComboBox->currentIndex());
-}
-
-void CharacterWindow::CharSelectLevelEditChange()
-{
-    CommitSheetField(CharSelectLevelEdit, SheetValue::CharSelectLevel);
-}
-
-void CharacterWindow::LevelEditExit()
-{
-    CommitSheetField(LevelEdit, SheetValue::CharLevel);
-}
-
-void CharacterWindow::ExperienceEditExit()
-{
-    CommitSheetField(ExperienceEdit, SheetValue::Experience);
-}
-
-void CharacterWindow::StatPointsEditExit()
-{
-    CommitSheetField(StatPointsEdit, SheetValue::StatPoints);
-}
-
-void CharacterWindow::SkillPointsEditExit()
-{
-    CommitSheetField(SkillPointsEdit, SheetValue::SkillPoints);
-}
-
-void CharacterWindow::GoldPersonEditExit()
-{
-    CommitSheetField(GoldPersonEdit, SheetValue::Gold);
-}
-
-void CharacterWindow::GoldStashEditExit()
-{
-    CommitSheetField(GoldStashEdit, SheetValue::StashGold);
 }
 
 void CharacterWindow::CommitStatsPanel()

@@ -4,14 +4,15 @@
 #include "charactercheckdialog.h"
 #include "characterwindow.h"
 #include "controls.h"
+#include "editcommands.h"
 #include "errors.h"
 #include "hints.h"
-#include "itemeditorwindow.h"
 #include "quillmarkversion.h"
 #include "recentfiles.h"
+#include "recentfilesmenu.h"
 #include "samefile.h"
 #include "saveplaces.h"
-#include "speedglyphs.h"
+#include "windowarrangement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -32,7 +32,6 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -43,34 +42,12 @@
 #include <QUrl>
 #include <QWindow>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
 
 const QString CharacterFileFilter =
     QStringLiteral("Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*");
-
-QMenu *menu(QMenuBar *bar, const char *name, const QString &caption, const QString &hint)
-{
-    QMenu *m = bar->addMenu(caption);
-    m->setObjectName(QLatin1String(name));
-    m->menuAction()->setStatusTip(hint);
-    return m;
-}
-
-// Menu items belong to the window, not to the menu, so that rebuilding the Window menu's list
-// of child windows never touches them.
-QAction *menuItem(QMainWindow *window, QMenu *m, const char *name, const QString &caption,
-                  const QString &hint, bool enabled)
-{
-    auto *item = new QAction(caption, window);
-    item->setObjectName(QLatin1String(name));
-    item->setStatusTip(hint);
-    item->setEnabled(enabled);
-    m->addAction(item);
-    return item;
-}
 
 // The local files a drag carries; empty when it carries anything else.
 QStringList droppedFiles(const QMimeData *data)
@@ -85,6 +62,21 @@ QStringList droppedFiles(const QMimeData *data)
     return files;
 }
 
+// A drag over the frame or a drop on it is taken when it carries local files, and only ever
+// as a copy: a file manager deletes the source of a move it was told succeeded. Returns the
+// files taken; empty, with the event ignored, otherwise.
+QStringList takeFiles(QDropEvent *event)
+{
+    QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return {};
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return files;
+}
+
 QString aboutText()
 {
     return QStringLiteral("Quillmark %1\n\n"
@@ -94,23 +86,6 @@ QString aboutText()
                           "version 3 or later.\n\n"
                           "Qt %2")
         .arg(QLatin1String(QuillmarkVersion), QLatin1String(qVersion()));
-}
-
-// Speed buttons never take the focus, as tool bar buttons of the design do, so that a click on one
-// leaves the field being edited where it is.
-QToolButton *speedButton(QWidget *panel, const char *name, SpeedGlyph glyph, const QString &hint,
-                         bool enabled, int left)
-{
-    auto *button = new QToolButton(panel);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(left, 2, 25, 25);
-    button->setIcon(SpeedGlyphIcon(glyph));
-    button->setIconSize(QSize(16, 16));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    SetHint(button, hint, true);
-    button->setEnabled(enabled);
-    return button;
 }
 
 } // namespace
@@ -130,6 +105,9 @@ FrameWindow::FrameWindow(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(ClientArea);
 
     CreateMenus();
+    mRecentFiles = new RecentFilesMenu(
+        FileRecentMenu, FileRecentClearItem,
+        [this](const QString &path) { FileRecentItemClick(path); }, this);
     CreateSpeedPanel();
 
     StatusBar = new QStatusBar(this);
@@ -176,161 +154,6 @@ FrameWindow::~FrameWindow()
     FlushRecentFiles();
 }
 
-void FrameWindow::CreateMenus()
-{
-    MenuBar = menuBar();
-    MenuBar->setObjectName(QStringLiteral("MainMenu1"));
-
-    FileMenu =
-        menu(MenuBar, "File1", QStringLiteral("&File"), QStringLiteral("File related commands"));
-    FileNewItem = menuItem(this, FileMenu, "FileNewItem", QStringLiteral("&New"),
-                           QStringLiteral("Create a new file"), true);
-    FileOpenItem = menuItem(this, FileMenu, "FileOpenItem", QStringLiteral("&Open"),
-                            QStringLiteral("Open an existing file"), true);
-    FileRecentMenu = FileMenu->addMenu(QStringLiteral("Open &Recent"));
-    FileRecentMenu->setObjectName(QStringLiteral("FileRecentMenu"));
-    FileRecentMenu->menuAction()->setStatusTip(QStringLiteral("Open a recently used file"));
-    FileRecentClearItem = new QAction(QStringLiteral("&Clear Menu"), this);
-    FileRecentClearItem->setObjectName(QStringLiteral("FileRecentClearItem"));
-    FileRecentClearItem->setStatusTip(QStringLiteral("Clear the list of recently used files"));
-    connect(FileRecentMenu, &QMenu::aboutToShow, this, &FrameWindow::ListRecentFiles);
-    FileCloseItem = menuItem(this, FileMenu, "FileCloseItem", QStringLiteral("&Close"),
-                             QStringLiteral("Close current file"), true);
-    FileSaveItem = menuItem(this, FileMenu, "FileSaveItem", QStringLiteral("&Save"),
-                            QStringLiteral("Save current file"), false);
-    FileSaveAsItem = menuItem(this, FileMenu, "FileSaveAsItem", QStringLiteral("Save &As..."),
-                              QStringLiteral("Save current file as..."), false);
-    FileReloadItem = menuItem(this, FileMenu, "FileReloadItem", QStringLiteral("&Reload"),
-                              QStringLiteral("Read the file again from the disk"), false);
-    FileRestoreBackupItem = menuItem(
-        this, FileMenu, "FileRestoreBackupItem", QStringLiteral("Restore &Backup..."),
-        QStringLiteral("Bring back the character as it was before an earlier save"), false);
-    connect(FileMenu, &QMenu::aboutToShow, this, &FrameWindow::UpdateFileItems);
-    FileExitSeparator = FileMenu->addSeparator();
-    FileExitSeparator->setObjectName(QStringLiteral("N1"));
-    FileExitItem = menuItem(this, FileMenu, "FileExitItem", QStringLiteral("E&xit"),
-                            QStringLiteral("Exit the application"), true);
-
-    EditMenu = menu(MenuBar, "Edit1", QStringLiteral("&Edit"), QString());
-    EditUndoItem = menuItem(this, EditMenu, "EditUndoItem", QStringLiteral("&Undo"),
-                            QStringLiteral("Undo the last change"), false);
-    EditUndoItem->setShortcuts(QKeySequence::Undo);
-    EditRedoItem = menuItem(this, EditMenu, "EditRedoItem", QStringLiteral("&Redo"),
-                            QStringLiteral("Redo the last undone change"), false);
-    // Qt's plain X11 scheme binds only Ctrl+Shift+Z, Windows' only Ctrl+Y: both, everywhere.
-    EditRedoItem->setShortcuts(
-        StandardKeysWith(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
-    EditClipboardSeparator = EditMenu->addSeparator();
-    EditClipboardSeparator->setObjectName(QStringLiteral("N2"));
-    CutItem = menuItem(this, EditMenu, "CutItem", QStringLiteral("Cu&t"),
-                       QStringLiteral("Cut to clipboard"), false);
-    CopyItem = menuItem(this, EditMenu, "CopyItem", QStringLiteral("&Copy"),
-                        QStringLiteral("Copy to clipboard"), false);
-    PasteItem = menuItem(this, EditMenu, "PasteItem", QStringLiteral("&Paste"),
-                         QStringLiteral("Paste from clipboard"), false);
-    DeleteItem = menuItem(this, EditMenu, "DeleteItem", QStringLiteral("&Delete"),
-                          QStringLiteral("Delete the selection"), false);
-    DeleteItem->setShortcut(QKeySequence(Qt::Key_Delete));
-
-    ToolsMenu = menu(MenuBar, "Tools1", QStringLiteral("&Tools"), QString());
-    ToolsCheckItem =
-        menuItem(this, ToolsMenu, "ToolsCheckItem", QStringLiteral("&Check Character..."),
-                 QStringLiteral("Check the character against the game's rules"), false);
-
-    WindowMenu = menu(MenuBar, "Window1", QStringLiteral("&Window"),
-                      QStringLiteral("Window related commands such as Tile and Cascade"));
-    WindowCascadeItem = menuItem(this, WindowMenu, "WindowCascadeItem", QStringLiteral("&Cascade"),
-                                 QStringLiteral("Arrange windows to overlap"), true);
-    WindowTileItem = menuItem(this, WindowMenu, "WindowTileItem", QStringLiteral("&Tile"),
-                              QStringLiteral("Arrange windows without overlap"), true);
-    WindowArrangeItem =
-        menuItem(this, WindowMenu, "WindowArrangeItem", QStringLiteral("&Arrange Icons"),
-                 QStringLiteral("Arrange window icons at bottom of main window"), true);
-    WindowMinimizeItem =
-        menuItem(this, WindowMenu, "WindowMinimizeItem", QStringLiteral("&Minimize All"),
-                 QStringLiteral("Minimize all windows"), true);
-    connect(WindowMenu, &QMenu::aboutToShow, this, &FrameWindow::ListChildWindows);
-
-    HelpMenu = menu(MenuBar, "Help1", QStringLiteral("&Help"), QStringLiteral("Help topics"));
-    HelpAboutItem =
-        menuItem(this, HelpMenu, "HelpAboutItem", QStringLiteral("&About"), QString(), true);
-    HelpAboutQtItem =
-        menuItem(this, HelpMenu, "HelpAboutQtItem", QStringLiteral("About &Qt"), QString(), true);
-
-    // The platform's own keys, which Qt shows beside the captions.
-    const std::pair<QAction *, QKeySequence::StandardKey> standardKeys[] = {
-        {FileNewItem, QKeySequence::New},       {FileOpenItem, QKeySequence::Open},
-        {FileCloseItem, QKeySequence::Close},   {FileSaveItem, QKeySequence::Save},
-        {FileSaveAsItem, QKeySequence::SaveAs}, {FileReloadItem, QKeySequence::Refresh},
-        {FileExitItem, QKeySequence::Quit},     {CutItem, QKeySequence::Cut},
-        {CopyItem, QKeySequence::Copy},         {PasteItem, QKeySequence::Paste}};
-    for (const auto &[item, key] : standardKeys)
-        item->setShortcuts(key);
-    // A desktop's key scheme (KDE's, through its platform theme) may give these none.
-    FileCloseItem->setShortcuts(
-        StandardKeysOr(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
-    FileExitItem->setShortcuts(
-        StandardKeysOr(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    HelpAboutItem->setShortcut(QKeySequence(Qt::Key_F1));
-
-    BindMenuClick(FileNewItem, [this] { FileNewItemClick(); });
-    BindMenuClick(FileOpenItem, [this] { FileOpenItemClick(); });
-    BindMenuClick(FileRecentClearItem, [this] { FileRecentClearItemClick(); });
-    BindMenuClick(FileCloseItem, [this] { FileCloseItemClick(); });
-    BindMenuClick(FileSaveItem, [this] { FileSaveItemClick(); });
-    BindMenuClick(FileSaveAsItem, [this] { FileSaveAsItemClick(); });
-    BindMenuClick(FileReloadItem, [this] { FileReloadItemClick(); });
-    BindMenuClick(FileRestoreBackupItem, [this] { FileRestoreBackupItemClick(); });
-    BindMenuClick(FileExitItem, [this] { FileExitItemClick(); });
-    BindMenuClick(EditUndoItem, [this] { EditUndoItemClick(); });
-    BindMenuClick(EditRedoItem, [this] { EditRedoItemClick(); });
-    BindMenuClick(CutItem, [this] { CutItemClick(); });
-    BindMenuClick(CopyItem, [this] { CopyItemClick(); });
-    BindMenuClick(PasteItem, [this] { PasteItemClick(); });
-    BindMenuClick(DeleteItem, [this] { DeleteItemClick(); });
-    BindMenuClick(ToolsCheckItem, [this] { ToolsCheckItemClick(); });
-    BindMenuClick(WindowCascadeItem, [this] { WindowCascadeItemClick(); });
-    BindMenuClick(WindowTileItem, [this] { WindowTileItemClick(); });
-    BindMenuClick(WindowArrangeItem, [this] { WindowArrangeItemClick(); });
-    BindMenuClick(WindowMinimizeItem, [this] { WindowMinimizeItemClick(); });
-    BindMenuClick(HelpAboutItem, [this] { HelpAboutItemClick(); });
-    BindMenuClick(HelpAboutQtItem, [this] { HelpAboutQtItemClick(); });
-}
-
-void FrameWindow::CreateSpeedPanel()
-{
-    SpeedPanel = new QToolBar(this);
-    SpeedPanel->setObjectName(QStringLiteral("SpeedPanel"));
-    SpeedPanel->setFixedHeight(30);
-    SpeedPanel->setMovable(false);
-    SpeedPanel->setFloatable(false);
-    SpeedPanel->setContextMenuPolicy(Qt::PreventContextMenu);
-    SpeedPanel->toggleViewAction()->setVisible(false);
-    SpeedPanel->layout()->setContentsMargins(0, 0, 0, 0);
-    addToolBar(Qt::TopToolBarArea, SpeedPanel);
-
-    // The buttons in three groups with a gap between them: Open and Save; Cut, Copy and
-    // Paste; Exit.
-    auto *buttons = new QWidget(SpeedPanel);
-    buttons->setFixedSize(178, 29);
-    OpenBtn = speedButton(buttons, "OpenBtn", SpeedGlyph::Open, QStringLiteral("Open|"), true, 8);
-    SaveBtn = speedButton(buttons, "SaveBtn", SpeedGlyph::Save, QStringLiteral("Save|"), false, 33);
-    CutBtn = speedButton(buttons, "CutBtn", SpeedGlyph::Cut, QStringLiteral("Cut|"), false, 66);
-    CopyBtn = speedButton(buttons, "CopyBtn", SpeedGlyph::Copy, QStringLiteral("Copy|"), false, 91);
-    PasteBtn =
-        speedButton(buttons, "PasteBtn", SpeedGlyph::Paste, QStringLiteral("Paste|"), false, 116);
-    ExitBtn = speedButton(buttons, "ExitBtn", SpeedGlyph::Exit, QStringLiteral("Exit|"), true, 149);
-    SpeedPanel->addWidget(buttons);
-
-    BindButtonClick(OpenBtn, [this] { FileOpenItemClick(); });
-    BindButtonClick(SaveBtn, [this] { FileSaveItemClick(); });
-    BindButtonClick(CutBtn, [this] { CutItemClick(); });
-    BindButtonClick(CopyBtn, [this] { CopyItemClick(); });
-    BindButtonClick(PasteBtn, [this] { PasteItemClick(); });
-    BindButtonClick(ExitBtn, [this] { FileExitItemClick(); });
-}
-
 void FrameWindow::FormCreate()
 {
     mHints = new HintTracker([this](const QString &hint) { ShowHintInStatusBar(hint); }, this);
@@ -351,7 +174,7 @@ void FrameWindow::FormCreate()
             ShowFileNotice();
         });
     UpdateMenuItems();
-    ListRecentFiles();
+    mRecentFiles->List();
 
     // Undo and Redo follow the focused field's typing, and the item commands the focus.
     mHooks << connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
@@ -476,7 +299,7 @@ CharacterWindow *FrameWindow::CreateCharacterWindow(const QString &path)
         if (frame->isMinimized())
             frame->showNormal();
         ClientArea->setActiveSubWindow(frame);
-        NoteRecentFile(open->Document().FileName());
+        mRecentFiles->Note(open->Document().FileName());
         return open;
     }
     auto *child = new CharacterWindow(ClientArea, path);
@@ -488,7 +311,7 @@ CharacterWindow *FrameWindow::CreateCharacterWindow(const QString &path)
     child->setWindowTitle(QDir::toNativeSeparators(file));
     // A file can open modified (one that ends early): the caption shows it from the start.
     child->ShowModified();
-    NoteRecentFile(file);
+    mRecentFiles->Note(file);
     return child;
 }
 
@@ -532,14 +355,14 @@ void FrameWindow::FileOpenItemClick()
 
 void FrameWindow::FileRecentItemClick(const QString &path)
 {
-    // The failure has been shown; an entry that cannot be opened is of no more use.
+    // The failure has been shown.
     if (!CreateCharacterWindow(path))
-        ReplaceRecentFiles(WithoutRecentFile(LoadRecentFiles(), path));
+        mRecentFiles->Forget(path);
 }
 
 void FrameWindow::FileRecentClearItemClick()
 {
-    ReplaceRecentFiles({});
+    mRecentFiles->Clear();
 }
 
 void FrameWindow::FileCloseItemClick()
@@ -580,7 +403,7 @@ void FrameWindow::FileSaveItemClick()
     // From an item editor, Save and Save As save the character it edits.
     CharacterWindow *character = CharacterWindowOf(ActiveDocument());
     if (character && character->SaveOrAskForPath())
-        NoteRecentFile(character->Document().FileName());
+        mRecentFiles->Note(character->Document().FileName());
 }
 
 void FrameWindow::FileSaveAsItemClick()
@@ -594,7 +417,7 @@ void FrameWindow::FileSaveAsItemClick()
         return;
     StoreLastFolder(QFileInfo(*path).absolutePath());
     if (character->SaveCharacterData(*path))
-        NoteRecentFile(character->Document().FileName());
+        mRecentFiles->Note(character->Document().FileName());
 }
 
 void FrameWindow::FileReloadItemClick()
@@ -612,16 +435,6 @@ void FrameWindow::FileRestoreBackupItemClick()
 void FrameWindow::FileExitItemClick()
 {
     close();
-}
-
-QLineEdit *FrameWindow::FocusedTextField() const
-{
-    // The current child window's own focus, which a menu or a tool button does not move.
-    QMdiSubWindow *current = ClientArea->currentSubWindow();
-    if (!current || !current->widget())
-        return nullptr;
-    auto *field = qobject_cast<QLineEdit *>(current->widget()->focusWidget());
-    return field && field->isEnabled() ? field : nullptr;
 }
 
 void FrameWindow::closeEvent(QCloseEvent *event)
@@ -699,72 +512,21 @@ bool FrameWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// QLineEdit's own commands: a read-only field is only copied from, and a paste is held to
-// the length the field lets the user type.
-void FrameWindow::CutItemClick()
+void FrameWindow::RunEdit(EditCommand command)
 {
-    if (ItemEditorWindow *editor = ItemCommandTarget()) {
-        editor->CutItemClick();
-        return;
-    }
-    if (QLineEdit *field = FocusedTextField(); field && !field->isReadOnly())
-        field->cut();
-}
-
-void FrameWindow::CopyItemClick()
-{
-    if (ItemEditorWindow *editor = ItemCommandTarget()) {
-        editor->CopyItemClick();
-        return;
-    }
-    if (QLineEdit *field = FocusedTextField())
-        field->copy();
-}
-
-void FrameWindow::PasteItemClick()
-{
-    if (ItemEditorWindow *editor = ItemCommandTarget()) {
-        editor->PasteItemClick();
-        return;
-    }
-    if (QLineEdit *field = FocusedTextField(); field && !field->isReadOnly())
-        field->paste();
-}
-
-void FrameWindow::DeleteItemClick()
-{
-    if (ItemEditorWindow *editor = ItemCommandTarget()) {
-        editor->DeleteItemClick();
-        return;
-    }
-    if (QLineEdit *field = FocusedTextField(); field && !field->isReadOnly())
-        field->del();
-}
-
-ItemEditorWindow *FrameWindow::ItemCommandTarget() const
-{
-    if (FocusedTextField())
-        return nullptr;
-    QMdiSubWindow *current = ClientArea->currentSubWindow();
-    auto *editor = current ? qobject_cast<ItemEditorWindow *>(current->widget()) : nullptr;
-    return editor && editor->Model() ? editor : nullptr;
+    RunEditCommand(command, EditTargetOf(ClientArea->currentSubWindow()));
 }
 
 void FrameWindow::UpdateEditItems()
 {
-    const bool anyChild = !ClientArea->subWindowList().isEmpty();
-    bool cutOrCopy = anyChild;
-    bool paste = anyChild;
-    if (const ItemEditorWindow *editor = ItemCommandTarget()) {
-        cutOrCopy = editor->CanCutOrCopyItem();
-        paste = editor->CanPasteItem();
-    }
+    const EditEnabling enabling = EditEnablingOf(!ClientArea->subWindowList().isEmpty(),
+                                                 EditTargetOf(ClientArea->currentSubWindow()));
     for (QAction *item : {CutItem, CopyItem, DeleteItem})
-        item->setEnabled(cutOrCopy);
-    PasteItem->setEnabled(paste);
-    CutBtn->setEnabled(cutOrCopy);
-    CopyBtn->setEnabled(cutOrCopy);
-    PasteBtn->setEnabled(paste);
+        item->setEnabled(enabling.cutOrCopy);
+    PasteItem->setEnabled(enabling.paste);
+    CutBtn->setEnabled(enabling.cutOrCopy);
+    CopyBtn->setEnabled(enabling.cutOrCopy);
+    PasteBtn->setEnabled(enabling.paste);
 }
 
 void FrameWindow::ToolsCheckItemClick()
@@ -782,124 +544,22 @@ void FrameWindow::ToolsCheckItemClick()
 
 void FrameWindow::WindowCascadeItemClick()
 {
-    ScrollClientAreaHome();
-    ClientArea->cascadeSubWindows();
-}
-
-void FrameWindow::ScrollClientAreaHome()
-{
-    // Qt arranges the children in the part of the client area in view and keeps the scroll
-    // position, which would leave room before the first of them: back to the top left first.
-    ClientArea->horizontalScrollBar()->setValue(0);
-    ClientArea->verticalScrollBar()->setValue(0);
+    CascadeChildWindows(ClientArea);
 }
 
 void FrameWindow::WindowTileItemClick()
 {
-    // The frame's tile mode is horizontal: the child windows one under the other in their
-    // order, each as wide as the client area and an equal share of its height above the row
-    // of minimized ones. The whole client area is shared out, also where scroll bars stand
-    // now: once every child fits, they go.
-    QList<QMdiSubWindow *> tiled;
-    for (QMdiSubWindow *child : ClientArea->subWindowList()) {
-        if (!child->isMinimized())
-            tiled.append(child);
-    }
-    ScrollClientAreaHome();
-    const QRect area(QPoint(0, 0), ClientArea->maximumViewportSize());
-    const int height = ArrangeIcons(area) - area.top();
-    const auto count = tiled.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        QMdiSubWindow *child = tiled[i];
-        if (child->isMaximized())
-            child->showNormal();
-        const int top = area.top() + int(height * i / count);
-        const int bottom = area.top() + int(height * (i + 1) / count);
-        child->setGeometry(area.left(), top, area.width(), bottom - top);
-    }
+    TileChildWindows(ClientArea);
 }
 
 void FrameWindow::WindowArrangeItemClick()
 {
-    ArrangeIcons(ClientArea->viewport()->rect());
-}
-
-int FrameWindow::ArrangeIcons(const QRect &area)
-{
-    // Qt lines minimized child windows up along the bottom when they are minimized, but does
-    // not gather ones that were moved away since: left to right in rows from the bottom up.
-    int left = 0;
-    int bottom = area.bottom() + 1;
-    int rowHeight = 0;
-    for (QMdiSubWindow *child : ClientArea->subWindowList()) {
-        if (!child->isMinimized())
-            continue;
-        const QSize size = child->size();
-        if (left > 0 && left + size.width() > area.width()) {
-            left = 0;
-            bottom -= rowHeight;
-            rowHeight = 0;
-        }
-        child->move(left, bottom - size.height());
-        left += size.width();
-        rowHeight = std::max(rowHeight, size.height());
-    }
-    return bottom - rowHeight;
+    ArrangeChildIcons(ClientArea);
 }
 
 void FrameWindow::WindowMinimizeItemClick()
 {
-    const QList<QMdiSubWindow *> children = ClientArea->subWindowList();
-    for (auto child = children.crbegin(); child != children.crend(); ++child)
-        (*child)->showMinimized();
-}
-
-QString FrameWindow::WindowMenuCaption(const QMdiSubWindow *child) const
-{
-    // The other views of a character (every item editor has the same caption) also name their
-    // character in their entry, as the file name without the folder, or "JohnDoe" before it is
-    // saved.
-    QString caption = child->windowTitle();
-    // Qt's "[*]" placeholder, as the child's title bar shows it.
-    if (caption.endsWith(QLatin1String("[*]"))) {
-        caption.chop(3);
-        if (child->widget() && child->widget()->isWindowModified())
-            caption += QLatin1Char('*');
-    }
-    const auto *view = dynamic_cast<const CharacterDocumentView *>(child->widget());
-    const CharacterDocument *document = view ? view->ViewedDocument() : nullptr;
-    if (!document || CharacterWindowOf(document) == child->widget())
-        return caption;
-    return caption + QStringLiteral(" \u2014 ") + CharacterNameOf(*document);
-}
-
-void FrameWindow::ListChildWindows()
-{
-    qDeleteAll(mChildWindowItems);
-    mChildWindowItems.clear();
-    const QList<QMdiSubWindow *> children = ClientArea->subWindowList();
-    if (children.isEmpty())
-        return;
-    mChildWindowItems.append(WindowMenu->addSeparator());
-    QMdiSubWindow *current = ClientArea->currentSubWindow();
-    for (qsizetype i = 0; i < children.size(); ++i) {
-        QMdiSubWindow *child = children[i];
-        QString caption = WindowMenuCaption(child);
-        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
-        const QString number =
-            i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QStringLiteral("%1 ").arg(i + 1);
-        QAction *item = WindowMenu->addAction(number + caption);
-        item->setCheckable(true);
-        item->setChecked(child == current);
-        connect(item, &QAction::triggered, this, [this, child = QPointer<QMdiSubWindow>(child)] {
-            if (!child)
-                return;
-            if (child->isMinimized())
-                child->showNormal();
-            ClientArea->setActiveSubWindow(child);
-        });
-        mChildWindowItems.append(item);
-    }
+    MinimizeChildWindows(ClientArea);
 }
 
 void FrameWindow::HelpAboutItemClick()
@@ -929,24 +589,14 @@ void FrameWindow::dropEvent(QDropEvent *event)
 
 void FrameWindow::FormDragOver(QDragMoveEvent *event)
 {
-    // Only ever a copy: a file manager deletes the source of a move it was told succeeded.
-    if (droppedFiles(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    takeFiles(event);
 }
 
 void FrameWindow::FormDragDrop(QDropEvent *event)
 {
-    const QStringList files = droppedFiles(event->mimeData());
-    if (files.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
-        event->ignore();
+    const QStringList files = takeFiles(event);
+    if (files.isEmpty())
         return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
     // Opened once the drop is over, so that a message about a file does not keep the program
     // the files came from waiting.
     QTimer::singleShot(0, this,
@@ -964,33 +614,4 @@ void FrameWindow::ReleaseChildCloseKeys()
                 action->setShortcuts({});
         }
     }
-}
-
-void FrameWindow::NoteRecentFile(const QString &path)
-{
-    const QStringList files = WithRecentFile(LoadRecentFiles(), path);
-    StoreRecentFilesSoon(files);
-    FileRecentMenu->menuAction()->setEnabled(!files.isEmpty());
-}
-
-// The menu's entries are made when it opens; here only whether there is anything to open.
-// (Rebuilding them at once would delete the entry whose click is being handled.)
-void FrameWindow::ReplaceRecentFiles(const QStringList &files)
-{
-    StoreRecentFiles(files);
-    FileRecentMenu->menuAction()->setEnabled(!files.isEmpty());
-}
-
-void FrameWindow::ListRecentFiles()
-{
-    FileRecentMenu->clear();
-    const QStringList files = LoadRecentFiles();
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        QAction *item = FileRecentMenu->addAction(RecentFileCaption(int(i), files[i]));
-        item->setStatusTip(QDir::toNativeSeparators(files[i]));
-        BindMenuClick(item, [this, path = files[i]] { FileRecentItemClick(path); });
-    }
-    FileRecentMenu->addSeparator();
-    FileRecentMenu->addAction(FileRecentClearItem);
-    FileRecentMenu->menuAction()->setEnabled(!files.isEmpty());
 }

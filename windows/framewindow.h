@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs.h"
+#include "editcommands.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -20,6 +21,7 @@ class QMenuBar;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
+class RecentFilesMenu;
 class CharacterDocument;
 class CharacterDocumentView;
 class CharacterCheckDialog;
@@ -130,10 +132,10 @@ public slots:
     void EditUndoItemClick();
     void EditRedoItemClick();
     void UpdateUndoItems();
-    void CutItemClick();
-    void CopyItemClick();
-    void PasteItemClick();
-    void DeleteItemClick();
+    void CutItemClick() { RunEdit(EditCommand::Cut); }
+    void CopyItemClick() { RunEdit(EditCommand::Copy); }
+    void PasteItemClick() { RunEdit(EditCommand::Paste); }
+    void DeleteItemClick() { RunEdit(EditCommand::Delete); }
     void ToolsCheckItemClick();
     void WindowCascadeItemClick();
     void WindowTileItemClick();
@@ -168,27 +170,14 @@ private:
     [[nodiscard]] CharacterWindow *CharacterWindowOf(const CharacterDocument *document) const;
     // The list of child windows at the end of the Window menu.
     void ListChildWindows();
-    // The Open Recent menu from the stored list, which another run may have changed; made
-    // each time the menu opens.
-    void ListRecentFiles();
-    void NoteRecentFile(const QString &path);
     void ReleaseChildCloseKeys();
-    void ReplaceRecentFiles(const QStringList &files);
-    // The text field that has the focus in the current child window; Cut, Copy and Paste act
-    // on it.
-    [[nodiscard]] QLineEdit *FocusedTextField() const;
-    // The current item editor, when Edit's commands act on its items: no text field has the
-    // focus.
-    [[nodiscard]] ItemEditorWindow *ItemCommandTarget() const;
+    // Cut, Copy, Paste and Delete on what they act on in the current child window.
+    void RunEdit(EditCommand command);
     // The child window's entry in that list.
     [[nodiscard]] QString WindowMenuCaption(const QMdiSubWindow *child) const;
-    // Lines the minimized child windows up along the bottom of the area; returns the top of
-    // their rows (the area's bottom edge when there are none).
-    int ArrangeIcons(const QRect &area);
-    // Scrolls the client area back to its top left corner.
-    void ScrollClientAreaHome();
 
     HintTracker *mHints = nullptr;
+    RecentFilesMenu *mRecentFiles = nullptr;
     // Tools > Check Character's dialog, made the first time it is asked for.
     QPointer<CharacterCheckDialog> mCheckDialog;
     // Whether File > Open has shown its dialog in this run.

@@ -139,21 +139,9 @@ public slots:
     // them, and shows the item now in the selected place.
     void RefreshItems();
 
-    void StashGridSelectCell(int column, int row);
-    void InventoryGridSelectCell(int column, int row);
-    void BeltGridSelectCell(int column, int row);
-    void CubeGridSelectCell(int column, int row);
-
-    void HeadShapeMouseDown() { SelectEquipSlot(1); }
-    void AmuletShapeMouseDown() { SelectEquipSlot(2); }
-    void ChestShapeMouseDown() { SelectEquipSlot(3); }
-    void WeaponShapeMouseDown() { SelectEquipSlot(4); }
-    void ShieldShapeMouseDown() { SelectEquipSlot(5); }
-    void RingShape1MouseDown() { SelectEquipSlot(6); }
-    void RingShape2MouseDown() { SelectEquipSlot(7); }
-    void BeltShapeMouseDown() { SelectEquipSlot(8); }
-    void FeetShapeMouseDown() { SelectEquipSlot(9); }
-    void HandShapeMouseDown() { SelectEquipSlot(10); }
+    // A click on a grid's cell or on an equipment slot (1 to 10), or the keys that select one.
+    void SelectGridCell(ItemLocation kind, int column, int row);
+    void SelectEquipSlot(int slot);
 
     void QuantityEditExit();
     void CurrentDurabilityEditExit();
@@ -188,16 +176,19 @@ private:
     // With the character's item count at its most, says so and returns true: no item is added.
     bool RefusedAnotherItem();
     void CreateControls();
+    void CreateGrids();
+    // Tab follows what the eye reads.
+    void ChainTabOrder();
     void BuildModel();
     void CreateEquipmentSlots();
     void CreateItemFields();
-    void SelectEquipSlot(int slot);
-    void SelectGridCell(ItemLocation kind, int column, int row);
     void DrawCell(ItemLocation kind, QPainter &painter, int column, int row, const QRect &rect);
     // Items of known size over the cells they cover.
     void DrawItemsOver(ItemLocation kind, QPainter &painter);
     // Selects the place in the window as a click would, after a change put an item there.
     void ShowPlace(const ItemSelection &place);
+    // What the drop says of itself: where it comes from and what it allows.
+    [[nodiscard]] ItemDropOffer DropOfferOf(const QDropEvent *event) const;
     // What a drop on the place would do: a move, a copy, or nothing (Qt::IgnoreAction).
     [[nodiscard]] Qt::DropAction DropActionFor(const QDropEvent *event,
                                                const ItemSelection &place) const;

@@ -446,3 +446,76 @@ TEST(ItemEditorModel, GemmedItemsAreNeitherReplacedNorRemoved)
     model.SelectSlot(5);
     EXPECT_EQ(model.ChangeRefusal(), ItemEditorModel::Refusal::None);
 }
+
+// The one decision of a drop: a drag from the editor moves (or, asked, copies), any other
+// copies, each only where the source allows it and the place can take the item.
+TEST(ItemEditorModel, ADropMovesTheEditorsOwnItemAndCopiesAnyOther)
+{
+    const ItemSelection home{ItemLocation::Stash, 0, 0};
+    const ItemSelection free{ItemLocation::Inventory, 1, 2};
+    const ItemSelection taken{ItemLocation::Belt, 0, 0};
+    const ItemSelection nowhere{};
+    const ItemSelection elsewhere{};
+    struct Case {
+        const char *what;
+        ItemDropOffer offer;
+        ItemSelection to;
+        ItemDrop drop;
+    };
+    const Case cases[] = {
+        {"own item, plain drag", {home, false, true, true}, free, ItemDrop::Move},
+        {"own item, copy asked", {home, true, true, true}, free, ItemDrop::Copy},
+        {"own item, only a copy allowed", {home, false, true, false}, free, ItemDrop::None},
+        {"own item onto a taken place", {home, false, true, true}, taken, ItemDrop::None},
+        {"own item onto its own place", {home, false, true, true}, home, ItemDrop::None},
+        {"own copy onto a taken place", {home, true, true, true}, taken, ItemDrop::None},
+        {"another's item", {elsewhere, false, true, true}, free, ItemDrop::Copy},
+        {"another's item, only a move allowed",
+         {elsewhere, false, false, true},
+         free,
+         ItemDrop::None},
+        {"another's item onto a taken place",
+         {elsewhere, false, true, true},
+         taken,
+         ItemDrop::None},
+        {"onto no place", {elsewhere, false, true, true}, nowhere, ItemDrop::None},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Character character;
+        DiabloItem *own = character.add(itemAt(grid(ItemLocation::Stash, 0, 0), 1));
+        character.add(itemAt(grid(ItemLocation::Belt, 0, 0), 2));
+        const auto carried = itemAt(grid(ItemLocation::Cube, 0, 0), 3);
+        ItemEditorModel model(character.items, character.count);
+        EXPECT_EQ(model.DropAt(c.offer, c.to), c.drop);
+
+        const std::uint16_t count = character.count;
+        EXPECT_EQ(model.Drop(c.offer, c.to, carried.get()), c.drop);
+        switch (c.drop) {
+        case ItemDrop::Move:
+            EXPECT_EQ(model.ItemAt(c.to), own);
+            EXPECT_EQ(model.ItemAt(home), nullptr);
+            EXPECT_EQ(character.count, count);
+            break;
+        case ItemDrop::Copy:
+            ASSERT_NE(model.ItemAt(c.to), nullptr);
+            EXPECT_EQ(model.ItemAt(c.to)->RawBytes[20], carried->RawBytes[20]);
+            EXPECT_EQ(character.count, count + 1);
+            break;
+        case ItemDrop::None:
+            EXPECT_EQ(character.count, count);
+            EXPECT_EQ(model.ItemAt(home), own);
+            break;
+        }
+    }
+}
+
+// A copy needs the item the drag carries: without it nothing is dropped.
+TEST(ItemEditorModel, ADropToCopyWithoutTheCarriedItemDropsNothing)
+{
+    Character character;
+    ItemEditorModel model(character.items, character.count);
+    const ItemSelection free{ItemLocation::Inventory, 1, 2};
+    EXPECT_EQ(model.Drop({{}, false, true, true}, free, nullptr), ItemDrop::None);
+    EXPECT_EQ(character.count, 0);
+}

@@ -133,14 +133,14 @@ void GameRulesWindowTest::experienceLineFollowsTheLevelAndUndo()
     QVERIFY(!child->ExperienceCheckLabel->isVisible());
 
     child->LevelEdit->setText(QStringLiteral("41"));
-    child->LevelEditExit();
+    child->CommitSheetField(child->LevelEdit, SheetValue::CharLevel);
     child->Document().RecordStep();
     QVERIFY(child->ExperienceCheckLabel->isVisible());
     QCOMPARE(child->ExperienceCheckLabel->text(),
              QStringLiteral("Level 41 needs 19235252 to 21376514 experience."));
 
     child->LevelEdit->setText(QStringLiteral("100"));
-    child->LevelEditExit();
+    child->CommitSheetField(child->LevelEdit, SheetValue::CharLevel);
     child->Document().RecordStep();
     QCOMPARE(child->ExperienceCheckLabel->text(),
              QStringLiteral("The game's levels run from 1 to 99."));

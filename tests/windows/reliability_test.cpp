@@ -207,7 +207,7 @@ void ReliabilityTest::failedExportsShowTheirMessageAndKeepTheFile()
     ItemEditorWindow *editor = child->ItemEditor();
     QVERIFY(editor);
     // Every record of the sample lies in the first inventory cell.
-    editor->InventoryGridSelectCell(0, 0);
+    editor->SelectGridCell(ItemLocation::Inventory, 0, 0);
     DiabloItem *item = editor->SelectedItem();
     QVERIFY(item);
     const faultmatrix::Save save = [&](const QString &target) -> std::optional<QString> {
@@ -353,15 +353,15 @@ void ReliabilityTest::windowsCloseInAnyOrder()
                 if (editor) {
                     const int kind = pick(5);
                     if (kind == 0)
-                        editor->StashGridSelectCell(pick(6), pick(4));
+                        editor->SelectGridCell(ItemLocation::Stash, pick(6), pick(4));
                     else if (kind == 1)
-                        editor->InventoryGridSelectCell(pick(10), pick(4));
+                        editor->SelectGridCell(ItemLocation::Inventory, pick(10), pick(4));
                     else if (kind == 2)
-                        editor->BeltGridSelectCell(pick(4), pick(4));
+                        editor->SelectGridCell(ItemLocation::Belt, pick(4), pick(4));
                     else if (kind == 3)
-                        editor->CubeGridSelectCell(pick(3), pick(4));
+                        editor->SelectGridCell(ItemLocation::Cube, pick(3), pick(4));
                     else
-                        editor->HeadShapeMouseDown();
+                        editor->SelectEquipSlot(1);
                 }
                 break;
             case 8:

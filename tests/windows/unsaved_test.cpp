@@ -143,7 +143,8 @@ const std::map<QString, ChangeFn> &changes()
              pick(c->ActComboBox, 1);
              c->ActEnabledCheckBox->click();
          }},
-        {"waypoint box", [](CharacterWindow *c, TestSandbox &) { c->WayPoint3CheckBox->click(); }},
+        {"waypoint box",
+         [](CharacterWindow *c, TestSandbox &) { c->WayPointCheckBoxes[2]->click(); }},
         {"quest box", [](CharacterWindow *c, TestSandbox &) { c->QuestStartedCheckBox->click(); }},
         {"COW LEVEL", [](CharacterWindow *c, TestSandbox &) { c->CowButton->click(); }},
         {"item field",

@@ -244,8 +244,8 @@ void RealDisplayWindowsTest::textIsReadableWithADarkPalette()
             {character->findChild<QLabel *>(QStringLiteral("CharNameLabel")),
              character->CharNameEdit, character->StrengthEdit,
              character->findChild<QLabel *>(QStringLiteral("GoldPersonLabel")),
-             character->ItemCountCaption, character->ItemEditButton, character->WayPoint1CheckBox,
-             character->CowButton});
+             character->ItemCountCaption, character->ItemEditButton,
+             character->WayPointCheckBoxes[0], character->CowButton});
 
     character->ItemEditButtonClick();
     ItemEditorWindow *editor = character->ItemEditor();
