@@ -155,9 +155,12 @@ bool CharacterDocument::ReadInstead(const QString &path)
     if (mClosed)
         return false;
     CharacterData read;
-    if (!ReadCharacterFile(path, read))
+    FileReadFacts facts;
+    if (!ReadCharacterFile(path, read, &facts))
         return false;
     ReplaceData(std::move(read));
+    // A copy that ends early is told as a file that does (and saved with zeros), as an open.
+    mMissingBytes = std::max<std::int64_t>(0, CharacterFileSize(mData) - facts.bytes);
     Tell(DocumentChange::Restored);
     Tell(DocumentChange::State);
     return true;

@@ -149,8 +149,9 @@ public:
     // cannot be read.
     [[nodiscard]] bool Reload();
     // Reads the character of another file (a backup) as the document's data, as one step; the
-    // document is then modified and keeps its own file. False, with nothing changed, when it
-    // cannot be read.
+    // document is then modified and keeps its own file. A copy that ends early shows in
+    // MissingBytes and FileNotice as a file read that does. False, with nothing changed, when
+    // it cannot be read.
     [[nodiscard]] bool ReadInstead(const QString &path);
 
     // Tells the views to let go and detaches them; the data stay until the document goes.

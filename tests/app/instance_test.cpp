@@ -96,6 +96,20 @@ void RunEvents(std::chrono::milliseconds time)
     loop.exec();
 }
 
+// A later start that hands the file over, run to its end while this program's events run: its
+// exit status (0 when its file was taken), or -1 when it did not end in time.
+int LaterStart(const QString &folder, const QString &file)
+{
+    QProcess later;
+    later.start(QCoreApplication::applicationFilePath(), {HandOverOption, folder, file});
+    if (!later.waitForStarted(10000))
+        return -1;
+    const QDateTime deadline = QDateTime::currentDateTime().addSecs(20);
+    while (later.state() != QProcess::NotRunning && QDateTime::currentDateTime() < deadline)
+        RunEvents(20ms);
+    return later.state() == QProcess::NotRunning ? later.exitCode() : -1;
+}
+
 enum class Running { Nothing, Taking, Killed };
 
 struct RoleCase {
@@ -192,15 +206,7 @@ TEST(HandOver, RequestsLeftFromBeforeTheProgramAreDropped)
     EXPECT_EQ(RequestsIn(folder.path()), QStringList());
 
     // A later start's files come through.
-    QProcess later;
-    later.start(QCoreApplication::applicationFilePath(),
-                {HandOverOption, folder.path(), QStringLiteral("/saves/new.d2s")});
-    ASSERT_TRUE(later.waitForStarted(10000));
-    const QDateTime deadline = QDateTime::currentDateTime().addSecs(10);
-    while (later.state() != QProcess::NotRunning && QDateTime::currentDateTime() < deadline)
-        RunEvents(20ms);
-    ASSERT_EQ(later.state(), QProcess::NotRunning);
-    EXPECT_EQ(later.exitCode(), 0);
+    EXPECT_EQ(LaterStart(folder.path(), QStringLiteral("/saves/new.d2s")), 0);
     EXPECT_EQ(requested, QList<QStringList>{{QStringLiteral("/saves/new.d2s")}});
 }
 
@@ -318,27 +324,14 @@ TEST(HandOver, AProgramThatIsNotReadyTakesNothing)
     QObject::connect(&first, &ProgramInstance::Requested,
                      [&requested](const QStringList &paths) { requested.append(paths); });
     first.Listen();
-    QProcess later;
-    later.start(QCoreApplication::applicationFilePath(),
-                {HandOverOption, folder.path(), QStringLiteral("/saves/new.d2s")});
-    ASSERT_TRUE(later.waitForStarted(10000));
-    const QDateTime deadline = QDateTime::currentDateTime().addSecs(20);
-    while (later.state() != QProcess::NotRunning && QDateTime::currentDateTime() < deadline)
-        RunEvents(20ms);
-    ASSERT_EQ(later.state(), QProcess::NotRunning);
-    EXPECT_EQ(later.exitCode(), 1); // not taken: it goes on as a program of its own
+    // Not taken: it goes on as a program of its own.
+    EXPECT_EQ(LaterStart(folder.path(), QStringLiteral("/saves/new.d2s")), 1);
     EXPECT_TRUE(requested.isEmpty());
     EXPECT_EQ(RequestsIn(folder.path()), QStringList());
 
     // Ready again, it takes the next.
     ready = true;
-    QProcess next;
-    next.start(QCoreApplication::applicationFilePath(),
-               {HandOverOption, folder.path(), QStringLiteral("/saves/next.d2s")});
-    ASSERT_TRUE(next.waitForStarted(10000));
-    while (next.state() != QProcess::NotRunning && QDateTime::currentDateTime() < deadline)
-        RunEvents(20ms);
-    EXPECT_EQ(next.exitCode(), 0);
+    EXPECT_EQ(LaterStart(folder.path(), QStringLiteral("/saves/next.d2s")), 0);
     EXPECT_EQ(requested, QList<QStringList>{{QStringLiteral("/saves/next.d2s")}});
 }
 

@@ -223,3 +223,20 @@ TEST(DiskWritesBeforeASave, BytesQuillmarkDidNotWriteAreKept)
         EXPECT_EQ(character.BackedUp(replaced), kept);
     }
 }
+
+// A backup read instead of the file is read as an open reads one: one that ends early says so,
+// and its save adds the missing bytes as zeros.
+TEST(DiskWritesBeforeASave, ABackupThatEndsEarlyIsToldAsAFileThatDoes)
+{
+    for (const int size : {100, 0}) {
+        SCOPED_TRACE(size);
+        Character character;
+        const QString backup = QDir(character.folder.path()).filePath(QStringLiteral("copy.d2s"));
+        ASSERT_TRUE(WriteBytes(backup, ReadBytes(character.path).left(size)));
+        ASSERT_TRUE(character.document.ReadInstead(backup));
+        EXPECT_EQ(character.document.MissingBytes(),
+                  CharacterFileSize(character.document.Data()) - size);
+        EXPECT_FALSE(character.document.FileNotice().isEmpty());
+        EXPECT_TRUE(character.document.IsModified());
+    }
+}
