@@ -1,7 +1,7 @@
 #include "characterdocument.h"
 
-#include "backups.h"
 #include "characterhistory.h"
+#include "savepolicy.h"
 
 #include <algorithm>
 
@@ -24,9 +24,26 @@ void CharacterDocumentView::View(CharacterDocument *document)
         mDocument->Attach(this);
 }
 
+DocumentHandler::DocumentHandler(CharacterDocumentView &view)
+    : mView(view), mDocument(view.ViewedDocument())
+{
+    if (mDocument)
+        ++mDocument->mHandlers;
+}
+
+DocumentHandler::~DocumentHandler()
+{
+    // A document that closed meanwhile has let go of the view, and may be gone.
+    if (!mDocument || mView.ViewedDocument() != mDocument)
+        return;
+    if (--mDocument->mHandlers == 0)
+        mDocument->RecordStep(mView.TakeTypingKey(), &mView);
+}
+
 CharacterDocument::CharacterDocument() : mData(NewCharacter())
 {
     StartHistory();
+    mToldFacts = CurrentFacts();
 }
 
 CharacterDocument::~CharacterDocument()
@@ -53,7 +70,7 @@ bool CharacterDocument::Read(const QString &path, std::unique_ptr<CharacterReadA
     mOwnDigest.reset();
     RememberRead(facts);
     StartHistory();
-    Tell(DocumentChange::State);
+    Tell({DocumentChange::Values | DocumentChange::Items, true});
     return true;
 }
 
@@ -106,6 +123,14 @@ void CharacterDocument::NoteDiskChangeAsked()
     mAsked = mSeen;
 }
 
+bool CharacterDocument::TakeDiskChangeToAsk()
+{
+    if (mClosed || !ChangedOnDisk() || DiskChangeAsked())
+        return false;
+    NoteDiskChangeAsked();
+    return true;
+}
+
 void CharacterDocument::ReplaceData(CharacterData &&read)
 {
     RecordStep();
@@ -145,8 +170,7 @@ bool CharacterDocument::Reload()
     mHistory->MarkSaved(mData);
     mOwnDigest.reset();
     RememberRead(facts);
-    Tell(DocumentChange::Restored);
-    Tell(DocumentChange::State);
+    Tell({ChangedParts(), true});
     return true;
 }
 
@@ -161,8 +185,7 @@ bool CharacterDocument::ReadInstead(const QString &path)
     ReplaceData(std::move(read));
     // A copy that ends early is told as a file that does (and saved with zeros), as an open.
     mMissingBytes = std::max<std::int64_t>(0, CharacterFileSize(mData) - facts.bytes);
-    Tell(DocumentChange::Restored);
-    Tell(DocumentChange::State);
+    Tell({ChangedParts(), true});
     return true;
 }
 
@@ -171,12 +194,12 @@ void CharacterDocument::NoteItemChange(const ItemListEvent &event)
     mHistory->Observe(mData, event);
 }
 
-bool CharacterDocument::RecordStep(std::uintptr_t typing)
+bool CharacterDocument::RecordStep(std::uintptr_t typing, const CharacterDocumentView *by)
 {
     if (mClosed)
         return false;
     const bool recorded = mHistory->Record(mData, typing);
-    Tell(DocumentChange::State);
+    Tell({recorded ? ChangedParts() : DocumentChanges(), false, by});
     return recorded;
 }
 
@@ -187,8 +210,7 @@ bool CharacterDocument::Change(const std::function<bool(CharacterData &)> &edit)
     RecordStep();
     if (!edit(mData) || !mHistory->Record(mData))
         return false;
-    Tell(DocumentChange::Restored);
-    Tell(DocumentChange::State);
+    Tell({ChangedParts(), true});
     return true;
 }
 
@@ -199,7 +221,7 @@ void CharacterDocument::EndTyping()
 
 void CharacterDocument::TypedTextChanged()
 {
-    Tell(DocumentChange::State);
+    Tell({});
 }
 
 bool CharacterDocument::DiffersFromFile() const
@@ -234,20 +256,20 @@ bool CharacterDocument::CanRedo() const
 
 bool CharacterDocument::Undo()
 {
-    if (mClosed || !mHistory->Undo(mData))
+    if (mClosed)
         return false;
-    Tell(DocumentChange::Restored);
-    Tell(DocumentChange::State);
-    return true;
+    const bool undone = mHistory->Undo(mData);
+    Tell({undone ? ChangedParts() : DocumentChanges(), undone});
+    return undone;
 }
 
 bool CharacterDocument::Redo()
 {
-    if (mClosed || !mHistory->Redo(mData))
+    if (mClosed)
         return false;
-    Tell(DocumentChange::Restored);
-    Tell(DocumentChange::State);
-    return true;
+    const bool redone = mHistory->Redo(mData);
+    Tell({redone ? ChangedParts() : DocumentChanges(), redone});
+    return redone;
 }
 
 bool CharacterDocument::SaveKeepsReplaced(const QString &path) const
@@ -256,7 +278,7 @@ bool CharacterDocument::SaveKeepsReplaced(const QString &path) const
     return !ownFile || !mOwnDigest || mOwnDigest != mDiskDigest || mSeen.has_value();
 }
 
-CharacterSaveOutcome CharacterDocument::Save(const QString &path, CharacterBackups *backups,
+CharacterSaveOutcome CharacterDocument::Save(const QString &path, BackupKeeper *backups,
                                              bool copiedBefore)
 {
     const QString target = path.isEmpty() ? mFileName : path;
@@ -286,7 +308,7 @@ CharacterSaveOutcome CharacterDocument::Save(const QString &path, CharacterBacku
     CharacterSaveOutcome outcome = SaveCharacterFile(target, mData, options);
     const std::optional<QString> &failure = outcome.failure;
     if (!failure || *failure == WriteFailure::ErrorWriting)
-        Tell(DocumentChange::HeaderWritten);
+        Tell({DocumentChange::HeaderWritten});
     if (failure)
         return outcome;
     outcome.changedWhileSaving = changed;
@@ -296,7 +318,7 @@ CharacterSaveOutcome CharacterDocument::Save(const QString &path, CharacterBacku
     mHistory->MarkSaved(mData);
     RememberDisk(outcome.stamp, outcome.digest);
     mOwnDigest = outcome.digest;
-    Tell(DocumentChange::State);
+    Tell({});
     return outcome;
 }
 
@@ -305,7 +327,7 @@ void CharacterDocument::Close()
     if (mClosed)
         return;
     mClosed = true;
-    Tell(DocumentChange::Closing);
+    Tell({DocumentChange::Closing});
     for (CharacterDocumentView *view : std::vector(mViews))
         view->mDocument = nullptr;
     mViews.clear();
@@ -321,11 +343,35 @@ void CharacterDocument::Detach(CharacterDocumentView *view)
     mViews.erase(std::remove(mViews.begin(), mViews.end(), view), mViews.end());
 }
 
-void CharacterDocument::Tell(DocumentChange change)
+CharacterDocument::MenuFacts CharacterDocument::CurrentFacts() const
 {
+    return {mFileName, IsModified(), mMissingBytes, mHistory->UndoCount(), mHistory->CanRedo()};
+}
+
+DocumentChanges CharacterDocument::ChangedParts() const
+{
+    const StepParts parts = mHistory->LastParts();
+    DocumentChanges changes;
+    changes.setFlag(DocumentChange::Values, parts.sheet);
+    changes.setFlag(DocumentChange::Items, parts.items);
+    return changes;
+}
+
+void CharacterDocument::Tell(DocumentNotice notice)
+{
+    const MenuFacts now = CurrentFacts();
+    const MenuFacts &before = mToldFacts;
+    if (now.fileName != before.fileName || now.modified != before.modified ||
+        now.missingBytes != before.missingBytes)
+        notice.changes |= DocumentChange::File;
+    if (now.undoCount != before.undoCount || now.canRedo != before.canRedo)
+        notice.changes |= DocumentChange::History;
+    mToldFacts = now;
+    if (!notice.changes)
+        return;
     // A view may detach itself while it is told (an editor closing on Closing).
     for (CharacterDocumentView *view : std::vector(mViews)) {
         if (std::find(mViews.begin(), mViews.end(), view) != mViews.end())
-            view->DocumentChanged(change);
+            view->DocumentChanged(notice);
     }
 }

@@ -4,6 +4,7 @@
 #include "characterreadahead.h"
 #include "filestamp.h"
 
+#include <QFlags>
 #include <QString>
 
 #include <cstdint>
@@ -12,21 +13,40 @@
 #include <optional>
 #include <vector>
 
-class CharacterBackups;
+class BackupKeeper;
 class CharacterDocument;
+class CharacterDocumentView;
 class CharacterHistory;
 struct ItemListEvent;
 
-// What a document tells its views.
-enum class DocumentChange {
-    // The modified state, the undo steps or the file name may have changed.
-    State,
-    // The data were replaced (undo, redo, a read): every control shows them again.
-    Restored,
+// What a document tells its views has changed; one notice may name several.
+enum class DocumentChange : unsigned {
+    // The character's values apart from its items: the sheet, the skills, the acts and quests.
+    Values = 1U << 0,
+    Items = 1U << 1,
+    // The file: its name, whether the document differs from it (the modified mark), what is
+    // said about it.
+    File = 1U << 2,
+    // What can be undone and redone.
+    History = 1U << 3,
     // A save put the header on the disk (it succeeded, or failed only after the header).
-    HeaderWritten,
+    HeaderWritten = 1U << 4,
     // The document is closing: its views let go of its data now.
-    Closing,
+    Closing = 1U << 5,
+};
+Q_DECLARE_FLAGS(DocumentChanges, DocumentChange)
+Q_DECLARE_OPERATORS_FOR_FLAGS(DocumentChanges)
+
+struct DocumentNotice {
+    DocumentChanges changes;
+    // The data were replaced from elsewhere (undo, redo, a read, a fix): every view shows the
+    // parts that changed again. Otherwise a view's handler changed them and shows them already;
+    // a view shows what follows from them (a count, a check).
+    bool replaced = false;
+    // The view whose handler made the change, where known.
+    const CharacterDocumentView *by = nullptr;
+
+    [[nodiscard]] bool Has(DocumentChange change) const { return changes.testFlag(change); }
 };
 
 // A window that shows a document and sends it changes. It is attached for as long as it
@@ -44,23 +64,43 @@ public:
     // Whether a field of the view holds typed text that is not stored yet: the document counts
     // as modified then.
     [[nodiscard]] virtual bool HoldsTypedText() const { return false; }
+    // At the end of the view's outermost handler: the field the user typed into during it, as
+    // a key, so that one run of typing in one field is one step (see RecordStep); 0 for none.
+    [[nodiscard]] virtual std::uintptr_t TakeTypingKey() { return 0; }
 
 protected:
     // Attaches the view to the document (or to none); a closed document takes no views.
     void View(CharacterDocument *document);
-    virtual void DocumentChanged(DocumentChange change) = 0;
+    virtual void DocumentChanged(const DocumentNotice &notice) = 0;
 
 private:
     friend class CharacterDocument;
     CharacterDocument *mDocument = nullptr;
 };
 
+// A handler of a view at work, for as long as it lives. What the handler changes in the
+// view's document becomes one step once the outermost handler at work on that document is
+// done: a handler run inside another (a field's exit inside a click, in any view of the same
+// character) adds to the outer one's step. Other documents are left alone.
+class DocumentHandler {
+public:
+    explicit DocumentHandler(CharacterDocumentView &view);
+    DocumentHandler(const DocumentHandler &) = delete;
+    DocumentHandler &operator=(const DocumentHandler &) = delete;
+    ~DocumentHandler();
+
+private:
+    CharacterDocumentView &mView;
+    CharacterDocument *mDocument;
+};
+
 // One character file: its name, its data, the history of its changes and the state last read
 // or written. The windows of a character are views of it; it knows none of them by kind.
 //
 // A change is made to Data() by a view and becomes one undo step when RecordStep is called:
-// the windows call it once at the end of each outermost handler, and Save calls it before it
-// writes, so that a change made just before a save is a step of its own.
+// at the end of the outermost handler at work on the document (DocumentHandler), and by Save
+// before it writes, so that a change made just before a save is a step of its own. Each
+// change is told to the views once, naming what changed.
 class CharacterDocument {
 public:
     // A new character that has no file (see NewCharacter).
@@ -85,8 +125,8 @@ public:
     void NoteItemChange(const ItemListEvent &event);
     // Makes one step of what the data changed since the last step; true when there was a
     // change. A step with the same non-zero typing key as the one before it joins that step
-    // (one run of typing in one field) until EndTyping.
-    bool RecordStep(std::uintptr_t typing = 0);
+    // (one run of typing in one field) until EndTyping. `by` is the view that made the change.
+    bool RecordStep(std::uintptr_t typing = 0, const CharacterDocumentView *by = nullptr);
     void EndTyping();
     // A view's typed text changed: the modified state may have changed with it.
     void TypedTextChanged();
@@ -125,7 +165,7 @@ public:
     // saved. With copiedBefore a copy of the file was kept just before the save: only such a
     // change is kept then.
     [[nodiscard]] CharacterSaveOutcome Save(const QString &path = QString(),
-                                            CharacterBackups *backups = nullptr,
+                                            BackupKeeper *backups = nullptr,
                                             bool copiedBefore = false);
     // Whether a save to path (empty: FileName()) keeps the file it replaces even when nobody
     // changed it since: the document did not write those bytes itself.
@@ -144,6 +184,10 @@ public:
     // Whether the user was asked about the change ChangedOnDisk last saw, and that he was.
     [[nodiscard]] bool DiskChangeAsked() const;
     void NoteDiskChangeAsked();
+    // Whether the user is to be asked about a change of the file: another program changed it,
+    // and he was not asked about that change yet. It counts as asked from then on; a closed
+    // document asks nothing.
+    [[nodiscard]] bool TakeDiskChangeToAsk();
     // Reads the file again as the document's data, as one step (undo brings back what the
     // document held), and makes it the saved state: false, with nothing changed, when it
     // cannot be read.
@@ -160,9 +204,22 @@ public:
 
 private:
     friend class CharacterDocumentView;
+    friend class DocumentHandler;
+    // What the menus of a document follow: told as File and History when it changes.
+    struct MenuFacts {
+        QString fileName;
+        bool modified = false;
+        std::int64_t missingBytes = 0;
+        std::size_t undoCount = 0;
+        bool canRedo = false;
+    };
+    [[nodiscard]] MenuFacts CurrentFacts() const;
     void Attach(CharacterDocumentView *view);
     void Detach(CharacterDocumentView *view);
-    void Tell(DocumentChange change);
+    // Tells the views what changed: the parts given, and File and History where they moved.
+    void Tell(DocumentNotice notice);
+    // The parts of the data the last step, undo or redo changed.
+    [[nodiscard]] DocumentChanges ChangedParts() const;
     void StartHistory();
     // Replaces the data by those read, as one step: records that differ are replaced in
     // place, so that the items keep their addresses and the step keeps only what changed.
@@ -177,6 +234,9 @@ private:
     std::vector<CharacterDocumentView *> mViews;
     std::int64_t mMissingBytes = 0;
     bool mClosed = false;
+    // Handlers at work on the document (DocumentHandler).
+    int mHandlers = 0;
+    MenuFacts mToldFacts;
     FileStamp mDiskStamp;
     std::uint64_t mDiskDigest = 0;
     // The digest of the bytes this document last wrote to its file; none once it read them.

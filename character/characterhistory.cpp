@@ -240,6 +240,7 @@ bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing)
     }
 
     const CharacterFixedPart &now = model.Fixed();
+    mLastParts = {now != mSheet, !items.empty()};
     if (now == mSheet && items.empty())
         return false;
 
@@ -316,6 +317,7 @@ void CharacterHistory::Apply(CharacterData &model, const HistoryStep &step, bool
 
     restoreRun(mSheet, step.sheetOffset, forward ? step.sheetAfter : step.sheetBefore);
     model.Fixed() = mSheet;
+    mLastParts = {!step.sheetBefore.empty(), !step.items.empty()};
 }
 
 bool CharacterHistory::Undo(CharacterData &model)

@@ -45,6 +45,14 @@ struct HistoryStep {
     std::uintptr_t typing = 0;
 };
 
+// The parts of the model that a step changed.
+struct StepParts {
+    bool sheet = false; // the fixed part
+    bool items = false;
+
+    friend bool operator==(const StepParts &, const StepParts &) = default;
+};
+
 class CharacterHistory {
 public:
     // Nothing to undo; the model as it stands counts as the state last read or written.
@@ -75,6 +83,8 @@ public:
     bool Undo(CharacterData &model);
     bool Redo(CharacterData &model);
     [[nodiscard]] std::size_t UndoCount() const { return mDone; }
+    // What the last Record, Undo or Redo changed in the model: nothing when it made no step.
+    [[nodiscard]] StepParts LastParts() const { return mLastParts; }
 
     // The model as it stands (after Record) was written to the file.
     void MarkSaved(const CharacterData &model);
@@ -109,6 +119,7 @@ private:
     std::vector<HistoryStep> mSteps;
     std::size_t mDone = 0;
     bool mTypingOpen = false;
+    StepParts mLastParts;
 
     bool mDigestKnown = false;
     std::uint64_t mDigest = 0;

@@ -11,29 +11,29 @@
 void BindCheckBoxClick(QCheckBox *box, std::function<void()> handler)
 {
     QObject::connect(box, &QCheckBox::toggled, box,
-                     [handler = std::move(handler)] { RunGuarded(handler); });
+                     [box, handler = std::move(handler)] { RunGuarded(box, handler); });
 }
 
 void BindComboBoxChange(QComboBox *box, std::function<void()> handler)
 {
     QObject::connect(box, &QComboBox::activated, box,
-                     [handler = std::move(handler)] { RunGuarded(handler); });
+                     [box, handler = std::move(handler)] { RunGuarded(box, handler); });
 }
 
 void BindEditChange(QLineEdit *edit, std::function<void()> handler)
 {
     QObject::connect(edit, &QLineEdit::textChanged, edit,
-                     [handler = std::move(handler)] { RunGuarded(handler); });
+                     [edit, handler = std::move(handler)] { RunGuarded(edit, handler); });
 }
 
 void BindButtonClick(QAbstractButton *button, std::function<void()> handler)
 {
     QObject::connect(button, &QAbstractButton::clicked, button,
-                     [handler = std::move(handler)] { RunGuarded(handler); });
+                     [button, handler = std::move(handler)] { RunGuarded(button, handler); });
 }
 
 void BindMenuClick(QAction *item, std::function<void()> handler)
 {
     QObject::connect(item, &QAction::triggered, item,
-                     [handler = std::move(handler)] { RunGuarded(handler); });
+                     [item, handler = std::move(handler)] { RunGuarded(item, handler); });
 }

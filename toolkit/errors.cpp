@@ -13,28 +13,26 @@ QString messageOf(const std::exception &error)
     return QString::fromUtf8(error.what());
 }
 
-int handlerDepth = 0;
-
 } // namespace
-
-HandlerEvents &HandlerEvents::Instance()
-{
-    static HandlerEvents events;
-    return events;
-}
 
 void RunGuarded(const std::function<void()> &handler)
 {
-    ++handlerDepth;
     try {
         handler();
     } catch (const std::exception &error) {
         ShowErrorBoxLater(messageOf(error));
     }
-    if (--handlerDepth == 0) {
-        emit HandlerEvents::Instance().Finished();
-        emit HandlerEvents::Instance().Settled();
+}
+
+void RunGuarded(QObject *control, const std::function<void()> &handler)
+{
+    for (QObject *object = control; object; object = object->parent()) {
+        if (auto *host = dynamic_cast<HandlerHost *>(object)) {
+            host->RunHandler([&handler] { RunGuarded(handler); });
+            return;
+        }
     }
+    RunGuarded(handler);
 }
 
 GuardedApplication::GuardedApplication(int &argc, char **argv) : QApplication(argc, argv) {}

@@ -27,25 +27,25 @@ private:
     QPointer<QWidget> mField;
 };
 
-// Runs one event handler. An error it raises (any std::exception, such as a failed number
-// conversion) ends the handler there and is shown in the application's error box; the
-// program goes on. Every handler bound to a control runs through this.
-void RunGuarded(const std::function<void()> &handler);
-
-// Tells when a handler that RunGuarded ran is done, also after an error it raised; of handlers
-// run inside another handler, only the outermost one. On Finished the windows make a step of
-// what the handler changed in their document, whichever handler it was; on Settled, once every
-// step is made, the frame shows what can be undone.
-class HandlerEvents : public QObject {
-    Q_OBJECT
-
+// A window whose handlers change what it shows (a view of a character): every handler of a
+// control inside it runs through RunHandler, which makes one undo step of the window's
+// character once the outermost handler at work on that character is done.
+class HandlerHost {
 public:
-    static HandlerEvents &Instance();
+    virtual void RunHandler(const std::function<void()> &handler) = 0;
 
-signals:
-    void Finished();
-    void Settled();
+protected:
+    ~HandlerHost() = default;
 };
+
+// Runs one event handler of the control (or of the window) given. An error it raises (any
+// std::exception, such as a failed number conversion) ends the handler there and is shown in
+// the application's error box; the program goes on. The handler runs inside the HandlerHost of
+// the control's window, the nearest among the control and its parents, when it has one, also
+// after an error. Every handler bound to a control runs through this.
+void RunGuarded(QObject *control, const std::function<void()> &handler);
+// The same for a handler of no window (the program's start).
+void RunGuarded(const std::function<void()> &handler);
 
 // The application object. An error that still escapes a handler reaches notify(), is shown
 // in the error box and the message loop goes on. This is the last resort only: Qt itself is

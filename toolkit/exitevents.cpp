@@ -149,7 +149,7 @@ void ExitEvents::FocusMoved(QWidget *now)
     bool stored = false;
     {
         const QScopedValueRollback busy(mBusy, true);
-        RunGuarded([&handler, &stored] {
+        RunGuarded(mForm, [&handler, &stored] {
             handler();
             stored = true;
         });

@@ -49,21 +49,16 @@ void CharacterCheckDialog::Check(CharacterDocument *document)
     ListFindings();
 }
 
-void CharacterCheckDialog::DocumentChanged(DocumentChange change)
+void CharacterCheckDialog::DocumentChanged(const DocumentNotice &notice)
 {
-    switch (change) {
-    case DocumentChange::State:
-    case DocumentChange::Restored:
-        ListFindings();
-        break;
-    case DocumentChange::Closing:
+    if (notice.Has(DocumentChange::Closing)) {
         // Its character is gone: nothing is left to check.
         View(nullptr);
         close();
-        break;
-    case DocumentChange::HeaderWritten:
-        break;
+        return;
     }
+    if (notice.Has(DocumentChange::Values) || notice.Has(DocumentChange::Items))
+        ListFindings();
 }
 
 void CharacterCheckDialog::ListFindings()

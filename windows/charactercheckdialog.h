@@ -33,7 +33,7 @@ public slots:
     void FixAllButtonClick();
 
 protected:
-    void DocumentChanged(DocumentChange change) override;
+    void DocumentChanged(const DocumentNotice &notice) override;
 
 private:
     void ListFindings();

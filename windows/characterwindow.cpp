@@ -1,16 +1,13 @@
 #include "characterwindow.h"
 
-#include "backups.h"
 #include "bindings.h"
+#include "characterfiles.h"
 #include "childwindows.h"
 #include "controls.h"
 #include "dialogs.h"
 #include "errors.h"
 #include "exitevents.h"
 #include "itemeditorwindow.h"
-#include "recentfiles.h"
-#include "samefile.h"
-#include "virtualstore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,103 +22,23 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <exception>
-#include <optional>
+#include <utility>
 
 namespace {
 
-const QString SaveErrorCaption = QStringLiteral("Error saving the character");
-const QString UnknownSaveError = QStringLiteral("An unknown error has occured");
 // Qt shows it as "*" while the window is modified and drops it otherwise.
 const QString ModifiedPlaceholder = QStringLiteral("[*]");
-const QString FormatQuestionCaption = QStringLiteral("Not an early-format save");
-// %1: the game's own copy, in the system's form.
-const QString GamesCopyQuestion =
-    QStringLiteral("Windows keeps the game's own copy of this file:\n%1\nThe game reads and "
-                   "writes that copy, not this one.\n\nOpen that copy instead?");
-const QString AdministratorRightsNeeded =
-    QStringLiteral("Windows does not let programs write here without administrator rights. "
-                   "Save the character where the game keeps its own copy (its VirtualStore "
-                   "folder), or run Quillmark as administrator.");
-
-// The question to ask before a file that is no early-format save is opened, or nothing.
-std::optional<QString> FormatQuestion(const SaveFormat &format)
-{
-    switch (format.kind) {
-    case SaveFormat::Kind::LaterVersion:
-        return QStringLiteral("This file was saved by a later version of the game (file version "
-                              "%1). Quillmark edits only the early format (file version 71): the "
-                              "values shown will be wrong, and saving will damage the file.\n\n"
-                              "Open it anyway?")
-            .arg(format.version);
-    case SaveFormat::Kind::NoSignature:
-        return QStringLiteral("This file does not begin like a character save. Quillmark reads it "
-                              "by the early layout: the values shown may be wrong, and saving may "
-                              "damage it.\n\nOpen it anyway?");
-    case SaveFormat::Kind::Unreadable:
-    case SaveFormat::Kind::Short:
-    case SaveFormat::Kind::Early:
-        break;
-    }
-    return std::nullopt;
-}
-
-// Why the character file at path could not be opened: the reader's own reason where it has
-// one, otherwise what the file system tells of the path (it is not opened again: a pipe would
-// wait for a writer); empty for a file that opened and then failed to read.
-QString openFailureReason(const QString &path)
-{
-    if (QString detail = OpenFailureDetail(path); !detail.isEmpty())
-        return detail;
-    const QFileInfo file(path);
-    if (!file.exists())
-        return QStringLiteral("There is no such file.");
-    if (file.isDir())
-        return QStringLiteral("It is a folder, not a file.");
-    if (!file.isFile())
-        return QStringLiteral("It is not a regular file.");
-    if (!file.isReadable())
-        return QStringLiteral("You have no right to read it.");
-    return {};
-}
-
-// What the box after a save says about the file it replaced, or nothing.
-std::optional<QString> SavedNotice(const QString &target, const CharacterSaveOutcome &outcome)
-{
-    if (outcome.failure)
-        return std::nullopt;
-    const QString file = QDir::toNativeSeparators(target);
-    if (!outcome.replacedNotKept.isEmpty()) {
-        return QStringLiteral("Quillmark could not keep a backup of %1: %2")
-            .arg(file, outcome.replacedNotKept);
-    }
-    if (outcome.changedWhileSaving) {
-        return QStringLiteral("%1 was changed by another program while Quillmark saved it: its "
-                              "version is kept as a backup.")
-            .arg(file);
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
-FileDialogSpec CharacterSaveDialog()
-{
-    FileDialogSpec dialog;
-    dialog.objectName = QStringLiteral("SaveDialog1");
-    dialog.title = QStringLiteral("Save character as...");
-    dialog.filter = QStringLiteral("Diablo II save files (*.d2s)|*.d2s|All files (*.*)|*.*");
-    dialog.defaultExtension = QStringLiteral("d2s");
-    dialog.overwritePrompt = true;
-    return dialog;
-}
-
-CharacterWindow::CharacterWindow(QWidget *owner, const QString &fileName, const QString &caption)
-    : QWidget(nullptr), mDocument(std::make_unique<CharacterDocument>()), mPath(fileName),
+CharacterWindow::CharacterWindow(QWidget *owner, DocumentPtr document)
+    : QWidget(nullptr),
+      mDocument(document ? std::move(document) : std::make_shared<CharacterDocument>()),
       mOwner(owner), mExits(new ExitEvents(this))
 {
     setObjectName(QStringLiteral("MDIChild"));
-    setWindowTitle(caption);
+    setWindowTitle(QStringLiteral("JohnDoe"));
+    ShowFileName();
     // Until it is shown inside the frame the window belongs to nobody; closing it frees it.
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -149,17 +66,6 @@ CharacterWindow::CharacterWindow(QWidget *owner, const QString &fileName, const 
     // and mana pairs each down their column, the Edit Items button and the rules strip at the
     // bottom; then the acts group.
     ChainTabOrder(tabOrder << ItemEditButton << ruleControls << actControls);
-}
-
-CharacterWindow::CharacterWindow(QWidget *owner)
-    : CharacterWindow(owner, QString(), QStringLiteral("JohnDoe"))
-{
-    FormCreate();
-}
-
-CharacterWindow::CharacterWindow(QWidget *owner, const QString &path)
-    : CharacterWindow(owner, path, QStringLiteral("MDI Child"))
-{
     FormCreate();
 }
 
@@ -176,64 +82,25 @@ ItemEditorWindow *CharacterWindow::ItemEditor() const
 
 void CharacterWindow::FormCreate()
 {
-    if (!mPath.isEmpty()) {
-        // The file may have been read already while the frame started up; a read of another
-        // file than the one the window reads in the end goes unused.
-        std::unique_ptr<CharacterReadAhead> ahead = CharacterReadAhead::Started(mPath);
-        // Under Program Files the game may read and write its VirtualStore copy instead.
-        if (const auto copy = GamesCopyOf(mPath, ProgramFilesEnvironment())) {
-            if (AskYesNoYesFirst(mOwner ? mOwner->window() : nullptr,
-                                 GamesCopyQuestion.arg(QDir::toNativeSeparators(*copy)),
-                                 ApplicationTitle))
-                mPath = *copy;
-        }
-        // The window is in the frame's list from the start: it may have been closed while a
-        // question or a message was up, and then it goes no further.
-        if (mClosing)
-            return;
-        // A save of a later version is recognised before the window shows it; No leaves no
-        // window and nothing else.
-        const SaveFormat format = CharacterFileFormat(mPath);
-        if (!ConfirmFormat(format) || mClosing) {
-            CloseChildWindow(this);
-            return;
-        }
-        if (format.kind == SaveFormat::Kind::Unreadable ||
-            !mDocument->Read(mPath, std::move(ahead))) {
-            ShowOpenFailure(mPath);
-            CloseChildWindow(this);
-            return;
-        }
+    const bool hasFile = !mDocument->FileName().isEmpty();
+    if (hasFile) {
         // An error while the controls are filled is shown like any escaped error; the window
         // still opens with what was filled until then.
-        RunGuarded([this] { ShowLoadedCharacter(); });
+        RunGuarded(this, [this] { ShowLoadedCharacter(); });
         if (mClosing)
             return;
     }
     FollowChanges();
-    if (mPath.isEmpty())
+    if (!hasFile)
         ShowRuleChecks();
+    // A file can open modified (one that ends early): the caption shows it from the start.
+    ShowModified();
     ShowChildWindow(this, mOwner);
-}
-
-bool CharacterWindow::ConfirmFormat(const SaveFormat &format)
-{
-    QWidget *frame = mOwner ? mOwner->window() : nullptr;
-    const auto question = FormatQuestion(format);
-    return !question || AskYesNo(frame, *question, FormatQuestionCaption);
 }
 
 void CharacterWindow::FollowChanges()
 {
     View(mDocument.get());
-    // Every handler's change becomes one step once the outermost handler is done.
-    connect(&HandlerEvents::Instance(), &HandlerEvents::Finished, this, [this] {
-        if (mClosing)
-            return;
-        const auto typing = reinterpret_cast<std::uintptr_t>(mTypedField.data());
-        mTypedField = nullptr;
-        mDocument->RecordStep(typing);
-    });
     // The name stores every change; one run of typing in it is one step, ended by any move of
     // the focus.
     connect(CharNameEdit, &QLineEdit::textEdited, this, [this] { mTypedField = CharNameEdit; });
@@ -247,24 +114,37 @@ bool CharacterWindow::HoldsTypedText() const
     return mExits->HoldsTypedText();
 }
 
-void CharacterWindow::DocumentChanged(DocumentChange change)
+void CharacterWindow::RunHandler(const std::function<void()> &handler)
 {
-    switch (change) {
-    case DocumentChange::State:
-        ShowModified();
-        ShowRuleChecks();
-        break;
-    case DocumentChange::Restored:
+    const DocumentHandler step(*this);
+    handler();
+}
+
+std::uintptr_t CharacterWindow::TakeTypingKey()
+{
+    // One run of typing in the name is one step, ended by any move of the focus.
+    return reinterpret_cast<std::uintptr_t>(std::exchange(mTypedField, nullptr).data());
+}
+
+void CharacterWindow::DocumentChanged(const DocumentNotice &notice)
+{
+    if (notice.Has(DocumentChange::Closing))
+        return;
+    if (notice.replaced && notice.Has(DocumentChange::Values))
         RefreshControls();
-        break;
-    case DocumentChange::HeaderWritten:
-        // The character sheet refreshes its name field from the model once the header is on
-        // the disk.
-        ShowCharName();
-        break;
-    case DocumentChange::Closing:
-        break;
+    else if (notice.Has(DocumentChange::Values) || notice.Has(DocumentChange::Items))
+        ShowRuleChecks();
+    // The count follows every change of the items, wherever it was made.
+    if (notice.Has(DocumentChange::Values) || notice.Has(DocumentChange::Items))
+        ShowItemCount();
+    if (notice.Has(DocumentChange::File)) {
+        ShowFileName();
+        ShowModified();
     }
+    // The character sheet refreshes its name field from the model once the header is on the
+    // disk.
+    if (notice.Has(DocumentChange::HeaderWritten))
+        ShowCharName();
 }
 
 void CharacterWindow::ShowModified()
@@ -298,34 +178,16 @@ void CharacterWindow::RefreshControls()
     ShowRuleChecks();
 }
 
-bool CharacterWindow::SaveOrAskForPath()
-{
-    if (!mDocument->FileName().isEmpty())
-        return SaveCharacterData(QString());
-    FileDialogSpec dialog = CharacterSaveDialog();
-    dialog.startFolder = DialogStartFolder();
-    const auto path = RunSaveDialog(window(), dialog);
-    if (!path)
-        return false;
-    StoreLastFolder(QFileInfo(*path).absolutePath());
-    return SaveCharacterData(*path);
-}
-
 bool CharacterWindow::ConfirmClose()
 {
-    if (!IsModified())
-        return true;
-    const QString &file = mDocument->FileName();
-    const QString name = file.isEmpty() ? QStringLiteral("JohnDoe") : QFileInfo(file).fileName();
-    switch (AskSaveChanges(window(), name)) {
-    case SaveChangesAnswer::Save:
-        return SaveOrAskForPath();
-    case SaveChangesAnswer::Discard:
-        return true;
-    case SaveChangesAnswer::Cancel:
-        break;
-    }
-    return false;
+    return ConfirmCloseCharacter(window(), *mDocument, SavingExits());
+}
+
+ExitEvents *CharacterWindow::SavingExits() const
+{
+    // From another window (the item editor) nothing is committed: that field's exit comes
+    // when the user returns to this window.
+    return HasInputFocus() ? mExits : nullptr;
 }
 
 void CharacterWindow::ShowLoadedCharacter()
@@ -347,18 +209,21 @@ void CharacterWindow::ShowLoadedCharacter()
     ShowItemCount();
 }
 
-void CharacterWindow::ShowItemCount()
+void CharacterWindow::ShowFileName()
 {
-    // The count as the file states it, not the number of records; later item changes leave
-    // this text as it is.
-    ItemCountCaption->setText(QStringLiteral("Number of items: ") +
-                              QString::number(Data().ItemCount));
+    const QString &file = mDocument->FileName();
+    if (file.isEmpty() || file == mShownFile)
+        return;
+    mShownFile = file;
+    mMarked = false;
+    setWindowTitle(QDir::toNativeSeparators(file));
 }
 
-void CharacterWindow::ShowOpenFailure(const QString &path)
+void CharacterWindow::ShowItemCount()
 {
-    ShowMessage(mOwner ? mOwner->window() : nullptr, QStringLiteral("Failed to open file"),
-                QStringLiteral("Error"), FileInformativeText(path, openFailureReason(path)));
+    // The count the file states, as every item change keeps it.
+    ItemCountCaption->setText(QStringLiteral("Number of items: ") +
+                              QString::number(Data().ItemCount));
 }
 
 bool CharacterWindow::HasInputFocus() const
@@ -368,183 +233,9 @@ bool CharacterWindow::HasInputFocus() const
     return isActiveWindow() || !QApplication::activeWindow();
 }
 
-bool CharacterWindow::PrepareSave(const QString &target, bool &copiedBefore)
-{
-    const QString &own = mDocument->FileName();
-    if (!own.isEmpty() && IsSameFile(target, own) && mDocument->BytesChangedOnDisk()) {
-        const QuestionSpec question{
-            QStringLiteral("%1 was changed by another program after Quillmark read it. The game "
-                           "saves a character when a game is left.\n\nReplace it with the "
-                           "character in this window?")
-                .arg(QDir::toNativeSeparators(own)),
-            ApplicationTitle,
-            {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
-            1,
-            1};
-        if (AskQuestion(window(), question) != 0)
-            return false;
-        mDocument->NoteDiskChangeAsked();
-    }
-    CharacterBackups &backups = CharacterBackups::Program();
-    // Where the file system allows, the save itself keeps the file it replaces, with no copy,
-    // however large the character; elsewhere a copy is made first.
-    if (!mDocument->SaveKeepsReplaced(target == own ? QString() : target) ||
-        backups.CanKeepReplaced(target))
-        return true;
-    copiedBefore = true;
-    return KeepCopy(target);
-}
-
-bool CharacterWindow::KeepCopy(const QString &target)
-{
-    if (const auto reason = CharacterBackups::Program().Keep(target)) {
-        return AskYesNo(window(),
-                        QStringLiteral("Quillmark could not keep a backup of %1: %2\n\nSave "
-                                       "anyway?")
-                            .arg(QDir::toNativeSeparators(target), *reason),
-                        ApplicationTitle);
-    }
-    return true;
-}
-
 bool CharacterWindow::SaveCharacterData(const QString &path)
 {
-    const QString target = path.isEmpty() ? mDocument->FileName() : path;
-    bool copiedBefore = false;
-    if (!PrepareSave(target, copiedBefore))
-        return false;
-    std::optional<QString> failure;
-    QString failureDetail;
-    std::optional<QString> unconfirmedNotice;
-    std::optional<QString> savedNotice;
-    // The field that was committed gets the focus back once the save is done, so that the
-    // next key goes on in this window.
-    QPointer<QWidget> focusAfter;
-    try {
-        // A value still being typed is stored before anything is written. From another window
-        // (the item editor) nothing is committed: that field's exit comes when the user
-        // returns to this window.
-        if (HasInputFocus()) {
-            focusAfter = mExits->ActiveControl();
-            mExits->CommitPending();
-        }
-        const CharacterSaveOutcome outcome =
-            mDocument->Save(path, &CharacterBackups::Program(), copiedBefore);
-        savedNotice = SavedNotice(target, outcome);
-        failure = outcome.failure;
-        // Under Program Files only an administrator may write: the bare error would not say
-        // why, nor where the game's own copy is.
-        if (failure && NeedsAdministratorRights(target, outcome.refused, ProgramFilesEnvironment()))
-            failure = AdministratorRightsNeeded;
-        failureDetail = FileInformativeText(target, outcome.reason, outcome.FailureDetail());
-        unconfirmedNotice = outcome.UnconfirmedNotice();
-    } catch (const HandlerError &error) {
-        // A text the conversion rejects stops the save before anything is written; the box
-        // says why, and the focus goes to the field that holds that text.
-        failure = error.Message() + QLatin1Char('.');
-        if (error.Field())
-            focusAfter = error.Field();
-    } catch (const std::exception &) {
-        failure = UnknownSaveError;
-    }
-    if (failure) {
-        ShowMessage(window(), *failure, SaveErrorCaption, failureDetail);
-        // What a commit stored before the save stopped is a step of its own.
-        mDocument->RecordStep();
-    }
-    if (focusAfter)
-        mExits->FocusControl(focusAfter);
-    if (failure)
-        return false;
-    mMarked = false;
-    setWindowTitle(QDir::toNativeSeparators(mDocument->FileName()));
-    ShowModified();
-    // The file on the disk is the new one: the save counts as done, and the box says what
-    // the system could not confirm.
-    if (unconfirmedNotice)
-        ShowMessage(window(), *unconfirmedNotice, ApplicationTitle);
-    if (savedNotice)
-        ShowMessage(window(), *savedNotice, ApplicationTitle);
-    return true;
-}
-
-void CharacterWindow::ReadAgain()
-{
-    const QString &file = mDocument->FileName();
-    const SaveFormat format = CharacterFileFormat(file);
-    if (!ConfirmFormat(format))
-        return;
-    if (format.kind == SaveFormat::Kind::Unreadable || !mDocument->Reload()) {
-        ShowOpenFailure(file);
-        return;
-    }
-    ShowItemCount();
-}
-
-void CharacterWindow::ReloadFromDisk()
-{
-    const QString &file = mDocument->FileName();
-    if (file.isEmpty())
-        return;
-    if (IsModified() &&
-        !AskYesNo(window(),
-                  QStringLiteral("Drop the changes in this window and read %1 again?")
-                      .arg(QDir::toNativeSeparators(file)),
-                  ApplicationTitle))
-        return;
-    ReadAgain();
-}
-
-void CharacterWindow::NoticeDiskChange()
-{
-    if (mClosing || !mDocument->ChangedOnDisk() || mDocument->DiskChangeAsked())
-        return;
-    mDocument->NoteDiskChangeAsked();
-    const QString &file = mDocument->FileName();
-    const bool readIt =
-        IsModified()
-            ? AskYesNo(window(),
-                       QStringLiteral("%1 was changed by another program, and this window has "
-                                      "changes that are not saved. Read it again and drop them?")
-                           .arg(QDir::toNativeSeparators(file)),
-                       ApplicationTitle)
-            : AskYesNoYesFirst(window(),
-                               QStringLiteral("%1 was changed by another program. Read it again?")
-                                   .arg(QDir::toNativeSeparators(file)),
-                               ApplicationTitle);
-    if (readIt)
-        ReadAgain();
-}
-
-bool CharacterWindow::HasBackups() const
-{
-    const QString &file = mDocument->FileName();
-    return !file.isEmpty() && !CharacterBackups::Program().List(file).empty();
-}
-
-void CharacterWindow::RestoreBackup()
-{
-    const QString &file = mDocument->FileName();
-    if (file.isEmpty())
-        return;
-    const std::vector<CharacterBackups::Entry> backups = CharacterBackups::Program().List(file);
-    ListChoiceSpec choice{QStringLiteral("BackupDialog"),  QStringLiteral("Restore backup"),
-                          QStringLiteral("BackupList"),    {},
-                          QStringLiteral("RestoreButton"), QStringLiteral("&Restore")};
-    for (const CharacterBackups::Entry &backup : backups) {
-        choice.lines << QStringLiteral("%1  %2 bytes")
-                            .arg(backup.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                            .arg(backup.size);
-    }
-    const std::optional<int> chosen = RunListChoice(window(), choice);
-    if (!chosen || *chosen < 0 || std::size_t(*chosen) >= backups.size())
-        return;
-    const QString &path = backups[std::size_t(*chosen)].path;
-    if (!mDocument->ReadInstead(path)) {
-        ShowOpenFailure(path);
-        return;
-    }
-    ShowItemCount();
+    return SaveCharacter(window(), *mDocument, path, SavingExits());
 }
 
 void CharacterWindow::ItemEditButtonClick()

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "characterdocument.h"
-#include "dialogs.h"
+#include "errors.h"
+#include "opendocuments.h"
 #include "sheet.h"
 
 #include <QList>
@@ -24,27 +25,22 @@ class QLineEdit;
 class QPushButton;
 class ItemEditorWindow;
 
-// The Save As dialog of a character file.
-[[nodiscard]] FileDialogSpec CharacterSaveDialog();
-
-// The character window: a child window of the frame that owns one character document and is
-// its main view, with the controls that show and edit it. Each region of the window has its
-// own source file, which builds its controls and defines its handlers.
-class CharacterWindow : public QWidget, public CharacterDocumentView {
+// The character window: a child window of the frame that shows one character document, its
+// main view, with the controls that show and edit it. Each region of the window has its own
+// source file, which builds its controls and defines its handlers.
+class CharacterWindow : public QWidget, public CharacterDocumentView, public HandlerHost {
     Q_OBJECT
 
 public:
     // The size of the window's client area in its design.
     static constexpr QSize DesignSize{678, 462};
 
-    // A new, empty character. The owner is the frame's client area.
-    explicit CharacterWindow(QWidget *owner);
-    // A character read from the file at path. When the file cannot be read the window says
-    // so and closes itself: IsClosing() is then true and the window is never shown.
-    CharacterWindow(QWidget *owner, const QString &path);
+    // The window of a character, open in the frame's list (see OpenCharacterWindow), or of a
+    // new, empty character of its own without one. The owner is the frame's client area.
+    explicit CharacterWindow(QWidget *owner, DocumentPtr document = nullptr);
     ~CharacterWindow() override;
 
-    // The character this window shows; it lives as long as the window.
+    // The character this window shows; the window keeps it while it lives.
     [[nodiscard]] CharacterDocument &Document() const { return *mDocument; }
     // The open item editor of this character, or null; not owned.
     [[nodiscard]] ItemEditorWindow *ItemEditor() const;
@@ -146,32 +142,25 @@ public:
     [[nodiscard]] bool HoldsTypedText() const override;
     // The "*" of a modified window in its caption, by Qt's "[*]" placeholder.
     void ShowModified();
-    // File > Save: to the document's file, or, for a character that was never saved, to the
-    // path the Save As dialog gives. False when nothing was saved.
-    bool SaveOrAskForPath();
     // Before a modified window closes: asks whether to save it, and saves on Save. False when
     // the window must stay open (Cancel, or the save failed or was cancelled).
     bool ConfirmClose();
+    // The exit events whose pending field a save from this window stores first: its own while
+    // it has the input focus (see SaveCharacter).
+    [[nodiscard]] ExitEvents *SavingExits() const;
 
-    // The file and the game: the game rewrites the character whenever a game is left.
-    // File > Reload: reads the file again, as an open does, as one undo step; asks first when
-    // the window has unsaved changes.
-    void ReloadFromDisk();
-    // When another program changed the file and the user was not asked about that change yet:
-    // asks whether to read it again.
-    void NoticeDiskChange();
-    // File > Restore Backup: the chosen copy becomes the window's character, as one undo step.
-    void RestoreBackup();
-    [[nodiscard]] bool HasBackups() const;
+    // Every handler of the window's controls: what it changes is one step of the character.
+    void RunHandler(const std::function<void()> &handler) override;
+    [[nodiscard]] std::uintptr_t TakeTypingKey() override;
 
 public slots:
-    // The creation event: loads the file the window was made for, if any, and shows the
-    // window.
+    // The creation event: fills the controls from the character the window was made with
+    // (read already, before any window existed), and shows the window.
     void FormCreate();
     // The close event: closes the item editor and releases the items.
     void FormClose();
-    // Saves to path, or to the document's file when path is empty. False after a failure was
-    // shown.
+    // Saves to path, or to the document's file when path is empty, as File > Save As does.
+    // False when nothing was saved.
     bool SaveCharacterData(const QString &path);
     void ItemEditButtonClick();
 
@@ -201,29 +190,18 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void DocumentChanged(DocumentChange change) override;
+    void DocumentChanged(const DocumentNotice &notice) override;
 
 private:
-    CharacterWindow(QWidget *owner, const QString &fileName, const QString &caption);
     // Fills the controls from the model just read, in the order the load needs.
     void ShowLoadedCharacter();
     // Shows the model in every control again after an undo or redo, keeping the act and the
     // quest shown.
     void RefreshControls();
-    // The checks before a save to target: the question when another program changed the
-    // window's file (its bytes are looked at), and the copy of what the save replaces where
-    // the save cannot keep it itself (copiedBefore). False when nothing may be written.
-    bool PrepareSave(const QString &target, bool &copiedBefore);
-    // Copies what the save replaces; when that fails, asks whether to save anyway.
-    bool KeepCopy(const QString &target);
-    // Reads the file again, with the open's version question and failure message.
-    void ReadAgain();
-    // The item count as the file read states it.
+    // The number of items the character holds.
     void ShowItemCount();
-    // The open's box for a file that could not be read: the file and, where known, why.
-    void ShowOpenFailure(const QString &path);
-    // The open's question before a file that is no early-format save; false for No.
-    bool ConfirmFormat(const SaveFormat &format);
+    // The caption: the file as the system writes paths, once the character has one.
+    void ShowFileName();
     // Once the load is done: every handler's change becomes one step of the document.
     void FollowChanges();
     // The field of the sheet that shows the value.
@@ -240,9 +218,9 @@ private:
     QLabel *QuestLabel = nullptr;
     QLabel *QuestNoteLabel = nullptr;
 
-    std::unique_ptr<CharacterDocument> mDocument;
-    // The file to load; empty for a new character.
-    QString mPath;
+    DocumentPtr mDocument;
+    // The file the caption shows.
+    QString mShownFile;
     QWidget *mOwner;
     ExitEvents *mExits;
     QPointer<ItemEditorWindow> mItemEditor;

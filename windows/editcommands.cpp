@@ -1,5 +1,6 @@
 #include "editcommands.h"
 
+#include "errors.h"
 #include "itemeditorwindow.h"
 
 #include <QLineEdit>
@@ -42,8 +43,10 @@ const EditRoute &routeOf(EditCommand command)
 void RunEditCommand(EditCommand command, const EditTarget &target)
 {
     const EditRoute &route = routeOf(command);
-    if (target.editor)
-        (target.editor->*route.onItems)();
+    // A command on the items runs as one of the editor's handlers: its change is a step of
+    // the editor's character.
+    if (ItemEditorWindow *editor = target.editor)
+        RunGuarded(editor, [editor, &route] { (editor->*route.onItems)(); });
     else if (target.field && !(route.changesText && target.field->isReadOnly()))
         route.onField(*target.field);
 }

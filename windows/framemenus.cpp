@@ -243,7 +243,7 @@ QString FrameWindow::WindowMenuCaption(const QMdiSubWindow *child) const
     }
     const auto *view = dynamic_cast<const CharacterDocumentView *>(child->widget());
     const CharacterDocument *document = view ? view->ViewedDocument() : nullptr;
-    if (!document || CharacterWindowOf(document) == child->widget())
+    if (!document || qobject_cast<const CharacterWindow *>(child->widget()))
         return caption;
     return caption + QStringLiteral(" \u2014 ") + CharacterNameOf(*document);
 }

@@ -2,15 +2,16 @@
 
 #include "bindings.h"
 #include "charactercheckdialog.h"
+#include "characterfiles.h"
 #include "characterwindow.h"
 #include "controls.h"
 #include "editcommands.h"
 #include "errors.h"
 #include "hints.h"
+#include "itemeditorwindow.h"
 #include "quillmarkversion.h"
 #include "recentfiles.h"
 #include "recentfilesmenu.h"
-#include "samefile.h"
 #include "saveplaces.h"
 #include "windowarrangement.h"
 
@@ -148,10 +149,32 @@ void FrameWindow::RestoreLayout()
     resize(size);
 }
 
+// The frame's view of the active character: the commands follow what that character tells.
+class FrameWindow::ActiveCharacter final : public CharacterDocumentView {
+public:
+    explicit ActiveCharacter(FrameWindow &frame) : mFrame(frame) {}
+
+    void Follow(CharacterDocument *document) { View(document); }
+
+private:
+    void DocumentChanged(const DocumentNotice &notice) override
+    {
+        if (notice.Has(DocumentChange::History))
+            mFrame.UpdateUndoItems();
+        if (notice.Has(DocumentChange::File)) {
+            mFrame.UpdateReloadItem();
+            mFrame.ShowFileNotice();
+        }
+    }
+
+    FrameWindow &mFrame;
+};
+
 FrameWindow::~FrameWindow()
 {
     FormDestroy();
     FlushRecentFiles();
+    mActiveCharacter.reset();
 }
 
 void FrameWindow::FormCreate()
@@ -167,6 +190,7 @@ void FrameWindow::FormCreate()
         ClientArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *child) {
             UpdateMenuItems();
             ReleaseChildCloseKeys();
+            FollowItemEditor(child);
             UpdateUndoItems();
             if (auto *character =
                     child ? qobject_cast<CharacterWindow *>(child->widget()) : nullptr)
@@ -184,14 +208,6 @@ void FrameWindow::FormCreate()
                 connect(field, &QLineEdit::textChanged, this, &FrameWindow::UpdateUndoItems);
         UpdateUndoItems();
         UpdateEditItems();
-    });
-    // Once every handler's change is a step: what can be undone, what the file offers, the
-    // item commands and what the status line says of the file.
-    mHooks << connect(&HandlerEvents::Instance(), &HandlerEvents::Settled, this, [this] {
-        UpdateUndoItems();
-        UpdateFileItems();
-        UpdateEditItems();
-        ShowFileNotice();
     });
     // Coming back to the program asks about what another program changed.
     mHooks << connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -255,16 +271,33 @@ void FrameWindow::UpdateMenuItems()
     for (QAction *item : {WindowCascadeItem, WindowTileItem, WindowArrangeItem, WindowMinimizeItem})
         item->setEnabled(anyChild);
     ToolsCheckItem->setEnabled(ActiveDocument() != nullptr);
-    UpdateFileItems();
+    // What can be undone, the file and its notice are the active character's, and follow it.
+    if (!mActiveCharacter)
+        mActiveCharacter = std::make_unique<ActiveCharacter>(*this);
+    mActiveCharacter->Follow(ActiveDocument());
+    UpdateReloadItem();
+}
+
+void FrameWindow::UpdateReloadItem()
+{
+    const CharacterDocument *document = ActiveDocument();
+    FileReloadItem->setEnabled(document && !document->FileName().isEmpty());
 }
 
 void FrameWindow::UpdateFileItems()
 {
+    UpdateReloadItem();
+    // The backup folder is looked at only here, as the menu opens.
     const CharacterDocument *document = ActiveDocument();
-    const bool hasFile = document && !document->FileName().isEmpty();
-    FileReloadItem->setEnabled(hasFile);
-    const CharacterWindow *character = CharacterWindowOf(document);
-    FileRestoreBackupItem->setEnabled(hasFile && character && character->HasBackups());
+    FileRestoreBackupItem->setEnabled(document && HasBackups(*document));
+}
+
+void FrameWindow::FollowItemEditor(QMdiSubWindow *child)
+{
+    disconnect(mEditorHook);
+    if (auto *editor = child ? qobject_cast<ItemEditorWindow *>(child->widget()) : nullptr)
+        mEditorHook = connect(editor, &ItemEditorWindow::HandlerFinished, this,
+                              &FrameWindow::UpdateEditItems);
 }
 
 void FrameWindow::NoticeDiskChanges(CharacterWindow *only)
@@ -273,45 +306,35 @@ void FrameWindow::NoticeDiskChanges(CharacterWindow *only)
         return;
     const QScopedValueRollback noticing(mNoticing, true);
     if (only) {
-        only->NoticeDiskChange();
+        NoticeDiskChange(this, only->Document());
         return;
     }
-    QList<QPointer<CharacterWindow>> characters;
-    for (const QMdiSubWindow *child : ClientArea->subWindowList()) {
-        if (auto *character = qobject_cast<CharacterWindow *>(child->widget()))
-            characters.append(character);
-    }
-    // A question may close a window, or open one.
-    for (const QPointer<CharacterWindow> &character : characters) {
-        if (character)
-            character->NoticeDiskChange();
-    }
+    // A question may close a window, or open one: each character open when it began is
+    // asked about once, and only while it is still open.
+    const std::vector<DocumentPtr> characters = mDocuments.Documents();
+    for (const DocumentPtr &character : characters)
+        NoticeDiskChange(this, *character);
 }
 
 CharacterWindow *FrameWindow::CreateCharacterWindow(const QString &path)
 {
     // One window per file: a file already open brings its window to the front.
-    for (QMdiSubWindow *frame : ClientArea->subWindowList()) {
-        auto *open = qobject_cast<CharacterWindow *>(frame->widget());
-        if (!open || open->Document().FileName().isEmpty() ||
-            !IsSameFile(open->Document().FileName(), path))
-            continue;
-        if (frame->isMinimized())
-            frame->showNormal();
-        ClientArea->setActiveSubWindow(frame);
-        mRecentFiles->Note(open->Document().FileName());
-        return open;
+    if (const DocumentPtr open = mDocuments.Find(path)) {
+        for (QMdiSubWindow *frame : ClientArea->subWindowList()) {
+            auto *window = qobject_cast<CharacterWindow *>(frame->widget());
+            if (!window || &window->Document() != open.get())
+                continue;
+            if (frame->isMinimized())
+                frame->showNormal();
+            ClientArea->setActiveSubWindow(frame);
+            mRecentFiles->Note(open->FileName());
+            return window;
+        }
     }
-    auto *child = new CharacterWindow(ClientArea, path);
-    if (child->IsClosing())
-        return nullptr;
-    // The file the window holds: the game's own copy, when the user chose that one. Shown as
-    // the system writes paths.
-    const QString &file = child->Document().FileName();
-    child->setWindowTitle(QDir::toNativeSeparators(file));
-    // A file can open modified (one that ends early): the caption shows it from the start.
-    child->ShowModified();
-    mRecentFiles->Note(file);
+    // The file the window holds: the game's own copy, when the user chose that one.
+    CharacterWindow *child = OpenCharacterWindow(ClientArea, mDocuments, path).window;
+    if (child)
+        mRecentFiles->Note(child->Document().FileName());
     return child;
 }
 
@@ -332,7 +355,7 @@ void FrameWindow::OpenHandedFiles(const QStringList &paths)
 
 void FrameWindow::FileNewItemClick()
 {
-    new CharacterWindow(ClientArea);
+    new CharacterWindow(ClientArea, mDocuments.New());
 }
 
 void FrameWindow::FileOpenItemClick()
@@ -381,55 +404,53 @@ CharacterDocumentView *FrameWindow::ActiveView() const
 
 CharacterDocument *FrameWindow::ActiveDocument() const
 {
+    // The check window of a character acts for it while it is the active window.
+    if (mCheckDialog && mCheckDialog->isActiveWindow() && mCheckDialog->ViewedDocument())
+        return mCheckDialog->ViewedDocument();
     const CharacterDocumentView *view = ActiveView();
     return view ? view->ViewedDocument() : nullptr;
 }
 
-CharacterWindow *FrameWindow::CharacterWindowOf(const CharacterDocument *document) const
+ExitEvents *FrameWindow::ActiveExits() const
 {
-    if (!document)
-        return nullptr;
-    for (const QMdiSubWindow *child : ClientArea->subWindowList()) {
-        auto *character = qobject_cast<CharacterWindow *>(child->widget());
-        if (character && &character->Document() == document)
-            return character;
-    }
-    return nullptr;
+    const QMdiSubWindow *active = ClientArea->currentSubWindow();
+    const auto *character = active ? qobject_cast<CharacterWindow *>(active->widget()) : nullptr;
+    return character ? character->SavingExits() : nullptr;
 }
 
 void FrameWindow::FileSaveItemClick()
 {
     // A character that was never saved has no path yet: Save asks for one, as Save As does.
     // From an item editor, Save and Save As save the character it edits.
-    CharacterWindow *character = CharacterWindowOf(ActiveDocument());
-    if (character && character->SaveOrAskForPath())
-        mRecentFiles->Note(character->Document().FileName());
+    CharacterDocument *document = ActiveDocument();
+    if (document && SaveCharacterOrAskForPath(this, *document, ActiveExits()))
+        mRecentFiles->Note(document->FileName());
 }
 
 void FrameWindow::FileSaveAsItemClick()
 {
-    CharacterWindow *character = CharacterWindowOf(ActiveDocument());
-    if (!character)
+    CharacterDocument *document = ActiveDocument();
+    if (!document)
         return;
     SaveCharacterDialog.startFolder = DialogStartFolder();
     const auto path = RunSaveDialog(this, SaveCharacterDialog);
     if (!path)
         return;
     StoreLastFolder(QFileInfo(*path).absolutePath());
-    if (character->SaveCharacterData(*path))
-        mRecentFiles->Note(character->Document().FileName());
+    if (SaveCharacter(this, *document, *path, ActiveExits()))
+        mRecentFiles->Note(document->FileName());
 }
 
 void FrameWindow::FileReloadItemClick()
 {
-    if (CharacterWindow *character = CharacterWindowOf(ActiveDocument()))
-        character->ReloadFromDisk();
+    if (CharacterDocument *document = ActiveDocument())
+        ReloadCharacter(this, *document);
 }
 
 void FrameWindow::FileRestoreBackupItemClick()
 {
-    if (CharacterWindow *character = CharacterWindowOf(ActiveDocument()))
-        character->RestoreBackup();
+    if (CharacterDocument *document = ActiveDocument())
+        RestoreBackup(this, *document);
 }
 
 void FrameWindow::FileExitItemClick()
@@ -534,8 +555,11 @@ void FrameWindow::ToolsCheckItemClick()
     CharacterDocument *document = ActiveDocument();
     if (!document)
         return;
-    if (!mCheckDialog)
+    if (!mCheckDialog) {
         mCheckDialog = new CharacterCheckDialog(this);
+        // Undo and Redo take their keys in it too, and act on its character.
+        mCheckDialog->addActions({EditUndoItem, EditRedoItem});
+    }
     mCheckDialog->Check(document);
     mCheckDialog->show();
     mCheckDialog->raise();

@@ -2,11 +2,14 @@
 
 #include "dialogs.h"
 #include "editcommands.h"
+#include "opendocuments.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPointer>
+
+#include <memory>
 
 class HintTracker;
 class QAction;
@@ -27,6 +30,7 @@ class CharacterDocumentView;
 class CharacterCheckDialog;
 class ItemEditorWindow;
 class CharacterWindow;
+class ExitEvents;
 
 // The frame window: a multiple-document frame with the menu bar, the tool buttons and the
 // status line. It holds no character data; its commands act on the active child window.
@@ -95,8 +99,10 @@ public slots:
     // its file (that it ends early), or nothing.
     void ShowFileNotice();
     void UpdateMenuItems();
-    // Reload and Restore Backup follow the active character: its file and its backups.
+    // Reload and Restore Backup follow the active character: its file and its backups, which
+    // are looked for when the File menu opens.
     void UpdateFileItems();
+    void UpdateReloadItem();
     // Each character window whose file another program changed asks whether to read it
     // again: all of them when the program becomes active, one when it becomes the active
     // child.
@@ -166,8 +172,11 @@ private:
     // and Save As act on that document.
     [[nodiscard]] CharacterDocumentView *ActiveView() const;
     [[nodiscard]] CharacterDocument *ActiveDocument() const;
-    // The character window that owns the document: it saves it.
-    [[nodiscard]] CharacterWindow *CharacterWindowOf(const CharacterDocument *document) const;
+    // The exit events whose pending field a save stores first: the current character
+    // window's; none from an item editor.
+    [[nodiscard]] ExitEvents *ActiveExits() const;
+    // The item commands follow the handlers of the current item editor.
+    void FollowItemEditor(QMdiSubWindow *child);
     // The list of child windows at the end of the Window menu.
     void ListChildWindows();
     void ReleaseChildCloseKeys();
@@ -176,6 +185,11 @@ private:
     // The child window's entry in that list.
     [[nodiscard]] QString WindowMenuCaption(const QMdiSubWindow *child) const;
 
+    class ActiveCharacter;
+    // The characters open in the frame, each once.
+    OpenDocuments mDocuments;
+    std::unique_ptr<ActiveCharacter> mActiveCharacter;
+    QMetaObject::Connection mEditorHook;
     HintTracker *mHints = nullptr;
     RecentFilesMenu *mRecentFiles = nullptr;
     // Tools > Check Character's dialog, made the first time it is asked for.

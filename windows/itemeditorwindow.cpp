@@ -245,13 +245,12 @@ void ItemEditorWindow::FormCreate()
         return;
     BuildModel();
     UpdateEquipShapes();
-    // Every handler's change shows at once, wherever it was made.
-    connect(&HandlerEvents::Instance(), &HandlerEvents::Finished, this,
-            &ItemEditorWindow::ShowChanges);
     // The item's numeric fields take text only once there is an item to store it in: typed
     // into before the first selection it would stay pending for ever, and the window
-    // modified with it.
-    for (QLineEdit *field : {CurrentDurabilityEdit, MaxDurabilityEdit, QuantityEdit})
+    // modified with it. Nor do its boxes take a click that nothing would store.
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{CurrentDurabilityEdit, MaxDurabilityEdit, QuantityEdit,
+                                          IdentifiedCheckBox, SocketedCheckBox})
         field->setEnabled(SelectedItem() != nullptr);
     // Typed text in the editor's fields is unsaved too.
     for (QLineEdit *field : findChildren<QLineEdit *>()) {
@@ -278,23 +277,35 @@ bool ItemEditorWindow::HoldsTypedText() const
     return mExits->HoldsTypedText();
 }
 
-void ItemEditorWindow::DocumentChanged(DocumentChange change)
+void ItemEditorWindow::RunHandler(const std::function<void()> &handler)
 {
-    switch (change) {
-    case DocumentChange::Restored:
-        RefreshItems();
-        break;
-    case DocumentChange::Closing:
+    {
+        const DocumentHandler step(*this);
+        handler();
+    }
+    // Every handler of the editor shows its change at once, and the frame's item commands
+    // follow the selection it leaves.
+    ShowChanges();
+    emit HandlerFinished();
+}
+
+void ItemEditorWindow::DocumentChanged(const DocumentNotice &notice)
+{
+    if (notice.Has(DocumentChange::Closing)) {
         // The editor goes before the items it shows.
         FormClose();
         CloseChildWindow(this);
-        break;
-    case DocumentChange::State:
-        ShowTaskName();
-        break;
-    case DocumentChange::HeaderWritten:
-        break;
+        return;
     }
+    if (notice.replaced && notice.Has(DocumentChange::Items))
+        RefreshItems();
+    // What another window changed (a record copied in, a drop onto this character) shows at
+    // once; the editor's own handlers show their changes themselves.
+    else if (notice.Has(DocumentChange::Items) && notice.by != this)
+        ShowChanges();
+    // The task name names the character by its file.
+    if (notice.Has(DocumentChange::File))
+        ShowTaskName();
 }
 
 void ItemEditorWindow::ShowTaskName()
@@ -520,8 +531,22 @@ void ItemEditorWindow::RemoveButtonClick()
         ShowMessage(window(), GemmedRefusal, GemmedRefusalCaption);
         return;
     }
-    if (hadItem)
+    if (hadItem) {
+        ShowNoItem();
         ShowSelectedItem(nullptr);
+    }
+}
+
+void ItemEditorWindow::ShowNoItem()
+{
+    for (QLineEdit *field : {CurrentDurabilityEdit, MaxDurabilityEdit, QuantityEdit, RowsEdit,
+                             ColumnsEdit, ItemDescriptionEdit})
+        field->clear();
+    // Clearing the boxes raises their click handlers, which store nothing without an item.
+    IdentifiedCheckBox->setChecked(false);
+    SocketedCheckBox->setChecked(false);
+    ItemTypeComboBox->setCurrentIndex(-1);
+    RawDataLabel->clear();
 }
 
 void ItemEditorWindow::ShowChanges()

@@ -2,11 +2,13 @@
 
 #include "characterdocument.h"
 #include "dialogs.h"
+#include "errors.h"
 #include "itemeditormodel.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class DrawGrid;
@@ -34,7 +36,7 @@ class Shape;
 // shows its items in the stash, inventory, belt and Horadric cube grids and the ten equipment
 // slots, and edits the selected item. It works on the document's own items and owns none of
 // them; it closes when the document closes.
-class ItemEditorWindow : public QWidget, public CharacterDocumentView {
+class ItemEditorWindow : public QWidget, public CharacterDocumentView, public HandlerHost {
     Q_OBJECT
 
 public:
@@ -98,6 +100,8 @@ public:
     [[nodiscard]] DrawGrid *GridOf(ItemLocation kind) const;
     [[nodiscard]] ExitEvents &Exits() const { return *mExits; }
     [[nodiscard]] bool HoldsTypedText() const override;
+    // Every handler of the editor's controls: what it changes is one step of the character.
+    void RunHandler(const std::function<void()> &handler) override;
 
     // The grid cell or equipment slot under a point of the editor; kind None for none.
     [[nodiscard]] ItemSelection PlaceAt(const QPoint &point) const;
@@ -123,6 +127,11 @@ public:
     // What a drag of the item at `from` carries: the item as above and, for the editor it is
     // dropped on, which editor and place it comes from. Null without an item there.
     [[nodiscard]] QMimeData *DragMimeData(const ItemSelection &from) const;
+
+signals:
+    // One of the editor's handlers is done: the selection and the clipboard's use may have
+    // changed.
+    void HandlerFinished();
 
 public slots:
     // The creation event: builds the cell tables from the character's items.
@@ -166,7 +175,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void DocumentChanged(DocumentChange change) override;
+    void DocumentChanged(const DocumentNotice &notice) override;
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -195,6 +204,8 @@ private:
     // Shows the changes of the last handler: the raw bytes of the selected item, the slots and
     // the grids.
     void ShowChanges();
+    // The fields with no item's data, as before the first selection.
+    void ShowNoItem();
     void ShowTaskName();
     using ByteFieldEdit = ItemEditorModel::ByteEdit (ItemEditorModel::*)(std::int32_t);
     void EditByteField(QLineEdit *field, ByteFieldEdit apply, const QString &tooBig,

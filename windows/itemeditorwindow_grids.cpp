@@ -79,7 +79,7 @@ void ItemEditorWindow::CreateGrids()
                 DrawCell(kind, painter, column, row, rect);
             });
         connect(d.grid, &DrawGrid::CellSelected, this, [this, kind](int column, int row) {
-            RunGuarded([&] { SelectGridCell(kind, column, row); });
+            RunGuarded(this, [&] { SelectGridCell(kind, column, row); });
         });
         d.grid->SetDrawOverHandler(
             [this, kind](QPainter &painter) { DrawItemsOver(kind, painter); });
@@ -88,7 +88,7 @@ void ItemEditorWindow::CreateGrids()
         });
         DrawGrid *grid = d.grid;
         connect(d.grid, &DrawGrid::DragStarted, this, [this, kind, grid](int column, int row) {
-            RunGuarded([&] { ItemDragStart(grid, {kind, row, column}); });
+            RunGuarded(this, [&] { ItemDragStart(grid, {kind, row, column}); });
         });
     }
     BeltLabel = AddLabel(this, "Label4", QStringLiteral("Belt:"), QPoint(228, 8));
@@ -144,12 +144,13 @@ void ItemEditorWindow::CreateEquipmentSlots()
         // focus from the field being edited.
         d.shape->setFocusPolicy(Qt::TabFocus);
         d.shape->setAccessibleName(QLatin1String(d.hint));
-        connect(d.shape, &Shape::MouseDown, this,
-                [this, slot = place.rowOrSlot] { RunGuarded([&] { SelectEquipSlot(slot); }); });
+        connect(d.shape, &Shape::MouseDown, this, [this, slot = place.rowOrSlot] {
+            RunGuarded(this, [&] { SelectEquipSlot(slot); });
+        });
         d.shape->SetToolTipHandler([this, place] { return PlaceToolTip(place); });
         Shape *shape = d.shape;
         connect(d.shape, &Shape::DragStarted, this,
-                [this, shape, place] { RunGuarded([&] { ItemDragStart(shape, place); }); });
+                [this, shape, place] { RunGuarded(this, [&] { ItemDragStart(shape, place); }); });
     }
 }
 
@@ -345,7 +346,7 @@ void ItemEditorWindow::keyPressEvent(QKeyEvent *event)
 {
     // Escape forgets a cut item; it stays where it was.
     if (event->key() == Qt::Key_Escape && mModel && mModel->CutItem()) {
-        RunGuarded([this] { mModel->ForgetCut(); });
+        RunGuarded(this, [this] { mModel->ForgetCut(); });
         event->accept();
         return;
     }
@@ -433,7 +434,7 @@ void ItemEditorWindow::dragMoveEvent(QDragMoveEvent *event)
 
 void ItemEditorWindow::dropEvent(QDropEvent *event)
 {
-    RunGuarded([&] { ItemDragDrop(event); });
+    RunGuarded(this, [&] { ItemDragDrop(event); });
 }
 
 void ItemEditorWindow::ItemDragOver(QDragMoveEvent *event)

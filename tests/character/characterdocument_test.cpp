@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,12 +26,22 @@ public:
     explicit RecordingView(CharacterDocument &document) { View(&document); }
 
     [[nodiscard]] bool HoldsTypedText() const override { return typed; }
+    [[nodiscard]] std::uintptr_t TakeTypingKey() override { return std::exchange(typingKey, 0); }
 
     bool typed = false;
-    std::vector<DocumentChange> told;
+    std::uintptr_t typingKey = 0;
+    std::vector<DocumentNotice> told;
+
+    // Whether a notice since the last clear named the change, and was of data replaced.
+    [[nodiscard]] bool WasTold(DocumentChange change, bool replaced = false) const
+    {
+        return std::any_of(told.begin(), told.end(), [&](const DocumentNotice &notice) {
+            return notice.Has(change) && notice.replaced == replaced;
+        });
+    }
 
 private:
-    void DocumentChanged(DocumentChange change) override { told.push_back(change); }
+    void DocumentChanged(const DocumentNotice &notice) override { told.push_back(notice); }
 };
 
 struct SavedCharacter {
@@ -102,7 +115,11 @@ TEST(CharacterDocument, UndoAndRedoTellTheViewsAndFollowTheSavedState)
     ASSERT_TRUE(document.Undo());
     EXPECT_EQ(CharacterFileBytes(document.Data()), original);
     EXPECT_FALSE(document.IsModified());
-    EXPECT_EQ(view.told, (std::vector{DocumentChange::Restored, DocumentChange::State}));
+    // One notice: the values came back, and with them the saved state and what can be undone.
+    ASSERT_EQ(view.told.size(), 1u);
+    EXPECT_TRUE(view.told[0].replaced);
+    EXPECT_EQ(view.told[0].changes,
+              DocumentChange::Values | DocumentChange::File | DocumentChange::History);
     EXPECT_FALSE(document.Undo());
 
     ASSERT_TRUE(document.Redo());
@@ -127,8 +144,8 @@ TEST(CharacterDocument, ASaveWritesMakesTheFileItsOwnAndKeepsTheHistory)
     EXPECT_EQ(ReadBytes(copy), CharacterFileBytes(document.Data()));
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(document.History().UndoCount(), 1u);
-    EXPECT_NE(std::find(view.told.begin(), view.told.end(), DocumentChange::HeaderWritten),
-              view.told.end());
+    EXPECT_TRUE(view.WasTold(DocumentChange::HeaderWritten));
+    EXPECT_TRUE(view.WasTold(DocumentChange::File));
 
     // Undo after the save is a change against the file as saved.
     ASSERT_TRUE(document.Undo());
@@ -174,8 +191,10 @@ TEST(CharacterDocument, ClosingTellsTheViewsAndLetsGoOfThem)
     }
     RecordingView second(document);
     document.Close();
-    EXPECT_EQ(first.told, std::vector{DocumentChange::Closing});
-    EXPECT_EQ(second.told, std::vector{DocumentChange::Closing});
+    for (const RecordingView *view : {&first, &second}) {
+        ASSERT_EQ(view->told.size(), 1u);
+        EXPECT_EQ(view->told[0].changes, DocumentChange::Closing);
+    }
     EXPECT_EQ(first.ViewedDocument(), nullptr);
     EXPECT_EQ(second.ViewedDocument(), nullptr);
     EXPECT_FALSE(document.RecordStep());
@@ -255,16 +274,20 @@ TEST(CharacterDocumentDisk, ChangedBytesAreAChangeATouchOrAGoneFileIsNot)
     ASSERT_TRUE(QFile::rename(other, file.path));
     EXPECT_FALSE(document.ChangedOnDisk());
 
+    EXPECT_FALSE(document.TakeDiskChangeToAsk());
     writeAsAnotherProgram(file.path, withLevel(original, 12), 9);
     EXPECT_TRUE(document.ChangedOnDisk());
     EXPECT_FALSE(document.DiskChangeAsked());
-    document.NoteDiskChangeAsked();
+    // Asked about once.
+    EXPECT_TRUE(document.TakeDiskChangeToAsk());
     EXPECT_TRUE(document.ChangedOnDisk());
     EXPECT_TRUE(document.DiskChangeAsked());
+    EXPECT_FALSE(document.TakeDiskChangeToAsk());
     // A further change is one not asked about yet.
     writeAsAnotherProgram(file.path, withLevel(original, 13), 12);
     EXPECT_TRUE(document.ChangedOnDisk());
     EXPECT_FALSE(document.DiskChangeAsked());
+    EXPECT_TRUE(document.TakeDiskChangeToAsk());
 
     // A save makes the file the document's own again.
     ASSERT_EQ(document.Save().failure, std::nullopt);
@@ -292,8 +315,7 @@ TEST(CharacterDocumentDisk, ReloadIsOneStepAndTheNewSavedState)
     EXPECT_EQ(CharacterFileBytes(document.Data()), CharacterFileBytes(theirs));
     EXPECT_FALSE(document.IsModified());
     EXPECT_FALSE(document.ChangedOnDisk());
-    EXPECT_NE(std::find(view.told.begin(), view.told.end(), DocumentChange::Restored),
-              view.told.end());
+    EXPECT_TRUE(view.WasTold(DocumentChange::Items, true));
 
     ASSERT_TRUE(document.Undo());
     EXPECT_EQ(CharacterFileBytes(document.Data()), mine);
@@ -477,4 +499,238 @@ TEST(CharacterReadAhead, AReadOfAnotherFileOrOneThatFailsGoesUnused)
     EXPECT_TRUE(failed.FileName().isEmpty());
     // Nothing started for a path: nothing to take.
     EXPECT_EQ(CharacterReadAhead::Started(missing), nullptr);
+}
+
+namespace {
+
+void ChangeGold(CharacterData &data, std::uint32_t gold)
+{
+    data.Gold = gold;
+    data.HasGold = true;
+}
+
+// An item's change as the item editor makes it: told first, then made.
+void ChangeFirstItem(CharacterDocument &document)
+{
+    DiabloItem &item = *document.Data().Items[0];
+    document.NoteItemChange({ItemListEvent::Kind::Changing, 0, item});
+    item.RawBytes[5] ^= 0x11;
+}
+
+// All that the views were told since the notices were last cleared, and whether each notice
+// was of data replaced.
+struct Told {
+    DocumentChanges changes;
+    bool replaced = false;
+    bool byView = false;
+};
+
+Told toldOf(const RecordingView &view)
+{
+    Told told;
+    for (const DocumentNotice &notice : view.told) {
+        told.changes |= notice.changes;
+        told.replaced = told.replaced || notice.replaced;
+        told.byView = told.byView || notice.by == &view;
+    }
+    return told;
+}
+
+struct NoticeCase {
+    const char *name;
+    // What comes before the notices are cleared, and the change they tell of.
+    std::function<void(CharacterDocument &, RecordingView &)> before;
+    std::function<void(CharacterDocument &, RecordingView &)> change;
+    DocumentChanges told;
+    bool replaced;
+    bool byView;
+};
+
+const std::vector<NoticeCase> &noticeCases()
+{
+    using C = DocumentChange;
+    static const std::vector<NoticeCase> cases{
+        {"a value a view changed",
+         {},
+         [](CharacterDocument &d, RecordingView &v) {
+             ChangeGold(d.Data(), 5);
+             d.RecordStep(0, &v);
+         },
+         C::Values | C::File | C::History,
+         false,
+         true},
+        {"an item a view changed",
+         {},
+         [](CharacterDocument &d, RecordingView &v) {
+             ChangeFirstItem(d);
+             d.RecordStep(0, &v);
+         },
+         C::Items | C::File | C::History,
+         false,
+         true},
+        {"a step with no change",
+         {},
+         [](CharacterDocument &d, RecordingView &v) { d.RecordStep(0, &v); },
+         {},
+         false,
+         false},
+        {"a second change of a modified character",
+         [](CharacterDocument &d, RecordingView &v) {
+             ChangeGold(d.Data(), 5);
+             d.RecordStep(0, &v);
+         },
+         [](CharacterDocument &d, RecordingView &v) {
+             ChangeGold(d.Data(), 6);
+             d.RecordStep(0, &v);
+         },
+         C::Values | C::History, false, true},
+        {"undo of a value",
+         [](CharacterDocument &d, RecordingView &v) {
+             ChangeGold(d.Data(), 5);
+             d.RecordStep(0, &v);
+         },
+         [](CharacterDocument &d, RecordingView &) { d.Undo(); }, C::Values | C::File | C::History,
+         true, false},
+        {"redo of an item",
+         [](CharacterDocument &d, RecordingView &v) {
+             ChangeFirstItem(d);
+             d.RecordStep(0, &v);
+             d.Undo();
+         },
+         [](CharacterDocument &d, RecordingView &) { d.Redo(); }, C::Items | C::File | C::History,
+         true, false},
+        {"undo with nothing to undo",
+         {},
+         [](CharacterDocument &d, RecordingView &) { d.Undo(); },
+         {},
+         false,
+         false},
+        {"a fix",
+         {},
+         [](CharacterDocument &d, RecordingView &) {
+             d.Change([](CharacterData &data) {
+                 ChangeGold(data, 9);
+                 return true;
+             });
+         },
+         C::Values | C::File | C::History,
+         true,
+         false},
+        {"typed text",
+         {},
+         [](CharacterDocument &d, RecordingView &v) {
+             v.typed = true;
+             d.TypedTextChanged();
+         },
+         C::File,
+         false,
+         false},
+        {"a save of a change",
+         [](CharacterDocument &d, RecordingView &v) {
+             ChangeGold(d.Data(), 5);
+             d.RecordStep(0, &v);
+         },
+         [](CharacterDocument &d, RecordingView &) { ASSERT_FALSE(d.Save().failure); },
+         C::HeaderWritten | C::File, false, false},
+        {"a reload of a changed character",
+         [](CharacterDocument &d, RecordingView &v) {
+             ChangeFirstItem(d);
+             d.RecordStep(0, &v);
+         },
+         [](CharacterDocument &d, RecordingView &) { ASSERT_TRUE(d.Reload()); },
+         C::Items | C::File | C::History, true, false},
+    };
+    return cases;
+}
+
+} // namespace
+
+TEST(DocumentNotices, EachChangeTellsWhatChangedAndWhoMadeIt)
+{
+    for (const NoticeCase &c : noticeCases()) {
+        SCOPED_TRACE(c.name);
+        SavedCharacter file;
+        CharacterDocument document;
+        ASSERT_TRUE(document.Read(file.path));
+        RecordingView view(document);
+        if (c.before)
+            c.before(document, view);
+        view.told.clear();
+        c.change(document, view);
+        const Told told = toldOf(view);
+        EXPECT_EQ(told.changes, c.told);
+        EXPECT_EQ(told.replaced, c.replaced);
+        EXPECT_EQ(told.byView, c.byView);
+    }
+}
+
+TEST(DocumentHandlers, TheOutermostHandlerOfADocumentMakesOneStepOfIt)
+{
+    CharacterDocument document;
+    RecordingView view(document);
+    RecordingView other(document);
+    {
+        const DocumentHandler outer(view);
+        ChangeGold(document.Data(), 5);
+        {
+            // A handler of another view of the same character inside it: one step for both.
+            const DocumentHandler inner(other);
+            document.Data().StashGold = 7;
+            document.Data().HasStashGold = true;
+        }
+        EXPECT_FALSE(document.CanUndo());
+    }
+    EXPECT_EQ(document.History().UndoCount(), 1u);
+    EXPECT_TRUE(toldOf(view).byView);
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(document.Data().Gold, 0u);
+    EXPECT_EQ(document.Data().StashGold, 0u);
+}
+
+TEST(DocumentHandlers, AHandlerLeavesOtherCharactersAlone)
+{
+    CharacterDocument mine;
+    CharacterDocument theirs;
+    RecordingView myView(mine);
+    RecordingView theirView(theirs);
+    {
+        const DocumentHandler handler(myView);
+        ChangeGold(mine.Data(), 5);
+        // A change of the other character not made by a handler of its own stays pending.
+        ChangeGold(theirs.Data(), 6);
+    }
+    EXPECT_EQ(mine.History().UndoCount(), 1u);
+    EXPECT_EQ(theirs.History().UndoCount(), 0u);
+    EXPECT_TRUE(theirView.told.empty());
+}
+
+TEST(DocumentHandlers, OneRunOfTypingIsOneStepUntilTypingEnds)
+{
+    CharacterDocument document;
+    RecordingView view(document);
+    for (std::uint32_t gold : {1U, 12U, 123U}) {
+        const DocumentHandler handler(view);
+        view.typingKey = 42;
+        ChangeGold(document.Data(), gold);
+    }
+    EXPECT_EQ(document.History().UndoCount(), 1u);
+    document.EndTyping();
+    {
+        const DocumentHandler handler(view);
+        view.typingKey = 42;
+        ChangeGold(document.Data(), 1234);
+    }
+    EXPECT_EQ(document.History().UndoCount(), 2u);
+}
+
+TEST(DocumentHandlers, ADocumentThatGoesDuringAHandlerTakesNoStep)
+{
+    auto document = std::make_unique<CharacterDocument>();
+    RecordingView view(*document);
+    {
+        const DocumentHandler handler(view);
+        ChangeGold(document->Data(), 5);
+        document.reset();
+    }
+    EXPECT_EQ(view.ViewedDocument(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "backups.h"
 #include "characterdocument.h"
 #include "savefile.h"
+#include "savepolicy.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,7 @@ struct Character {
     QTemporaryDir folder;
     QString path = QDir(folder.path()).filePath(QStringLiteral("hero.d2s"));
     CharacterBackups backups{QDir(folder.path()).filePath(QStringLiteral("backups"))};
+    CharacterBackupKeeper keeper{backups};
     CharacterDocument document;
 
     Character()
@@ -52,7 +54,7 @@ struct Character {
     {
         ++document.Data().CharacterHeader[Header::CharName + 2];
         document.RecordStep();
-        return document.Save(QString(), &backups);
+        return document.Save(QString(), &keeper);
     }
 };
 

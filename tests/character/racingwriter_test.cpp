@@ -2,6 +2,7 @@
 
 #include "backups.h"
 #include "characterdocument.h"
+#include "savepolicy.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <dlfcn.h>
@@ -126,6 +128,25 @@ private:
     std::thread mThread;
 };
 
+// Answers Replace to every question about a change, and notes the bytes it was asked about.
+class ReplacingQuestions final : public SaveQuestions {
+public:
+    ReplacingQuestions(QString path, QSet<QByteArray> &asked)
+        : mPath(std::move(path)), mAsked(asked)
+    {
+    }
+    [[nodiscard]] bool ReplaceChangedFile(const QString &) override
+    {
+        mAsked.insert(ReadBytes(mPath));
+        return true;
+    }
+    [[nodiscard]] bool SaveWithoutBackup(const QString &) override { return false; }
+
+private:
+    QString mPath;
+    QSet<QByteArray> &mAsked;
+};
+
 } // namespace
 
 TEST(RacingWriter, NoVersionOfAnotherProgramIsLostOverAHundredSaves)
@@ -152,6 +173,7 @@ TEST(RacingWriter, NoVersionOfAnotherProgramIsLostOverAHundredSaves)
         // The backups on another file system would be copies made before each save; here they
         // are the replaced files themselves.
         CharacterBackups backups(QDir(folder.path()).filePath(QStringLiteral("backups")));
+        CharacterBackupKeeper keeper(backups);
         CharacterDocument document;
         ASSERT_TRUE(document.Read(path));
 
@@ -159,23 +181,15 @@ TEST(RacingWriter, NoVersionOfAnotherProgramIsLostOverAHundredSaves)
         std::vector<QByteArray> versions;
         {
             Racer racer(folder.path(), QStringLiteral("hero.d2s"), c.how, c.trigger);
+            // As the window asks: the user chooses to replace what he was asked about.
+            ReplacingQuestions questions(path, accounted);
             for (int save = 0; save < 100; ++save) {
                 ++document.Data().CharacterHeader[Header::CharName + 2];
                 document.RecordStep();
-                // As the window does: the user is asked, and chooses to replace.
-                if (document.BytesChangedOnDisk()) {
-                    accounted.insert(ReadBytes(path));
-                    document.NoteDiskChangeAsked();
-                }
-                bool copiedBefore = false;
-                if (document.SaveKeepsReplaced() && !backups.CanKeepReplaced(path)) {
-                    ASSERT_EQ(backups.Keep(path), std::nullopt);
-                    copiedBefore = true;
-                }
-                const CharacterSaveOutcome outcome =
-                    document.Save(QString(), &backups, copiedBefore);
-                ASSERT_FALSE(outcome.failure) << outcome.failure->toStdString();
-                EXPECT_EQ(outcome.replacedNotKept, QString());
+                const SaveReport report = SaveDocument(document, QString(), questions, {}, keeper);
+                ASSERT_EQ(report.ending, SaveReport::Ending::Saved) << report.failure.toStdString();
+                EXPECT_TRUE(!report.replacedNotice ||
+                            !report.replacedNotice->startsWith(QStringLiteral("Quillmark could")));
                 for (const CharacterBackups::Entry &entry : backups.List(path))
                     accounted.insert(ReadBytes(entry.path));
             }

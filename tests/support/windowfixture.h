@@ -9,6 +9,7 @@
 #include "support/sandbox.h"
 
 #include "backups.h"
+#include "characterfiles.h"
 #include "characterwindow.h"
 #include "framewindow.h"
 #include "savefile.h"
@@ -31,6 +32,16 @@
 inline QString Shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// The character window of the file in the owner (a client area without a frame), opened as
+// the frame opens one, with the open's questions and messages going to the recording dialogs;
+// null when nothing was opened. The characters open without a frame are in one list of their
+// own.
+inline CharacterWindow *OpenWindow(QWidget *owner, const QString &path)
+{
+    static OpenDocuments documents;
+    return OpenCharacterWindow(owner, documents, path).window;
 }
 
 // Every child window of the frame, in the client area's order, as a character window: null for

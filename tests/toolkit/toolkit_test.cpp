@@ -178,7 +178,7 @@ private slots:
 
     void guardedHandlerErrorGoesToErrorBox_data();
     void guardedHandlerErrorGoesToErrorBox();
-    void handlerEventsTellWhenTheOutermostHandlerIsDone();
+    void handlersRunInsideTheHostOfTheirWindow();
     void applicationCatchesEscapedErrors();
 
     void exitFiresWhenFocusMovesInsideTheForm();
@@ -855,19 +855,50 @@ void ToolkitTest::guardedHandlerErrorGoesToErrorBox()
     QCOMPARE(dialogs->ErrorBoxes[0], (RecordedMessage{shown, QStringLiteral("Quillmark")}));
 }
 
-void ToolkitTest::handlerEventsTellWhenTheOutermostHandlerIsDone()
+namespace {
+
+// A window that counts the handlers it runs, as the views of a character do to make their
+// steps.
+class CountingHost : public QWidget, public HandlerHost {
+public:
+    int ran = 0;
+    int depth = 0;
+    int outermostDone = 0;
+
+    void RunHandler(const std::function<void()> &handler) override
+    {
+        ++ran;
+        ++depth;
+        handler();
+        if (--depth == 0)
+            ++outermostDone;
+    }
+};
+
+} // namespace
+
+void ToolkitTest::handlersRunInsideTheHostOfTheirWindow()
 {
     ScopedFakeDialogs dialogs;
-    QSignalSpy finished(&HandlerEvents::Instance(), &HandlerEvents::Finished);
-    int seenInside = -1;
-    RunGuarded([&] {
-        RunGuarded([] {});
-        seenInside = int(finished.count());
+    CountingHost host;
+    auto *group = new QWidget(&host);
+    auto *button = new QPushButton(group);
+    QWidget elsewhere;
+    int clicks = 0;
+    BindButtonClick(button, [&] {
+        ++clicks;
+        // A handler run inside it, of the same window and of none.
+        RunGuarded(group, [] {});
+        RunGuarded(&elsewhere, [] {});
     });
-    QCOMPARE(seenInside, 0);
-    QCOMPARE(finished.count(), 1);
-    RunGuarded([] { throw std::runtime_error("plain failure"); });
-    QCOMPARE(finished.count(), 2);
+    button->click();
+    QCOMPARE(clicks, 1);
+    QCOMPARE(host.ran, 2);
+    QCOMPARE(host.outermostDone, 1);
+    // An error ends the handler, not the host's work.
+    RunGuarded(button, [] { throw std::runtime_error("plain failure"); });
+    QCOMPARE(host.outermostDone, 2);
+    QCOMPARE(host.depth, 0);
     QTRY_COMPARE(dialogs->ErrorBoxes.size(), 1);
 }
 

@@ -167,7 +167,7 @@ private:
         const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
         if (!WriteBytes(file, CharacterFileBytes(data)))
             return nullptr;
-        return new CharacterWindow(mArea.get(), file);
+        return OpenWindow(mArea.get(), file);
     }
 };
 

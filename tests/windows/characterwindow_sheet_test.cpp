@@ -86,7 +86,6 @@ private slots:
     void controlsStayInTheLeftHalf();
     void loadShowsEveryValueAndSavesBackUnchanged();
     void everyValueRoundTripsThroughTheWindowAndASave();
-    void saveCommitsThePendingEdit();
     void tabbedIntoFieldKeepsItsSelection_data();
     void tabbedIntoFieldKeepsItsSelection();
     void saveCommitsAPendingGoldAmountWithTheCap();
@@ -106,7 +105,7 @@ private:
         const QString file = mSandbox->Path(name);
         if (!WriteBytes(file, CharacterFileBytes(data)))
             return nullptr;
-        return new CharacterWindow(mArea.get(), file);
+        return OpenWindow(mArea.get(), file);
     }
     static bool focus(QWidget *widget);
     // Types the text into the field as the user does: focus, select all, type.
@@ -414,20 +413,6 @@ void CharacterWindowSheetTest::everyValueRoundTripsThroughTheWindowAndASave()
     for (int i : {0, 19, 20, 23})
         QCOMPARE(int(saved.VitalsBlock[std::size_t(i)]), 0xC0 + i);
     QCOMPARE(saved.Items.size(), start.Items.size());
-}
-
-void CharacterWindowSheetTest::saveCommitsThePendingEdit()
-{
-    CharacterWindow *child = open(sampleSheet());
-    QVERIFY(child);
-    QVERIFY(type(child->StrengthEdit, QStringLiteral("321")));
-    QVERIFY(child->SaveCharacterData(QString()));
-    CharacterData saved;
-    QVERIFY(ReadCharacterFile(child->Document().FileName(), saved));
-    QCOMPARE(ShownText(saved, SheetValue::Strength), QStringLiteral("321"));
-    // The committed field has the focus again, as the window's active control.
-    QCOMPARE(child->Exits().ActiveControl(), child->StrengthEdit);
-    QCOMPARE(QApplication::focusWidget(), child->StrengthEdit);
 }
 
 void CharacterWindowSheetTest::tabbedIntoFieldKeepsItsSelection_data()

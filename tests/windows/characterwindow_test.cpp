@@ -38,27 +38,6 @@ CharacterWindow *onlyCharacterWindow(QMdiArea &area)
     return children.size() == 1 ? qobject_cast<CharacterWindow *>(children[0]->widget()) : nullptr;
 }
 
-// A committing field added to the window for the test: its exit stores the typed amount as
-// the gold on the person, as the character sheet's gold field does.
-QLineEdit *addGoldField(CharacterWindow *child)
-{
-    auto *edit = new QLineEdit(child);
-    edit->setGeometry(8, 8, 80, 20);
-    edit->show();
-    child->Exits().OnExit(edit, [child, edit] {
-        bool ok = false;
-        const int amount = edit->text().toInt(&ok);
-        if (!ok)
-            throw HandlerError(
-                QStringLiteral("'%1' is not a valid integer value").arg(edit->text()));
-        child->Document().Data().Gold = amount;
-        child->Document().Data().HasGold = amount != 0;
-        const std::uint32_t flags = child->Document().Data().StatPresenceFlags() & ~Presence::Gold;
-        child->Document().Data().SetStatPresenceFlags(flags | (amount != 0 ? Presence::Gold : 0));
-    });
-    return edit;
-}
-
 } // namespace
 
 class CharacterWindowTest : public QObject, private WindowFixture {
@@ -83,7 +62,6 @@ private slots:
     void saveThatCouldNotBeConfirmedCountsAsDone_data();
     void saveThatCouldNotBeConfirmedCountsAsDone();
     void failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBackup();
-    void saveCommitsTheFieldBeingEdited();
     void errorWhileCommittingStopsTheSave_data();
     void errorWhileCommittingStopsTheSave();
     void saveOfAnotherChildWindowCommitsNothing();
@@ -157,7 +135,7 @@ void CharacterWindowTest::loadShowsTheCountTheFileStates()
     QFETCH(QString, caption);
     const QString file =
         mSandbox->WriteSample(QStringLiteral("hero.d2s"), std::uint16_t(itemCount), records);
-    auto *child = new CharacterWindow(mArea.get(), file);
+    auto *child = OpenWindow(mArea.get(), file);
     QCOMPARE(onlyCharacterWindow(*mArea), child);
     QCOMPARE(child->Document().FileName(), file);
     QCOMPARE(child->ItemCountCaption->text(), caption);
@@ -220,22 +198,18 @@ void CharacterWindowTest::unreadableFileLeavesNoWindow()
     }
     const auto removeLatin1 = qScopeGuard([&] { ::unlink(latin1.constData()); });
 #endif
-    QPointer<CharacterWindow> child = new CharacterWindow(mArea.get(), file);
-    QVERIFY(child->IsClosing());
-    QVERIFY(!child->isVisible());
+    QCOMPARE(OpenWindow(mArea.get(), file), nullptr);
     QCOMPARE(mSandbox->Dialogs->Messages,
              (QList<RecordedMessage>{
                  {QStringLiteral("Failed to open file"), QStringLiteral("Error"),
                   QDir::toNativeSeparators(file) + QLatin1Char('\n') + informative}}));
-    QVERIFY(mArea->subWindowList().isEmpty());
-    QTRY_VERIFY(child.isNull());
     QVERIFY(mArea->subWindowList().isEmpty());
 }
 
 void CharacterWindowTest::saveWritesToFileName()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
-    auto *child = new CharacterWindow(mArea.get(), file);
+    auto *child = OpenWindow(mArea.get(), file);
     child->Document().Data().ItemCount = 7;
     QVERIFY(child->SaveCharacterData(QString()));
     QCOMPARE(ReadBytes(file), CharacterFileBytes(child->Document().Data()));
@@ -248,7 +222,7 @@ void CharacterWindowTest::saveToPathAdoptsThePath()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
     const QByteArray original = ReadBytes(file);
-    auto *child = new CharacterWindow(mArea.get(), file);
+    auto *child = OpenWindow(mArea.get(), file);
     child->Document().Data().ItemCount = 1;
     const QString copy = mSandbox->Path(QStringLiteral("copy.d2s"));
     QVERIFY(child->SaveCharacterData(copy));
@@ -307,7 +281,7 @@ void CharacterWindowTest::saveFailureKeepsNameCaptionAndFile()
     const int records = fault == QStringLiteral("items") ? 12000 : 2;
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, records);
     const QByteArray original = ReadBytes(file);
-    auto *child = new CharacterWindow(mArea.get(), file);
+    auto *child = OpenWindow(mArea.get(), file);
     child->setWindowTitle(Shown(file));
     child->Document().Data().ItemCount = 9;
 
@@ -355,7 +329,7 @@ void CharacterWindowTest::saveThatCouldNotBeConfirmedCountsAsDone()
 #endif
     QFETCH(int, step);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 2, 2);
-    auto *child = new CharacterWindow(mArea.get(), file);
+    auto *child = OpenWindow(mArea.get(), file);
     child->setWindowTitle(Shown(file));
     child->Document().Data().ItemCount = 9;
     QVERIFY(child->IsModified());
@@ -386,7 +360,7 @@ void CharacterWindowTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBack
     QCOMPARE(::link(QFile::encodeName(file).constData(),
                     QFile::encodeName(mSandbox->Path(QStringLiteral("second.d2s"))).constData()),
              0);
-    auto *child = new CharacterWindow(mArea.get(), file);
+    auto *child = OpenWindow(mArea.get(), file);
     child->setWindowTitle(Shown(file));
     child->Document().Data().ItemCount = 9;
     const ScopedBackupsPaused paused;
@@ -405,25 +379,6 @@ void CharacterWindowTest::failedRewriteInPlaceThatCouldNotRestoreSaysKeepTheBack
 #endif
 }
 
-void CharacterWindowTest::saveCommitsTheFieldBeingEdited()
-{
-    const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
-    auto *child = new CharacterWindow(mArea.get(), file);
-    QLineEdit *gold = addGoldField(child);
-    QVERIFY(FocusInActiveWindow(gold));
-    QTest::keyClicks(gold, QStringLiteral("1234"));
-    QCOMPARE(child->Document().Data().Gold, 0);
-
-    QVERIFY(child->SaveCharacterData(QString()));
-    QCOMPARE(child->Document().Data().Gold, 1234);
-    CharacterData saved;
-    QVERIFY(ReadCharacterFile(file, saved));
-    QCOMPARE(saved.Gold, 1234);
-    // The committed field has the focus again, with no exit pending.
-    QCOMPARE(child->Exits().ActiveControl(), gold);
-    QVERIFY(gold->hasFocus());
-}
-
 void CharacterWindowTest::errorWhileCommittingStopsTheSave_data()
 {
     QTest::addColumn<bool>("rejectedText");
@@ -438,12 +393,13 @@ void CharacterWindowTest::errorWhileCommittingStopsTheSave()
     QFETCH(QString, message);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
     const QByteArray original = ReadBytes(file);
-    auto *child = new CharacterWindow(mArea.get(), file);
+    auto *child = OpenWindow(mArea.get(), file);
     child->setWindowTitle(Shown(file));
-    QLineEdit *gold = addGoldField(child);
+    QLineEdit *gold = child->GoldPersonEdit;
     if (!rejectedText)
         child->Exits().OnExit(gold, [] { throw std::runtime_error("out of luck"); });
     QVERIFY(FocusInActiveWindow(gold));
+    gold->selectAll();
     QTest::keyClicks(gold, QStringLiteral("12a"));
 
     QVERIFY(!child->SaveCharacterData(mSandbox->Path(QStringLiteral("other.d2s"))));
@@ -461,16 +417,18 @@ void CharacterWindowTest::errorWhileCommittingStopsTheSave()
 void CharacterWindowTest::saveOfAnotherChildWindowCommitsNothing()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
-    auto *first = new CharacterWindow(mArea.get(), file);
-    QLineEdit *gold = addGoldField(first);
+    auto *first = OpenWindow(mArea.get(), file);
+    const std::uint32_t before = first->Document().Data().Gold;
+    QLineEdit *gold = first->GoldPersonEdit;
     QVERIFY(FocusInActiveWindow(gold));
+    gold->selectAll();
     QTest::keyClicks(gold, QStringLiteral("500"));
     // Another child window becomes the current one, as the item editor does.
     auto *second = new CharacterWindow(mArea.get());
     QCOMPARE(mArea->currentSubWindow()->widget(), second);
 
     QVERIFY(first->SaveCharacterData(QString()));
-    QCOMPARE(first->Document().Data().Gold, 0);
+    QCOMPARE(first->Document().Data().Gold, before);
     // The typed amount is still pending and is committed once the user leaves the field.
     QCOMPARE(first->Exits().ActiveControl(), gold);
 }
@@ -478,7 +436,7 @@ void CharacterWindowTest::saveOfAnotherChildWindowCommitsNothing()
 void CharacterWindowTest::closeReleasesItemsAndDestroysTheWindow()
 {
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 5, 5);
-    QPointer<CharacterWindow> child = new CharacterWindow(mArea.get(), file);
+    QPointer<CharacterWindow> child = OpenWindow(mArea.get(), file);
     QCOMPARE(child->Document().Data().Items.size(), std::size_t(5));
     mArea->subWindowList().constFirst()->close();
     QVERIFY(child.isNull() || child->Document().Data().Items.empty());

@@ -406,7 +406,8 @@ void DiskChangesTest::aBackupThatCannotBeReadChangesNothing()
     // Every read fails, as on a bad sector.
     SetReadFaultHook([](std::int64_t, std::int64_t) { return false; });
     mSandbox->Dialogs->ListAnswers.push_back(0);
-    child->RestoreBackup();
+    mFrame->UpdateFileItems();
+    mFrame->FileRestoreBackupItem->trigger();
     SetReadFaultHook(nullptr);
     QCOMPARE(mSandbox->Dialogs->Messages.size(), 1);
     QCOMPARE(mSandbox->Dialogs->Messages.constLast().text, QStringLiteral("Failed to open file"));

@@ -57,7 +57,7 @@ private slots:
     void failedOpenLeavesNoWindow();
     void laterFormatsAreAskedAbout_data();
     void laterFormatsAreAskedAbout();
-    void aWindowClosedWhileItsQuestionIsUpGoesNoFurther();
+    void theQuestionsComeBeforeAnyWindow();
     void failedReadLeavesNoWindow_data();
     void failedReadLeavesNoWindow();
     void sameFileTwiceBringsItsWindowToTheFront_data();
@@ -238,32 +238,23 @@ void FrameWindowOpenTest::laterFormatsAreAskedAbout()
     }
 }
 
-// A window is in the frame's list while it asks its questions: closed from there meanwhile
-// (the test stands in for anything that closes every child window), it neither reads nor
-// shows itself, and the open leaves no window.
-void FrameWindowOpenTest::aWindowClosedWhileItsQuestionIsUpGoesNoFurther()
+// The open's questions come before any window of the character exists: nothing of it is in
+// the frame while one is up, and the window comes once it is answered.
+void FrameWindowOpenTest::theQuestionsComeBeforeAnyWindow()
 {
     const QString file = mSandbox->Path(QStringLiteral("hero.d2s"));
     QVERIFY(WriteBytes(file, characterWithStart(0xAA55AA55, 92)));
     mSandbox->Dialogs->QuestionAnswers.push_back(true);
-    int closed = 0;
-    mSandbox->Dialogs->WhileQuestionAsked = [this, &closed](const RecordedMessage &) {
-        for (QMdiSubWindow *child : mFrame->ClientArea->subWindowList()) {
-            CloseChildWindow(child->widget());
-            ++closed;
-        }
+    int windowsWhileAsked = -1;
+    mSandbox->Dialogs->WhileQuestionAsked = [this, &windowsWhileAsked](const RecordedMessage &) {
+        windowsWhileAsked = int(mFrame->ClientArea->subWindowList().size());
     };
-    int shown = 0;
-    const QMetaObject::Connection watch =
-        connect(mFrame->ClientArea, &QMdiArea::subWindowActivated,
-                [&shown](QMdiSubWindow *child) { shown += child != nullptr; });
-    QCOMPARE(OpenCharacter(file), nullptr);
+    CharacterWindow *window = OpenCharacter(file);
     mSandbox->Dialogs->WhileQuestionAsked = nullptr;
-    QCOMPARE(closed, 1);
     QCOMPARE(mSandbox->Dialogs->Questions.size(), 1);
-    QTRY_VERIFY(mFrame->ClientArea->subWindowList().isEmpty());
-    disconnect(watch);
-    QCOMPARE(shown, 0);
+    QCOMPARE(windowsWhileAsked, 0);
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(CharacterWindows(*mFrame), QList<CharacterWindow *>{window});
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include "recentfiles.h"
 
 #include "exitevents.h"
+#include "sheet.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -242,23 +243,21 @@ void FrameWindowSaveTest::saveCommitsTheFieldBeingEdited()
     QFETCH(QString, command);
     const QString file = mSandbox->WriteSample(QStringLiteral("hero.d2s"), 0, 0);
     CharacterWindow *window = OpenCharacter(file);
-    // A committing field as the character sheet has them: its exit stores the typed strength.
-    auto *strength = new QLineEdit(window);
-    strength->setGeometry(8, 8, 60, 20);
-    strength->show();
-    window->Exits().OnExit(strength, [window, strength] {
-        const int value = strength->text().toInt();
-        auto *bytes = window->Document().Data().CharacterHeader.data() + Header::Strength;
-        for (int i = 0; i < 4; ++i)
-            bytes[i] = static_cast<std::uint8_t>(std::uint32_t(value) >> (8 * i));
-    });
-    QVERIFY(FocusInActiveWindow(strength));
-    QTest::keyClicks(strength, QStringLiteral("75"));
+    QVERIFY(window);
+    QVERIFY(FocusInActiveWindow(window->StrengthEdit));
+    window->StrengthEdit->selectAll();
+    QTest::keyClicks(window->StrengthEdit, QStringLiteral("321"));
+    QVERIFY(ShownText(window->Document().Data(), SheetValue::Strength) != QStringLiteral("321"));
 
     const QString target = saveWith(command, file);
     CharacterData saved;
     QVERIFY(ReadCharacterFile(target, saved));
-    QCOMPARE(saved.CharacterHeader[Header::Strength], 75);
+    QCOMPARE(ShownText(saved, SheetValue::Strength), QStringLiteral("321"));
+    // The committed field has the focus again, as the window's active control, with no exit
+    // pending.
+    QCOMPARE(window->Exits().ActiveControl(), window->StrengthEdit);
+    QTRY_COMPARE(QApplication::focusWidget(), window->StrengthEdit);
+    QVERIFY(!window->IsModified());
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 }
 

@@ -66,6 +66,7 @@ private slots:
     void statusBoxesChangeTheirBitAlone();
     void checkDialogListsFixesAndUndoes();
     void checkDialogOfACleanCharacter();
+    void undoAndRedoKeysInTheCheckWindowActOnItsCharacter();
 
 private:
     CharacterWindow *open(const CharacterData &data)
@@ -278,3 +279,31 @@ void GameRulesWindowTest::checkDialogOfACleanCharacter()
 
 QUILLMARK_TEST_MAIN(GameRulesWindowTest)
 #include "gamerules_test.moc"
+
+void GameRulesWindowTest::undoAndRedoKeysInTheCheckWindowActOnItsCharacter()
+{
+    CharacterData data = barbarian();
+    le::write16(data.CharacterHeader.data() + Header::CharSelectLevel, 12);
+    CharacterWindow *checked = open(data);
+    QVERIFY(checked);
+    CharacterCheckDialog *dialog = checkDialog();
+    QVERIFY(dialog);
+    dialog->CheckList->setCurrentRow(0);
+    dialog->FixButton->click();
+    QCOMPARE(checked->CharSelectLevelEdit->text(), QStringLiteral("40"));
+    // Another character is the frame's current one meanwhile.
+    CharacterWindow *other = mFrame->CreateCharacterWindow(
+        mSandbox->WriteCharacter(QStringLiteral("other.d2s"), barbarian()));
+    QVERIFY(other && CurrentCharacterWindow(*mFrame) == other);
+
+    dialog->activateWindow();
+    QTRY_VERIFY(dialog->isActiveWindow());
+    QTest::keyClick(dialog->CheckList, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(checked->CharSelectLevelEdit->text(), QStringLiteral("12"));
+    QVERIFY(!checked->Document().CanUndo());
+    QCOMPARE(dialog->CheckList->count(), 1);
+    QTest::keyClick(dialog->CheckList, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(checked->CharSelectLevelEdit->text(), QStringLiteral("40"));
+    QVERIFY(!other->Document().CanUndo() && !other->Document().CanRedo());
+    QVERIFY(!other->IsModified());
+}

@@ -52,14 +52,15 @@ void ItemEditorWindowFieldsTest::fieldsBeforeTheFirstSelection()
 {
     ItemEditorWindow *editor = openSample();
     QVERIFY(editor);
-    for (QWidget *field : std::initializer_list<QWidget *>{
-             editor->SocketedCheckBox, editor->IdentifiedCheckBox, editor->ItemTypeComboBox,
-             editor->LoadButton, editor->SaveButton, editor->RemoveButton})
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{editor->ItemTypeComboBox, editor->LoadButton,
+                                          editor->SaveButton, editor->RemoveButton})
         QVERIFY2(field->isEnabled(), qPrintable(field->objectName()));
-    // The item's text fields wait for an item to store their text in.
+    // The item's text fields and boxes wait for an item to store what they take in.
     for (QWidget *field : std::initializer_list<QWidget *>{
              editor->CurrentDurabilityEdit, editor->MaxDurabilityEdit, editor->QuantityEdit,
-             editor->RowsEdit, editor->ColumnsEdit, editor->ItemDescriptionEdit})
+             editor->RowsEdit, editor->ColumnsEdit, editor->ItemDescriptionEdit,
+             editor->SocketedCheckBox, editor->IdentifiedCheckBox})
         QVERIFY2(!field->isEnabled(), qPrintable(field->objectName()));
     for (QLineEdit *field :
          {editor->CurrentDurabilityEdit, editor->MaxDurabilityEdit, editor->QuantityEdit,

@@ -342,8 +342,8 @@ void ItemEditorWindowFilesTest::removeTwiceRemovesOneItem()
     QVERIFY(editor->LoadButton->isEnabled());
     QCOMPARE(editor->RingShape2->BrushColor(), Grey);
     QVERIFY(dialogs().Messages.isEmpty());
-    // The count label still shows the count read with the file.
-    QCOMPARE(character->ItemCountCaption->text(), QStringLiteral("Number of items: 11"));
+    // The count follows the removal.
+    QCOMPARE(character->ItemCountCaption->text(), QStringLiteral("Number of items: 10"));
 }
 
 void ItemEditorWindowFilesTest::gemmedItemsAreRefused()

@@ -7,6 +7,7 @@
 #include "support/itemrecords.h"
 #include "support/sandbox.h"
 #include "support/testmain.h"
+#include "support/windowfixture.h"
 
 #include "characterdocument.h"
 #include "characterwindow.h"
@@ -19,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -106,7 +108,7 @@ enum class Outcome { Moved, Copied, Nothing };
 
 } // namespace
 
-class ItemsByHandTest : public QObject {
+class ItemsByHandTest : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -126,11 +128,11 @@ private slots:
     void theRawLineFollowsEveryChangeAtOnce();
     void screenshots();
     void theTaskNameSaysWhoseItemsTheEditorShows();
+    void theSheetsItemCountFollowsEveryItemChange();
+    void aDeletedItemLeavesNoDataInTheFields();
+    void theItemBoxesTakeNoClickWithNothingSelected();
 
 private:
-    std::unique_ptr<TestSandbox> mSandbox;
-    std::unique_ptr<FrameWindow> mFrame;
-
     CharacterWindow *open(const QString &name)
     {
         return mFrame->CreateCharacterWindow(mSandbox->WriteCharacter(name, characterWithItems()));
@@ -142,6 +144,20 @@ private:
         if (editor)
             activate(editor);
         return editor;
+    }
+    // What the editor's item fields show.
+    static QStringList fieldsOf(const ItemEditorWindow *editor)
+    {
+        return {editor->CurrentDurabilityEdit->text(),
+                editor->MaxDurabilityEdit->text(),
+                editor->QuantityEdit->text(),
+                editor->RowsEdit->text(),
+                editor->ColumnsEdit->text(),
+                editor->ItemDescriptionEdit->text(),
+                editor->ItemTypeComboBox->currentText(),
+                editor->RawDataLabel->text(),
+                editor->IdentifiedCheckBox->isChecked() ? "identified" : "",
+                editor->SocketedCheckBox->isChecked() ? "socketed" : ""};
     }
     void activate(ItemEditorWindow *editor)
     {
@@ -190,19 +206,13 @@ private:
 
 void ItemsByHandTest::init()
 {
-    mSandbox = std::make_unique<TestSandbox>();
-    QVERIFY(mSandbox->Folder.isValid());
-    mFrame = std::make_unique<FrameWindow>();
-    mFrame->resize(1300, 1100);
-    mFrame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(mFrame.get()));
+    StartFrame({1300, 1100});
     QGuiApplication::clipboard()->clear();
 }
 
 void ItemsByHandTest::cleanup()
 {
-    mFrame.reset();
-    mSandbox.reset();
+    FinishWindows();
 }
 
 void ItemsByHandTest::drags_data()
@@ -628,3 +638,76 @@ void ItemsByHandTest::theTaskNameSaysWhoseItemsTheEditorShows()
 
 QUILLMARK_TEST_MAIN(ItemsByHandTest)
 #include "itemsbyhand_test.moc"
+
+void ItemsByHandTest::theSheetsItemCountFollowsEveryItemChange()
+{
+    CharacterWindow *character = open(QStringLiteral("hero.d2s"));
+    ItemEditorWindow *editor = editorOf(character);
+    QVERIFY(editor);
+    CharacterDocument &document = character->Document();
+    const auto shownCount = [character] { return character->ItemCountCaption->text(); };
+    const auto count = [](int n) { return QStringLiteral("Number of items: %1").arg(n); };
+    QCOMPARE(shownCount(), count(4));
+
+    select(editor, InventoryPlace);
+    mFrame->DeleteItem->trigger();
+    QCOMPARE(document.Data().ItemCount, 3);
+    QCOMPARE(shownCount(), count(3));
+
+    select(editor, RingPlace);
+    mFrame->CopyItem->trigger();
+    select(editor, slot(4));
+    mFrame->PasteItem->trigger();
+    QCOMPARE(shownCount(), count(4));
+
+    drag(editor, GemmedPlace, editor->BeltGrid, editor->BeltGrid->CellRect(2, 1).center(),
+         Qt::ControlModifier);
+    QCOMPARE(document.Data().ItemCount, 5);
+    QCOMPARE(shownCount(), count(5));
+
+    // Undo and Redo too.
+    activate(editor);
+    mFrame->EditUndoItem->trigger();
+    QCOMPARE(shownCount(), count(4));
+    mFrame->EditRedoItem->trigger();
+    QCOMPARE(shownCount(), count(5));
+}
+
+void ItemsByHandTest::aDeletedItemLeavesNoDataInTheFields()
+{
+    ItemEditorWindow *editor = editorOf(open(QStringLiteral("hero.d2s")));
+    QVERIFY(editor);
+    const QStringList nothing = fieldsOf(editor);
+    select(editor, InventoryPlace);
+    QVERIFY(fieldsOf(editor) != nothing);
+    mFrame->DeleteItem->trigger();
+    QCOMPARE(editor->SelectedItem(), nullptr);
+    QCOMPARE(fieldsOf(editor), nothing);
+    // Remove empties the fields as Delete does.
+    select(editor, RingPlace);
+    QVERIFY(fieldsOf(editor) != nothing);
+    editor->RemoveButton->click();
+    QCOMPARE(fieldsOf(editor), nothing);
+}
+
+void ItemsByHandTest::theItemBoxesTakeNoClickWithNothingSelected()
+{
+    ItemEditorWindow *editor = editorOf(open(QStringLiteral("hero.d2s")));
+    QVERIFY(editor);
+    CharacterDocument &document = *editor->ViewedDocument();
+    // Before the first selection, and after the selected item was deleted.
+    for (const bool deleted : {false, true}) {
+        if (deleted) {
+            select(editor, InventoryPlace);
+            mFrame->DeleteItem->trigger();
+        }
+        const QByteArray before = CharacterFileBytes(document.Data());
+        for (QCheckBox *box : {editor->IdentifiedCheckBox, editor->SocketedCheckBox}) {
+            const bool ticked = box->isChecked();
+            QTest::mouseClick(box, Qt::LeftButton);
+            QCOMPARE(box->isChecked(), ticked);
+        }
+        QCOMPARE(CharacterFileBytes(document.Data()), before);
+        QVERIFY(!document.IsModified() || deleted);
+    }
+}
