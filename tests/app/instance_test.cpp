@@ -110,6 +110,17 @@ int LaterStart(const QString &folder, const QString &file)
     return later.state() == QProcess::NotRunning ? later.exitCode() : -1;
 }
 
+// The first program of a folder, listening, with the requests it took.
+struct Listening {
+    explicit Listening(const QString &folder) : first(folder, false)
+    {
+        QObject::connect(&first, &ProgramInstance::Requested,
+                         [this](const QStringList &paths) { requested.append(paths); });
+    }
+    ProgramInstance first;
+    QList<QStringList> requested;
+};
+
 enum class Running { Nothing, Taking, Killed };
 
 struct RoleCase {
@@ -195,11 +206,10 @@ TEST(HandOver, RequestsLeftFromBeforeTheProgramAreDropped)
                                  QFileDevice::FileModificationTime));
     left.close();
 
-    ProgramInstance first(folder.path(), false);
+    Listening listening(folder.path());
+    ProgramInstance &first = listening.first;
+    QList<QStringList> &requested = listening.requested;
     ASSERT_EQ(first.Role(), InstanceRole::First);
-    QList<QStringList> requested;
-    QObject::connect(&first, &ProgramInstance::Requested,
-                     [&requested](const QStringList &paths) { requested.append(paths); });
     first.Listen();
     RunEvents(200ms);
     EXPECT_TRUE(requested.isEmpty());
@@ -274,11 +284,10 @@ TEST(HandOver, OnlyBoundedRequestsOfTheUsersOwnAreTaken)
             continue;
 #endif
         QTemporaryDir folder;
-        ProgramInstance first(folder.path(), false);
+        Listening listening(folder.path());
+        ProgramInstance &first = listening.first;
+        QList<QStringList> &requested = listening.requested;
         ASSERT_EQ(first.Role(), InstanceRole::First);
-        QList<QStringList> requested;
-        QObject::connect(&first, &ProgramInstance::Requested,
-                         [&requested](const QStringList &paths) { requested.append(paths); });
         first.Listen();
         RunEvents(50ms);
         const QString request = folder.filePath(QStringLiteral("inbox/9999999999999999-1.request"));
@@ -316,13 +325,12 @@ TEST(HandOver, OnlyBoundedRequestsOfTheUsersOwnAreTaken)
 TEST(HandOver, AProgramThatIsNotReadyTakesNothing)
 {
     QTemporaryDir folder;
-    ProgramInstance first(folder.path(), false);
+    Listening listening(folder.path());
+    ProgramInstance &first = listening.first;
+    QList<QStringList> &requested = listening.requested;
     ASSERT_EQ(first.Role(), InstanceRole::First);
     bool ready = false;
     first.SetReady([&ready] { return ready; });
-    QList<QStringList> requested;
-    QObject::connect(&first, &ProgramInstance::Requested,
-                     [&requested](const QStringList &paths) { requested.append(paths); });
     first.Listen();
     // Not taken: it goes on as a program of its own.
     EXPECT_EQ(LaterStart(folder.path(), QStringLiteral("/saves/new.d2s")), 1);

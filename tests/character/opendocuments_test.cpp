@@ -62,6 +62,16 @@ QByteArray withVersion(QByteArray bytes, std::uint32_t version)
     return bytes;
 }
 
+// An early-format hero.d2s, open.
+struct OpenHero {
+    Folder folder;
+    QByteArray early = CharacterFileBytes(SampleCharacter(1, 1));
+    QString hero = folder.character(QStringLiteral("hero.d2s"), early);
+    OpenDocuments documents;
+    FakeOpenQuestions questions;
+    DocumentPtr document = documents.Open(hero, questions).document;
+};
+
 } // namespace
 
 TEST(OpenDocuments, AFileIsOpenOnceHoweverItsPathIsWritten)
@@ -231,45 +241,35 @@ TEST(OpenDocuments, ADocumentIsFoundByItsViewsAndLeavesTheListWhenItCloses)
 
 TEST(OpenDocuments, ReadingAgainAsksAsTheOpenDoesAndReadsAsOneStep)
 {
-    Folder folder;
-    const QByteArray early = CharacterFileBytes(SampleCharacter(1, 1));
-    const QString hero = folder.character(QStringLiteral("hero.d2s"), early);
-    OpenDocuments documents;
-    FakeOpenQuestions questions;
-    const DocumentPtr document = documents.Open(hero, questions).document;
-    ASSERT_TRUE(document);
+    OpenHero scene;
+    ASSERT_TRUE(scene.document);
 
-    // The game wrote a later version meanwhile: No keeps what the document holds.
+    // The game wrote a later version meanwhile: No keeps what the scene.document holds.
     const QByteArray later = withVersion(CharacterFileBytes(SampleCharacter(2, 2)), 96);
-    ASSERT_TRUE(WriteBytes(hero, later));
-    questions.otherFormat = false;
-    EXPECT_EQ(ReadAgain(*document, questions).ending, OpenResult::Ending::Declined);
-    EXPECT_EQ(questions.asked.size(), 1);
-    EXPECT_EQ(CharacterFileBytes(document->Data()), early);
-    questions.otherFormat = true;
-    EXPECT_EQ(ReadAgain(*document, questions).ending, OpenResult::Ending::Opened);
-    EXPECT_EQ(CharacterFileBytes(document->Data()), later);
-    EXPECT_FALSE(document->IsModified());
-    EXPECT_TRUE(document->CanUndo());
+    ASSERT_TRUE(WriteBytes(scene.hero, later));
+    scene.questions.otherFormat = false;
+    EXPECT_EQ(ReadAgain(*scene.document, scene.questions).ending, OpenResult::Ending::Declined);
+    EXPECT_EQ(scene.questions.asked.size(), 1);
+    EXPECT_EQ(CharacterFileBytes(scene.document->Data()), scene.early);
+    scene.questions.otherFormat = true;
+    EXPECT_EQ(ReadAgain(*scene.document, scene.questions).ending, OpenResult::Ending::Opened);
+    EXPECT_EQ(CharacterFileBytes(scene.document->Data()), later);
+    EXPECT_FALSE(scene.document->IsModified());
+    EXPECT_TRUE(scene.document->CanUndo());
 
-    ASSERT_TRUE(QFile::remove(hero));
-    const OpenResult gone = ReadAgain(*document, questions);
+    ASSERT_TRUE(QFile::remove(scene.hero));
+    const OpenResult gone = ReadAgain(*scene.document, scene.questions);
     EXPECT_EQ(gone.ending, OpenResult::Ending::Failed);
     EXPECT_EQ(gone.reason, QStringLiteral("There is no such file."));
-    EXPECT_EQ(CharacterFileBytes(document->Data()), later);
+    EXPECT_EQ(CharacterFileBytes(scene.document->Data()), later);
 }
 
 // A backup read instead of the file is read as an open reads one: the question for a file of
 // another format first, a copy that cannot be read says why, one that ends early says so.
 TEST(OpenDocuments, ReadingABackupInsteadAsksAsTheOpenDoes)
 {
-    Folder folder;
-    const QByteArray early = CharacterFileBytes(SampleCharacter(1, 1));
-    const QString hero = folder.character(QStringLiteral("hero.d2s"), early);
-    OpenDocuments documents;
-    FakeOpenQuestions questions;
-    const DocumentPtr document = documents.Open(hero, questions).document;
-    ASSERT_TRUE(document);
+    OpenHero scene;
+    ASSERT_TRUE(scene.document);
     struct Case {
         const char *name;
         QByteArray bytes;
@@ -277,28 +277,30 @@ TEST(OpenDocuments, ReadingABackupInsteadAsksAsTheOpenDoes)
         OpenResult::Ending ending; // with No to the question
     };
     const Case cases[] = {
-        {"a later version's copy", withVersion(early, 96), true, OpenResult::Ending::Declined},
+        {"a later version's copy", withVersion(scene.early, 96), true,
+         OpenResult::Ending::Declined},
         {"random bytes", QByteArray(700, 'r'), true, OpenResult::Ending::Declined},
         {"an empty copy", QByteArray(), false, OpenResult::Ending::Opened},
-        {"a copy cut to 100 bytes", early.left(100), false, OpenResult::Ending::Opened},
+        {"a copy cut to 100 bytes", scene.early.left(100), false, OpenResult::Ending::Opened},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString backup = folder.character(QStringLiteral("backup.d2s"), c.bytes);
-        questions.asked.clear();
-        questions.otherFormat = false;
-        const QByteArray before = CharacterFileBytes(document->Data());
-        EXPECT_EQ(ReadInstead(*document, backup, questions).ending, c.ending);
-        EXPECT_EQ(questions.asked.size(), c.asks ? 1 : 0);
+        const QString backup = scene.folder.character(QStringLiteral("backup.d2s"), c.bytes);
+        scene.questions.asked.clear();
+        scene.questions.otherFormat = false;
+        const QByteArray before = CharacterFileBytes(scene.document->Data());
+        EXPECT_EQ(ReadInstead(*scene.document, backup, scene.questions).ending, c.ending);
+        EXPECT_EQ(scene.questions.asked.size(), c.asks ? 1 : 0);
         if (c.ending == OpenResult::Ending::Declined) {
-            EXPECT_EQ(CharacterFileBytes(document->Data()), before);
+            EXPECT_EQ(CharacterFileBytes(scene.document->Data()), before);
         } else {
-            EXPECT_GT(document->MissingBytes(), 0);
-            EXPECT_FALSE(document->FileNotice().isEmpty());
+            EXPECT_GT(scene.document->MissingBytes(), 0);
+            EXPECT_FALSE(scene.document->FileNotice().isEmpty());
         }
     }
     const OpenResult gone =
-        ReadInstead(*document, QDir(folder.path).filePath(QStringLiteral("gone.d2s")), questions);
+        ReadInstead(*scene.document, QDir(scene.folder.path).filePath(QStringLiteral("gone.d2s")),
+                    scene.questions);
     EXPECT_EQ(gone.ending, OpenResult::Ending::Failed);
     EXPECT_EQ(gone.reason, QStringLiteral("There is no such file."));
 }
