@@ -96,20 +96,12 @@ QString CharacterBackups::FolderOf(const QString &file) const
     return QDir(Root()).filePath(name + QLatin1Char('-') + QString::fromLatin1(digest));
 }
 
-bool CharacterBackups::KeptThisRun(const QString &file) const
-{
-    return mKeptThisRun.contains(KeyOf(file));
-}
-
 std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTime &now)
 {
     if (mPaused)
         return std::nullopt;
-    const QString key = KeyOf(file);
-    if (!QFileInfo::exists(file)) {
-        mKeptThisRun.insert(key);
+    if (!QFileInfo::exists(file))
         return std::nullopt;
-    }
     const QString folder = FolderOf(file);
     if (!QDir().mkpath(folder))
         return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
@@ -142,7 +134,6 @@ std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTi
         return result.systemError.isEmpty() ? QStringLiteral("the copy cannot be written")
                                             : result.systemError;
     }
-    mKeptThisRun.insert(key);
     Prune(folder);
     return std::nullopt;
 }
@@ -185,7 +176,6 @@ std::optional<QString> CharacterBackups::KeepReplaced(const QString &file, Repla
     for (int n = 1; n <= MaxClashes; ++n) {
         switch (replaced.KeepAs(NameOfCopy(folder, now, n), error)) {
         case ReplacedFile::Kept::Yes:
-            mKeptThisRun.insert(KeyOf(file));
             Prune(folder);
             return std::nullopt;
         case ReplacedFile::Kept::NameTaken:

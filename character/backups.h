@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -35,8 +34,6 @@ public:
     [[nodiscard]] QString Root() const;
     [[nodiscard]] QString FolderOf(const QString &file) const;
 
-    // Whether a copy of the file was kept (or there was nothing to keep) in this run.
-    [[nodiscard]] bool KeptThisRun(const QString &file) const;
     // Keeps the file's bytes as they are on the disk, written and flushed as a save is; a
     // file that does not exist has nothing to keep. The reason when it could not be kept.
     std::optional<QString> Keep(const QString &file,
@@ -46,8 +43,8 @@ public:
     // file system as that folder, which is made for it (Linux). False when there is nothing to
     // keep (no file, or paused).
     [[nodiscard]] bool CanKeepReplaced(const QString &file);
-    // Keeps the file a save replaced (see ReplacedFile) as a copy made now: the file counts as
-    // kept in this run, and copies beyond the newest KeptPerFile go. The reason when it could
+    // Keeps the file a save replaced (see ReplacedFile) as a copy made now; copies beyond the
+    // newest KeptPerFile go. The reason when it could
     // not be kept.
     std::optional<QString> KeepReplaced(const QString &file, ReplacedFile &replaced,
                                         const QDateTime &now = QDateTime::currentDateTime());
@@ -65,6 +62,5 @@ private:
     void Prune(const QString &folder) const;
 
     QString mRoot;
-    QSet<QString> mKeptThisRun;
     bool mPaused = false;
 };

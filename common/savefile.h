@@ -22,7 +22,8 @@
 //   killed save left is removed by the next save or open of any file in that folder. The
 //   new file gets its mode after its last write, since a write clears the set-user-ID and
 //   set-group-ID bits. Once the rename is done the save is done: a failure after it (the
-//   close, the flush of the folder) leaves it unconfirmed, not failed.
+//   close, the flush of the folder) leaves it unconfirmed, not failed. Asked for (see
+//   ReplaceOptions::replaced), the rename gets the replaced file back in the same step.
 // - Rewritten in place, when replacing would lose something: the file has a second name (a
 //   hard link), its folder may not be written, or the new file could not be given the old
 //   one's owner, group, mode or attributes (another user's file that the user may write).

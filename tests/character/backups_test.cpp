@@ -40,9 +40,7 @@ TEST(CharacterBackups, AKeptCopyHoldsTheBytesAndIsNamedByItsTime)
 {
     Folders f;
     const QString file = f.character(QStringLiteral("one"), QByteArrayLiteral("first bytes"));
-    EXPECT_FALSE(f.backups.KeptThisRun(file));
     ASSERT_EQ(f.backups.Keep(file, Noon), std::nullopt);
-    EXPECT_TRUE(f.backups.KeptThisRun(file));
     const auto entries = f.backups.List(file);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(QFileInfo(entries[0].path).fileName(), QStringLiteral("2027-01-02 12.00.00.d2s"));
@@ -69,8 +67,7 @@ TEST(CharacterBackups, TwoFilesOfOneNameInTwoFoldersStayApart)
     EXPECT_TRUE(
         QFileInfo(f.backups.FolderOf(one)).fileName().startsWith(QStringLiteral("Sorceress.d2s-")));
     ASSERT_EQ(f.backups.Keep(one, Noon), std::nullopt);
-    EXPECT_TRUE(f.backups.KeptThisRun(one));
-    EXPECT_FALSE(f.backups.KeptThisRun(two));
+    EXPECT_EQ(f.backups.List(one).size(), 1u);
     EXPECT_EQ(f.backups.List(two).size(), 0u);
 }
 
@@ -93,7 +90,6 @@ TEST(CharacterBackups, AFileThatIsNotThereHasNothingToKeep)
     Folders f;
     const QString missing = QDir(f.games).filePath(QStringLiteral("new.d2s"));
     EXPECT_EQ(f.backups.Keep(missing, Noon), std::nullopt);
-    EXPECT_TRUE(f.backups.KeptThisRun(missing));
     EXPECT_TRUE(f.backups.List(missing).empty());
 }
 
@@ -106,7 +102,7 @@ TEST(CharacterBackups, AnUnwritableFolderSaysWhy)
     const auto reason = f.backups.Keep(file, Noon);
     ASSERT_TRUE(reason.has_value());
     EXPECT_FALSE(reason->isEmpty());
-    EXPECT_FALSE(f.backups.KeptThisRun(file));
+    EXPECT_TRUE(f.backups.List(file).empty());
 }
 
 TEST(CharacterBackups, AFileThatFailsToReadLeavesNoCopy)
@@ -121,7 +117,6 @@ TEST(CharacterBackups, AFileThatFailsToReadLeavesNoCopy)
     ASSERT_TRUE(reason.has_value());
     EXPECT_EQ(*reason, QStringLiteral("the file cannot be read"));
     EXPECT_TRUE(f.backups.List(file).empty());
-    EXPECT_FALSE(f.backups.KeptThisRun(file));
     EXPECT_TRUE(QDir(f.backups.FolderOf(file)).isEmpty());
 
     // Whole, a large file is copied byte for byte.
@@ -152,11 +147,9 @@ TEST(CharacterBackups, ASaveKeepsTheFileItReplaces)
 #ifdef Q_OS_LINUX
     EXPECT_TRUE(f.backups.CanKeepReplaced(file));
 #endif
-    EXPECT_FALSE(f.backups.KeptThisRun(file));
     const CharacterSaveOutcome saved =
         SaveCharacterFile(file, NewCharacter(), keeping(f.backups, file, Noon));
     ASSERT_FALSE(saved.failure.has_value()) << saved.failure->toStdString();
-    EXPECT_TRUE(f.backups.KeptThisRun(file));
     const auto entries = f.backups.List(file);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(QFileInfo(entries[0].path).fileName(), QStringLiteral("2027-01-02 12.00.00.d2s"));
