@@ -17,7 +17,8 @@ class QTimer;
 // The lock (a QLockFile) and the inbox lie in a folder of the user's session; a lock left by
 // a program that was killed or crashed is taken over by the next start. A request is a small
 // file in the inbox, written beside it first and renamed into it whole; the running program
-// takes it by reading and removing it.
+// takes it by reading and removing it. The last program of the session to end removes the
+// folder.
 
 enum class InstanceRole {
     First,    // holds the lock: the files of later starts come to this program

@@ -70,13 +70,13 @@ OpenResult OpenDocuments::Open(const QString &path, OpenQuestions &questions)
     std::unique_ptr<CharacterReadAhead> ahead = CharacterReadAhead::Started(path);
     // Under Program Files the game may read and write its VirtualStore copy instead.
     if (const auto copy = GamesCopyOf(path, ProgramFilesEnvironment())) {
-        if (questions.OpenGamesCopy(GamesCopyQuestion.arg(QDir::toNativeSeparators(*copy))))
+        if (questions.OpenGamesCopy(GamesCopyQuestion.arg(QDir::toNativeSeparators(*copy)), path))
             result.path = *copy;
     }
     // A save of a later version is recognised before any window shows it.
     const SaveFormat format = CharacterFileFormat(result.path);
     if (const auto question = OtherFormatQuestion(format);
-        question && !questions.OpenOtherFormat(*question)) {
+        question && !questions.OpenOtherFormat(*question, result.path)) {
         result.ending = OpenResult::Ending::Declined;
         return result;
     }
@@ -99,7 +99,7 @@ OpenResult ReadAgain(CharacterDocument &document, OpenQuestions &questions)
     result.path = document.FileName();
     const SaveFormat format = CharacterFileFormat(result.path);
     if (const auto question = OtherFormatQuestion(format);
-        question && !questions.OpenOtherFormat(*question)) {
+        question && !questions.OpenOtherFormat(*question, result.path)) {
         result.ending = OpenResult::Ending::Declined;
         return result;
     }

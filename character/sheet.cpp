@@ -311,3 +311,11 @@ std::uint32_t GoldCap(const CharacterData &model)
     const std::uint32_t level = le::read32(model.VitalsBlock.data() + Vitals::CharLevel);
     return (level / 5u) * 50000u + 50000u;
 }
+
+QString GoldCapNote(const CharacterData &model, SheetValue value)
+{
+    return QStringLiteral("Level %1 holds at most %2 gold; %3 is stored.")
+        .arg(le::read32(model.VitalsBlock.data() + Vitals::CharLevel))
+        .arg(GoldCap(model))
+        .arg(ShownText(model, value));
+}

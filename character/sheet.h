@@ -123,3 +123,6 @@ void SyncPresenceFlags(CharacterData &model);
 // The largest gold amount the game keeps at the current level: (level / 5) * 50000 + 50000,
 // all in unsigned 32-bit arithmetic.
 [[nodiscard]] std::uint32_t GoldCap(const CharacterData &model);
+// What the box about a capped gold amount says under its text: the level's maximum and the
+// value stored, "Level 7 holds at most 100000 gold; 100000 is stored."
+[[nodiscard]] QString GoldCapNote(const CharacterData &model, SheetValue value);

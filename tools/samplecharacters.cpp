@@ -86,13 +86,13 @@ void setSheet(CharacterData &data)
         const char *text;
     } values[] = {
         {SheetValue::CharSelectLevel, "27"}, {SheetValue::CharLevel, "27"},
-        {SheetValue::Strength, "85"},        {SheetValue::Energy, "25"},
+        {SheetValue::Strength, "75"},        {SheetValue::Energy, "25"},
         {SheetValue::Dexterity, "45"},       {SheetValue::Vitality, "75"},
         {SheetValue::MaxLife, "402"},        {SheetValue::Life, "388"},
         {SheetValue::MaxMana, "88"},         {SheetValue::Mana, "88"},
         {SheetValue::MaxStamina, "187"},     {SheetValue::Stamina, "170"},
         {SheetValue::StatPoints, "5"},       {SheetValue::SkillPoints, "1"},
-        {SheetValue::Experience, "2350000"}, {SheetValue::Gold, "48250"},
+        {SheetValue::Experience, "2750000"}, {SheetValue::Gold, "48250"},
         {SheetValue::StashGold, "120000"},
     };
     for (const auto &entry : values)

@@ -17,19 +17,24 @@
 namespace {
 
 const QString SaveErrorCaption = QStringLiteral("Error saving the character");
+// A new character's name in the question before it closes, and the file name its first save
+// offers.
+const QString NewCharacterName = QStringLiteral("JohnDoe");
 const QString UnknownSaveError = QStringLiteral("An unknown error has occured");
 
 class OpenQuestionsAsked final : public OpenQuestions {
 public:
     explicit OpenQuestionsAsked(QWidget *parent) : mParent(parent) {}
 
-    [[nodiscard]] bool OpenGamesCopy(const QString &question) override
+    // Under the text, the file the question is about: two files of the same name, or two on
+    // one command line, are told apart by their paths.
+    [[nodiscard]] bool OpenGamesCopy(const QString &question, const QString &path) override
     {
-        return AskYesNoYesFirst(mParent, question, ApplicationTitle);
+        return AskYesNoYesFirst(mParent, question, ApplicationTitle, FileInformativeText(path, {}));
     }
-    [[nodiscard]] bool OpenOtherFormat(const QString &question) override
+    [[nodiscard]] bool OpenOtherFormat(const QString &question, const QString &path) override
     {
-        return AskYesNo(mParent, question, OtherFormatCaption);
+        return AskYesNo(mParent, question, OtherFormatCaption, FileInformativeText(path, {}));
     }
 
 private:
@@ -47,6 +52,7 @@ public:
                                      {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
                                      1,
                                      1,
+                                     {},
                                      details}) == 0;
     }
     [[nodiscard]] bool SaveWithoutBackup(const QString &question) override
@@ -76,6 +82,19 @@ FileDialogSpec CharacterSaveDialog()
     dialog.defaultExtension = QStringLiteral("d2s");
     dialog.overwritePrompt = true;
     return dialog;
+}
+
+void StartSaveDialogAtFile(FileDialogSpec &dialog, const CharacterDocument &document)
+{
+    const QString &file = document.FileName();
+    if (file.isEmpty()) {
+        dialog.startFolder = DialogStartFolder();
+        dialog.startName = NewCharacterName + QStringLiteral(".d2s");
+        return;
+    }
+    const QFileInfo info(file);
+    dialog.startFolder = info.absolutePath();
+    dialog.startName = info.fileName();
 }
 
 OpenedWindow OpenCharacterWindow(QWidget *owner, OpenDocuments &documents, const QString &path)
@@ -153,7 +172,7 @@ bool SaveCharacterOrAskForPath(QWidget *parent, CharacterDocument &document, Exi
     if (!document.FileName().isEmpty())
         return SaveCharacter(parent, document, QString(), exits);
     FileDialogSpec dialog = CharacterSaveDialog();
-    dialog.startFolder = DialogStartFolder();
+    StartSaveDialogAtFile(dialog, document);
     const auto path = RunSaveDialog(parent, dialog);
     if (!path)
         return false;
@@ -166,8 +185,8 @@ bool ConfirmCloseCharacter(QWidget *parent, CharacterDocument &document, ExitEve
     if (!document.IsModified())
         return true;
     const QString &file = document.FileName();
-    const QString name = file.isEmpty() ? QStringLiteral("JohnDoe") : QFileInfo(file).fileName();
-    switch (AskSaveChanges(parent, name)) {
+    const QString name = file.isEmpty() ? NewCharacterName : QFileInfo(file).fileName();
+    switch (AskSaveChanges(parent, name, file)) {
     case SaveChangesAnswer::Save:
         return SaveCharacterOrAskForPath(parent, document, exits);
     case SaveChangesAnswer::Discard:
@@ -218,11 +237,11 @@ void NoticeDiskChange(QWidget *parent, CharacterDocument &document)
                        QStringLiteral("%1 was changed by another program, and this window has "
                                       "changes that are not saved. Read it again and drop them?")
                            .arg(QDir::toNativeSeparators(file)),
-                       ApplicationTitle, changes)
+                       ApplicationTitle, {}, changes)
             : AskYesNoYesFirst(parent,
                                QStringLiteral("%1 was changed by another program. Read it again?")
                                    .arg(QDir::toNativeSeparators(file)),
-                               ApplicationTitle, changes);
+                               ApplicationTitle, {}, changes);
     if (readIt && !document.IsClosed())
         readAgain(parent, document);
 }

@@ -24,6 +24,10 @@ class QWidget;
 
 // The Save As dialog of a character file.
 [[nodiscard]] FileDialogSpec CharacterSaveDialog();
+// Where the Save As dialog starts for the character: in its file's folder with the file's
+// name, and for a character that was never saved in the folder the dialogs were last left
+// in, with the new character's name ("JohnDoe.d2s").
+void StartSaveDialogAtFile(FileDialogSpec &dialog, const CharacterDocument &document);
 
 // Opens the file in a new character window of the owner (the frame's client area): asks the
 // open's questions, and says so when the file could not be opened. The window, or null (also

@@ -279,7 +279,7 @@ void CharacterWindow::CommitSheetField(QLineEdit *field, SheetValue value)
     if (!result.ok())
         throw HandlerError(*result.failure, field);
     if (result.goldCapped)
-        ShowMessage(window(), GoldCapText, GoldCapCaption);
+        ShowMessage(window(), GoldCapText, GoldCapCaption, GoldCapNote(Data(), value));
     ShowCommittedText(field, result.shown);
 }
 

@@ -137,7 +137,9 @@ void FrameWindow::RestoreLayout()
         return;
     }
     // A character window's design size inside its child window frame, in the client area
-    // under the menu bar and the speed panel and above the status line.
+    // under the menu bar and the speed panel and above the status line. The style may make
+    // the child window's frame larger than it tells here (a title bar in another font than
+    // the one it reckons with): the first one shown has the last word.
     QStyleOptionTitleBar titleBar;
     titleBar.initFrom(this);
     titleBar.titleBarFlags = Qt::SubWindow;
@@ -149,6 +151,25 @@ void FrameWindow::RestoreLayout()
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableSize());
     resize(size);
+    mFirstRunSize = this->size();
+}
+
+void FrameWindow::FitFirstChildWindow(const QMdiSubWindow *child)
+{
+    const QSize given = *std::exchange(mFirstRunSize, std::nullopt);
+    if (isMaximized() || isFullScreen() || size() != given)
+        return;
+    // The whole client area, scroll bars included: they go once the child fits.
+    const QSize room = ClientArea->contentsRect().size();
+    const QRect needed = child->geometry();
+    const QSize grow(std::max(0, needed.right() + 1 - room.width()),
+                     std::max(0, needed.bottom() + 1 - room.height()));
+    if (grow.isNull())
+        return;
+    QSize size = this->size() + grow;
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableSize());
+    resize(size.expandedTo(this->size()));
 }
 
 // The frame's view of the active character: the commands follow what that character tells.
@@ -190,6 +211,8 @@ void FrameWindow::FormCreate()
                       &FrameWindow::UpdateMenuItems);
     mHooks << connect(
         ClientArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *child) {
+            if (child && mFirstRunSize)
+                FitFirstChildWindow(child);
             UpdateMenuItems();
             ReleaseChildCloseKeys();
             FollowItemEditor(child);
@@ -435,7 +458,7 @@ void FrameWindow::FileSaveAsItemClick()
     CharacterDocument *document = ActiveDocument();
     if (!document)
         return;
-    SaveCharacterDialog.startFolder = DialogStartFolder();
+    StartSaveDialogAtFile(SaveCharacterDialog, *document);
     const auto path = RunSaveDialog(this, SaveCharacterDialog);
     if (!path)
         return;

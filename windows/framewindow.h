@@ -8,6 +8,9 @@
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSize>
+
+#include <optional>
 
 #include <memory>
 
@@ -170,6 +173,9 @@ private:
     // The frame as it was last closed, or on the first run large enough that one character
     // window fits in it without scroll bars.
     void RestoreLayout();
+    // On the first run, the frame grows until its first child window, as the style and the
+    // fonts really made it, fits in the client area; a frame sized since by the user stays.
+    void FitFirstChildWindow(const QMdiSubWindow *child);
     void CreateSpeedPanel();
     // The current child window as a view of a character, and its document; Undo, Redo, Save
     // and Save As act on that document.
@@ -206,6 +212,9 @@ private:
     QPointer<CompareDialog> mCompareDialog;
     // Whether File > Open has shown its dialog in this run.
     bool mOpenedBefore = false;
+    // On a first run whose first child window has not shown yet: the size the frame was
+    // given, which it still has unless someone sized it since.
+    std::optional<QSize> mFirstRunSize;
     QList<QAction *> mChildWindowItems;
     // The frame's connections to the application and its client area, undone when it goes.
     QList<QMetaObject::Connection> mHooks;

@@ -465,7 +465,11 @@ void ItemEditorWindow::SaveButtonClick()
         return;
     if (item->IsGemmed())
         ShowMessage(window(), GemmedNotice, GemmedNoticeCaption);
-    SaveItemDialog.startFolder = DialogStartFolder();
+    // In the item file the item came from, with its name, where there is one.
+    const QString file = mItemFiles.value(item);
+    SaveItemDialog.startFolder =
+        file.isEmpty() ? DialogStartFolder() : QFileInfo(file).absolutePath();
+    SaveItemDialog.startName = file.isEmpty() ? QString() : QFileInfo(file).fileName();
     const auto path = RunSaveDialog(window(), SaveItemDialog);
     if (path)
         StoreLastFolder(QFileInfo(*path).absolutePath());
@@ -474,6 +478,8 @@ void ItemEditorWindow::SaveButtonClick()
         return;
     if (const auto failure = WriteItemFile(*path, *item))
         ShowMessage(window(), *failure, ItemFileErrorCaption, FileInformativeText(*path, {}));
+    else
+        mItemFiles.insert(item, *path);
 }
 
 void ItemEditorWindow::LoadButtonClick()
@@ -500,6 +506,8 @@ void ItemEditorWindow::LoadButtonClick()
         return;
     }
     DiabloItem *shown = mModel->LoadItemIntoSelection(std::move(item));
+    if (shown)
+        mItemFiles.insert(shown, *path);
     if (mModel->Selection().kind != ItemLocation::None)
         ShowSelectedItem(shown);
 }

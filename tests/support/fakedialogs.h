@@ -112,10 +112,10 @@ public:
         Abouts.append({text, caption});
     }
     void AboutQt(QWidget *) override { ++AboutQtBoxes; }
-    SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &text,
-                                          const QString &caption) override
+    SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &text, const QString &caption,
+                                          const QString &informative) override
     {
-        SaveChangesQuestions.append({text, caption});
+        SaveChangesQuestions.append({text, caption, informative});
         if (SaveChangesAnswers.empty())
             return SaveChangesAnswer::Discard;
         const SaveChangesAnswer answer = SaveChangesAnswers.front();
@@ -125,9 +125,9 @@ public:
     // Runs while a Yes/No question would be up.
     std::function<void(const RecordedMessage &)> WhileQuestionAsked;
     bool YesNoQuestion(QWidget *, const QString &text, const QString &caption,
-                       const QString &detailed) override
+                       const QString &informative, const QString &detailed) override
     {
-        Questions.append({text, caption, QString(), detailed});
+        Questions.append({text, caption, informative, detailed});
         if (WhileQuestionAsked)
             WhileQuestionAsked(Questions.constLast());
         if (QuestionAnswers.empty())
