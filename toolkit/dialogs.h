@@ -115,7 +115,7 @@ public:
                                                   const QString &informative) = 0;
     // A question with the warning icon and the buttons Yes and No, No the default and the
     // answer to Escape; the informative text, when there is one, under the text, and the
-    // detailed text where there is one (see QuestionSpec). True for Yes.
+    // detailed text behind "Show Details..." (see QuestionSpec). True for Yes.
     virtual bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption,
                                const QString &informative, const QString &detailed) = 0;
     // The index of the button chosen.

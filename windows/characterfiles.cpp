@@ -47,13 +47,13 @@ public:
 
     [[nodiscard]] bool ReplaceChangedFile(const QString &question, const QString &details) override
     {
-        return AskQuestion(mParent, {question,
-                                     ApplicationTitle,
-                                     {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
-                                     1,
-                                     1,
-                                     {},
-                                     details}) == 0;
+        return AskQuestion(mParent,
+                           {.text = question,
+                            .caption = ApplicationTitle,
+                            .buttons = {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
+                            .defaultButton = 1,
+                            .escapeButton = 1,
+                            .detailed = details}) == 0;
     }
     [[nodiscard]] bool SaveWithoutBackup(const QString &question) override
     {

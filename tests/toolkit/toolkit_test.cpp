@@ -471,13 +471,13 @@ void ToolkitTest::productionQuestionsShowTheirDetails()
     if (kind == QStringLiteral("yes no")) {
         QVERIFY(!AskYesNo(nullptr, QStringLiteral("Read it again?"), caption, {}, details));
     } else {
-        const QuestionSpec question{QStringLiteral("Replace it?"),
-                                    caption,
-                                    {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
-                                    1,
-                                    1,
-                                    {},
-                                    details};
+        const QuestionSpec question{
+            .text = QStringLiteral("Replace it?"),
+            .caption = caption,
+            .buttons = {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
+            .defaultButton = 1,
+            .escapeButton = 1,
+            .detailed = details};
         QCOMPARE(AskQuestion(nullptr, question), 1);
     }
     QCOMPARE(watchdog.Closed.size(), 1);
