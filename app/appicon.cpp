@@ -1,8 +1,12 @@
 #include "appicon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,19 +48,62 @@ void drawIcon(QPainter &p)
     p.drawPath(shaft);
 }
 
+// The icon drawn at the size it is asked for, when it is asked for: a program's start draws
+// only what its windows show (the window system's small and large icon), not every size a
+// desktop might want. Each size drawn is kept.
+class DrawnIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        // Square, as the picture is; a wider or taller request gets it centred.
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0)
+            return {};
+        const QString key = QStringLiteral("quillmark-icon-%1").arg(side);
+        QPixmap drawn;
+        if (!QPixmapCache::find(key, &drawn)) {
+            drawn = QPixmap::fromImage(DrawApplicationIcon(side));
+            QPixmapCache::insert(key, drawn);
+        }
+        return drawn;
+    }
+
+    // The sizes a window system takes without asking for one: X11 puts every one listed into
+    // the window's icon property. Larger ones come from the desktop entry's SVG.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48), QSize(64, 64)};
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    [[nodiscard]] QIconEngine *clone() const override { return new DrawnIconEngine; }
+    [[nodiscard]] QString key() const override { return QStringLiteral("quillmark-drawn"); }
+};
+
 } // namespace
+
+QImage DrawApplicationIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.scale(size / 64.0, size / 64.0);
+    drawIcon(p);
+    p.end();
+    return image;
+}
 
 QIcon ApplicationIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap image(size, size);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.scale(size / 64.0, size / 64.0);
-        drawIcon(p);
-        p.end();
-        icon.addPixmap(image);
-    }
-    return icon;
+    return QIcon(new DrawnIconEngine);
 }

@@ -143,14 +143,31 @@ ProgramInstance::ProgramInstance(const QString &folder, bool separate) : mFolder
     // Never stale while its program runs, however long that is: only a lock whose program
     // is gone is taken over.
     mLock->setStaleLockTime(0);
-    if (mLock->tryLock(0)) {
+    bool locked = mLock->tryLock(0);
+    // The last program of the session may have taken the folder with it just now.
+    if (!locked && mLock->error() != QLockFile::LockFailedError && MakePrivateFolder(folder))
+        locked = mLock->tryLock(0);
+    if (locked) {
         mRole = InstanceRole::First;
     } else if (mLock->error() == QLockFile::LockFailedError) {
         mRole = InstanceRole::Second;
     }
 }
 
-ProgramInstance::~ProgramInstance() = default;
+ProgramInstance::~ProgramInstance()
+{
+    // The last program of the session leaves nothing behind: whichever program holds the lock
+    // at its end, or can take it then, removes the inbox and the folder. Each goes only while
+    // empty, so a request or a lock that came meanwhile keeps them.
+    if (!mLock || (!mLock->isLocked() && !mLock->tryLock(0)))
+        return;
+    // Windows removes no folder that is being watched.
+    delete mWatcher;
+    mWatcher = nullptr;
+    QDir().rmdir(InboxOf(mFolder));
+    mLock->unlock();
+    QDir().rmdir(mFolder);
+}
 
 bool ProgramInstance::HandOver(const QStringList &paths, std::chrono::milliseconds patience)
 {

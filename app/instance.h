@@ -20,7 +20,8 @@ class QTimer;
 // was killed or crashed is taken over by the next start. A request is a small
 // file in the inbox, written beside it first and renamed into it whole; the running program
 // takes it by reading and removing it: only a regular file of the user's own, of at most 1 MiB,
-// and no path in it longer than the system allows.
+// and no path in it longer than the system allows. The last program of the session to end
+// removes the folder.
 
 enum class InstanceRole {
     First,    // holds the lock: the files of later starts come to this program

@@ -1,3 +1,4 @@
+#include "appfonts.h"
 #include "appicon.h"
 #include "characterreadahead.h"
 #include "dialogs.h"
@@ -173,9 +174,12 @@ int main(int argc, char *argv[])
     // appended to every window's caption.)
     application.setApplicationName(ApplicationTitle);
     application.setApplicationVersion(QLatin1String(QuillmarkVersion));
-    // Desktops find the menu entry, and its icon, by this name; the icon is also every window's.
-    application.setDesktopFileName(QStringLiteral("quillmark"));
+    // Desktops find the menu entry, and its icon, by this name (on Wayland it is the windows'
+    // application id); the icon is also every window's.
+    application.setDesktopFileName(QLatin1String(QuillmarkAppId));
     application.setWindowIcon(ApplicationIcon());
+    // The portable build's fonts lie beside its program folder.
+    UseBundledFontsForArial(QCoreApplication::applicationDirPath() + QStringLiteral("/../fonts"));
 
     // Qt has taken its own options out of the arguments by now.
     QCommandLineParser parser;

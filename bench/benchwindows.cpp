@@ -30,12 +30,14 @@ public:
         ++mMessages;
     }
     void ErrorBox(QWidget *, const QString &, const QString &) override { ++mMessages; }
-    SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &, const QString &) override
+    SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &, const QString &,
+                                          const QString &) override
     {
         ++mMessages;
         return SaveChangesAnswer::Discard;
     }
-    bool YesNoQuestion(QWidget *, const QString &, const QString &) override
+    bool YesNoQuestion(QWidget *, const QString &, const QString &, const QString &,
+                       const QString &) override
     {
         ++mMessages;
         return false;

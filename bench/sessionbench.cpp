@@ -30,6 +30,9 @@ constexpr int Repetitions = 9;
 constexpr int ManyRecords = 1'000'000;
 constexpr double StartUpBound = 1.3;
 constexpr double OpenManyBound = 2.0;
+// A typical character opened in a new session, to its painted window, against the bare
+// frame, read(2) of the file and an empty child window.
+constexpr double OpenTypicalPaintedBound = 1.25;
 // As a whole program: the 1-million-record file to its painted window, and that with a save,
 // against the bare frame, read(2) of the file and an empty child window (with a save's
 // write(2), fdatasync(2), rename(2) and folder fsync(2)); the peak memory above the floor's.
@@ -194,6 +197,29 @@ void SessionTypical(benchmark::State &state)
         });
 }
 
+// The typical character opened in a new session to its painted window, against the bare
+// frame, a read(2) of the file and an empty child window of the character window's size.
+void SessionTypicalPainted(benchmark::State &state)
+{
+    const auto &d = descriptions();
+    if (!d) {
+        state.SkipWithError("the windows could not be described");
+        return;
+    }
+    timeSessionPairs(state, "programTypical",
+                     {QStringLiteral("program"), QStringLiteral("--open"), typicalPath(),
+                      QStringLiteral("--then-open"), typicalCopyPath()},
+                     "bareTypical",
+                     {QStringLiteral("bare"), d->frame, QStringLiteral("--read"), typicalPath(),
+                      QStringLiteral("--empty-child"), d->form},
+                     [](const Events &program, const Events &bare) {
+                         KeepPair("session.openTypicalPainted",
+                                  seconds(program, "painted") + seconds(program, "window"),
+                                  seconds(bare, "painted") + seconds(bare, "read") +
+                                      seconds(bare, "window"));
+                     });
+}
+
 // The 1-million-record file: opened to its painted window and saved, against the bare frame
 // and a read(2) of the file.
 void SessionMany(benchmark::State &state)
@@ -212,6 +238,10 @@ void SessionMany(benchmark::State &state)
          QStringLiteral("--empty-child"), d->form, QStringLiteral("--write"),
          BenchFixtures::OutputPath(QStringLiteral("session-bare-saved.d2s"))},
         [](const Events &program, const Events &bare) {
+            // The file is read on a thread of its own while the frame starts up: the frame
+            // should start as if nothing else ran.
+            KeepPair("session.startUpReadingMany", seconds(program, "painted"),
+                     seconds(bare, "painted"));
             const double opened = seconds(program, "painted") + seconds(program, "window");
             KeepPair("session.openMany", opened, seconds(bare, "painted") + seconds(bare, "read"));
             const double floorOpened =
@@ -236,6 +266,7 @@ void SessionMany(benchmark::State &state)
         ->Unit(benchmark::kMillisecond)
 
 SESSION_BENCHMARK(SessionTypical);
+SESSION_BENCHMARK(SessionTypicalPainted);
 SESSION_BENCHMARK(SessionMany);
 
 void addPair(FigureTable &table, const std::string &pairs, const std::string &name,
@@ -268,6 +299,13 @@ void addSessionFigures(const Medians &, FigureTable &table)
     addPair(table, "session.openTypical",
             "4. Open a typical character, new session / bare frame + read(2)", std::nullopt,
             "measured; floor");
+    addPair(table, "session.startUpReadingMany",
+            "4. Program start-up to painted frame, reading 1M records meanwhile / bare frame",
+            StartUpBound, "program; bare frame");
+    addPair(table, "session.openTypicalPainted",
+            "4. Open a typical character to its painted window / bare frame + read(2) + empty "
+            "child",
+            OpenTypicalPaintedBound, "measured; floor");
     addPair(table, "session.openMany", "4. Open 1M records, new session / bare frame + read(2)",
             OpenManyBound, "measured; floor");
     addPair(table, "session.openManyPainted",

@@ -1,7 +1,10 @@
 #include "characterdocument.h"
 
+#include "characterdifference.h"
 #include "characterhistory.h"
 #include "savepolicy.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -131,7 +134,7 @@ bool CharacterDocument::TakeDiskChangeToAsk()
     return true;
 }
 
-void CharacterDocument::ReplaceData(CharacterData &&read)
+void CharacterDocument::ReplaceData(CharacterData &&read, const char *stepName)
 {
     RecordStep();
     ItemList &items = mData.Items;
@@ -155,7 +158,7 @@ void CharacterDocument::ReplaceData(CharacterData &&read)
         mHistory->ItemAdded(mData, i, *added);
     }
     mData.Fixed() = read.Fixed();
-    mHistory->Record(mData);
+    mHistory->Record(mData, 0, stepName);
 }
 
 bool CharacterDocument::Reload()
@@ -166,7 +169,7 @@ bool CharacterDocument::Reload()
     FileReadFacts facts;
     if (!ReadCharacterFile(mFileName, read, &facts))
         return false;
-    ReplaceData(std::move(read));
+    ReplaceData(std::move(read), QT_TRANSLATE_NOOP("CharacterHistory", "Reload"));
     mHistory->MarkSaved(mData);
     mOwnDigest.reset();
     RememberRead(facts);
@@ -182,11 +185,24 @@ bool CharacterDocument::ReadInstead(const QString &path)
     FileReadFacts facts;
     if (!ReadCharacterFile(path, read, &facts))
         return false;
-    ReplaceData(std::move(read));
+    ReplaceData(std::move(read), QT_TRANSLATE_NOOP("CharacterHistory", "Restore Backup"));
     // A copy that ends early is told as a file that does (and saved with zeros), as an open.
     mMissingBytes = std::max<std::int64_t>(0, CharacterFileSize(mData) - facts.bytes);
     Tell({ChangedParts(), true});
     return true;
+}
+
+QStringList CharacterDocument::DifferenceLinesFrom(const QString &path) const
+{
+    CharacterData other;
+    if (!ReadCharacterFile(path.isEmpty() ? mFileName : path, other))
+        return {QCoreApplication::translate("CharacterDocument", "The file cannot be read.")};
+    return CharacterDifference::Between(mData, other).Texts();
+}
+
+QString CharacterDocument::DifferenceFrom(const QString &path) const
+{
+    return DifferenceLinesFrom(path).join(QLatin1Char('\n'));
 }
 
 void CharacterDocument::NoteItemChange(const ItemListEvent &event)
@@ -252,6 +268,16 @@ bool CharacterDocument::CanUndo() const
 bool CharacterDocument::CanRedo() const
 {
     return mHistory->CanRedo();
+}
+
+QString CharacterDocument::UndoName() const
+{
+    return mHistory->UndoName();
+}
+
+QString CharacterDocument::RedoName() const
+{
+    return mHistory->RedoName();
 }
 
 bool CharacterDocument::Undo()

@@ -149,6 +149,10 @@ public:
     [[nodiscard]] QString FileNotice() const;
     [[nodiscard]] bool CanUndo() const;
     [[nodiscard]] bool CanRedo() const;
+    // What Undo and Redo would take back or make again ("Level", "Move Buckler", "Reload",
+    // "Restore Backup"); empty where there is no step or it has no name.
+    [[nodiscard]] QString UndoName() const;
+    [[nodiscard]] QString RedoName() const;
     // Take back or make again one step; the views show the data again.
     bool Undo();
     bool Redo();
@@ -198,6 +202,14 @@ public:
     // it cannot be read.
     [[nodiscard]] bool ReadInstead(const QString &path);
 
+    // How another character file differs from the document's data, read from the data to the
+    // file: what reading it would change. With no path, the document's own file on the disk
+    // (what another program changed). The lines of the difference, one to a line, or a line
+    // that says the file cannot be read.
+    [[nodiscard]] QString DifferenceFrom(const QString &path = QString()) const;
+    // The same as lines.
+    [[nodiscard]] QStringList DifferenceLinesFrom(const QString &path = QString()) const;
+
     // Tells the views to let go and detaches them; the data stay until the document goes.
     void Close();
     [[nodiscard]] bool IsClosed() const { return mClosed; }
@@ -223,7 +235,7 @@ private:
     void StartHistory();
     // Replaces the data by those read, as one step: records that differ are replaced in
     // place, so that the items keep their addresses and the step keeps only what changed.
-    void ReplaceData(CharacterData &&read);
+    void ReplaceData(CharacterData &&read, const char *stepName);
     // The file as just read: its digest and stamp, and how many bytes it lacks.
     void RememberRead(const FileReadFacts &facts);
     void RememberDisk(const FileStamp &stamp, std::uint64_t digest);

@@ -144,7 +144,7 @@ std::vector<Finding> CheckCharacter(const CharacterData &model)
                  QStringLiteral("Attributes and unspent stat points come to %1 above the %2's "
                                 "start; level %3 gives %4, and quests at most 15 more.")
                      .arg(total)
-                     .arg(ClassNames().value(classIndex))
+                     .arg(QLatin1String(start.className))
                      .arg(level)
                      .arg(given)});
         }

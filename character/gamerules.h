@@ -64,6 +64,9 @@ namespace Status {
 inline constexpr int Byte = 24;
 inline constexpr std::uint8_t Hardcore = 0x04;
 inline constexpr std::uint8_t Died = 0x08;
+// The captions of the two boxes that show them, in English (translated in the context "Rules").
+inline constexpr const char *HardcoreCaption = QT_TRANSLATE_NOOP("Rules", "Hardcore");
+inline constexpr const char *DiedCaption = QT_TRANSLATE_NOOP("Rules", "Has died");
 } // namespace Status
 
 [[nodiscard]] bool HasStatus(const CharacterData &model, std::uint8_t bit);
@@ -76,15 +79,17 @@ inline constexpr int QuestStatPoints = 15;
 inline constexpr int QuestSkillPoints = 12;
 
 struct StartingAttributes {
+    // The class's whole name, as the check's texts say it (the class selector shortens one).
+    const char *className;
     int strength, dexterity, vitality, energy;
 };
-// By the class index of CharClass: Amazon, Sorceress, Necromancer, Paladin, Barbarian.
+// By the class index of CharClass.
 inline constexpr std::array<StartingAttributes, 5> ClassStart = {{
-    {20, 25, 20, 15},
-    {10, 25, 10, 35},
-    {15, 25, 15, 25},
-    {25, 20, 25, 15},
-    {30, 20, 25, 10},
+    {"Amazon", 20, 25, 20, 15},
+    {"Sorceress", 10, 25, 10, 35},
+    {"Necromancer", 15, 25, 15, 25},
+    {"Paladin", 25, 20, 25, 15},
+    {"Barbarian", 30, 20, 25, 10},
 }};
 
 // One way a character breaks the game's rules, in the order the check lists them.

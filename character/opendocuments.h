@@ -9,15 +9,16 @@
 #include <vector>
 
 // The questions an open asks before any window shows the character; the frame answers them.
-// Each gets the question's text.
+// Each gets the question's text and the path of the file it is about.
 class OpenQuestions {
 public:
     // Under a Program Files folder Windows keeps the game's own copy of the file, which the
-    // game reads and writes instead: open that copy? Yes is the default.
-    [[nodiscard]] virtual bool OpenGamesCopy(const QString &question) = 0;
+    // game reads and writes instead: open that copy? Yes is the default. The path is the file
+    // chosen; the text names the copy.
+    [[nodiscard]] virtual bool OpenGamesCopy(const QString &question, const QString &path) = 0;
     // The file is no early-format save (a later version's, or no character save at all): open
     // it anyway? No is the default.
-    [[nodiscard]] virtual bool OpenOtherFormat(const QString &question) = 0;
+    [[nodiscard]] virtual bool OpenOtherFormat(const QString &question, const QString &path) = 0;
 
 protected:
     ~OpenQuestions() = default;

@@ -35,7 +35,7 @@ bool prepare(CharacterDocument &document, const QString &target, SaveQuestions &
 {
     const QString &own = document.FileName();
     if (!own.isEmpty() && IsSameFile(target, own) && document.BytesChangedOnDisk()) {
-        if (!questions.ReplaceChangedFile(changedFileQuestion(own)))
+        if (!questions.ReplaceChangedFile(changedFileQuestion(own), document.DifferenceFrom()))
             return false;
         document.NoteDiskChangeAsked();
     }

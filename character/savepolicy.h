@@ -48,7 +48,10 @@ class SaveQuestions {
 public:
     // Another program changed the file after Quillmark read it (the game saves a character
     // when a game is left): replace it? The answers are "&Replace" and "Cancel", the default.
-    [[nodiscard]] virtual bool ReplaceChangedFile(const QString &question) = 0;
+    // The details say what the other program changed, one change to a line (see
+    // CharacterDocument::DifferenceFrom).
+    [[nodiscard]] virtual bool ReplaceChangedFile(const QString &question,
+                                                  const QString &details) = 0;
     // No backup of the file could be kept: save anyway? Yes or No, the default.
     [[nodiscard]] virtual bool SaveWithoutBackup(const QString &question) = 0;
 

@@ -1,7 +1,10 @@
 #pragma once
 
 // The save's one buffer, shared by the platforms' save files: the producer's pieces gathered
-// into SaveBufferSize bytes and written whenever the buffer is full.
+// into SaveBufferSize bytes and written whenever the buffer is full. The file is written in
+// whole buffers, each at an offset that is a multiple of SaveBufferSize; the whole buffers
+// that a large piece holds (the records of a character's items) are written from where the
+// piece lies, not copied.
 
 #include "filestamp.h"
 #include "savefile.h"
@@ -34,6 +37,12 @@ public:
     {
         const auto *bytes = static_cast<const char *>(data);
         while (length > 0 && mError == Error{}) {
+            if (mFilled == 0 && length >= SaveBufferSize) {
+                write(bytes, SaveBufferSize);
+                bytes += SaveBufferSize;
+                length -= SaveBufferSize;
+                continue;
+            }
             const std::int64_t n = std::min(length, SaveBufferSize - mFilled);
             std::memcpy(mBuffer.get() + mFilled, bytes, std::size_t(n));
             mFilled += n;
@@ -58,10 +67,15 @@ public:
 private:
     void flush()
     {
-        std::int64_t done = 0;
-        mWrite(mBuffer.get(), mFilled, mWritten, done, mError);
-        mWritten += done;
+        write(mBuffer.get(), mFilled);
         mFilled = 0;
+    }
+
+    void write(const char *data, std::int64_t length)
+    {
+        std::int64_t done = 0;
+        mWrite(data, length, mWritten, done, mError);
+        mWritten += done;
     }
 
     Write mWrite;

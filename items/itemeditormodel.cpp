@@ -2,6 +2,7 @@
 
 #include "itembasetypes.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -15,6 +16,59 @@ ItemPosition PositionOf(const ItemSelection &place)
     position.column = equipped ? 0 : place.column;
     position.slot = equipped ? place.rowOrSlot : 0;
     return position;
+}
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ItemEditorModel", text);
+}
+
+// Equipment slots 1 to 10.
+constexpr const char *SlotNames[EquipSlotCount] = {
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Head slot"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Amulet slot"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Chest slot"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Weapon slot"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Shield slot"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Ring slot 1"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Ring slot 2"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Belt slot"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Feet slot"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Hand slot"),
+};
+
+} // namespace
+
+QString PlaceName(const ItemPosition &position)
+{
+    const char *grid = nullptr;
+    switch (position.location) {
+    case ItemLocation::Stash:
+        grid = QT_TRANSLATE_NOOP("ItemEditorModel", "Stash");
+        break;
+    case ItemLocation::Inventory:
+        grid = QT_TRANSLATE_NOOP("ItemEditorModel", "Inventory");
+        break;
+    case ItemLocation::Belt:
+        grid = QT_TRANSLATE_NOOP("ItemEditorModel", "Belt");
+        break;
+    case ItemLocation::Cube:
+        grid = QT_TRANSLATE_NOOP("ItemEditorModel", "Horadric Cube");
+        break;
+    case ItemLocation::Equipped:
+        if (position.slot >= 1 && position.slot <= EquipSlotCount)
+            return translated(SlotNames[position.slot - 1]);
+        return translated(QT_TRANSLATE_NOOP("ItemEditorModel", "Equipped, slot %1"))
+            .arg(position.slot);
+    case ItemLocation::None:
+        return translated(QT_TRANSLATE_NOOP("ItemEditorModel", "no place"));
+    }
+    return translated(QT_TRANSLATE_NOOP("ItemEditorModel", "%1, row %2, column %3"))
+        .arg(translated(grid))
+        .arg(position.row + 1)
+        .arg(position.column + 1);
 }
 
 QString ItemSummary(const DiabloItem &item)

@@ -53,6 +53,10 @@ struct ItemSelection {
 // The ItemPosition a grid cell or an equipment slot names.
 [[nodiscard]] ItemPosition PositionOf(const ItemSelection &place);
 
+// A place as a player reads it: "Inventory, row 2, column 4" (rows and columns counted from
+// 1), "Horadric Cube, row 1, column 3", "Shield slot"; an item that lies nowhere is "no place".
+[[nodiscard]] QString PlaceName(const ItemPosition &position);
+
 // What the tool tip of an item's place says: its base type as the editor's list names it,
 // then, one to a line and each where it applies, "Durability C / M" (an item with a maximum
 // durability), "Quantity Q" (a quantity other than 0), "Identified", "Socketed" and

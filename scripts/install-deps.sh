@@ -10,16 +10,19 @@ packages=(
     libgtest-dev
 )
 # Extra groups: --tests (the real-display test, the install test with the desktop's file type
-# tools and lintian, the fuzzers and sanitizers), --bench (the benchmarks), --windows (the
-# Windows build, its installer and its tests under Wine).
+# tools and lintian, the fuzzers and sanitizers, the Wayland tests on a headless weston, the
+# AppStream check and the minimal Debian system of the portable test), --bench (the
+# benchmarks), --windows (the Windows build, its installer and its tests under Wine),
+# --portable (the portable build: Qt's Wayland platform and translations, patchelf, xz).
 for group in "$@"; do
     case "$group" in
     --tests)
         packages+=(xvfb xauth xdotool x11-utils desktop-file-utils clang-14 libclang-rt-14-dev clang-format
             shared-mime-info libxml2-utils xdg-utils libfile-mimeinfo-perl libglib2.0-bin
-            man-db lintian)
+            man-db lintian weston qt6-wayland appstream mmdebstrap)
         ;;
     --bench) packages+=(libbenchmark-dev) ;;
+    --portable) packages+=(qt6-wayland qt6-translations-l10n patchelf binutils xz-utils fonts-liberation2) ;;
     --windows) packages+=(g++-mingw-w64-x86-64-posix ninja-build wine64 nsis zip unzip xvfb xauth
                           xdotool imagemagick librsvg2-bin libxml2-utils fonts-liberation2) ;;
     *) echo "unknown group: $group" >&2; exit 2 ;;

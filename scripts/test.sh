@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds everything with warnings as errors
 # and runs every test: the libFuzzer targets for a short while, the whole suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the whole suite in the normal build.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the whole suite in the normal build, and the
+# portable build's test.
 #
 #     bash scripts/test.sh           everything, as CI runs it
 #     bash scripts/test.sh --quick   the normal build and its suite alone
@@ -33,3 +34,9 @@ if [ "$quick" = no ]; then
 fi
 
 ctest --preset default -j"$jobs"
+
+if [ "$quick" = no ]; then
+    # The portable build and its test in a minimal Debian system without Qt (skipped, saying
+    # why, without root or the package archive).
+    bash scripts/portable.sh --test
+fi

@@ -169,6 +169,7 @@ convert -size 164x314 xc:white "$stage/icon-128.png" -gravity center -geometry +
 setup=$build/quillmark-$version-setup.exe
 makensis -V2 -DVERSION="$version" -DPROGRAM="$program" -DFILES="$stage/files.nsh" \
     -DICON="$repo/packaging/windows/quillmark.ico" -DBITMAP="$stage/welcome.bmp" \
+    -DLICENSE="$program/licenses/LICENSE.txt" \
     -DSIZE_KB="$(du -sk "$program" | cut -f1)" -DOUTFILE="$setup" packaging/windows/quillmark.nsi
 ls -l "$zip" "$setup"
 

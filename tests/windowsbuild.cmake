@@ -26,9 +26,11 @@ set(CMAKE_CROSSCOMPILING_EMULATOR
     "${QUILLMARK_WINE_PLUGINS}" ${QUILLMARK_WINE_FONTS})
 
 # Tests that are Linux-only by nature, left out here, each with its reason. Besides these,
-# realdisplay_test (tests/app: the program on an X display through the xcb platform) and
-# install_test (tests/packaging: the Linux install and the Debian package) are not added; the
-# Windows program and installer are checked by tests/packaging/windows_install_test.sh.
+# realdisplay_test and oneframe_test (tests/app: the program on an X display through the xcb
+# platform), wayland_test (the program on a headless weston, driven through LD_PRELOAD),
+# appfonts_test (fontconfig given DejaVu alone) and install_test (tests/packaging: the Linux
+# install and the Debian package) are not added; the Windows program and installer are checked
+# by tests/packaging/windows_install_test.sh.
 set(QUILLMARK_LINUX_ONLY_TESTS
     # ptrace stops a save at each system call, fork and kill; mkfifo; tmpfs disks mounted in a
     # mount namespace.

@@ -101,7 +101,9 @@ void SetFormFont(QWidget *form, const QString &family, bool sansSerifHint)
     QFont font(family);
     font.setPixelSize(11);
     if (sansSerifHint)
-        font.setStyleHint(QFont::SansSerif);
+        font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
+    else
+        font.setStyleStrategy(QFont::PreferNoShaping);
     form->setFont(font);
 }
 

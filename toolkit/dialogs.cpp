@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -176,9 +177,11 @@ protected:
     }
 
 private:
-    // Qt sizes the columns of its detail view for short names and restores the sizes last left,
-    // so that longer names, the type and the time are cut: each column is made at least as
-    // wide as what it shows, the name's for 40 characters, and the dialog wider by as much.
+    // Qt sizes the columns of its detail view for short names, so that longer names, the type
+    // and the time are cut; and it keeps the columns it was left with in its own settings and
+    // gives them back at the next opening, in a dialog of its first size. So each column is
+    // made at least as wide as what it shows, the name's for 40 characters, and the dialog wide
+    // enough for all of them, however wide Qt gave the columns back.
     void widenColumns()
     {
         auto *files = findChild<QTreeView *>(QStringLiteral("treeView"));
@@ -194,18 +197,21 @@ private:
             QStringLiteral("Diablo II character save"),
             QLocale().toString(QDateTime(QDate(2027, 12, 28), QTime(23, 58)), QLocale::ShortFormat),
         };
-        int added = 0;
-        for (int column = 0; column < header->count() && column < int(std::size(widest));
-             ++column) {
-            int wanted = std::max(metrics.horizontalAdvance(widest[column]) + margin,
-                                  header->sectionSizeHint(column));
-            if (column == 0)
-                wanted += files->style()->pixelMetric(QStyle::PM_SmallIconSize) + margin;
-            if (header->sectionSize(column) < wanted) {
-                added += wanted - header->sectionSize(column);
-                header->resizeSection(column, wanted);
+        int columns = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            if (column < int(std::size(widest))) {
+                int wanted = std::max(metrics.horizontalAdvance(widest[column]) + margin,
+                                      header->sectionSizeHint(column));
+                if (column == 0)
+                    wanted += files->style()->pixelMetric(QStyle::PM_SmallIconSize) + margin;
+                if (header->sectionSize(column) < wanted)
+                    header->resizeSection(column, wanted);
             }
+            columns += header->sectionSize(column);
         }
+        const int added = columns - files->viewport()->width();
         if (added <= 0)
             return;
         int wider = width() + added;
@@ -331,10 +337,12 @@ public:
     }
     void AboutQt(QWidget *parent) override { QMessageBox::aboutQt(parent); }
     SaveChangesAnswer SaveChangesQuestion(QWidget *parent, const QString &text,
-                                          const QString &caption) override
+                                          const QString &caption,
+                                          const QString &informative) override
     {
         QMessageBox box(QMessageBox::Warning, caption, text,
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        box.setInformativeText(informative);
         prepareBox(box);
         nameButton(box, QMessageBox::Save, QStringLiteral("&Save"));
         nameButton(box, QMessageBox::Discard, QStringLiteral("&Discard"));
@@ -354,6 +362,9 @@ public:
         QMessageBox box(QMessageBox::Warning, question.caption, question.text,
                         QMessageBox::NoButton, parent);
         box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(question.informative);
+        if (!question.detailed.isEmpty())
+            box.setDetailedText(question.detailed);
         QList<QPushButton *> buttons;
         for (const QString &caption : question.buttons)
             buttons.append(box.addButton(caption, QMessageBox::AcceptRole));
@@ -373,6 +384,19 @@ public:
         auto *list = new QListWidget(&dialog);
         list->setObjectName(choice.listName);
         list->addItems(choice.lines);
+        QListWidget *detail = nullptr;
+        if (choice.detailOf) {
+            detail = new QListWidget(&dialog);
+            detail->setObjectName(choice.detailName);
+            detail->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            const auto detailOf = choice.detailOf;
+            QObject::connect(list, &QListWidget::currentRowChanged, detail,
+                             [detail, detailOf](int row) {
+                                 detail->clear();
+                                 if (row >= 0)
+                                     detail->addItems(detailOf(row));
+                             });
+        }
         list->setCurrentRow(0);
         auto *buttons = new QDialogButtonBox(&dialog);
         QPushButton *take = buttons->addButton(choice.chooseCaption, QDialogButtonBox::AcceptRole);
@@ -384,17 +408,29 @@ public:
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
         auto *layout = new QVBoxLayout(&dialog);
-        layout->addWidget(list);
+        if (detail) {
+            auto *lists = new QHBoxLayout;
+            lists->addWidget(list, 2);
+            lists->addWidget(detail, 3);
+            layout->addLayout(lists);
+        } else {
+            layout->addWidget(list);
+        }
         layout->addWidget(buttons);
-        dialog.resize(420, 300);
+        dialog.resize(detail ? 760 : 420, detail ? 360 : 300);
         if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
             return std::nullopt;
         return list->currentRow();
     }
-    bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption) override
+    bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption,
+                       const QString &informative, const QString &detailed) override
     {
         QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
                         parent);
+        box.setInformativeText(informative);
+        // Before the box is widened for its title: the details lay the box out again.
+        if (!detailed.isEmpty())
+            box.setDetailedText(detailed);
         prepareBox(box);
         nameButton(box, QMessageBox::Yes, QStringLiteral("&Yes"));
         nameButton(box, QMessageBox::No, QStringLiteral("&No"));
@@ -431,6 +467,8 @@ private:
         }
         if (!design.startFolder.isEmpty())
             dialog.setDirectory(design.startFolder);
+        if (!design.startName.isEmpty())
+            dialog.selectFile(design.startName);
         dialog.AddPlaces(design.places);
         const std::optional<QString> chosen = dialog.Run();
         dialog.RemovePlaces();
@@ -545,16 +583,17 @@ void ShowAboutQt(QWidget *parent)
     seam().AboutQt(parentOrActive(parent));
 }
 
-SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName)
+SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName, const QString &path)
 {
     return seam().SaveChangesQuestion(parentOrActive(parent),
                                       QStringLiteral("Save changes to %1?").arg(fileName),
-                                      ApplicationTitle);
+                                      ApplicationTitle, FileInformativeText(path, {}));
 }
 
-bool AskYesNo(QWidget *parent, const QString &text, const QString &caption)
+bool AskYesNo(QWidget *parent, const QString &text, const QString &caption,
+              const QString &informative, const QString &detailed)
 {
-    return seam().YesNoQuestion(parentOrActive(parent), text, caption);
+    return seam().YesNoQuestion(parentOrActive(parent), text, caption, informative, detailed);
 }
 
 int AskQuestion(QWidget *parent, const QuestionSpec &question)
@@ -563,10 +602,16 @@ int AskQuestion(QWidget *parent, const QuestionSpec &question)
     return seam().Question(parentOrActive(parent), question);
 }
 
-bool AskYesNoYesFirst(QWidget *parent, const QString &text, const QString &caption)
+bool AskYesNoYesFirst(QWidget *parent, const QString &text, const QString &caption,
+                      const QString &informative, const QString &detailed)
 {
-    return AskQuestion(parent,
-                       {text, caption, {QStringLiteral("&Yes"), QStringLiteral("&No")}, 0, 1}) == 0;
+    return AskQuestion(parent, {text,
+                                caption,
+                                {QStringLiteral("&Yes"), QStringLiteral("&No")},
+                                0,
+                                1,
+                                informative,
+                                detailed}) == 0;
 }
 
 std::optional<int> RunListChoice(QWidget *parent, const ListChoiceSpec &choice)

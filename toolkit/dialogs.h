@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -38,6 +39,8 @@ struct FileDialogSpec {
     // Listed in the side bar after Qt's own places (home, the computer, the user's own), each
     // under its name, with its path as the tooltip.
     QList<FileDialogPlace> places;
+    // The name the file name field starts with, without a folder; empty: none.
+    QString startName = {};
 
     friend bool operator==(const FileDialogSpec &, const FileDialogSpec &) = default;
 };
@@ -48,19 +51,25 @@ struct FileDialogSpec {
 [[nodiscard]] QStringList QtNameFilters(const QString &filter);
 
 // A question with the warning icon and buttons of its own: `defaultButton` is the default,
-// `escapeButton` the answer to Escape (and to closing the box).
+// `escapeButton` the answer to Escape (and to closing the box). The detailed text, when there is
+// one, is what the box's "Show Details..." shows (QMessageBox's detailed text).
 struct QuestionSpec {
     QString text;
     QString caption;
     QStringList buttons;
     int defaultButton = 0;
     int escapeButton = 0;
+    // Under the text (QMessageBox's informative text), as for a message; empty: none.
+    QString informative = {};
+    // What the box's "Show Details..." shows (QMessageBox's detailed text); empty: none.
+    QString detailed = {};
 
     friend bool operator==(const QuestionSpec &, const QuestionSpec &) = default;
 };
 
 // A dialog that offers a list of lines to pick one from, with a button that takes the
-// selected line and Cancel.
+// selected line and Cancel. With `detailOf`, a second list beside it (named `detailName`) shows
+// the lines it gives for the selected line, and follows the selection.
 struct ListChoiceSpec {
     QString objectName;
     QString title;
@@ -68,8 +77,8 @@ struct ListChoiceSpec {
     QStringList lines;
     QString chooseName;
     QString chooseCaption;
-
-    friend bool operator==(const ListChoiceSpec &, const ListChoiceSpec &) = default;
+    QString detailName;
+    std::function<QStringList(int line)> detailOf;
 };
 
 // The answers to the question before unsaved changes are dropped.
@@ -99,12 +108,16 @@ public:
     // captioned "About Qt".
     virtual void AboutQt(QWidget *parent);
     // The question before a modified character is closed: the text, the caption as its title,
-    // a warning icon and the buttons Save (the default), Discard and Cancel (Escape).
+    // a warning icon and the buttons Save (the default), Discard and Cancel (Escape); the
+    // informative text, when there is one, under the text.
     virtual SaveChangesAnswer SaveChangesQuestion(QWidget *parent, const QString &text,
-                                                  const QString &caption) = 0;
+                                                  const QString &caption,
+                                                  const QString &informative) = 0;
     // A question with the warning icon and the buttons Yes and No, No the default and the
-    // answer to Escape. True for Yes.
-    virtual bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption) = 0;
+    // answer to Escape; the informative text, when there is one, under the text, and the
+    // detailed text behind "Show Details..." (see QuestionSpec). True for Yes.
+    virtual bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption,
+                               const QString &informative, const QString &detailed) = 0;
     // The index of the button chosen.
     virtual int Question(QWidget *parent, const QuestionSpec &question) = 0;
     // The index of the line chosen, or nothing for Cancel.
@@ -128,15 +141,21 @@ void ShowMessage(QWidget *parent, const QString &text, const QString &caption,
 void ShowAbout(QWidget *parent, const QString &text, const QString &caption);
 void ShowAboutQt(QWidget *parent);
 // Asks "Save changes to FILE?" under the application title; fileName is the file's name without
-// its folder.
-[[nodiscard]] SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName);
+// its folder, path the file's full path, which the informative text names (none for a
+// character that has no file yet).
+[[nodiscard]] SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName,
+                                               const QString &path);
 // Asks a question that may only be answered Yes by choice: No is the default and the answer
 // to Escape. True for Yes.
-[[nodiscard]] bool AskYesNo(QWidget *parent, const QString &text, const QString &caption);
+[[nodiscard]] bool AskYesNo(QWidget *parent, const QString &text, const QString &caption,
+                            const QString &informative = QString(),
+                            const QString &detailed = QString());
 // Asks the question; the index of the button chosen.
 [[nodiscard]] int AskQuestion(QWidget *parent, const QuestionSpec &question);
 // A question answered Yes or No, Yes the default (No is the answer to Escape). True for Yes.
-[[nodiscard]] bool AskYesNoYesFirst(QWidget *parent, const QString &text, const QString &caption);
+[[nodiscard]] bool AskYesNoYesFirst(QWidget *parent, const QString &text, const QString &caption,
+                                    const QString &informative = QString(),
+                                    const QString &detailed = QString());
 [[nodiscard]] std::optional<int> RunListChoice(QWidget *parent, const ListChoiceSpec &choice);
 // The application's error box for an error that escaped a handler: the error's message with a
 // full stop, the application title as caption.

@@ -17,19 +17,24 @@
 namespace {
 
 const QString SaveErrorCaption = QStringLiteral("Error saving the character");
+// A new character's name in the question before it closes, and the file name its first save
+// offers.
+const QString NewCharacterName = QStringLiteral("JohnDoe");
 const QString UnknownSaveError = QStringLiteral("An unknown error has occured");
 
 class OpenQuestionsAsked final : public OpenQuestions {
 public:
     explicit OpenQuestionsAsked(QWidget *parent) : mParent(parent) {}
 
-    [[nodiscard]] bool OpenGamesCopy(const QString &question) override
+    // Under the text, the file the question is about: two files of the same name, or two on
+    // one command line, are told apart by their paths.
+    [[nodiscard]] bool OpenGamesCopy(const QString &question, const QString &path) override
     {
-        return AskYesNoYesFirst(mParent, question, ApplicationTitle);
+        return AskYesNoYesFirst(mParent, question, ApplicationTitle, FileInformativeText(path, {}));
     }
-    [[nodiscard]] bool OpenOtherFormat(const QString &question) override
+    [[nodiscard]] bool OpenOtherFormat(const QString &question, const QString &path) override
     {
-        return AskYesNo(mParent, question, OtherFormatCaption);
+        return AskYesNo(mParent, question, OtherFormatCaption, FileInformativeText(path, {}));
     }
 
 private:
@@ -40,13 +45,15 @@ class SaveQuestionsAsked final : public SaveQuestions {
 public:
     explicit SaveQuestionsAsked(QWidget *parent) : mParent(parent) {}
 
-    [[nodiscard]] bool ReplaceChangedFile(const QString &question) override
+    [[nodiscard]] bool ReplaceChangedFile(const QString &question, const QString &details) override
     {
-        return AskQuestion(mParent, {question,
-                                     ApplicationTitle,
-                                     {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
-                                     1,
-                                     1}) == 0;
+        return AskQuestion(mParent,
+                           {.text = question,
+                            .caption = ApplicationTitle,
+                            .buttons = {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
+                            .defaultButton = 1,
+                            .escapeButton = 1,
+                            .detailed = details}) == 0;
     }
     [[nodiscard]] bool SaveWithoutBackup(const QString &question) override
     {
@@ -75,6 +82,19 @@ FileDialogSpec CharacterSaveDialog()
     dialog.defaultExtension = QStringLiteral("d2s");
     dialog.overwritePrompt = true;
     return dialog;
+}
+
+void StartSaveDialogAtFile(FileDialogSpec &dialog, const CharacterDocument &document)
+{
+    const QString &file = document.FileName();
+    if (file.isEmpty()) {
+        dialog.startFolder = DialogStartFolder();
+        dialog.startName = NewCharacterName + QStringLiteral(".d2s");
+        return;
+    }
+    const QFileInfo info(file);
+    dialog.startFolder = info.absolutePath();
+    dialog.startName = info.fileName();
 }
 
 OpenedWindow OpenCharacterWindow(QWidget *owner, OpenDocuments &documents, const QString &path)
@@ -154,7 +174,7 @@ bool SaveCharacterOrAskForPath(QWidget *parent, CharacterDocument &document, Exi
     if (!document.FileName().isEmpty())
         return SaveCharacter(parent, document, QString(), exits);
     FileDialogSpec dialog = CharacterSaveDialog();
-    dialog.startFolder = DialogStartFolder();
+    StartSaveDialogAtFile(dialog, document);
     const auto path = RunSaveDialog(parent, dialog);
     if (!path)
         return false;
@@ -167,8 +187,8 @@ bool ConfirmCloseCharacter(QWidget *parent, CharacterDocument &document, ExitEve
     if (!document.IsModified())
         return true;
     const QString &file = document.FileName();
-    const QString name = file.isEmpty() ? QStringLiteral("JohnDoe") : QFileInfo(file).fileName();
-    switch (AskSaveChanges(parent, name)) {
+    const QString name = file.isEmpty() ? NewCharacterName : QFileInfo(file).fileName();
+    switch (AskSaveChanges(parent, name, file)) {
     case SaveChangesAnswer::Save:
         return SaveCharacterOrAskForPath(parent, document, exits);
     case SaveChangesAnswer::Discard:
@@ -211,17 +231,19 @@ void NoticeDiskChange(QWidget *parent, CharacterDocument &document)
     if (!document.TakeDiskChangeToAsk())
         return;
     const QString &file = document.FileName();
+    // What the other program changed, for "Show Details...".
+    const QString changes = document.DifferenceFrom();
     const bool readIt =
         document.IsModified()
             ? AskYesNo(parent,
                        QStringLiteral("%1 was changed by another program, and this window has "
                                       "changes that are not saved. Read it again and drop them?")
                            .arg(QDir::toNativeSeparators(file)),
-                       ApplicationTitle)
+                       ApplicationTitle, {}, changes)
             : AskYesNoYesFirst(parent,
                                QStringLiteral("%1 was changed by another program. Read it again?")
                                    .arg(QDir::toNativeSeparators(file)),
-                               ApplicationTitle);
+                               ApplicationTitle, {}, changes);
     if (readIt && !document.IsClosed())
         readAgain(parent, document);
 }
@@ -238,9 +260,19 @@ void RestoreBackup(QWidget *parent, CharacterDocument &document)
     if (file.isEmpty())
         return;
     const std::vector<CharacterBackups::Entry> backups = CharacterBackups::Program().List(file);
-    ListChoiceSpec choice{QStringLiteral("BackupDialog"),  QStringLiteral("Restore backup"),
-                          QStringLiteral("BackupList"),    {},
-                          QStringLiteral("RestoreButton"), QStringLiteral("&Restore")};
+    ListChoiceSpec choice;
+    choice.objectName = QStringLiteral("BackupDialog");
+    choice.title = QStringLiteral("Restore backup");
+    choice.listName = QStringLiteral("BackupList");
+    choice.chooseName = QStringLiteral("RestoreButton");
+    choice.chooseCaption = QStringLiteral("&Restore");
+    // Beside the list, what restoring the selected backup would change in the character.
+    choice.detailName = QStringLiteral("BackupDifferenceList");
+    choice.detailOf = [&document, backups](int line) {
+        return line >= 0 && std::size_t(line) < backups.size()
+                   ? document.DifferenceLinesFrom(backups[std::size_t(line)].path)
+                   : QStringList();
+    };
     for (const CharacterBackups::Entry &backup : backups) {
         choice.lines << QStringLiteral("%1  %2 bytes")
                             .arg(backup.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
@@ -254,4 +286,17 @@ void RestoreBackup(QWidget *parent, CharacterDocument &document)
     const OpenResult result = ReadInstead(document, backups[std::size_t(*chosen)].path, questions);
     if (result.ending == OpenResult::Ending::Failed)
         showOpenFailure(parent, result);
+}
+
+std::optional<QStringList> DifferenceFromFile(QWidget *parent, const CharacterDocument &document,
+                                              const QString &path)
+{
+    if (CharacterFileFormat(path).kind == SaveFormat::Kind::Unreadable) {
+        OpenResult failed;
+        failed.path = path;
+        failed.reason = OpenFailureReason(path);
+        showOpenFailure(parent, failed);
+        return std::nullopt;
+    }
+    return document.DifferenceLinesFrom(path);
 }

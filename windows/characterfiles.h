@@ -4,6 +4,9 @@
 #include "opendocuments.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class CharacterWindow;
 class ExitEvents;
@@ -21,6 +24,10 @@ class QWidget;
 
 // The Save As dialog of a character file.
 [[nodiscard]] FileDialogSpec CharacterSaveDialog();
+// Where the Save As dialog starts for the character: in its file's folder with the file's
+// name, and for a character that was never saved in the folder the dialogs were last left
+// in, with the new character's name ("JohnDoe.d2s").
+void StartSaveDialogAtFile(FileDialogSpec &dialog, const CharacterDocument &document);
 
 // Opens the file in a new character window of the owner (the frame's client area): asks the
 // open's questions, and says so when the file could not be opened. The window, or null (also
@@ -53,3 +60,7 @@ void NoticeDiskChange(QWidget *parent, CharacterDocument &document);
 // File > Restore Backup: the chosen copy becomes the character, as one undo step.
 void RestoreBackup(QWidget *parent, CharacterDocument &document);
 [[nodiscard]] bool HasBackups(const CharacterDocument &document);
+// Tools > Compare with File: how the character file at path differs from the character, as
+// lines; nothing, once the open's failure box has said so, when it cannot be read.
+[[nodiscard]] std::optional<QStringList>
+DifferenceFromFile(QWidget *parent, const CharacterDocument &document, const QString &path);

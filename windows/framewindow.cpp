@@ -4,6 +4,7 @@
 #include "charactercheckdialog.h"
 #include "characterfiles.h"
 #include "characterwindow.h"
+#include "comparedialog.h"
 #include "controls.h"
 #include "editcommands.h"
 #include "errors.h"
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -135,7 +137,9 @@ void FrameWindow::RestoreLayout()
         return;
     }
     // A character window's design size inside its child window frame, in the client area
-    // under the menu bar and the speed panel and above the status line.
+    // under the menu bar and the speed panel and above the status line. The style may make
+    // the child window's frame larger than it tells here (a title bar in another font than
+    // the one it reckons with): the first one shown has the last word.
     QStyleOptionTitleBar titleBar;
     titleBar.initFrom(this);
     titleBar.titleBarFlags = Qt::SubWindow;
@@ -147,6 +151,25 @@ void FrameWindow::RestoreLayout()
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableSize());
     resize(size);
+    mFirstRunSize = this->size();
+}
+
+void FrameWindow::FitFirstChildWindow(const QMdiSubWindow *child)
+{
+    const QSize given = *std::exchange(mFirstRunSize, std::nullopt);
+    if (isMaximized() || isFullScreen() || size() != given)
+        return;
+    // The whole client area, scroll bars included: they go once the child fits.
+    const QSize room = ClientArea->contentsRect().size();
+    const QRect needed = child->geometry();
+    const QSize grow(std::max(0, needed.right() + 1 - room.width()),
+                     std::max(0, needed.bottom() + 1 - room.height()));
+    if (grow.isNull())
+        return;
+    QSize size = this->size() + grow;
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableSize());
+    resize(size.expandedTo(this->size()));
 }
 
 // The frame's view of the active character: the commands follow what that character tells.
@@ -188,6 +211,8 @@ void FrameWindow::FormCreate()
                       &FrameWindow::UpdateMenuItems);
     mHooks << connect(
         ClientArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *child) {
+            if (child && mFirstRunSize)
+                FitFirstChildWindow(child);
             UpdateMenuItems();
             ReleaseChildCloseKeys();
             FollowItemEditor(child);
@@ -271,6 +296,7 @@ void FrameWindow::UpdateMenuItems()
     for (QAction *item : {WindowCascadeItem, WindowTileItem, WindowArrangeItem, WindowMinimizeItem})
         item->setEnabled(anyChild);
     ToolsCheckItem->setEnabled(ActiveDocument() != nullptr);
+    ToolsCompareItem->setEnabled(ActiveDocument() != nullptr);
     // What can be undone, the file and its notice are the active character's, and follow it.
     if (!mActiveCharacter)
         mActiveCharacter = std::make_unique<ActiveCharacter>(*this);
@@ -432,7 +458,7 @@ void FrameWindow::FileSaveAsItemClick()
     CharacterDocument *document = ActiveDocument();
     if (!document)
         return;
-    SaveCharacterDialog.startFolder = DialogStartFolder();
+    StartSaveDialogAtFile(SaveCharacterDialog, *document);
     const auto path = RunSaveDialog(this, SaveCharacterDialog);
     if (!path)
         return;
@@ -511,10 +537,61 @@ void FrameWindow::UpdateUndoItems()
 {
     const QLineEdit *field = focusedField();
     const CharacterDocument *document = ActiveDocument();
-    EditUndoItem->setEnabled((field && field->isUndoAvailable()) ||
-                             (document && document->CanUndo()));
-    EditRedoItem->setEnabled((field && field->isRedoAvailable()) ||
-                             (document && document->CanRedo()));
+    // The typing in the focused field goes first, named after the field; then the steps of
+    // the character, named after what they change.
+    const auto what = [field, document](bool fieldHasIt, bool documentHasIt, bool undo) {
+        if (fieldHasIt)
+            return FieldName(field);
+        if (documentHasIt)
+            return undo ? document->UndoName() : document->RedoName();
+        return QString();
+    };
+    const bool fieldUndo = field && field->isUndoAvailable();
+    const bool fieldRedo = field && field->isRedoAvailable();
+    const bool stepUndo = document && document->CanUndo();
+    const bool stepRedo = document && document->CanRedo();
+    ShowUndoStep(EditUndoItem, UndoBtn, fieldUndo || stepUndo, what(fieldUndo, stepUndo, true),
+                 true);
+    ShowUndoStep(EditRedoItem, RedoBtn, fieldRedo || stepRedo, what(fieldRedo, stepRedo, false),
+                 false);
+}
+
+void FrameWindow::ShowUndoStep(QAction *item, QToolButton *button, bool enabled,
+                               const QString &name, bool undo)
+{
+    item->setEnabled(enabled);
+    button->setEnabled(enabled);
+    if (name.isEmpty()) {
+        item->setText(undo ? tr("&Undo") : tr("&Redo"));
+        item->setStatusTip(undo ? tr("Undo the last change") : tr("Redo the last undone change"));
+        SetHint(button, undo ? tr("Undo|") : tr("Redo|"), true);
+        return;
+    }
+    // "Undo Level", "Redo Move Buckler": an ampersand in a name is no shortcut.
+    QString shown = name;
+    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    item->setText((undo ? tr("&Undo %1") : tr("&Redo %1")).arg(shown));
+    const QString hint = (undo ? tr("Undo %1") : tr("Redo %1")).arg(name);
+    item->setStatusTip(hint);
+    SetHint(button, hint + QLatin1Char('|'), true);
+}
+
+QString FrameWindow::FieldName(const QLineEdit *field)
+{
+    // The label that names the field, or its accessible name.
+    QString name = field->accessibleName();
+    for (const QLabel *label : field->window()->findChildren<QLabel *>()) {
+        if (label->buddy() == field) {
+            name = label->text();
+            break;
+        }
+    }
+    name.remove(QLatin1Char('&'));
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    name = name.trimmed();
+    return name.isEmpty() ? tr("Typing") : name;
 }
 
 bool FrameWindow::eventFilter(QObject *watched, QEvent *event)
@@ -564,6 +641,36 @@ void FrameWindow::ToolsCheckItemClick()
     mCheckDialog->show();
     mCheckDialog->raise();
     mCheckDialog->activateWindow();
+}
+
+void FrameWindow::ToolsCompareItemClick()
+{
+    CharacterDocument *document = ActiveDocument();
+    if (!document)
+        return;
+    FileDialogSpec dialog = OpenCharacterDialog;
+    dialog.objectName = QStringLiteral("CompareOpenDialog");
+    dialog.title = tr("Select the character file to compare with");
+    dialog.places = SaveFolderPlaces();
+    dialog.startFolder = LoadLastFolder();
+    const auto path = RunOpenDialog(this, dialog);
+    if (!path)
+        return;
+    StoreLastFolder(QFileInfo(*path).absolutePath());
+    const std::optional<QStringList> lines = DifferenceFromFile(this, *document, *path);
+    if (!lines)
+        return;
+    if (!mCompareDialog)
+        mCompareDialog = new CompareDialog(this);
+    // A character never saved is named by its window's caption.
+    const QMdiSubWindow *child = ClientArea->currentSubWindow();
+    const QString own = !document->FileName().isEmpty() ? document->FileName()
+                        : child                         ? child->windowTitle()
+                                                        : QString();
+    mCompareDialog->ShowDifference(own, *path, *lines);
+    mCompareDialog->show();
+    mCompareDialog->raise();
+    mCompareDialog->activateWindow();
 }
 
 void FrameWindow::WindowCascadeItemClick()

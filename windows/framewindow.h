@@ -8,6 +8,9 @@
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSize>
+
+#include <optional>
 
 #include <memory>
 
@@ -28,6 +31,7 @@ class RecentFilesMenu;
 class CharacterDocument;
 class CharacterDocumentView;
 class CharacterCheckDialog;
+class CompareDialog;
 class ItemEditorWindow;
 class CharacterWindow;
 class ExitEvents;
@@ -69,6 +73,7 @@ public:
     QAction *DeleteItem = nullptr;
     QMenu *ToolsMenu = nullptr;
     QAction *ToolsCheckItem = nullptr;
+    QAction *ToolsCompareItem = nullptr;
     QMenu *WindowMenu = nullptr;
     QAction *WindowCascadeItem = nullptr;
     QAction *WindowTileItem = nullptr;
@@ -84,6 +89,8 @@ public:
     QToolButton *CutBtn = nullptr;
     QToolButton *CopyBtn = nullptr;
     QToolButton *PasteBtn = nullptr;
+    QToolButton *UndoBtn = nullptr;
+    QToolButton *RedoBtn = nullptr;
     QToolButton *ExitBtn = nullptr;
 
     QStatusBar *StatusBar = nullptr;
@@ -143,6 +150,8 @@ public slots:
     void PasteItemClick() { RunEdit(EditCommand::Paste); }
     void DeleteItemClick() { RunEdit(EditCommand::Delete); }
     void ToolsCheckItemClick();
+    // Compares the current character with a character file chosen in the open dialog.
+    void ToolsCompareItemClick();
     void WindowCascadeItemClick();
     void WindowTileItemClick();
     void WindowArrangeItemClick();
@@ -167,6 +176,9 @@ private:
     // The frame as it was last closed, or on the first run large enough that one character
     // window fits in it without scroll bars.
     void RestoreLayout();
+    // On the first run, the frame grows until its first child window, as the style and the
+    // fonts really made it, fits in the client area; a frame sized since by the user stays.
+    void FitFirstChildWindow(const QMdiSubWindow *child);
     void CreateSpeedPanel();
     // The current child window as a view of a character, and its document; Undo, Redo, Save
     // and Save As act on that document.
@@ -184,6 +196,11 @@ private:
     void RunEdit(EditCommand command);
     // The child window's entry in that list.
     [[nodiscard]] QString WindowMenuCaption(const QMdiSubWindow *child) const;
+    // Undo or Redo with the name of its step, on the menu item and the tool button.
+    void ShowUndoStep(QAction *item, QToolButton *button, bool enabled, const QString &name,
+                      bool undo);
+    // The typing in a field is named after the field's label.
+    [[nodiscard]] static QString FieldName(const QLineEdit *field);
 
     class ActiveCharacter;
     // The characters open in the frame, each once.
@@ -194,9 +211,14 @@ private:
     RecentFilesMenu *mRecentFiles = nullptr;
     // Tools > Check Character's dialog, made the first time it is asked for.
     QPointer<CharacterCheckDialog> mCheckDialog;
+    // Tools > Compare with File's window, made the first time it is asked for.
+    QPointer<CompareDialog> mCompareDialog;
     // Whether File > Open has shown its dialog in this run.
     bool mOpenedBefore = false;
     bool mClosing = false;
+    // On a first run whose first child window has not shown yet: the size the frame was
+    // given, which it still has unless someone sized it since.
+    std::optional<QSize> mFirstRunSize;
     QList<QAction *> mChildWindowItems;
     // The frame's connections to the application and its client area, undone when it goes.
     QList<QMetaObject::Connection> mHooks;

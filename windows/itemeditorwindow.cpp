@@ -469,7 +469,11 @@ void ItemEditorWindow::SaveButtonClick()
         return;
     if (item->IsGemmed())
         ShowMessage(window(), GemmedNotice, GemmedNoticeCaption);
-    SaveItemDialog.startFolder = DialogStartFolder();
+    // In the item file the item came from, with its name, where there is one.
+    const QString file = mItemFiles.value(item);
+    SaveItemDialog.startFolder =
+        file.isEmpty() ? DialogStartFolder() : QFileInfo(file).absolutePath();
+    SaveItemDialog.startName = file.isEmpty() ? QString() : QFileInfo(file).fileName();
     const auto path = RunSaveDialog(window(), SaveItemDialog);
     if (path)
         StoreLastFolder(QFileInfo(*path).absolutePath());
@@ -477,10 +481,13 @@ void ItemEditorWindow::SaveButtonClick()
     if (!path || SelectedItem() != item)
         return;
     QString unconfirmed;
-    if (const auto failure = WriteItemFile(*path, *item, &unconfirmed))
+    if (const auto failure = WriteItemFile(*path, *item, &unconfirmed)) {
         ShowMessage(window(), *failure, ItemFileErrorCaption, FileInformativeText(*path, {}));
-    else if (!unconfirmed.isEmpty())
-        ShowMessage(window(), unconfirmed, ApplicationTitle, FileInformativeText(*path, {}));
+    } else {
+        mItemFiles.insert(item, *path);
+        if (!unconfirmed.isEmpty())
+            ShowMessage(window(), unconfirmed, ApplicationTitle, FileInformativeText(*path, {}));
+    }
 }
 
 void ItemEditorWindow::LoadButtonClick()
@@ -510,6 +517,8 @@ void ItemEditorWindow::LoadButtonClick()
         return;
     }
     DiabloItem *shown = mModel->LoadItemIntoSelection(std::move(item));
+    if (shown)
+        mItemFiles.insert(shown, *path);
     if (mModel->Selection().kind != ItemLocation::None)
         ShowSelectedItem(shown);
 }

@@ -5,7 +5,9 @@
 #include "errors.h"
 #include "itemeditormodel.h"
 
+#include <QHash>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -214,6 +216,9 @@ private:
     QWidget *mOwner;
     ExitEvents *mExits;
     std::unique_ptr<ItemEditorModel> mModel;
+    // The item file each item came from or was last saved to, where there is one: its Save
+    // starts there. Keys are only compared, never followed.
+    QHash<const DiabloItem *, QString> mItemFiles;
     // The place of this editor that a drag's data say the item comes from; kind None for a
     // drag from anywhere else.
     [[nodiscard]] ItemSelection OwnDragSource(const QMimeData *carried) const;

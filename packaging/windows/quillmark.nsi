@@ -1,11 +1,12 @@
 ; The Windows installer of Quillmark, made by scripts/windows.sh with Debian's makensis:
 ;
 ;     makensis -DVERSION=X.Y.Z -DPROGRAM=folder -DFILES=files.nsh -DICON=quillmark.ico
-;              -DBITMAP=welcome.bmp -DSIZE_KB=n -DOUTFILE=quillmark-X.Y.Z-setup.exe quillmark.nsi
+;              -DBITMAP=welcome.bmp -DLICENSE=LICENSE.txt -DSIZE_KB=n
+;              -DOUTFILE=quillmark-X.Y.Z-setup.exe quillmark.nsi
 ;
 ; PROGRAM is the program's folder (what the zip holds); FILES lists its files, as Delete
 ; commands for the uninstaller; BITMAP is the program's picture for the welcome and finish
-; pages (164 x 314 pixels).
+; pages (164 x 314 pixels); LICENSE the text of the GPL that the licence page shows.
 ;
 ; Its components: the program (always), the .d2s file type (chosen by default) and a desktop
 ; shortcut (not chosen by default). A silent install (/S) takes the defaults, or the
@@ -16,7 +17,10 @@
 ;
 ; Neither the installer nor the uninstaller runs while Quillmark runs (the program holds the
 ; mutex named below while it runs): they ask to close it first, and a silent one ends with
-; exit code 2. A 64-bit installer: a 32-bit one would write the file type
+; exit code 2. A plain "Uninstall.exe /S" hands the work to a copy of itself in the temporary
+; folder and returns at once, with 0, whatever the copy does. The quiet uninstall of the
+; registry makes that copy itself and waits for it (_?= runs it without a copy of its own), so
+; that it returns when all is gone, with the uninstaller's exit code. A 64-bit installer: a 32-bit one would write the file type
 ; and the uninstall entry into the 32-bit view of the registry, and Wine's 64-bit-only
 ; prefix cannot start one at all.
 Target amd64-unicode
@@ -35,6 +39,8 @@ ${StrStr}
 ; The .d2s file type: its own name, so that uninstalling removes only what this installer made.
 !define PROGID "Quillmark.d2s"
 !define RUNNING_MUTEX "Global\Quillmark-running"
+; The quiet uninstall's copy of the uninstaller, in the temporary folder.
+!define UNINSTALL_COPY "quillmark-uninstall.exe"
 
 Name "${APP}"
 OutFile "${OUTFILE}"
@@ -53,9 +59,20 @@ VIAddVersionKey "LegalCopyright" "Quillmark developers"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${BITMAP}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\quillmark.exe"
+; The installer runs with an administrator's rights, which the program must not inherit: it is
+; started by the desktop's shell, as the user who logged in, and only when the box is ticked.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_NOTCHECKED
+!define MUI_FINISHPAGE_RUN_FUNCTION runAsTheUser
 !define MUI_COMPONENTSPAGE_NODESC
+; The GPL asks nothing of whoever only installs and runs the program: the page tells of it
+; and goes on with Next, as GPL programs' installers commonly do.
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Quillmark is free software under the GNU General Public \
+    License, version 3 or later. You need not accept it to install or use the program; it \
+    says how you may share and change it."
 !insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -109,7 +126,10 @@ Section "Quillmark (required)" SectionProgram
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quillmark.exe,0"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+    ; The copy runs outside the folder, so that it can remove the folder whole; cmd returns
+    ; its exit code. _?= takes the rest of the line as it is, unquoted.
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" \
+        '"$SYSDIR\cmd.exe" /d /c copy /y "$INSTDIR\Uninstall.exe" "%TEMP%\${UNINSTALL_COPY}" >nul && "%TEMP%\${UNINSTALL_COPY}" /S _?=$INSTDIR'
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
@@ -129,6 +149,11 @@ SectionEnd
 Section /o "Desktop shortcut" SectionDesktop
     CreateShortcut "$DESKTOP\${APP}.lnk" "$INSTDIR\quillmark.exe" "" "$INSTDIR\quillmark.exe" 0
 SectionEnd
+
+; Explorer, the shell of the user's desktop, starts the program with that user's rights.
+Function runAsTheUser
+    Exec '"$WINDIR\explorer.exe" "$INSTDIR\quillmark.exe"'
+FunctionEnd
 
 ; After the sections, whose indexes it uses.
 Function .onInit
@@ -156,14 +181,20 @@ FunctionEnd
 Function un.onInit
     SetShellVarContext all
     SetRegView 64
+    ; A copy of the uninstaller outside the program's folder goes at the next restart, as the
+    ; copy a plain Uninstall.exe makes does.
+    ${If} $EXEDIR != $INSTDIR
+        Delete /REBOOTOK "$EXEPATH"
+    ${EndIf}
     Call un.refuseWhileRunning
 FunctionEnd
 
 Section "Uninstall"
     ; Only the files this installer put there, then the folders if they are empty.
     !include "${FILES}"
-    Delete "$INSTDIR\Uninstall.exe"
-    RMDir "$INSTDIR"
+    ; Where the uninstaller could not move itself away, it goes at the next restart.
+    Delete /REBOOTOK "$INSTDIR\Uninstall.exe"
+    RMDir /REBOOTOK "$INSTDIR"
 
     Delete "$SMPROGRAMS\${APP}.lnk"
     Delete "$DESKTOP\${APP}.lnk"

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The program's command line, through the built program: --help and --version print to the
 # standard output and exit 0 without a display; an unknown option prints the error and the
-# usage to the standard error and exits 1; Qt's own options are taken by Qt, not reported.
+# usage to the standard error and exits 1; Qt's own options are taken by Qt, not reported. The
+# manual page names the options --help lists, no more and no fewer.
 #
-#     commandline_test.sh QUILLMARK VERSION
+#     commandline_test.sh QUILLMARK VERSION MANUAL
 set -uo pipefail
 
-program=${1:?usage: commandline_test.sh QUILLMARK VERSION}
-version=${2:?usage: commandline_test.sh QUILLMARK VERSION}
+program=${1:?usage: commandline_test.sh QUILLMARK VERSION MANUAL}
+version=${2:?usage: commandline_test.sh QUILLMARK VERSION MANUAL}
+manual=${3:?usage: commandline_test.sh QUILLMARK VERSION MANUAL}
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillmark-commandline.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 
@@ -36,6 +38,15 @@ for help in --help -h; do
         grep -qF -- "$option" <<<"$out" || fail "$help does not list $option: $out"
     done
 done
+
+# The options of the manual page, in roff (\-\-help), against those of --help.
+run --help
+listed=$(grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' <<<"$out" | tr -d ' ,' | sort -u)
+named=$(sed -n '/^\.SH SYNOPSIS/,/^\.SH DESCRIPTION/p; /^\.SH OPTIONS/,/^\.SH /p' "$manual" |
+    grep -oE -- '(\\-)+[a-z][a-z\\-]*' | sed 's/\\-/-/g' | sort -u)
+[ -n "$named" ] || fail "$manual names no option"
+[ "$listed" = "$named" ] ||
+    fail "the manual page names the options \"$(echo $named)\", --help lists \"$(echo $listed)\""
 
 for option in --version -v; do
     run "$option"

@@ -343,6 +343,57 @@ TEST(HandOver, AProgramThatIsNotReadyTakesNothing)
     EXPECT_EQ(requested, QList<QStringList>{{QStringLiteral("/saves/next.d2s")}});
 }
 
+// The session's folder goes with the last program of the session, and stays while one runs.
+TEST(SessionFolder, TheLastProgramOfTheSessionRemovesIt)
+{
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QString folder = base.filePath(QStringLiteral("quillmark-session"));
+    const QString inbox = folder + QStringLiteral("/inbox");
+    {
+        ProgramInstance first(folder, false);
+        ASSERT_EQ(first.Role(), InstanceRole::First);
+        first.Listen();
+        RunEvents(50ms);
+        ASSERT_TRUE(QFileInfo::exists(inbox));
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    {
+        OtherProgram running(folder, true);
+        ASSERT_TRUE(running.Started());
+        {
+            ProgramInstance second(folder, false);
+            ASSERT_EQ(second.Role(), InstanceRole::Second);
+            ASSERT_TRUE(second.HandOver({}, 10s));
+        }
+        EXPECT_TRUE(QFileInfo::exists(inbox));
+        EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/instance.lock")));
+        // And the running program still takes the files of later starts.
+        ProgramInstance third(folder, false);
+        EXPECT_TRUE(third.HandOver({QStringLiteral("/saves/a.d2s")}, 10s));
+        EXPECT_EQ(running.readLine(), "took");
+        EXPECT_EQ(running.readLine(), "took /saves/a.d2s");
+
+        // A program that crashed leaves its folder to the next one, which removes it at its end.
+        running.Kill();
+        ProgramInstance next(folder, false);
+        EXPECT_EQ(next.Role(), InstanceRole::First);
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    // A start that withdrew its request from a hung program is the last when that one is gone.
+    auto hung = std::make_unique<OtherProgram>(folder, false);
+    ASSERT_TRUE(hung->Started());
+    auto withdrawn = std::make_unique<ProgramInstance>(folder, false);
+    ASSERT_EQ(withdrawn->Role(), InstanceRole::Second);
+    EXPECT_FALSE(withdrawn->HandOver({QStringLiteral("/saves/a.d2s")}, 200ms));
+    hung.reset();
+    EXPECT_TRUE(QFileInfo::exists(folder));
+    withdrawn.reset();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
 TEST(SessionFolder, OnePerDisplayNoneWithoutOne)
 {
     const QString native = SessionInstanceFolder(QString());

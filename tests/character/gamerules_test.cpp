@@ -211,6 +211,23 @@ TEST(GameRules, PointsAreCheckedAtTheEdgesOfWhatLevelAndQuestsGive)
     }
 }
 
+TEST(GameRules, TheStatFindingNamesEveryClassWhole)
+{
+    const char *const names[] = {"Amazon", "Sorceress", "Necromancer", "Paladin", "Barbarian"};
+    for (std::uint16_t index = 0; index < 5; ++index) {
+        SCOPED_TRACE(index);
+        CharacterData m = clean(30);
+        setClass(m, index);
+        m.StatPoints = 1000;
+        const std::vector<Finding> findings = CheckCharacter(m);
+        ASSERT_EQ(kindsOf(findings), std::vector{FindingKind::StatPoints});
+        EXPECT_NE(
+            findings[0].text.indexOf(QStringLiteral(" above the %1's start;").arg(names[index])),
+            -1)
+            << findings[0].text.toStdString();
+    }
+}
+
 TEST(GameRules, ACharacterBuiltToBreakEveryRuleGetsEveryFindingInOrder)
 {
     CharacterData m = clean(40);

@@ -22,15 +22,19 @@ public:
     bool gamesCopy = true;
     bool otherFormat = true;
     QStringList asked;
+    // The file each question was about.
+    QStringList about;
 
-    [[nodiscard]] bool OpenGamesCopy(const QString &question) override
+    [[nodiscard]] bool OpenGamesCopy(const QString &question, const QString &path) override
     {
         asked << question;
+        about << path;
         return gamesCopy;
     }
-    [[nodiscard]] bool OpenOtherFormat(const QString &question) override
+    [[nodiscard]] bool OpenOtherFormat(const QString &question, const QString &path) override
     {
         asked << question;
+        about << path;
         return otherFormat;
     }
 };
@@ -127,6 +131,7 @@ TEST(OpenDocuments, AFileOfAnotherFormatIsOpenedOnlyWhenTheUserSaysSo)
             questions.otherFormat = yes;
             const OpenResult result = documents.Open(file, questions);
             EXPECT_EQ(questions.asked.size(), c.asks ? 1 : 0);
+            EXPECT_EQ(questions.about, c.asks ? QStringList{file} : QStringList());
             const bool opens = yes || !c.asks;
             EXPECT_EQ(result.ending,
                       opens ? OpenResult::Ending::Opened : OpenResult::Ending::Declined);
@@ -184,6 +189,8 @@ TEST(OpenDocuments, UnderProgramFilesTheGamesOwnCopyIsOfferedFirst)
         ASSERT_EQ(result.ending, OpenResult::Ending::Opened);
         ASSERT_EQ(questions.asked.size(), 1);
         EXPECT_TRUE(questions.asked[0].contains(QDir::toNativeSeparators(copy)));
+        // The question is about the file chosen; its text names the copy.
+        EXPECT_EQ(questions.about, QStringList{file});
         EXPECT_EQ(result.path, yes ? copy : file);
         EXPECT_EQ(result.document->FileName(), yes ? copy : file);
 

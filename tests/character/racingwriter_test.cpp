@@ -135,7 +135,7 @@ public:
         : mPath(std::move(path)), mAsked(asked)
     {
     }
-    [[nodiscard]] bool ReplaceChangedFile(const QString &) override
+    [[nodiscard]] bool ReplaceChangedFile(const QString &, const QString &) override
     {
         mAsked.insert(ReadBytes(mPath));
         return true;

@@ -56,10 +56,11 @@ public:
     bool saveAnyway = true;
     QStringList asked;
 
-    [[nodiscard]] bool ReplaceChangedFile(const QString &question) override
+    [[nodiscard]] bool ReplaceChangedFile(const QString &question, const QString &details) override
     {
         asked << QStringLiteral("replace");
         lastQuestion = question;
+        lastDetails = details;
         return replace;
     }
     [[nodiscard]] bool SaveWithoutBackup(const QString &question) override
@@ -70,6 +71,7 @@ public:
     }
 
     QString lastQuestion;
+    QString lastDetails;
 };
 
 // A character file read into a document and changed, and the names around it.
@@ -242,6 +244,10 @@ TEST(SavePolicy, TheQuestionsNameTheFileAndWhy)
               QStringLiteral("Quillmark could not keep a backup of %1: the folder cannot be "
                              "made\n\nSave anyway?")
                   .arg(QDir::toNativeSeparators(scene.path)));
+    // The replace question says what the other program changed, from the document to the file
+    // (whose stash gold it holds without its presence bit: the bytes after the header shift).
+    EXPECT_TRUE(questions.lastDetails.startsWith(QStringLiteral("Gold on person: 4321 → 0\n")))
+        << qPrintable(questions.lastDetails);
 }
 
 TEST(SavePolicy, WhatTheWindowDoesBeforeTheWriteCanStopIt)

@@ -1,3 +1,4 @@
+#include "savebuffer.h"
 #include "savefile.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -312,3 +314,53 @@ TEST(CreateFileContents, MakesANewFileOnlyWhereNothingHasTheName)
     }
 }
 #endif
+
+// The save's buffer writes whole buffers at multiples of its size; those that a large piece
+// holds go to the file from the piece itself, not through the buffer.
+TEST(SaveBuffer, WholeBuffersOfALargePieceAreWrittenFromThePiece)
+{
+    struct Write {
+        const char *data;
+        std::int64_t offset, length;
+    };
+    std::vector<Write> writes;
+    QByteArray file;
+    const auto write = [&](const char *data, std::int64_t length, std::int64_t offset,
+                           std::int64_t &done, int &) {
+        writes.push_back({data, offset, length});
+        file.append(data, qsizetype(length));
+        done = length;
+        return true;
+    };
+    const QByteArray head(100, 'h');
+    QByteArray items(3 * SaveBufferSize + 7, 'i');
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i] = char(i * 7);
+    const QByteArray tail(3, 't');
+    ReplaceResult result;
+    EXPECT_EQ(ProduceInto<int>(
+                  [&](ContentSink &sink) {
+                      sink.Append(head.constData(), head.size());
+                      sink.Append(items.constData(), items.size());
+                      sink.Append(tail.constData(), tail.size());
+                  },
+                  result, EIO, write),
+              0);
+    EXPECT_EQ(file, head + items + tail);
+    EXPECT_EQ(result.written, file.size());
+    // The first buffer holds the head and the start of the items; the next two lie inside the
+    // items; the last buffer holds their end and the tail.
+    ASSERT_EQ(writes.size(), 4u);
+    const char *inside = items.constData() + (SaveBufferSize - head.size());
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(writes[i].offset, std::int64_t(i) * SaveBufferSize);
+        EXPECT_EQ(writes[i].length, i < 3 ? SaveBufferSize : head.size() + 7 + tail.size());
+        const bool fromThePiece = writes[i].data >= items.constData() &&
+                                  writes[i].data < items.constData() + items.size();
+        EXPECT_EQ(fromThePiece, i == 1 || i == 2);
+        if (fromThePiece) {
+            EXPECT_EQ(writes[i].data, inside + std::int64_t(i - 1) * SaveBufferSize);
+        }
+    }
+}

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the built program into a folder of its own with `cmake --install` and checks that
 # it lands where a Linux desktop finds it and that the desktop then opens saves with it:
-# - the program in bin, the desktop entry in share/applications (starting the program with the
-#   files it is given, for the save file type; desktop-file-validate where installed), the
-#   icon in the hicolor theme, the file types in share/mime/packages (valid against the
+# - the program in bin, the desktop entry in share/applications (named by the program's
+#   reverse-DNS id, starting the program with the files it is given, for the save file type;
+#   desktop-file-validate where installed), the AppStream metadata of the same id in
+#   share/metainfo (appstreamcli validate --no-net without an error or a warning, the release
+#   of the project's version dated as the changelog), the icon in the hicolor theme, the file types in share/mime/packages (valid against the
 #   shared-mime-info DTD), the manual page and the package's copyright and changelog;
 # - with the MIME and desktop caches of that folder made and XDG_DATA_DIRS pointing at it,
 #   `xdg-mime query filetype` names the save and item types (by name and by the saves' first
@@ -11,8 +13,8 @@
 # - on a display of its own (Xvfb), `gio open` and `xdg-open` of a save start the installed
 #   Quillmark with that file, which it opens (it lands at the top of its recent files), and
 #   the platform's Quit key ends it; skipped where Xvfb, xdotool or gio is missing;
-# - lintian finds no error and no warning in the Debian package CPack makes; skipped where
-#   lintian is missing.
+# - the Debian package CPack makes holds the metadata and recommends qt6-wayland, and lintian
+#   finds no error and no warning in it; skipped where lintian is missing.
 #
 #     install_test.sh BUILD_DIR MAKECHARACTER
 set -uo pipefail
@@ -58,16 +60,20 @@ step "cmake --install"
 timeout 60 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 
 program=$prefix/bin/quillmark
-entry=$prefix/share/applications/quillmark.desktop
+id=io.github.quillmark.Quillmark
+entry=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
 icon=$prefix/share/icons/hicolor/scalable/apps/quillmark.svg
 types=$prefix/share/mime/packages/quillmark.xml
 manual=$prefix/share/man/man1/quillmark.1.gz
 docs=$prefix/share/doc/quillmark
-for file in "$program" "$entry" "$icon" "$types" "$manual" "$docs/copyright" "$docs/changelog.gz"; do
+for file in "$program" "$entry" "$metainfo" "$icon" "$types" "$manual" "$docs/copyright" \
+    "$docs/changelog.gz"; do
     [ -f "$file" ] || fail "nothing installed at $file"
 done
 [ -x "$program" ] || fail "$program is not executable"
 grep -q '<svg' "$icon" || fail "$icon is no SVG picture"
+version=$("$program" --version) || fail "quillmark --version failed"
 
 step "the desktop entry"
 key() {
@@ -87,6 +93,22 @@ if command -v desktop-file-validate >/dev/null; then
 else
     echo "desktop-file-validate is not installed (package desktop-file-utils): not run"
 fi
+
+step "the AppStream metadata"
+if command -v appstreamcli >/dev/null; then
+    report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $report"
+    ! grep -q '^[EW]: ' <<<"$report" || fail "appstreamcli validate: $report"
+else
+    echo "appstreamcli is not installed (package appstream): not run"
+fi
+for text in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    '<mediatype>application/x-diablo2-save</mediatype>' '<content_rating type="oars-1.1"/>' \
+    '<project_license>GPL-3.0-or-later</project_license>'; do
+    grep -qF "$text" "$metainfo" || fail "the metadata has no $text"
+done
+release_date=$(zcat "$docs/changelog.gz" | sed -n '0,/^ -- /s/^ -- .*>  //p' | xargs -I{} date -u -d {} +%F)
+grep -qF "<release version=\"${version#Quillmark }\" date=\"$release_date\"/>" "$metainfo" ||
+    fail "the metadata's release is not ${version#Quillmark } of $release_date: $(grep '<release ' "$metainfo")"
 
 step "the file types"
 if command -v xmllint >/dev/null; then
@@ -113,7 +135,6 @@ for text in '^\.SH NAME' '^quillmark \\- ' '^\.SH SYNOPSIS' 'FILE' '\\-\\-help' 
     '^\.SH FILES' 'Quillmark\.conf' '^\.SH SEE ALSO'; do
     grep -q -- "$text" "$work/quillmark.1" || fail "the manual page has no \"$text\""
 done
-version=$("$program" --version) || fail "quillmark --version failed"
 grep -q "\"$version\"" "$work/quillmark.1" || fail "the manual page does not give \"$version\""
 if command -v man >/dev/null; then
     report=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
@@ -164,7 +185,7 @@ if command -v update-mime-database >/dev/null && command -v update-desktop-datab
         [ "$answer" = "$expected" ] || fail "xdg-mime query filetype $name: \"$answer\", not $expected"
     done
     answer=$(query default application/x-diablo2-save)
-    [ "$answer" = quillmark.desktop ] || fail "xdg-mime query default: \"$answer\""
+    [ "$answer" = "$id.desktop" ] || fail "xdg-mime query default: \"$answer\""
 else
     echo "update-mime-database, update-desktop-database, xdg-mime or gio is missing" \
         "(packages shared-mime-info, desktop-file-utils, xdg-utils, libglib2.0-bin): not run"
@@ -239,6 +260,12 @@ if command -v lintian >/dev/null && command -v cpack >/dev/null; then
         fail "the long description does not begin with its first line: $description"
     [ "$(tail -1 <<<"$description")" = " interpret is written back unchanged." ] ||
         fail "the long description does not end with its last line: $description"
+    # Qt's Wayland platform, for a Wayland session.
+    grep -qx ' *qt6-wayland *' <<<"$(dpkg-deb -f "$deb" Recommends | tr ',' '\n')" ||
+        fail "the package recommends \"$(dpkg-deb -f "$deb" Recommends)\", without qt6-wayland"
+    dpkg-deb -c "$deb" >"$work/contents.txt" || fail "dpkg-deb -c $(basename "$deb") failed"
+    grep -q " ./usr/share/metainfo/$id.metainfo.xml$" "$work/contents.txt" ||
+        fail "the package holds no /usr/share/metainfo/$id.metainfo.xml"
     report=$(timeout 240 lintian --fail-on error,warning "$deb" 2>&1) ||
         fail "lintian $(basename "$deb"): $report"
     ! grep -q '^[EW]: ' <<<"$report" || fail "lintian $(basename "$deb"): $report"

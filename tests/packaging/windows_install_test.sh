@@ -6,13 +6,17 @@
 # file type and no desktop shortcut; one choosing the desktop shortcut alone writes that
 # shortcut; an uninstall removes them again; then one with the default components puts the
 # program into C:\Program Files with its Start menu entry, its uninstaller and the .d2s file
-# type, and no desktop shortcut. The installed program starts
+# type, and no desktop shortcut. Before those, an install through the installer's pages shows
+# the licence page after the welcome page, and its finish page starts no program unless asked
+# to. Every uninstall is the registry's quiet uninstall, which returns once all of it is gone,
+# with exit code 0. The installed program starts
 # with the windows platform and opens a character given on its command line (started through
 # the .d2s file type, as a double-click starts it; through File > Open and its dialog where
 # the program takes no file on its command line), saves it with File > Save As to a new name,
 # and the saved file equals the opened one byte for byte; a screenshot of it is kept; while it
-# runs, a silent install and a silent uninstall both refuse to run (exit code 2) and leave it
-# installed; the silent uninstall after it ends removes all of it again.
+# runs, a silent install and the quiet uninstall both refuse to run (exit code 2) and leave it
+# installed; once it ended, its session's folder in the temporary folder is gone, and the quiet
+# uninstall removes all of it again.
 #
 #     windows_install_test.sh SETUP BUILD QT
 #
@@ -34,9 +38,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quillmark-windows-install.XXXXXX") || exit 1
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 xvfb_pid=""
 program_pid=""
+setup_pid=""
 
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+    [ -n "$setup_pid" ] && kill "$setup_pid" 2>/dev/null
     "$wineserver" -k 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
@@ -93,6 +99,12 @@ check_licences() {
         fail "the LICENSE.txt of $what is not Quillmark's licence"
     grep -q "apt-get source qt6-base=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools) " \
         "$folder/licenses/NOTICES.txt" || fail "the notices of $what do not say where Qt's source is"
+    # The release of GCC whose runtime DLLs these are.
+    local gcc
+    gcc=$(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix-runtime)
+    gcc=${gcc#*:}
+    tr -d '\r' <"$folder/licenses/NOTICES.txt" | tr '\n' ' ' | grep -qF "runtime of GCC ${gcc%%-*} (" ||
+        fail "the notices of $what do not name GCC ${gcc%%-*}: $(grep -F 'of GCC' "$folder/licenses/NOTICES.txt")"
     while IFS= read -r dll; do
         name=${dll#"$folder"/}
         grep -qF "${name//\//\\}" "$folder/licenses/NOTICES.txt" ||
@@ -133,14 +145,73 @@ install() {
     "$wineserver" -w
     installed_files
 }
+# Runs the quiet uninstall that the registry gives "Apps & features" and other tools; sets
+# status. The command takes the rest of its line unquoted (_?=), as only a batch file passes it.
+quiet_uninstall() {
+    local command
+    command=$("$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillmark' \
+        /v QuietUninstallString 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ\s*//p')
+    [ -n "$command" ] || fail "the registry has no quiet uninstall"
+    printf '%s\r\n' "@$command" '@exit /b %errorlevel%' >"$work/uninstall.bat"
+    status=0
+    timeout "$Patience" "$wine" cmd /c "Z:${work//\//\\}\\uninstall.bat" || status=$?
+}
 uninstall() {
-    timeout "$Patience" "$wine" 'C:\Program Files\Quillmark\Uninstall.exe' /S || fail "the uninstaller failed"
+    quiet_uninstall
+    [ "$status" -eq 0 ] || fail "the quiet uninstall ended with $status"
+    # Done when it returns: nothing waits for a copy that goes on working.
+    [ ! -e "$installed" ] || fail "the uninstaller returned before it removed $(find "$installed" | head -n 5)"
     "$wineserver" -w
     [ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | head -n 5)"
     [ ! -e "$menu_entry" ] || fail "the uninstaller left the Start menu entry"
     [ ! -e "$desktop_entry" ] || fail "the uninstaller left the desktop shortcut"
     [ -z "$(reg_value 'HKLM\Software\Classes\.d2s')" ] || fail "the uninstaller left .d2s"
 }
+
+xdo() { timeout 10 xdotool "$@"; }
+window_titled() { xdo search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+has_window() { [ -n "$(window_titled "$1")" ]; }
+no_window() { [ -z "$(window_titled "$1")" ]; }
+# Enter on the installer's window, whatever its page is called.
+next_page() {
+    local window
+    window=$(xdo search --onlyvisible --name "^Quillmark Setup" 2>/dev/null | head -n 1)
+    [ -n "$window" ] || fail "no installer window for $1"
+    xdo windowactivate --sync "$window" 2>/dev/null
+    xdo key Return
+}
+
+step "install through the installer's pages"
+# The pages' controls, read by a small Windows program of the test's own.
+x86_64-w64-mingw32-gcc -municode -O2 -o "$work/windowtexts.exe" "$repo/tests/packaging/windowtexts.c" \
+    -luser32 || fail "windowtexts.exe does not build"
+page_texts() { "$wine" "$work/windowtexts.exe" "Quillmark Setup" 2>/dev/null | tr -d '\r'; }
+page_shows() { page_texts | grep -qF -- "$1"; }
+# Wine's desktop process of wineboot knew no display: the installer's pages come with a new one.
+"$wineserver" -w
+"$wine" "$setup" >"$work/setup.log" 2>&1 &
+setup_pid=$!
+wait_until "the installer's welcome page" page_shows "Welcome to Quillmark Setup"
+next_page "the welcome page"
+wait_until "the licence page after the welcome page" page_shows "|License Agreement"
+page_shows "GNU GENERAL PUBLIC LICENSE" || fail "the licence page shows no GPL: $(page_texts)"
+next_page "the licence page"
+wait_until "the components page" page_shows "|Choose Components"
+next_page "the components page"
+wait_until "the folder page" page_shows "|Choose Install Location"
+next_page "the folder page"
+wait_until "the finish page" page_shows "|&Run Quillmark"
+# "Run Quillmark" is not ticked: the installer's administrator's rights stay its own.
+page_shows "|&Run Quillmark|unchecked" || fail "Run Quillmark is ticked: $(page_texts)"
+next_page "the finish page"
+ended() { ! kill -0 "$setup_pid" 2>/dev/null; }
+wait_until "the end of the installer" ended
+setup_pid=""
+installed_files
+sleep 3
+no_window Quillmark || fail "the finish page started Quillmark unasked"
+step "quiet uninstall"
+uninstall
 
 step "silent install without the optional components"
 install /COMPONENTS=none
@@ -153,7 +224,7 @@ step "silent install of the desktop shortcut alone"
 install /COMPONENTS=desktop
 [ -f "$desktop_entry" ] || fail "no desktop shortcut"
 [ -z "$(reg_value 'HKLM\Software\Classes\.d2s')" ] || fail "an install without the file type wrote .d2s"
-step "silent uninstall"
+step "quiet uninstall"
 uninstall
 
 step "silent install with the default components"
@@ -202,10 +273,6 @@ else
         >"$work/program.log" 2>&1 &
     program_pid=$!
 fi
-xdo() { timeout 10 xdotool "$@"; }
-window_titled() { xdo search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-has_window() { [ -n "$(window_titled "$1")" ]; }
-no_window() { [ -z "$(window_titled "$1")" ]; }
 wait_until "frame window" has_window Quillmark
 frame=$(window_titled Quillmark)
 
@@ -215,6 +282,8 @@ answer_dialog() {
     wait_until "dialog \"$title\"" has_window "$title"
     sleep 1
     xdo windowactivate --sync "$(window_titled "$title")" 2>/dev/null
+    # A save dialog starts with the file's own name in the field: the path typed replaces it.
+    xdo key End shift+Home
     xdo type --delay 30 "$path"
     sleep 0.5
     xdo key Return
@@ -250,13 +319,8 @@ step "install and uninstall refused while Quillmark runs"
 timeout "$Patience" "$wine" "$setup" /S
 status=$?
 [ "$status" -eq 2 ] || fail "a silent install while Quillmark runs ended with $status, not 2"
-# _?= runs the uninstaller in place, so that its exit code is the uninstall's. It takes the
-# rest of the command line unquoted, as only a batch file passes it on.
-printf '%s\r\n' '@"C:\Program Files\Quillmark\Uninstall.exe" /S _?=C:\Program Files\Quillmark' \
-    '@exit /b %errorlevel%' >"$work/uninstall.bat"
-timeout "$Patience" "$wine" cmd /c "Z:${work//\//\\}\\uninstall.bat"
-status=$?
-[ "$status" -eq 2 ] || fail "a silent uninstall while Quillmark runs ended with $status, not 2"
+quiet_uninstall
+[ "$status" -eq 2 ] || fail "a quiet uninstall while Quillmark runs ended with $status, not 2"
 installed_files
 [ "$(reg_value 'HKLM\Software\Classes\.d2s')" = Quillmark.d2s ] ||
     fail "a refused uninstall removed .d2s"
@@ -267,7 +331,10 @@ file_menu x
 wait_until "end of the program" no_window Quillmark
 "$wineserver" -w
 program_pid=""
+# The last program of the session takes its hand-over folder with it.
+left=$(find "$WINEPREFIX/drive_c/users" -type d -name 'quillmark-*' 2>/dev/null)
+[ -z "$left" ] || fail "the session's folder stayed after the program ended: $left"
 
-step "silent uninstall"
+step "quiet uninstall"
 uninstall
 echo "PASS"

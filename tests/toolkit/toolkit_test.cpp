@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
@@ -23,10 +24,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -169,12 +172,17 @@ private slots:
     void productionSaveChangesQuestion();
     void productionQuestionDefaultsToNo_data();
     void productionQuestionDefaultsToNo();
+    void productionQuestionsShowTheirDetails_data();
+    void productionQuestionsShowTheirDetails();
+    void productionListChoiceShowsTheSelectedLinesDetails();
     void productionFileDialogsFollowTheirDesignAndRememberTheFolder();
     void productionOpenDialogTakesTypedNamesAsTheyAre_data();
     void productionOpenDialogTakesTypedNamesAsTheyAre();
     void productionDialogsMatchEveryFileWithStarDotStar();
     void productionOpenDialogListsThePlacesUnderTheirNames();
     void productionSaveDialogShowsLongNamesWholeAndKeepsTheNameAfterNo();
+    void productionFileDialogIsAsWideAtEveryOpening();
+    void productionSaveDialogStartsWithTheNameGiven();
 
     void guardedHandlerErrorGoesToErrorBox_data();
     void guardedHandlerErrorGoesToErrorBox();
@@ -325,7 +333,7 @@ void ToolkitTest::productionBoxesAreWideEnoughForTheirTitle()
         static_cast<void>(AskYesNo(nullptr, QStringLiteral("Ok?"), caption));
     QCOMPARE(watchdog.Closed.size(), kind == QStringLiteral("save") ? 0 : 1);
     if (kind == QStringLiteral("save")) {
-        static_cast<void>(AskSaveChanges(nullptr, caption));
+        static_cast<void>(AskSaveChanges(nullptr, caption, QString()));
         QCOMPARE(watchdog.Closed.size(), 1);
     }
     const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
@@ -384,7 +392,7 @@ void ToolkitTest::productionSaveChangesQuestion()
     QFETCH(SaveChangesAnswer, answer);
     ModalWatchdog watchdog;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString text;
+    QString text, informative;
     QMessageBox::StandardButtons buttons;
     QAbstractButton *defaultButton = nullptr;
     QAbstractButton *escapeButton = nullptr;
@@ -399,6 +407,7 @@ void ToolkitTest::productionSaveChangesQuestion()
             captions.append(box->button(b) ? box->button(b)->text() : QString());
         icon = box->icon();
         text = box->text();
+        informative = box->informativeText();
         buttons = box->standardButtons();
         defaultButton = box->defaultButton();
         escapeButton = box->escapeButton();
@@ -417,15 +426,107 @@ void ToolkitTest::productionSaveChangesQuestion()
         else
             box->button(QMessageBox::Cancel)->click();
     };
-    QCOMPARE(AskSaveChanges(nullptr, QStringLiteral("hero.d2s")), answer);
+    const QString path = QDir::cleanPath(QDir::tempPath() + QStringLiteral("/saves/hero.d2s"));
+    QCOMPARE(AskSaveChanges(nullptr, QStringLiteral("hero.d2s"), path), answer);
     QCOMPARE(watchdog.Closed, QStringList{QStringLiteral("Quillmark")});
     QCOMPARE(icon, QMessageBox::Warning);
     QCOMPARE(text, QStringLiteral("Save changes to hero.d2s?"));
+    QCOMPARE(informative, QDir::toNativeSeparators(path));
     QCOMPARE(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     QVERIFY(save && defaultButton == save);
     QVERIFY(cancel && escapeButton == cancel);
     QCOMPARE(captions[0], QStringLiteral("&Save"));
     QCOMPARE(captions[1], QStringLiteral("&Discard"));
+}
+
+void ToolkitTest::productionQuestionsShowTheirDetails_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("Yes or No, with details") << "yes no"
+                                             << "Level: 7 → 8\nGold on person: 0 → 10";
+    QTest::newRow("Yes or No, without") << "yes no"
+                                        << "";
+    QTest::newRow("own buttons, with details") << "buttons"
+                                               << "Level: 7 → 8";
+    QTest::newRow("own buttons, without") << "buttons"
+                                          << "";
+}
+
+// The details are Qt's "Show Details...": a box without them has no such button.
+void ToolkitTest::productionQuestionsShowTheirDetails()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, details);
+    ModalWatchdog watchdog;
+    QString shown = QStringLiteral("not asked");
+    int buttons = 0;
+    watchdog.Inspect = [&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        shown = box->detailedText();
+        buttons = int(box->buttons().size());
+    };
+    const QString caption = QStringLiteral("Quillmark");
+    if (kind == QStringLiteral("yes no")) {
+        QVERIFY(!AskYesNo(nullptr, QStringLiteral("Read it again?"), caption, {}, details));
+    } else {
+        const QuestionSpec question{
+            .text = QStringLiteral("Replace it?"),
+            .caption = caption,
+            .buttons = {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
+            .defaultButton = 1,
+            .escapeButton = 1,
+            .detailed = details};
+        QCOMPARE(AskQuestion(nullptr, question), 1);
+    }
+    QCOMPARE(watchdog.Closed.size(), 1);
+    QCOMPARE(shown, details);
+    QCOMPARE(buttons, details.isEmpty() ? 2 : 3);
+}
+
+// The list beside the lines shows what the selected line gives, and follows the selection.
+void ToolkitTest::productionListChoiceShowsTheSelectedLinesDetails()
+{
+    ListChoiceSpec choice;
+    choice.objectName = QStringLiteral("BackupDialog");
+    choice.title = QStringLiteral("Restore backup");
+    choice.listName = QStringLiteral("BackupList");
+    choice.lines = {QStringLiteral("first"), QStringLiteral("second")};
+    choice.chooseName = QStringLiteral("RestoreButton");
+    choice.chooseCaption = QStringLiteral("&Restore");
+    choice.detailName = QStringLiteral("BackupDifferenceList");
+    QList<int> asked;
+    choice.detailOf = [&asked](int line) {
+        asked << line;
+        return line == 0 ? QStringList{QStringLiteral("Level: 7 → 8")}
+                         : QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    };
+    ModalWatchdog watchdog;
+    QList<QStringList> seen;
+    watchdog.Inspect = [&](QWidget *modal) {
+        auto *list = modal->findChild<QListWidget *>(QStringLiteral("BackupList"));
+        auto *detail = modal->findChild<QListWidget *>(QStringLiteral("BackupDifferenceList"));
+        QVERIFY(list && detail);
+        QVERIFY(detail->geometry().left() >= list->geometry().right());
+        const auto lines = [detail] {
+            QStringList texts;
+            for (int row = 0; row < detail->count(); ++row)
+                texts << detail->item(row)->text();
+            return texts;
+        };
+        seen << lines();
+        list->setCurrentRow(1);
+        seen << lines();
+        list->setCurrentRow(0);
+        seen << lines();
+        modal->findChild<QPushButton *>(QStringLiteral("RestoreButton"))->click();
+    };
+    QCOMPARE(RunListChoice(nullptr, choice), std::optional<int>(0));
+    QCOMPARE(seen, (QList<QStringList>{{QStringLiteral("Level: 7 → 8")},
+                                       {QStringLiteral("a"), QStringLiteral("b")},
+                                       {QStringLiteral("Level: 7 → 8")}}));
+    QCOMPARE(asked, (QList<int>{0, 1, 0}));
 }
 
 void ToolkitTest::productionQuestionDefaultsToNo_data()
@@ -646,6 +747,79 @@ void ToolkitTest::productionSaveDialogShowsLongNamesWholeAndKeepsTheNameAfterNo(
                                                     .arg(nameText)));
     QCOMPARE(cutHeaders, QStringList());
     QCOMPARE(focusAfterNo, QStringLiteral("fileNameEdit"));
+}
+
+void ToolkitTest::productionFileDialogIsAsWideAtEveryOpening()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString longName = QString(40, QLatin1Char('n')) + QStringLiteral(".d2s");
+    touch(folder.filePath(longName));
+    const FileDialogSpec open{QStringLiteral("OpenDialog"),
+                              QStringLiteral("Open it"),
+                              QStringLiteral("Saves (*.d2s)|*.d2s"),
+                              QStringLiteral("d2s"),
+                              true,
+                              false,
+                              folder.path(),
+                              {}};
+    // Qt keeps the columns it was left with in its own settings and gives them back at the
+    // next opening, in this run and in later ones: every opening is as wide as the first.
+    QList<int> widths;
+    QList<bool> columnsShown;
+    for (int opening = 0; opening < 3; ++opening) {
+        FileDialogUser user({[&](QFileDialog *dialog) {
+            auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            auto *model = dialog->findChild<QFileSystemModel *>();
+            if (!files || !model || !files->isVisible())
+                return false;
+            const QModelIndex entry = model->index(folder.filePath(longName));
+            if (!entry.isValid() || model->rowCount(entry.parent()) == 0)
+                return false;
+            QHeaderView *header = files->header();
+            int columns = 0;
+            for (int column = 0; column < header->count(); ++column)
+                if (!header->isSectionHidden(column))
+                    columns += header->sectionSize(column);
+            widths.append(dialog->width());
+            // A screen too narrow for every column takes a dialog as wide as it is.
+            columnsShown.append(columns <= files->viewport()->width() ||
+                                dialog->width() == dialog->screen()->availableGeometry().width());
+            return true;
+        }});
+        QCOMPARE(RunOpenDialog(nullptr, open), std::nullopt);
+        QVERIFY(user.ClosedUnanswered);
+    }
+    QCOMPARE(widths.size(), 3);
+    QCOMPARE(widths, QList<int>(3, widths.constFirst()));
+    QCOMPARE(columnsShown, QList<bool>(3, true));
+}
+
+void ToolkitTest::productionSaveDialogStartsWithTheNameGiven()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FileDialogSpec save{QStringLiteral("SaveDialog1"),
+                        QStringLiteral("Save it"),
+                        QStringLiteral("Saves (*.d2s)|*.d2s"),
+                        QStringLiteral("d2s"),
+                        false,
+                        true,
+                        folder.path(),
+                        {}};
+    save.startName = QStringLiteral("Hero.d2s");
+    QString typed, shownFolder;
+    FileDialogUser user({[&](QFileDialog *dialog) {
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name || !name->isVisible())
+            return false;
+        typed = name->text();
+        shownFolder = dialog->directory().absolutePath();
+        return true;
+    }});
+    QCOMPARE(RunSaveDialog(nullptr, save), std::nullopt);
+    QCOMPARE(typed, QStringLiteral("Hero.d2s"));
+    QCOMPARE(shownFolder, QFileInfo(folder.path()).absoluteFilePath());
 }
 
 void ToolkitTest::productionOpenDialogListsThePlacesUnderTheirNames()

@@ -469,7 +469,10 @@ void CharacterWindowSheetTest::saveCommitsAPendingGoldAmountWithTheCap()
         fieldWhileBoxShown = child->GoldPersonEdit->text();
     };
     QVERIFY(child->SaveCharacterData(QString()));
-    QCOMPARE(mSandbox->Dialogs->Messages, QList<RecordedMessage>{GoldBox});
+    const RecordedMessage capped(GoldBox.text, GoldBox.caption,
+                                 QStringLiteral("Level 7 holds at most 100000 gold; 100000 is "
+                                                "stored."));
+    QCOMPARE(mSandbox->Dialogs->Messages, QList<RecordedMessage>{capped});
     QCOMPARE(fieldWhileBoxShown, QStringLiteral("100001")); // the box comes before the rewrite
     QCOMPARE(child->GoldPersonEdit->text(), QStringLiteral("100000"));
     CharacterData saved;

@@ -39,13 +39,7 @@ QByteArray writeAsTheGame(const QString &path, std::uint8_t level)
     [&] { QVERIFY(ReadCharacterFile(path, data)); }();
     data.VitalsBlock[Vitals::CharLevel] = level;
     const QByteArray bytes = CharacterFileBytes(data);
-    [&] {
-        QVERIFY(WriteBytes(path, bytes));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(30),
-                                 QFileDevice::FileModificationTime));
-    }();
+    [&] { QVERIFY(WriteAsAnotherProgram(path, bytes)); }();
     return bytes;
 }
 
@@ -351,7 +345,9 @@ void DiskChangesTest::comingBackAsksOnceAboutEachChange()
             RecordedMessage(Shown(mFile) + QStringLiteral(" was changed by another program, and "
                                                           "this window has changes that are not "
                                                           "saved. Read it again and drop them?"),
-                            Caption));
+                            Caption, QString(),
+                            // From the window to the file: its gold is not on the disk.
+                            QStringLiteral("Level: 0 → 44\nGold on person: 4321 → 0")));
     } else {
         QCOMPARE(mSandbox->Dialogs->ButtonQuestions.size(), 1);
         const QuestionSpec asked = mSandbox->Dialogs->ButtonQuestions.constFirst();
@@ -359,6 +355,7 @@ void DiskChangesTest::comingBackAsksOnceAboutEachChange()
                  Shown(mFile) + QStringLiteral(" was changed by another program. Read it again?"));
         QCOMPARE(asked.buttons, (QStringList{"&Yes", "&No"}));
         QCOMPARE(asked.defaultButton, 0);
+        QCOMPARE(asked.detailed, QStringLiteral("Level: 0 → 44"));
     }
     QCOMPARE(CharacterFileBytes(child->Document().Data()), answer ? theirs : before);
 

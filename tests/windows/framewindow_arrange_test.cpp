@@ -16,7 +16,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QtTest>
 
 class FrameWindowArrangeTest : public QObject, private WindowFixture {
@@ -38,6 +41,8 @@ private slots:
     void minimizeAllAndArrangeIcons();
     void windowMenuListsTheChildWindows();
     void aFirstRunFitsOneCharacterWindow();
+    void aFirstRunFitsItsFirstWindowWhateverItsFonts_data();
+    void aFirstRunFitsItsFirstWindowWhateverItsFonts();
     void theFrameComesBackAsItWasClosed();
 };
 
@@ -389,6 +394,71 @@ void FrameWindowArrangeTest::aFirstRunFitsOneCharacterWindow()
     QVERIFY(mFrame->ClientArea->viewport()->rect().contains(frame->geometry()));
     QVERIFY(!mFrame->ClientArea->horizontalScrollBar()->isVisible());
     QVERIFY(!mFrame->ClientArea->verticalScrollBar()->isVisible());
+}
+
+void FrameWindowArrangeTest::aFirstRunFitsItsFirstWindowWhateverItsFonts_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("a file") << QStringLiteral("file");
+    QTest::newRow("a new character") << QStringLiteral("new");
+}
+
+namespace {
+
+// A style whose child window title bars come out taller than the style tells the frame, as
+// under Wine without Arial.
+class TallSubWindowTitles final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TitleBarHeight && qobject_cast<const QMdiSubWindow *>(widget)
+                   ? value + 40
+                   : value;
+    }
+};
+
+} // namespace
+
+// Under Wine without Arial the child window's title bar came out taller than the frame had
+// reckoned, and the first run's first window showed scroll bars: the frame is made to fit
+// the window as it really is.
+void FrameWindowArrangeTest::aFirstRunFitsItsFirstWindowWhateverItsFonts()
+{
+    QFETCH(QString, opened);
+    mFrame.reset();
+    const QString styleName = QApplication::style()->name();
+    QApplication::setStyle(new TallSubWindowTitles(QStyleFactory::create(styleName)));
+    const auto restoreStyle =
+        qScopeGuard([&styleName] { QApplication::setStyle(QStyleFactory::create(styleName)); });
+    mFrame = std::make_unique<FrameWindow>();
+    mFrame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mFrame.get()));
+    const QSize first = mFrame->size();
+    CharacterWindow *window = nullptr;
+    if (opened == QStringLiteral("file")) {
+        window = OpenCharacter(mSandbox->WriteSample(QStringLiteral("hero.d2s"), 1, 1));
+    } else {
+        mFrame->FileNewItem->trigger();
+        window = CurrentCharacterWindow(*mFrame);
+    }
+    QVERIFY(window);
+    const QMdiSubWindow *frame = mFrame->ClientArea->currentSubWindow();
+    QTRY_VERIFY(mFrame->ClientArea->viewport()->rect().contains(frame->geometry()));
+    QVERIFY(!mFrame->ClientArea->horizontalScrollBar()->isVisible());
+    QVERIFY(!mFrame->ClientArea->verticalScrollBar()->isVisible());
+    QVERIFY(!FormHorzScrollBar(window)->isVisible());
+    QVERIFY(!FormVertScrollBar(window)->isVisible());
+    QCOMPARE(window->size(), CharacterWindow::DesignSize);
+    QVERIFY(mFrame->height() >= first.height() + 40);
+
+    // Only the first window of a first run: a second one leaves the frame as it is.
+    const QSize fitted = mFrame->size();
+    mFrame->FileNewItem->trigger();
+    QCOMPARE(mFrame->size(), fitted);
+    mFrame.reset();
 }
 
 void FrameWindowArrangeTest::theFrameComesBackAsItWasClosed()

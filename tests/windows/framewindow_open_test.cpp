@@ -198,9 +198,11 @@ void FrameWindowOpenTest::laterFormatsAreAskedAbout()
     mSandbox->Dialogs->QuestionAnswers.push_back(yes);
 
     CharacterWindow *window = OpenCharacter(file);
-    const QList<RecordedMessage> asked = question.isEmpty()
-                                             ? QList<RecordedMessage>{}
-                                             : QList<RecordedMessage>{{question, FormatCaption}};
+    // The box names the file's full path under its text.
+    const QList<RecordedMessage> asked =
+        question.isEmpty()
+            ? QList<RecordedMessage>{}
+            : QList<RecordedMessage>{{question, FormatCaption, QDir::toNativeSeparators(file)}};
     QCOMPARE(mSandbox->Dialogs->Questions, asked);
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     const bool opens = question.isEmpty() || yes;

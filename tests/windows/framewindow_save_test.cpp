@@ -29,6 +29,7 @@ private slots:
     void saveAsAsksForAPathAndAdoptsIt();
     void saveAsReachesTheRealFile_data();
     void saveAsReachesTheRealFile();
+    void saveAsStartsAtTheWindowsOwnFile();
     void cancelledSaveAsSavesNothing();
     void saveCommandsWithoutWindowDoNothing();
     void saveOfNeverSavedCharacterAsksForAPath();
@@ -162,6 +163,27 @@ void FrameWindowSaveTest::saveAsReachesTheRealFile()
              QStringList{QStringLiteral("c.d2s")});
 }
 
+void FrameWindowSaveTest::saveAsStartsAtTheWindowsOwnFile()
+{
+    // A new character: the folder the dialogs were last left in, and the new character's name.
+    mFrame->FileNewItem->trigger();
+    mFrame->FileSaveAsItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->SaveRequests.size(), 1);
+    QCOMPARE(mSandbox->Dialogs->SaveRequests.constLast().startFolder, DialogStartFolder());
+    QCOMPARE(mSandbox->Dialogs->SaveRequests.constLast().startName, QStringLiteral("JohnDoe.d2s"));
+
+    // A character of a file: that file's folder and its name, whichever folder was last used.
+    QVERIFY(QDir(mSandbox->Folder.path()).mkdir(QStringLiteral("saves")));
+    const QString file = mSandbox->WriteSample(QStringLiteral("saves/Hero.d2s"), 2, 2);
+    QVERIFY(OpenCharacter(file));
+    StoreLastFolder(mSandbox->Folder.path());
+    mFrame->FileSaveAsItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->SaveRequests.size(), 2);
+    QCOMPARE(mSandbox->Dialogs->SaveRequests.constLast().startFolder,
+             QFileInfo(file).absolutePath());
+    QCOMPARE(mSandbox->Dialogs->SaveRequests.constLast().startName, QStringLiteral("Hero.d2s"));
+}
+
 void FrameWindowSaveTest::cancelledSaveAsSavesNothing()
 {
     mFrame->FileNewItem->trigger();
@@ -189,6 +211,7 @@ void FrameWindowSaveTest::saveOfNeverSavedCharacterAsksForAPath()
     mFrame->FileSaveItem->trigger();
     FileDialogSpec saveDialog = mFrame->SaveCharacterDialog;
     saveDialog.startFolder = DialogStartFolder();
+    saveDialog.startName = QStringLiteral("JohnDoe.d2s");
     QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{saveDialog});
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
     QCOMPARE(CurrentCharacterWindow(*mFrame)->windowTitle(), QStringLiteral("JohnDoe"));

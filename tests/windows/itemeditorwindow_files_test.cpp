@@ -10,10 +10,12 @@
 #include "childwindows.h"
 #include "filereader.h"
 #include "itemfile.h"
+#include "recentfiles.h"
 #include "savefile.h"
 #include "shape.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QtTest>
 
@@ -34,6 +36,7 @@ private slots:
     void anExportThatCouldNotBeConfirmedSaysSo();
     void exportThenLoadIntoTheSameCell();
     void loadIntoEmptyCellAndSlot();
+    void saveStartsAtTheItemFileOfTheItem();
     void loadBeforeAnySelection();
     void loadFailuresChangeNothing();
     void shortItemFilesLoadOnlyWithAWholeRecord();
@@ -221,6 +224,37 @@ void ItemEditorWindowFilesTest::loadIntoEmptyCellAndSlot()
     ItemEditorWindow *again = openEditor(character);
     QCOMPARE(again->Model()->CellItem(ItemLocation::Belt, 3, 2), items[SampleCount]);
     QCOMPARE(again->Model()->EquippedItem(9), items[SampleCount + 1]);
+}
+
+// Save starts in the item file an item came from or was saved to, with its name; an item of
+// the character alone starts in the last folder with no name.
+void ItemEditorWindowFilesTest::saveStartsAtTheItemFileOfTheItem()
+{
+    CharacterWindow *character = nullptr;
+    ItemEditorWindow *editor = openSample(nullptr, &character);
+    QVERIFY(QDir(mSandbox->Folder.path()).mkdir(QStringLiteral("items")));
+    auto ring = placedItem(slot(7), 40);
+    const QString file = writeItemFile(QStringLiteral("items/ring.item"), *ring);
+
+    clickCell(editor->BeltGrid, 3, 2);
+    dialogs().OpenAnswers.push_back(file);
+    editor->LoadButton->click();
+    editor->SaveButton->click();
+    QCOMPARE(dialogs().SaveRequests.size(), 1);
+    QCOMPARE(dialogs().SaveRequests.constLast().startFolder, QFileInfo(file).absolutePath());
+    QCOMPARE(dialogs().SaveRequests.constLast().startName, QStringLiteral("ring.item"));
+
+    clickCell(editor->StashGrid, 5, 3);
+    editor->SaveButton->click();
+    QCOMPARE(dialogs().SaveRequests.constLast().startFolder, DialogStartFolder());
+    QCOMPARE(dialogs().SaveRequests.constLast().startName, QString());
+    // Saved once, it starts there the next time.
+    const QString saved = mSandbox->Path(QStringLiteral("sword.item"));
+    dialogs().SaveAnswers.push_back(saved);
+    editor->SaveButton->click();
+    editor->SaveButton->click();
+    QCOMPARE(dialogs().SaveRequests.constLast().startFolder, QFileInfo(saved).absolutePath());
+    QCOMPARE(dialogs().SaveRequests.constLast().startName, QStringLiteral("sword.item"));
 }
 
 void ItemEditorWindowFilesTest::loadBeforeAnySelection()

@@ -12,6 +12,7 @@
 #include "framewindow.h"
 #include "itemeditorwindow.h"
 #include "samplecharacters.h"
+#include "sheet.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -126,7 +127,10 @@ void KeyboardTest::init()
     if (QTest::currentTestFailed())
         return;
     mPath = mSandbox->Path(QStringLiteral("Isolde.d2s"));
-    QVERIFY(!WriteCharacterFile(mPath, ShowcaseCharacter()));
+    // Experience off its level, so that Match shows and takes its place in the order.
+    CharacterData character = ShowcaseCharacter();
+    QVERIFY(CommitValue(character, SheetValue::Experience, QStringLiteral("2350000")).ok());
+    QVERIFY(!WriteCharacterFile(mPath, character));
     mWatchdog = std::make_unique<ModalWatchdog>();
     mCharacter = mFrame->CreateCharacterWindow(mPath);
     QVERIFY(mCharacter);

@@ -76,12 +76,14 @@ public:
     }
     void Message(QWidget *, const QString &, const QString &, const QString &) override { up(); }
     void ErrorBox(QWidget *, const QString &, const QString &) override { up(); }
-    SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &, const QString &) override
+    SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &, const QString &,
+                                          const QString &) override
     {
         up();
         return SaveChangesAnswer::Discard;
     }
-    bool YesNoQuestion(QWidget *, const QString &, const QString &) override
+    bool YesNoQuestion(QWidget *, const QString &, const QString &, const QString &,
+                       const QString &) override
     {
         up();
         return true;

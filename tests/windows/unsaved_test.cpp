@@ -717,8 +717,9 @@ void UnsavedChangesTest::closingAModifiedWindowAsks()
     } else {
         mFrame->ClientArea->subWindowList().constFirst()->close();
     }
-    QCOMPARE(questions(),
-             (QList<RecordedMessage>{{QStringLiteral("Save changes to hero.d2s?"), Quillmark}}));
+    // The box names the file's full path under its text.
+    QCOMPARE(questions(), (QList<RecordedMessage>{{QStringLiteral("Save changes to hero.d2s?"),
+                                                   Quillmark, QDir::toNativeSeparators(file)}}));
     if (answer == SaveChangesAnswer::Cancel) {
         QVERIFY(child);
         QVERIFY(!child->IsClosing());
@@ -776,9 +777,11 @@ void UnsavedChangesTest::exitAsksForEachModifiedWindow()
         mFrame->close();
 
     // The unmodified window in the middle is not asked about.
-    QList<RecordedMessage> asked{{QStringLiteral("Save changes to a.d2s?"), Quillmark}};
+    QList<RecordedMessage> asked{
+        {QStringLiteral("Save changes to a.d2s?"), Quillmark, QDir::toNativeSeparators(fileA)}};
     if (first != SaveChangesAnswer::Cancel)
-        asked.append({QStringLiteral("Save changes to c.d2s?"), Quillmark});
+        asked.append(
+            {QStringLiteral("Save changes to c.d2s?"), Quillmark, QDir::toNativeSeparators(fileC)});
     QCOMPARE(questions(), asked);
     QCOMPARE(askedWhileClosing, int(asked.size()));
     QCOMPARE(mFrame->IsClosing(), exits);
@@ -852,6 +855,7 @@ void UnsavedChangesTest::aNeverSavedCharacterGetsTheSaveAsDialog()
     QVERIFY(child);
     FileDialogSpec saveDialog = mFrame->SaveCharacterDialog;
     saveDialog.startFolder = DialogStartFolder();
+    saveDialog.startName = QStringLiteral("JohnDoe.d2s");
     QCOMPARE(mSandbox->Dialogs->SaveRequests, QList<FileDialogSpec>{saveDialog});
     QVERIFY(mSandbox->Dialogs->Messages.isEmpty());
 

@@ -171,6 +171,8 @@ void VirtualStoreTest::openingAsksForTheGamesCopy()
     QCOMPARE(mSandbox->Dialogs->ButtonQuestions.size(), 1);
     const QuestionSpec asked = mSandbox->Dialogs->ButtonQuestions.constFirst();
     QCOMPARE(asked.text, question(Shown(copy)));
+    // Under it, the file chosen.
+    QCOMPARE(asked.informative, QDir::toNativeSeparators(file));
     QCOMPARE(asked.caption, QStringLiteral("Quillmark"));
     QCOMPARE(asked.buttons, (QStringList{"&Yes", "&No"}));
     QCOMPARE(asked.defaultButton, 0);

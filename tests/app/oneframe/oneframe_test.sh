@@ -20,7 +20,7 @@ usage="usage: oneframe_test.sh QUILLMARK MAKECHARACTER"
 program=$(realpath "${1:?$usage}")
 makecharacter=${2:?$usage}
 
-# require_tools, running, stop, step, xdo, start_xvfb
+# require_tools, running, stop, step, fail_showing, wait_until, xdo, start_xvfb
 # shellcheck source=/dev/null
 . "$(dirname "$0")/../../support/processes.sh"
 require_tools Xvfb xdotool xwininfo timeout
@@ -41,25 +41,9 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do
-        [ -s "$log" ] || continue
-        echo "---- $(basename "$log")" >&2
-        cat "$log" >&2
-    done
-    exit 1
+    fail_showing "$*" "$work"/*.log
 }
 trap 'fail "interrupted"' INT TERM HUP
-
-wait_until() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "no $what after ${seconds} s"
-        sleep 0.1
-    done
-}
 
 # The id of the visible window titled "Quillmark" of the process.
 frame_of() {

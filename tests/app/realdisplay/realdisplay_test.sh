@@ -11,12 +11,16 @@
 # "Error" box, the other two are opened (they head the recent files, absolute, newest first),
 # and the platform's Quit key (Ctrl+Q) ends the program with status 0.
 #
+# On the way, File > Save of the opened file keeps its backup, and every file the manual page
+# MANUAL names under FILES is there, each settings key it names in the settings file; after
+# File > Exit the session's folder is gone.
+#
 # Then, on the same display, WINDOWS_TEST (a QtTest program of the real windows) checks the
 # frame at its design size with two characters just opened (staggered, with scroll bars), after
 # Tile, and the text contrast of both kinds of child window with a dark palette. With
 # QUILLMARK_SHOTS set to a folder, it saves the pictures it measures there.
 #
-#     realdisplay_test.sh QUILLMARK MAKECHARACTER [WINDOWS_TEST]
+#     realdisplay_test.sh QUILLMARK MAKECHARACTER [WINDOWS_TEST [MANUAL]]
 #
 # Exits 77 (skipped) when Xvfb or xdotool is missing. Every wait is bounded; every process
 # the test starts is ended by its own id when the test ends, however it ends.
@@ -25,10 +29,11 @@ set -uo pipefail
 readonly Patience=20 # seconds for any one thing to happen
 readonly Budget=100  # seconds for the whole test
 
-usage="usage: realdisplay_test.sh QUILLMARK MAKECHARACTER [WINDOWS_TEST]"
+usage="usage: realdisplay_test.sh QUILLMARK MAKECHARACTER [WINDOWS_TEST [MANUAL]]"
 program=${1:?$usage}
 makecharacter=${2:?$usage}
 windows_test=${3:-}
+manual=${4:-}
 
 # require_tools, running, stop, step, xdo, start_xvfb
 # shellcheck source=/dev/null
@@ -167,7 +172,8 @@ start_xvfb xvfb.log
 echo "display $DISPLAY"
 
 step "the program"
-mkdir -p "$work/config" "$work/runtime" && chmod 700 "$work/runtime"
+mkdir -p "$work/config" "$work/data" "$work/runtime" && chmod 700 "$work/runtime"
+export XDG_DATA_HOME="$work/data"
 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" \
     "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -182,6 +188,13 @@ frame_title_is "Quillmark" || fail "the frame's title is \"$(xdo getwindowname "
 step "the character window's caption"
 maximize_character_window "Quillmark - [$opened]"
 
+step "File > Save with the keyboard"
+file_menu s
+backup_kept() {
+    compgen -G "$work/data/Quillmark/backups/*/*.d2s" >/dev/null
+}
+wait_until "$Patience" "a backup in $work/data/Quillmark/backups" backup_kept
+
 step "File > Save As with the keyboard"
 file_menu a
 answer_file_dialog "Save character as..." "$saved"
@@ -194,6 +207,23 @@ wait_until "$Patience" "frame title with the new path" frame_title_is "Quillmark
 step "the bytes"
 cmp "$opened" "$saved" || fail "the saved file differs from the opened one: $(cmp -l "$opened" "$saved" | head -5)"
 cmp "$reference" "$opened" || fail "the opened file was changed"
+
+# The paths and the settings keys under FILES, roff taken out.
+manual_files() {
+    sed -n '/^\.SH FILES/,/^\.SH /p' "$manual" | sed -n 's/^\.I \(\$XDG_[A-Z_]*\/.*\)$/\1/p' |
+        sed 's/\\-/-/g; s/^\$XDG_CONFIG_HOME/config/; s/^\$XDG_DATA_HOME/data/; s/^\$XDG_RUNTIME_DIR/runtime/'
+}
+manual_keys() {
+    sed -n '/^\.SH FILES/,/^\.SH /p' "$manual" | sed -n 's/^\.B \([A-Z][A-Za-z]*\)$/\1/p'
+}
+if [ -n "$manual" ]; then
+    step "the files of the manual page"
+    [ "$(manual_files | wc -l)" -ge 4 ] || fail "the manual page names too few files: $(manual_files)"
+    while read -r file; do
+        # shellcheck disable=SC2086
+        compgen -G "$work/"$file >/dev/null || fail "the manual page names $file; there is none"
+    done < <(manual_files)
+fi
 
 step "File > Exit with the keyboard"
 file_menu x
@@ -209,6 +239,17 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=""
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
+# The last program of the session takes its folder with it.
+! compgen -G "$work/runtime/quillmark-*" >/dev/null ||
+    fail "the session's folder stayed: $(ls -R "$work/runtime")"
+if [ -n "$manual" ]; then
+    step "the settings keys of the manual page"
+    [ -n "$(manual_keys)" ] || fail "the manual page names no settings key"
+    while read -r key; do
+        grep -q "^$key=" "$work/config/Quillmark/Quillmark.conf" ||
+            fail "the manual page names the key $key; the settings have none: $(cat "$work/config/Quillmark/Quillmark.conf")"
+    done < <(manual_keys)
+fi
 
 step "two files and a missing one on the command line"
 settings="$work/config/Quillmark/Quillmark.conf"
