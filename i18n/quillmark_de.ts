@@ -15,6 +15,10 @@
         <source>the copy cannot be written</source>
         <translation>die Kopie kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>every name for the copy is taken</source>
+        <translation>alle Namen für die Kopie sind bereits vergeben</translation>
+    </message>
 </context>
 <context>
     <name>CharacterCheckDialog</name>
@@ -1040,6 +1044,14 @@ Qt %2</translation>
         <source>Item base type:</source>
         <translation>Basistyp:</translation>
     </message>
+    <message>
+        <source>This character holds 65535 items, as many as its file can count: with one more the count would start again at 0, and the game would read no items.</source>
+        <translation>Dieser Charakter hat 65535 Gegenstände, so viele, wie seine Datei zählen kann: Mit einem weiteren würde die Zählung wieder bei 0 beginnen, und das Spiel würde keine Gegenstände einlesen.</translation>
+    </message>
+    <message>
+        <source>Too many items</source>
+        <translation>Zu viele Gegenstände</translation>
+    </message>
 </context>
 <context>
     <name>ItemFile</name>
@@ -1054,6 +1066,10 @@ Qt %2</translation>
     <message>
         <source>An item file holds at least 27 bytes.</source>
         <translation>Eine Gegenstandsdatei ist mindestens 27 Bytes groß.</translation>
+    </message>
+    <message>
+        <source>The item was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
+        <translation>Der Gegenstand wurde gespeichert, aber das System konnte nicht bestätigen, dass er auf dem Datenträger angekommen ist (%1). Bei einem Stromausfall könnte diese Speicherung jetzt verloren gehen.</translation>
     </message>
 </context>
 <context>
@@ -1195,10 +1211,6 @@ Möchten Sie sie trotzdem öffnen?</translation>
         <translation>Kein Dateiname</translation>
     </message>
     <message>
-        <source>The file is rewritten in place</source>
-        <translation>Die Datei wird an Ort und Stelle überschrieben</translation>
-    </message>
-    <message>
         <source>Not a regular file</source>
         <translation>Keine normale Datei</translation>
     </message>
@@ -1213,10 +1225,6 @@ Möchten Sie sie trotzdem öffnen?</translation>
     <message>
         <source>Is a directory</source>
         <translation>Ist ein Verzeichnis</translation>
-    </message>
-    <message>
-        <source>Not supported</source>
-        <translation>Nicht unterstützt</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1255,14 @@ Trotzdem speichern?</translation>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
         <translation>Windows erlaubt Programmen ohne Administratorrechte nicht, hier zu schreiben. Speichern Sie den Charakter dort, wo das Spiel seine eigene Kopie ablegt (in seinem VirtualStore-Ordner), oder führen Sie Quillmark als Administrator aus.</translation>
+    </message>
+    <message>
+        <source>Quillmark could not keep a backup of %1: %2</source>
+        <translation>Quillmark konnte keine Sicherung von %1 anlegen: %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program while Quillmark saved it: its version is kept as a backup.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, während Quillmark die Datei speicherte: Die Fassung des anderen Programms wird als Sicherung aufbewahrt.</translation>
     </message>
 </context>
 <context>

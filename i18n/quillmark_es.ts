@@ -15,6 +15,10 @@
         <source>the copy cannot be written</source>
         <translation>no se puede escribir la copia</translation>
     </message>
+    <message>
+        <source>every name for the copy is taken</source>
+        <translation>ya están en uso todos los nombres posibles para la copia</translation>
+    </message>
 </context>
 <context>
     <name>CharacterCheckDialog</name>
@@ -1040,6 +1044,14 @@ Qt %2</translation>
         <source>Item base type:</source>
         <translation>Tipo base:</translation>
     </message>
+    <message>
+        <source>This character holds 65535 items, as many as its file can count: with one more the count would start again at 0, and the game would read no items.</source>
+        <translation>Este personaje tiene 65535 objetos, tantos como su archivo puede contar: con uno más, la cuenta volvería a empezar en 0 y el juego no leería ningún objeto.</translation>
+    </message>
+    <message>
+        <source>Too many items</source>
+        <translation>Demasiados objetos</translation>
+    </message>
 </context>
 <context>
     <name>ItemFile</name>
@@ -1054,6 +1066,10 @@ Qt %2</translation>
     <message>
         <source>An item file holds at least 27 bytes.</source>
         <translation>Un archivo de objeto tiene como mínimo 27 bytes.</translation>
+    </message>
+    <message>
+        <source>The item was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
+        <translation>El objeto se guardó, pero el sistema no pudo confirmar que llegara al disco (%1). Un corte de luz ahora podría hacer que se pierda este guardado.</translation>
     </message>
 </context>
 <context>
@@ -1195,10 +1211,6 @@ Open it anyway?</source>
         <translation>Sin nombre de archivo</translation>
     </message>
     <message>
-        <source>The file is rewritten in place</source>
-        <translation>El archivo se reescribe en su sitio</translation>
-    </message>
-    <message>
         <source>Not a regular file</source>
         <translation>No es un archivo normal</translation>
     </message>
@@ -1213,10 +1225,6 @@ Open it anyway?</source>
     <message>
         <source>Is a directory</source>
         <translation>Es un directorio</translation>
-    </message>
-    <message>
-        <source>Not supported</source>
-        <translation>No compatible</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1255,14 @@ Save anyway?</source>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
         <translation>Windows no permite que los programas escriban aquí sin permisos de administrador. Guarde el personaje donde el juego guarda su propia copia (su carpeta VirtualStore) o ejecute Quillmark como administrador.</translation>
+    </message>
+    <message>
+        <source>Quillmark could not keep a backup of %1: %2</source>
+        <translation>Quillmark no pudo crear una copia de seguridad de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program while Quillmark saved it: its version is kept as a backup.</source>
+        <translation>Otro programa modificó %1 mientras Quillmark lo guardaba: la versión de ese programa se conserva como copia de seguridad.</translation>
     </message>
 </context>
 <context>

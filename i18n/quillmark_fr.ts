@@ -15,6 +15,10 @@
         <source>the copy cannot be written</source>
         <translation>la copie ne peut pas être écrite</translation>
     </message>
+    <message>
+        <source>every name for the copy is taken</source>
+        <translation>tous les noms possibles pour la copie sont déjà pris</translation>
+    </message>
 </context>
 <context>
     <name>CharacterCheckDialog</name>
@@ -1040,6 +1044,14 @@ Qt %2</translation>
         <source>Item base type:</source>
         <translation>Type de base&#xa0;:</translation>
     </message>
+    <message>
+        <source>This character holds 65535 items, as many as its file can count: with one more the count would start again at 0, and the game would read no items.</source>
+        <translation>Ce personnage possède 65535 objets, le maximum que son fichier peut compter&#xa0;: avec un de plus, le compteur repartirait de 0 et le jeu ne lirait aucun objet.</translation>
+    </message>
+    <message>
+        <source>Too many items</source>
+        <translation>Trop d&apos;objets</translation>
+    </message>
 </context>
 <context>
     <name>ItemFile</name>
@@ -1054,6 +1066,10 @@ Qt %2</translation>
     <message>
         <source>An item file holds at least 27 bytes.</source>
         <translation>Un fichier d&apos;objet fait au moins 27 octets.</translation>
+    </message>
+    <message>
+        <source>The item was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
+        <translation>L&apos;objet a été enregistré, mais le système n&apos;a pas pu confirmer qu&apos;il a bien atteint le disque (%1). Une coupure de courant maintenant pourrait faire perdre cet enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -1195,10 +1211,6 @@ L&apos;ouvrir quand même&#xa0;?</translation>
         <translation>Aucun nom de fichier</translation>
     </message>
     <message>
-        <source>The file is rewritten in place</source>
-        <translation>Le fichier est réécrit sur place</translation>
-    </message>
-    <message>
         <source>Not a regular file</source>
         <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -1213,10 +1225,6 @@ L&apos;ouvrir quand même&#xa0;?</translation>
     <message>
         <source>Is a directory</source>
         <translation>C&apos;est un dossier</translation>
-    </message>
-    <message>
-        <source>Not supported</source>
-        <translation>Non pris en charge</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1255,14 @@ Enregistrer quand même&#xa0;?</translation>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
         <translation>Windows ne permet pas aux programmes d&apos;écrire ici sans droits d&apos;administrateur. Enregistrez le personnage là où le jeu conserve sa propre copie (son dossier VirtualStore), ou exécutez Quillmark en tant qu&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>Quillmark could not keep a backup of %1: %2</source>
+        <translation>Quillmark n&apos;a pas pu conserver de copie de secours de %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program while Quillmark saved it: its version is kept as a backup.</source>
+        <translation>%1 a été modifié par un autre programme pendant que Quillmark l&apos;enregistrait&#xa0;: la version de cet autre programme est conservée comme copie de secours.</translation>
     </message>
 </context>
 <context>

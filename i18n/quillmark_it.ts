@@ -15,6 +15,10 @@
         <source>the copy cannot be written</source>
         <translation>impossibile scrivere la copia</translation>
     </message>
+    <message>
+        <source>every name for the copy is taken</source>
+        <translation>tutti i nomi possibili per la copia sono già in uso</translation>
+    </message>
 </context>
 <context>
     <name>CharacterCheckDialog</name>
@@ -1040,6 +1044,14 @@ Qt %2</translation>
         <source>Item base type:</source>
         <translation>Tipo base:</translation>
     </message>
+    <message>
+        <source>This character holds 65535 items, as many as its file can count: with one more the count would start again at 0, and the game would read no items.</source>
+        <translation>Questo personaggio ha 65535 oggetti, il massimo che il suo file può contare: con uno in più il conteggio ripartirebbe da 0 e il gioco non leggerebbe alcun oggetto.</translation>
+    </message>
+    <message>
+        <source>Too many items</source>
+        <translation>Troppi oggetti</translation>
+    </message>
 </context>
 <context>
     <name>ItemFile</name>
@@ -1054,6 +1066,10 @@ Qt %2</translation>
     <message>
         <source>An item file holds at least 27 bytes.</source>
         <translation>Un file oggetto contiene almeno 27 byte.</translation>
+    </message>
+    <message>
+        <source>The item was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
+        <translation>L&apos;oggetto è stato salvato, ma il sistema non ha potuto confermare che sia arrivato sul disco (%1). Un&apos;interruzione di corrente adesso potrebbe far perdere questo salvataggio.</translation>
     </message>
 </context>
 <context>
@@ -1195,10 +1211,6 @@ Aprirlo comunque?</translation>
         <translation>Nessun nome file</translation>
     </message>
     <message>
-        <source>The file is rewritten in place</source>
-        <translation>Il file viene riscritto sul posto</translation>
-    </message>
-    <message>
         <source>Not a regular file</source>
         <translation>Non è un file normale</translation>
     </message>
@@ -1213,10 +1225,6 @@ Aprirlo comunque?</translation>
     <message>
         <source>Is a directory</source>
         <translation>È una directory</translation>
-    </message>
-    <message>
-        <source>Not supported</source>
-        <translation>Non supportato</translation>
     </message>
 </context>
 <context>
@@ -1247,6 +1255,14 @@ Salvare comunque?</translation>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
         <translation>Windows non consente ai programmi di scrivere qui senza diritti di amministratore. Salvare il personaggio dove il gioco conserva la propria copia (la sua cartella VirtualStore) oppure eseguire Quillmark come amministratore.</translation>
+    </message>
+    <message>
+        <source>Quillmark could not keep a backup of %1: %2</source>
+        <translation>Quillmark non è riuscito a creare un backup di %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program while Quillmark saved it: its version is kept as a backup.</source>
+        <translation>%1 è stato modificato da un altro programma mentre Quillmark lo salvava: la versione di quel programma viene conservata come backup.</translation>
     </message>
 </context>
 <context>

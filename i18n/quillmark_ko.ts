@@ -15,6 +15,10 @@
         <source>the copy cannot be written</source>
         <translation>사본을 쓸 수 없음</translation>
     </message>
+    <message>
+        <source>every name for the copy is taken</source>
+        <translation>사본에 쓸 수 있는 이름이 모두 사용 중임</translation>
+    </message>
 </context>
 <context>
     <name>CharacterCheckDialog</name>
@@ -1038,6 +1042,14 @@ Qt %2</translation>
         <source>Item base type:</source>
         <translation>기본 유형:</translation>
     </message>
+    <message>
+        <source>This character holds 65535 items, as many as its file can count: with one more the count would start again at 0, and the game would read no items.</source>
+        <translation>이 캐릭터는 아이템을 65535개 가지고 있으며, 이는 파일이 셀 수 있는 최대 개수입니다. 하나를 더 넣으면 개수가 다시 0부터 시작되어 게임이 아이템을 하나도 읽지 못합니다.</translation>
+    </message>
+    <message>
+        <source>Too many items</source>
+        <translation>아이템이 너무 많음</translation>
+    </message>
 </context>
 <context>
     <name>ItemFile</name>
@@ -1052,6 +1064,10 @@ Qt %2</translation>
     <message>
         <source>An item file holds at least 27 bytes.</source>
         <translation>아이템 파일은 최소 27바이트입니다.</translation>
+    </message>
+    <message>
+        <source>The item was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
+        <translation>아이템을 저장했지만, 디스크에 기록되었는지 시스템이 확인하지 못했습니다(%1). 지금 전원이 끊기면 이번 저장 내용을 잃을 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -1193,10 +1209,6 @@ Open it anyway?</source>
         <translation>파일 이름 없음</translation>
     </message>
     <message>
-        <source>The file is rewritten in place</source>
-        <translation>파일을 제자리에서 다시 씀</translation>
-    </message>
-    <message>
         <source>Not a regular file</source>
         <translation>일반 파일이 아님</translation>
     </message>
@@ -1211,10 +1223,6 @@ Open it anyway?</source>
     <message>
         <source>Is a directory</source>
         <translation>디렉터리임</translation>
-    </message>
-    <message>
-        <source>Not supported</source>
-        <translation>지원되지 않음</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1253,14 @@ Save anyway?</source>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
         <translation>Windows에서는 관리자 권한이 없는 프로그램이 이 위치에 쓸 수 없습니다. 게임이 자체 사본을 보관하는 위치(VirtualStore 폴더)에 캐릭터를 저장하거나, Quillmark를 관리자 권한으로 실행하세요.</translation>
+    </message>
+    <message>
+        <source>Quillmark could not keep a backup of %1: %2</source>
+        <translation>Quillmark가 %1 파일의 백업을 만들지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program while Quillmark saved it: its version is kept as a backup.</source>
+        <translation>Quillmark가 %1 파일을 저장하는 동안 다른 프로그램이 파일을 변경했습니다. 그 프로그램의 버전은 백업으로 보관됩니다.</translation>
     </message>
 </context>
 <context>

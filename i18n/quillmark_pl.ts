@@ -15,6 +15,10 @@
         <source>the copy cannot be written</source>
         <translation>nie można zapisać kopii</translation>
     </message>
+    <message>
+        <source>every name for the copy is taken</source>
+        <translation>wszystkie możliwe nazwy kopii są już zajęte</translation>
+    </message>
 </context>
 <context>
     <name>CharacterCheckDialog</name>
@@ -1042,6 +1046,14 @@ Qt %2</translation>
         <source>Item base type:</source>
         <translation>Typ bazowy:</translation>
     </message>
+    <message>
+        <source>This character holds 65535 items, as many as its file can count: with one more the count would start again at 0, and the game would read no items.</source>
+        <translation>Ta postać ma 65535 przedmiotów – tyle, ile może policzyć jej plik: po dodaniu jeszcze jednego licznik zacząłby od 0, a gra nie wczytałaby żadnego przedmiotu.</translation>
+    </message>
+    <message>
+        <source>Too many items</source>
+        <translation>Za dużo przedmiotów</translation>
+    </message>
 </context>
 <context>
     <name>ItemFile</name>
@@ -1056,6 +1068,10 @@ Qt %2</translation>
     <message>
         <source>An item file holds at least 27 bytes.</source>
         <translation>Plik przedmiotu ma co najmniej 27 bajtów.</translation>
+    </message>
+    <message>
+        <source>The item was saved, but the system could not confirm that it reached the disk (%1). A power cut now could lose this save.</source>
+        <translation>Przedmiot został zapisany, ale system nie potwierdził, że dane trafiły na dysk (%1). Zanik zasilania w tej chwili mógłby spowodować utratę tego zapisu.</translation>
     </message>
 </context>
 <context>
@@ -1197,10 +1213,6 @@ Czy mimo to otworzyć plik?</translation>
         <translation>Brak nazwy pliku</translation>
     </message>
     <message>
-        <source>The file is rewritten in place</source>
-        <translation>Plik jest nadpisywany w miejscu</translation>
-    </message>
-    <message>
         <source>Not a regular file</source>
         <translation>To nie jest zwykły plik</translation>
     </message>
@@ -1215,10 +1227,6 @@ Czy mimo to otworzyć plik?</translation>
     <message>
         <source>Is a directory</source>
         <translation>To jest katalog</translation>
-    </message>
-    <message>
-        <source>Not supported</source>
-        <translation>Nieobsługiwane</translation>
     </message>
 </context>
 <context>
@@ -1249,6 +1257,14 @@ Czy mimo to zapisać?</translation>
     <message>
         <source>Windows does not let programs write here without administrator rights. Save the character where the game keeps its own copy (its VirtualStore folder), or run Quillmark as administrator.</source>
         <translation>Windows nie pozwala programom zapisywać w tym miejscu bez uprawnień administratora. Należy zapisać postać tam, gdzie gra przechowuje własną kopię (w jej folderze VirtualStore), lub uruchomić Quillmark jako administrator.</translation>
+    </message>
+    <message>
+        <source>Quillmark could not keep a backup of %1: %2</source>
+        <translation>Quillmark nie mógł utworzyć kopii zapasowej pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program while Quillmark saved it: its version is kept as a backup.</source>
+        <translation>Plik %1 został zmieniony przez inny program podczas zapisywania przez Quillmark: wersja z tamtego programu jest zachowana jako kopia zapasowa.</translation>
     </message>
 </context>
 <context>

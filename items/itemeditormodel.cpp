@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+
 ItemPosition PositionOf(const ItemSelection &place)
 {
     const bool equipped = place.kind == ItemLocation::Equipped;
@@ -180,12 +182,28 @@ ItemSelection ItemEditorModel::PlaceIgnoring(const ItemSelection &place,
     for (int row = place.rowOrSlot; row >= 0; --row) {
         for (int column = place.column; column >= 0; --column) {
             const DiabloItem *item = CellItem(place.kind, column, row);
-            if (item && item != ignored && item->Rows() > 0 && item->Columns() > 0 &&
-                place.column < column + item->Columns() && place.rowOrSlot < row + item->Rows())
+            if (!item || item == ignored)
+                continue;
+            const Cover cover = CoverOf(*item, place.kind);
+            if (cover.columns > 0 && place.column < column + cover.columns &&
+                place.rowOrSlot < row + cover.rows)
                 return {place.kind, row, column};
         }
     }
     return {};
+}
+
+ItemEditorModel::Cover ItemEditorModel::CoverOf(const DiabloItem &item, ItemLocation kind)
+{
+    if (item.Rows() <= 0 || item.Columns() <= 0)
+        return {};
+    return {std::min<std::int32_t>(item.Columns(), GridColumnCount(kind)),
+            std::min<std::int32_t>(item.Rows(), GridRowCount)};
+}
+
+ItemEditorModel::Refusal ItemEditorModel::AddRefusal() const
+{
+    return mItemCount == MaxItemCount ? Refusal::CountFull : Refusal::None;
 }
 
 DiabloItem *ItemEditorModel::ItemAt(const ItemSelection &place) const
@@ -354,6 +372,9 @@ void ItemEditorModel::SetObserver(std::function<void(const ItemListEvent &)> obs
 
 DiabloItem *ItemEditorModel::LoadItemIntoSelection(std::unique_ptr<DiabloItem> item)
 {
+    // Replacing an item keeps the count; a new one raises it.
+    if (!mSelectedItem && AddRefusal() != Refusal::None)
+        return nullptr;
     item->ClearGemBits();
     item->SetLocation(PositionOf(mSelection));
 
@@ -442,7 +463,7 @@ ItemDrop ItemEditorModel::Drop(const ItemDropOffer &offer, const ItemSelection &
 
 DiabloItem *ItemEditorModel::AddCopy(const DiabloItem &item, const ItemSelection &to)
 {
-    if (!IsFreePlace(to))
+    if (!IsFreePlace(to) || AddRefusal() != Refusal::None)
         return nullptr;
     DiabloItem copy(item);
     copy.SetLocation(PositionOf(to));

@@ -44,8 +44,12 @@ inline constexpr std::int64_t MaxItemFileSize = 16 * 1024 * 1024;
 
 // Writes the item file for item to path, replacing a file already there only once everything
 // is on the disk. Returns no value on success, otherwise one of the failure texts below; on
-// failure the file already at path is unchanged.
-[[nodiscard]] std::optional<QString> WriteItemFile(const QString &path, const DiabloItem &item);
+// failure the file already at path is unchanged. A save that is done but that the system could
+// not confirm (the new file had taken the old one's place when a later step failed) succeeds,
+// and `unconfirmed`, where given, gets the notice that says so (ItemFileNotice::Unconfirmed);
+// it is emptied otherwise.
+[[nodiscard]] std::optional<QString> WriteItemFile(const QString &path, const DiabloItem &item,
+                                                   QString *unconfirmed = nullptr);
 
 // Why the item file at path gives no item, for the informative text of the box that says so:
 // ItemFileFailure::TooShort for a file that was read whole but holds less than one item
@@ -60,3 +64,11 @@ inline constexpr TranslatedText WriteFailed{"ItemFile",
 inline constexpr TranslatedText TooShort{
     "ItemFile", QT_TRANSLATE_NOOP("ItemFile", "An item file holds at least 27 bytes.")};
 } // namespace ItemFileFailure
+
+namespace ItemFileNotice {
+inline constexpr TranslatedText Unconfirmed{
+    "ItemFile",
+    QT_TRANSLATE_NOOP("ItemFile",
+                      "The item was saved, but the system could not confirm that it reached the "
+                      "disk (%1). A power cut now could lose this save.")};
+} // namespace ItemFileNotice

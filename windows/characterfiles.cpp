@@ -171,6 +171,8 @@ bool SaveCharacter(QWidget *parent, CharacterDocument &document, const QString &
     // the system could not confirm.
     if (report.unconfirmedNotice)
         ShowMessage(parent, *report.unconfirmedNotice, ApplicationTitle);
+    if (report.replacedNotice)
+        ShowMessage(parent, *report.replacedNotice, ApplicationTitle);
     return true;
 }
 
@@ -291,12 +293,11 @@ void RestoreBackup(QWidget *parent, CharacterDocument &document)
     const std::optional<int> chosen = RunListChoice(parent, choice);
     if (!chosen || *chosen < 0 || std::size_t(*chosen) >= backups.size())
         return;
-    OpenResult failed;
-    failed.path = backups[std::size_t(*chosen)].path;
-    if (!document.ReadInstead(failed.path)) {
-        failed.reason = OpenFailureReason(failed.path);
-        showOpenFailure(parent, failed);
-    }
+    // As an open reads a file: the format's question, the failure's box, the early end's note.
+    OpenQuestionsAsked questions(parent);
+    const OpenResult result = ReadInstead(document, backups[std::size_t(*chosen)].path, questions);
+    if (result.ending == OpenResult::Ending::Failed)
+        showOpenFailure(parent, result);
 }
 
 std::optional<QStringList> DifferenceFromFile(QWidget *parent, const CharacterDocument &document,

@@ -490,6 +490,7 @@ void FrameWindow::FileExitItemClick()
 
 void FrameWindow::closeEvent(QCloseEvent *event)
 {
+    mClosing = true;
     // Every modified character window in turn, each brought to the front while it is asked
     // about. Discarded ones close with the frame, only once all have been answered.
     for (QMdiSubWindow *child : ClientArea->subWindowList()) {
@@ -498,6 +499,7 @@ void FrameWindow::closeEvent(QCloseEvent *event)
             continue;
         ClientArea->setActiveSubWindow(child);
         if (!character->ConfirmClose()) {
+            mClosing = false;
             event->ignore();
             return;
         }

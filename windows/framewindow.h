@@ -126,6 +126,9 @@ public slots:
     // The files that a later start of the program handed over: the frame comes to the front,
     // restored if it was minimized, and opens them as OpenFiles does.
     void OpenHandedFiles(const QStringList &paths);
+    // Whether the frame is closing: from the close's first question until it is cancelled, or
+    // for good. A closing frame takes no files handed over.
+    [[nodiscard]] bool IsClosing() const { return mClosing; }
 
     void FileNewItemClick();
     void FileOpenItemClick();
@@ -212,6 +215,7 @@ private:
     QPointer<CompareDialog> mCompareDialog;
     // Whether File > Open has shown its dialog in this run.
     bool mOpenedBefore = false;
+    bool mClosing = false;
     // On a first run whose first child window has not shown yet: the size the frame was
     // given, which it still has unless someone sized it since.
     std::optional<QSize> mFirstRunSize;

@@ -50,6 +50,13 @@ constexpr TranslatedText GemmedRefusalCaption{
     "ItemEditorWindow", QT_TRANSLATE_NOOP("ItemEditorWindow", "Sorry, can't do that yet")};
 constexpr TranslatedText ItemFileErrorCaption{"ItemEditorWindow",
                                               QT_TRANSLATE_NOOP("ItemEditorWindow", "Error")};
+constexpr TranslatedText CountFullRefusal{
+    "ItemEditorWindow",
+    QT_TRANSLATE_NOOP("ItemEditorWindow",
+                      "This character holds 65535 items, as many as its file can count: with one "
+                      "more the count would start again at 0, and the game would read no items.")};
+constexpr TranslatedText CountFullRefusalCaption{
+    "ItemEditorWindow", QT_TRANSLATE_NOOP("ItemEditorWindow", "Too many items")};
 constexpr TranslatedText LoadOpenFailed{
     "ItemEditorWindow", QT_TRANSLATE_NOOP("ItemEditorWindow", "Error opening file")};
 
@@ -488,10 +495,14 @@ void ItemEditorWindow::SaveButtonClick()
     // The item is looked up again: the editor may have closed while the dialog was up.
     if (!path || SelectedItem() != item)
         return;
-    if (const auto failure = WriteItemFile(*path, *item))
+    QString unconfirmed;
+    if (const auto failure = WriteItemFile(*path, *item, &unconfirmed)) {
         ShowMessage(window(), *failure, ItemFileErrorCaption, FileInformativeText(*path, {}));
-    else
+    } else {
         mItemFiles.insert(item, *path);
+        if (!unconfirmed.isEmpty())
+            ShowMessage(window(), unconfirmed, ApplicationTitle, FileInformativeText(*path, {}));
+    }
 }
 
 void ItemEditorWindow::LoadButtonClick()
@@ -502,6 +513,9 @@ void ItemEditorWindow::LoadButtonClick()
         ShowMessage(window(), GemmedRefusal, GemmedRefusalCaption);
         return;
     }
+    // Into an empty place the item is one more.
+    if (!mModel->SelectedItem() && RefusedAnotherItem())
+        return;
     OpenItemDialog.places = SaveFolderPlaces();
     OpenItemDialog.startFolder = DialogStartFolder();
     const auto path = RunOpenDialog(window(), OpenItemDialog);
@@ -522,6 +536,14 @@ void ItemEditorWindow::LoadButtonClick()
         mItemFiles.insert(shown, *path);
     if (mModel->Selection().kind != ItemLocation::None)
         ShowSelectedItem(shown);
+}
+
+bool ItemEditorWindow::RefusedAnotherItem()
+{
+    if (mModel->AddRefusal() != ItemEditorModel::Refusal::CountFull)
+        return false;
+    ShowMessage(window(), CountFullRefusal, CountFullRefusalCaption);
+    return true;
 }
 
 void ItemEditorWindow::RemoveButtonClick()

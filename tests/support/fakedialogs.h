@@ -112,10 +112,14 @@ public:
         Abouts.append({text, caption});
     }
     void AboutQt(QWidget *) override { ++AboutQtBoxes; }
+    // Runs while a "Save changes?" question would be up.
+    std::function<void()> WhileSaveChangesAsked;
     SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &text, const QString &caption,
                                           const QString &informative) override
     {
         SaveChangesQuestions.append({text, caption, informative});
+        if (WhileSaveChangesAsked)
+            WhileSaveChangesAsked();
         if (SaveChangesAnswers.empty())
             return SaveChangesAnswer::Discard;
         const SaveChangesAnswer answer = SaveChangesAnswers.front();

@@ -65,6 +65,7 @@ private slots:
     void comingBackAsksOnceAboutEachChange();
     void aTouchedFileWithTheSameBytesIsNoChange();
     void aBackupThatCannotBeReadChangesNothing();
+    void aBackupOfAnotherFormatAsksAsAnOpenDoes();
 
 private:
     QString mFile;
@@ -408,6 +409,31 @@ void DiskChangesTest::aBackupThatCannotBeReadChangesNothing()
     SetReadFaultHook(nullptr);
     QCOMPARE(mSandbox->Dialogs->Messages.size(), 1);
     QCOMPARE(mSandbox->Dialogs->Messages.constLast().text, QStringLiteral("Failed to open file"));
+    QCOMPARE(CharacterFileBytes(child->Document().Data()), mine);
+    QVERIFY(!child->IsModified());
+}
+
+// Restore reads a backup as an open reads a file: one of a later version asks the open's
+// question first, and No leaves the window as it was.
+void DiskChangesTest::aBackupOfAnotherFormatAsksAsAnOpenDoes()
+{
+    CharacterWindow *child = openHero();
+    QVERIFY(child);
+    change(child);
+    mFrame->FileSaveItem->trigger();
+    const QByteArray mine = CharacterFileBytes(child->Document().Data());
+    const auto kept = CharacterBackups::Program().List(mFile);
+    QCOMPARE(kept.size(), std::size_t(1));
+    QByteArray later = ReadBytes(kept.front().path);
+    later[4] = char(96); // the file version
+    QVERIFY(WriteBytes(kept.front().path, later));
+    mSandbox->Dialogs->Questions.clear();
+    mSandbox->Dialogs->ListAnswers.push_back(0);
+    mFrame->UpdateFileItems();
+    mFrame->FileRestoreBackupItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->Questions.size(), 1);
+    QVERIFY(mSandbox->Dialogs->Questions.constFirst().text.contains(
+        QStringLiteral("saved by a later version of the game (file version 96)")));
     QCOMPARE(CharacterFileBytes(child->Document().Data()), mine);
     QVERIFY(!child->IsModified());
 }
