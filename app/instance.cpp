@@ -15,8 +15,15 @@
 #include <QThread>
 #include <QTimer>
 
+#include <climits>
+#include <optional>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -28,6 +35,13 @@ const QString FilesKey = QStringLiteral("files");
 // The watcher can miss a change (a folder on a network share, a full inotify table).
 constexpr int PollMilliseconds = 1000;
 constexpr int HandOverPollMilliseconds = 25;
+// Bounds of a request: no real one comes near them.
+constexpr qint64 MaxRequestSize = 1024 * 1024;
+#ifdef Q_OS_WIN
+constexpr qsizetype MaxRequestPathLength = 32767; // the longest path Windows knows
+#else
+constexpr qsizetype MaxRequestPathLength = PATH_MAX;
+#endif
 
 // The platforms that show the frame on the session's display.
 bool ShowsOnSessionDisplay(const QString &platform)
@@ -58,12 +72,48 @@ QString InboxOf(const QString &folder)
     return folder + QLatin1Char('/') + InboxName;
 }
 
+// Makes the folder where it is missing, and says whether it is the user's own and private: a
+// folder (no link) of this user that nobody else may enter. A folder another user made under
+// that name (the runtime folder is the user's, the temporary folder on Windows is per user,
+// but a shared base is not) is never used.
 bool MakePrivateFolder(const QString &path)
 {
     if (!QDir().mkpath(path))
         return false;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+#else
     return true;
+#endif
+}
+
+// A request's content: the user's own regular file, of a request's size, opened without
+// waiting (a pipe of that name would block). Nothing for anything else.
+std::optional<QByteArray> ReadRequest(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    QFile file;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        st.st_size > MaxRequestSize ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+#else
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > MaxRequestSize ||
+        !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+#endif
+    return file.read(MaxRequestSize);
 }
 
 } // namespace
@@ -187,19 +237,25 @@ void ProgramInstance::TakeRequests()
     mTaking = true;
     QList<QStringList> taken;
     const QDir inbox(InboxOf(mFolder));
-    const QFileInfoList requests =
-        inbox.entryInfoList({QLatin1Char('*') + RequestSuffix}, QDir::Files, QDir::Name);
+    // Pipes and the like too (System), so that they go as well.
+    const QFileInfoList requests = inbox.entryInfoList({QLatin1Char('*') + RequestSuffix},
+                                                       QDir::Files | QDir::System, QDir::Name);
     for (const QFileInfo &request : requests) {
+        // A program that is closing takes nothing: its sender waits, withdraws the request
+        // and opens a frame of its own.
+        if (mReady && !mReady())
+            break;
         const bool old = request.lastModified().toMSecsSinceEpoch() < mClaimed;
-        QFile file(request.filePath());
-        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        file.close();
-        // Taken: its sender sees it gone and ends.
-        if (!QFile::remove(request.filePath()) || old)
+        const std::optional<QByteArray> content = ReadRequest(request.filePath());
+        // Taken: its sender sees it gone and ends. What is no request goes too.
+        if (!QFile::remove(request.filePath()) || old || !content)
             continue;
         QStringList paths;
-        for (const QJsonValue &path : QJsonDocument::fromJson(content)[FilesKey].toArray())
-            paths.append(path.toString());
+        for (const QJsonValue &value : QJsonDocument::fromJson(*content)[FilesKey].toArray()) {
+            const QString path = value.toString();
+            if (!path.isEmpty() && path.size() <= MaxRequestPathLength)
+                paths.append(path);
+        }
         taken.append(paths);
     }
     mTaking = false;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class QFileSystemWatcher;
@@ -14,11 +15,13 @@ class QTimer;
 // One program, one frame: the first start in a session holds the session's lock and takes
 // the files of later starts from its inbox; a later start hands its files over and ends.
 //
-// The lock (a QLockFile) and the inbox lie in a folder of the user's session; a lock left by
-// a program that was killed or crashed is taken over by the next start. A request is a small
+// The lock (a QLockFile) and the inbox lie in a folder of the user's session, used only when it
+// is the user's own and private (else every start is separate); a lock left by a program that
+// was killed or crashed is taken over by the next start. A request is a small
 // file in the inbox, written beside it first and renamed into it whole; the running program
-// takes it by reading and removing it. The last program of the session to end removes the
-// folder.
+// takes it by reading and removing it: only a regular file of the user's own, of at most 1 MiB,
+// and no path in it longer than the system allows. The last program of the session to end
+// removes the folder.
 
 enum class InstanceRole {
     First,    // holds the lock: the files of later starts come to this program
@@ -53,6 +56,9 @@ public:
     // when the event loop runs first; Requested follows for each, in the order they came.
     // Requests left by programs before this one are dropped.
     void Listen();
+    // Requests are taken only while this says so (a frame that is closing takes none); those
+    // left wait until it does, or until their senders withdraw them. Always, when unset.
+    void SetReady(std::function<bool()> ready) { mReady = std::move(ready); }
 
 signals:
     void Requested(const QStringList &paths);
@@ -68,4 +74,5 @@ private:
     QFileSystemWatcher *mWatcher = nullptr;
     QTimer *mPoll = nullptr;
     bool mTaking = false;
+    std::function<bool()> mReady;
 };

@@ -203,6 +203,8 @@ int main(int argc, char *argv[])
     QObject::connect(
         instance.get(), &ProgramInstance::Requested, &frame,
         [&frame](const QStringList &paths) { RunGuarded([&] { frame.OpenHandedFiles(paths); }); });
+    // A frame that is closing takes none: the later start opens its own.
+    instance->SetReady([&frame] { return !frame.IsClosing(); });
     instance->Listen();
     application.exec();
     return 0;

@@ -33,7 +33,8 @@ struct SpeedButton {
 constexpr SpeedButton SpeedButtons[] = {
     {SpeedGlyph::Open, "Open", true},    {SpeedGlyph::Save, "Save", false},
     {SpeedGlyph::Cut, "Cut", false},     {SpeedGlyph::Copy, "Copy", false},
-    {SpeedGlyph::Paste, "Paste", false}, {SpeedGlyph::Exit, "Exit", true},
+    {SpeedGlyph::Paste, "Paste", false}, {SpeedGlyph::Undo, "Undo", false},
+    {SpeedGlyph::Redo, "Redo", false},   {SpeedGlyph::Exit, "Exit", true},
 };
 
 QJsonArray rect(const QRect &r)

@@ -36,7 +36,8 @@ public:
         ++mMessages;
         return SaveChangesAnswer::Discard;
     }
-    bool YesNoQuestion(QWidget *, const QString &, const QString &, const QString &) override
+    bool YesNoQuestion(QWidget *, const QString &, const QString &, const QString &,
+                       const QString &) override
     {
         ++mMessages;
         return false;

@@ -20,6 +20,9 @@ namespace {
 
 const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH.mm.ss");
 const QString Suffix = QStringLiteral(".d2s");
+// Names of one second that are taken (by copies, or by anything planted there) before a copy
+// gives up.
+constexpr int MaxClashes = 1000;
 
 // The time a copy's name holds: "2027-01-02 18.30.05.d2s", or with " (2)" on a clash.
 std::optional<QDateTime> timeOfName(const QString &name)
@@ -80,94 +83,108 @@ QString CharacterBackups::FolderOf(const QString &file) const
     const QString key = KeyOf(file);
     const QByteArray digest =
         QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
-    return QDir(Root()).filePath(QFileInfo(key).fileName() + QLatin1Char('-') +
-                                 QString::fromLatin1(digest));
-}
-
-bool CharacterBackups::KeptThisRun(const QString &file) const
-{
-    return mKeptThisRun.contains(KeyOf(file));
+    // The name of the file is only there to be recognised: cut at a character's boundary so
+    // that with the digest it stays within the 255 bytes (UTF-8) or characters (UTF-16) that
+    // file systems allow a name.
+    QString name = QFileInfo(key).fileName();
+    constexpr qsizetype Room = 255 - 9;
+    while (name.toUtf8().size() > Room) {
+        name.chop(1);
+        if (!name.isEmpty() && name.back().isHighSurrogate())
+            name.chop(1);
+    }
+    return QDir(Root()).filePath(name + QLatin1Char('-') + QString::fromLatin1(digest));
 }
 
 std::optional<QString> CharacterBackups::Keep(const QString &file, const QDateTime &now)
 {
     if (mPaused)
         return std::nullopt;
-    const QString key = KeyOf(file);
-    if (!QFileInfo::exists(file)) {
-        mKeptThisRun.insert(key);
+    if (!QFileInfo::exists(file))
         return std::nullopt;
-    }
     const QString folder = FolderOf(file);
     if (!QDir().mkpath(folder))
         return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
-    const QString target = NewName(folder, now);
     // Copied in pieces, so that a backup of a large character holds no copy of it in memory.
     bool unreadable = false;
-    const ReplaceResult result =
-        ReplaceFileContents(target, [&file, &unreadable](ContentSink &sink) {
-            FileReader reader(file, MaxCharacterFileSize);
-            const auto pieceSize = static_cast<std::size_t>(SaveBufferSize);
-            std::vector<char> piece(pieceSize);
-            for (std::int64_t n = 0; reader.isOpen();) {
-                n = reader.read(piece.data(), std::int64_t(piece.size()));
-                if (n == 0)
-                    return;
-                if (n < 0 || !sink.Append(piece.data(), n))
-                    break;
-            }
-            unreadable = !reader.isOpen() || reader.failed();
-            if (unreadable)
-                sink.Abandon();
-        });
-    if (unreadable) {
-        QFile::remove(target);
-        return QStringLiteral("the file cannot be read");
+    const auto copy = [&file, &unreadable](ContentSink &sink) {
+        FileReader reader(file, MaxCharacterFileSize);
+        const auto pieceSize = static_cast<std::size_t>(SaveBufferSize);
+        std::vector<char> piece(pieceSize);
+        for (std::int64_t n = 0; reader.isOpen();) {
+            n = reader.read(piece.data(), std::int64_t(piece.size()));
+            if (n == 0)
+                return;
+            if (n < 0 || !sink.Append(piece.data(), n))
+                break;
+        }
+        unreadable = !reader.isOpen() || reader.failed();
+        if (unreadable)
+            sink.Abandon();
+    };
+    ReplaceResult result;
+    for (int n = 1; n <= MaxClashes; ++n) {
+        result = CreateFileContents(NameOfCopy(folder, now, n), copy);
+        if (result.stage != ReplaceResult::Stage::NameTaken)
+            break;
     }
+    if (unreadable)
+        return QStringLiteral("the file cannot be read");
     if (!result.ok()) {
         return result.systemError.isEmpty() ? QStringLiteral("the copy cannot be written")
                                             : result.systemError;
     }
-    mKeptThisRun.insert(key);
     Prune(folder);
     return std::nullopt;
 }
 
-QString CharacterBackups::NewName(const QString &folder, const QDateTime &now)
+QString CharacterBackups::NameOfCopy(const QString &folder, const QDateTime &now, int n)
 {
     const QString stem = now.toString(TimeFormat);
-    QString name = QDir(folder).filePath(stem + Suffix);
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = QDir(folder).filePath(stem + QStringLiteral(" (%1)").arg(n) + Suffix);
-    return name;
+    return QDir(folder).filePath(n == 1 ? stem + Suffix
+                                        : stem + QStringLiteral(" (%1)").arg(n) + Suffix);
 }
 
-std::optional<QString> CharacterBackups::NameToKeepOld(const QString &file, const QDateTime &now)
+bool CharacterBackups::CanKeepReplaced(const QString &file)
 {
 #ifdef Q_OS_LINUX
     if (mPaused)
-        return std::nullopt;
+        return false;
     struct stat old {};
     if (::stat(QFile::encodeName(file).constData(), &old) != 0 || !S_ISREG(old.st_mode) ||
         old.st_nlink != 1)
-        return std::nullopt;
+        return false;
     const QString folder = FolderOf(file);
     struct stat copies {};
-    if (!QDir().mkpath(folder) || ::stat(QFile::encodeName(folder).constData(), &copies) != 0 ||
-        copies.st_dev != old.st_dev)
-        return std::nullopt;
-    return NewName(folder, now);
+    return QDir().mkpath(folder) && ::stat(QFile::encodeName(folder).constData(), &copies) == 0 &&
+           copies.st_dev == old.st_dev;
 #else
     Q_UNUSED(file);
-    Q_UNUSED(now);
-    return std::nullopt;
+    return false;
 #endif
 }
 
-void CharacterBackups::NoteKeptOld(const QString &file)
+std::optional<QString> CharacterBackups::KeepReplaced(const QString &file, ReplacedFile &replaced,
+                                                      const QDateTime &now)
 {
-    mKeptThisRun.insert(KeyOf(file));
-    Prune(FolderOf(file));
+    if (mPaused)
+        return std::nullopt;
+    const QString folder = FolderOf(file);
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
+    QString error;
+    for (int n = 1; n <= MaxClashes; ++n) {
+        switch (replaced.KeepAs(NameOfCopy(folder, now, n), error)) {
+        case ReplacedFile::Kept::Yes:
+            Prune(folder);
+            return std::nullopt;
+        case ReplacedFile::Kept::NameTaken:
+            continue;
+        case ReplacedFile::Kept::Failed:
+            return error.isEmpty() ? QStringLiteral("the copy cannot be written") : error;
+        }
+    }
+    return QStringLiteral("every name for the copy is taken");
 }
 
 std::vector<CharacterBackups::Entry> CharacterBackups::List(const QString &file) const

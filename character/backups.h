@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QDateTime>
-#include <QSet>
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+class ReplacedFile;
+
 // The copies of character files that Quillmark keeps before it replaces them: one folder per
-// character file (its name and a short digest of its full path, so that two files of one
-// name in two folders stay apart), one file per copy named by its local date and time.
+// character file (its name, cut so that the folder's name always fits, and a short digest of
+// its full path, so that two files of one name in two folders stay apart), one file per copy
+// named by its local date and time. A copy is always a new file: never made over another one
+// or through a link; a name that is taken gives way to the next.
 class CharacterBackups {
 public:
     // How many copies of one file are kept; older ones are removed.
@@ -31,22 +34,20 @@ public:
     [[nodiscard]] QString Root() const;
     [[nodiscard]] QString FolderOf(const QString &file) const;
 
-    // Whether a copy of the file was kept (or there was nothing to keep) in this run.
-    [[nodiscard]] bool KeptThisRun(const QString &file) const;
     // Keeps the file's bytes as they are on the disk, written and flushed as a save is; a
     // file that does not exist has nothing to keep. The reason when it could not be kept.
     std::optional<QString> Keep(const QString &file,
                                 const QDateTime &now = QDateTime::currentDateTime());
-    // A name under which a save may keep the file as it replaces it, with no copy (see
-    // ReplaceOptions::keepOldAs): a new one in the file's folder of copies, made for it, when
-    // the file is a plain file with one name on the same file system as that folder (Linux).
-    // Nothing when the file is to be copied with Keep instead, and when there is nothing to
+    // Whether a save can keep the file it replaces by moving it into the file's folder of
+    // copies, with no copy made beforehand: the file is a plain file with one name on the same
+    // file system as that folder, which is made for it (Linux). False when there is nothing to
     // keep (no file, or paused).
-    [[nodiscard]] std::optional<QString>
-    NameToKeepOld(const QString &file, const QDateTime &now = QDateTime::currentDateTime());
-    // A save kept the file under the name NameToKeepOld gave: the file counts as kept in this
-    // run, and copies beyond the newest KeptPerFile go.
-    void NoteKeptOld(const QString &file);
+    [[nodiscard]] bool CanKeepReplaced(const QString &file);
+    // Keeps the file a save replaced (see ReplacedFile) as a copy made now; copies beyond the
+    // newest KeptPerFile go. The reason when it could
+    // not be kept.
+    std::optional<QString> KeepReplaced(const QString &file, ReplacedFile &replaced,
+                                        const QDateTime &now = QDateTime::currentDateTime());
     // The file's copies, newest first.
     [[nodiscard]] std::vector<Entry> List(const QString &file) const;
 
@@ -56,11 +57,10 @@ public:
 
 private:
     [[nodiscard]] static QString KeyOf(const QString &file);
-    // A name for a copy made now that no copy in the folder has.
-    [[nodiscard]] static QString NewName(const QString &folder, const QDateTime &now);
+    // The name of a copy made now: the n-th try, after n - 1 names that were taken.
+    [[nodiscard]] static QString NameOfCopy(const QString &folder, const QDateTime &now, int n);
     void Prune(const QString &folder) const;
 
     QString mRoot;
-    QSet<QString> mKeptThisRun;
     bool mPaused = false;
 };

@@ -1,6 +1,10 @@
 #include "characterdocument.h"
 
+#include "characterdifference.h"
 #include "characterhistory.h"
+#include "savepolicy.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -66,6 +70,7 @@ bool CharacterDocument::Read(const QString &path, std::unique_ptr<CharacterReadA
         return false;
     mData = std::move(read);
     mFileName = path;
+    mOwnDigest.reset();
     RememberRead(facts);
     StartHistory();
     Tell({DocumentChange::Values | DocumentChange::Items, true});
@@ -83,36 +88,42 @@ void CharacterDocument::RememberDisk(const FileStamp &stamp, std::uint64_t diges
 {
     mDiskStamp = stamp;
     mDiskDigest = digest;
-    mSeenDigest.reset();
-    mAskedDigest.reset();
+    mSeen.reset();
+    mAsked.reset();
 }
 
 bool CharacterDocument::ChangedOnDisk()
 {
+    if (mFileName.isEmpty() || StampOf(mFileName) == mDiskStamp)
+        return false;
+    return BytesChangedOnDisk();
+}
+
+bool CharacterDocument::BytesChangedOnDisk()
+{
     if (mFileName.isEmpty())
         return false;
     const FileStamp now = StampOf(mFileName);
-    if (!now.exists || now == mDiskStamp)
+    if (!now.exists)
         return false;
     const std::optional<std::uint64_t> digest = DigestOfFile(mFileName, MaxCharacterFileSize);
-    if (!digest)
-        return false;
-    if (*digest == mDiskDigest) {
+    if (digest == mDiskDigest) {
         mDiskStamp = now;
         return false;
     }
-    mSeenDigest = digest;
+    // Another change of a file that cannot be digested shows as another stamp.
+    mSeen = SeenChange{digest, digest ? FileStamp{} : now};
     return true;
 }
 
 bool CharacterDocument::DiskChangeAsked() const
 {
-    return mSeenDigest && mAskedDigest == mSeenDigest;
+    return mSeen && mAsked == mSeen;
 }
 
 void CharacterDocument::NoteDiskChangeAsked()
 {
-    mAskedDigest = mSeenDigest;
+    mAsked = mSeen;
 }
 
 bool CharacterDocument::TakeDiskChangeToAsk()
@@ -123,7 +134,7 @@ bool CharacterDocument::TakeDiskChangeToAsk()
     return true;
 }
 
-void CharacterDocument::ReplaceData(CharacterData &&read)
+void CharacterDocument::ReplaceData(CharacterData &&read, const char *stepName)
 {
     RecordStep();
     ItemList &items = mData.Items;
@@ -147,7 +158,7 @@ void CharacterDocument::ReplaceData(CharacterData &&read)
         mHistory->ItemAdded(mData, i, *added);
     }
     mData.Fixed() = read.Fixed();
-    mHistory->Record(mData);
+    mHistory->Record(mData, 0, stepName);
 }
 
 bool CharacterDocument::Reload()
@@ -158,8 +169,9 @@ bool CharacterDocument::Reload()
     FileReadFacts facts;
     if (!ReadCharacterFile(mFileName, read, &facts))
         return false;
-    ReplaceData(std::move(read));
+    ReplaceData(std::move(read), QT_TRANSLATE_NOOP("CharacterHistory", "Reload"));
     mHistory->MarkSaved(mData);
+    mOwnDigest.reset();
     RememberRead(facts);
     Tell({ChangedParts(), true});
     return true;
@@ -170,11 +182,27 @@ bool CharacterDocument::ReadInstead(const QString &path)
     if (mClosed)
         return false;
     CharacterData read;
-    if (!ReadCharacterFile(path, read))
+    FileReadFacts facts;
+    if (!ReadCharacterFile(path, read, &facts))
         return false;
-    ReplaceData(std::move(read));
+    ReplaceData(std::move(read), QT_TRANSLATE_NOOP("CharacterHistory", "Restore Backup"));
+    // A copy that ends early is told as a file that does (and saved with zeros), as an open.
+    mMissingBytes = std::max<std::int64_t>(0, CharacterFileSize(mData) - facts.bytes);
     Tell({ChangedParts(), true});
     return true;
+}
+
+QStringList CharacterDocument::DifferenceLinesFrom(const QString &path) const
+{
+    CharacterData other;
+    if (!ReadCharacterFile(path.isEmpty() ? mFileName : path, other))
+        return {QCoreApplication::translate("CharacterDocument", "The file cannot be read.")};
+    return CharacterDifference::Between(mData, other).Texts();
+}
+
+QString CharacterDocument::DifferenceFrom(const QString &path) const
+{
+    return DifferenceLinesFrom(path).join(QLatin1Char('\n'));
 }
 
 void CharacterDocument::NoteItemChange(const ItemListEvent &event)
@@ -242,6 +270,16 @@ bool CharacterDocument::CanRedo() const
     return mHistory->CanRedo();
 }
 
+QString CharacterDocument::UndoName() const
+{
+    return mHistory->UndoName();
+}
+
+QString CharacterDocument::RedoName() const
+{
+    return mHistory->RedoName();
+}
+
 bool CharacterDocument::Undo()
 {
     if (mClosed)
@@ -260,21 +298,52 @@ bool CharacterDocument::Redo()
     return redone;
 }
 
-CharacterSaveOutcome CharacterDocument::Save(const QString &path, const QString &keepOldAs)
+bool CharacterDocument::SaveKeepsReplaced(const QString &path) const
+{
+    const bool ownFile = path.isEmpty() || path == mFileName;
+    return !ownFile || !mOwnDigest || mOwnDigest != mDiskDigest || mSeen.has_value();
+}
+
+CharacterSaveOutcome CharacterDocument::Save(const QString &path, BackupKeeper *backups,
+                                             bool copiedBefore)
 {
     const QString target = path.isEmpty() ? mFileName : path;
+    const bool ownFile = !mFileName.isEmpty() && target == mFileName;
     // A change not yet a step becomes one of its own, apart from the save.
     RecordStep();
-    CharacterSaveOutcome outcome = SaveCharacterFile(target, mData, keepOldAs);
+    // What the file there holds unless another program wrote it meanwhile: the bytes last read
+    // or written, or those of the change the user was asked about (and chose to replace).
+    std::optional<std::uint64_t> expected;
+    if (ownFile)
+        expected = DiskChangeAsked() ? mSeen->digest : std::optional(mDiskDigest);
+    const std::optional<std::uint64_t> own = ownFile ? mOwnDigest : std::nullopt;
+    bool changed = false;
+    QString notKept;
+    ReplaceOptions options;
+    if (backups) {
+        options.replaced = [&](ReplacedFile &replaced) {
+            const std::optional<std::uint64_t> digest = replaced.Digest();
+            changed = expected && digest != expected;
+            const bool keep = copiedBefore ? changed : (!own || digest != own || changed);
+            if (!keep)
+                return;
+            if (const auto reason = backups->KeepReplaced(target, replaced))
+                notKept = *reason;
+        };
+    }
+    CharacterSaveOutcome outcome = SaveCharacterFile(target, mData, options);
     const std::optional<QString> &failure = outcome.failure;
     if (!failure || *failure == WriteFailure::ErrorWriting)
         Tell({DocumentChange::HeaderWritten});
     if (failure)
         return outcome;
+    outcome.changedWhileSaving = changed;
+    outcome.replacedNotKept = notKept;
     mFileName = target;
     mMissingBytes = 0;
     mHistory->MarkSaved(mData);
-    RememberDisk(StampOf(mFileName), outcome.digest);
+    RememberDisk(outcome.stamp, outcome.digest);
+    mOwnDigest = outcome.digest;
     Tell({});
     return outcome;
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class BackupKeeper;
 class CharacterDocument;
 class CharacterDocumentView;
 class CharacterHistory;
@@ -148,6 +149,10 @@ public:
     [[nodiscard]] QString FileNotice() const;
     [[nodiscard]] bool CanUndo() const;
     [[nodiscard]] bool CanRedo() const;
+    // What Undo and Redo would take back or make again ("Level", "Move Buckler", "Reload",
+    // "Restore Backup"); empty where there is no step or it has no name.
+    [[nodiscard]] QString UndoName() const;
+    [[nodiscard]] QString RedoName() const;
     // Take back or make again one step; the views show the data again.
     bool Undo();
     bool Redo();
@@ -155,18 +160,31 @@ public:
 
     // Writes the data to path, or to FileName() when path is empty, and on success (also one
     // the system could not confirm) makes that the file name and the saved state. On a failure
-    // nothing else changes. With keepOldAs the file that was there is kept under that name as
-    // it is replaced (see SaveCharacterFile).
+    // nothing else changes.
+    //
+    // With backups, the save gets back the file it replaced, as it was at that instant (see
+    // ReplacedFile), and keeps it there unless it holds the very bytes this document last wrote
+    // to it: a file another program wrote, one read, one of another name. One that differs from
+    // what the document last read or wrote (or was asked about) is told as changed while it was
+    // saved. With copiedBefore a copy of the file was kept just before the save: only such a
+    // change is kept then.
     [[nodiscard]] CharacterSaveOutcome Save(const QString &path = QString(),
-                                            const QString &keepOldAs = QString());
+                                            BackupKeeper *backups = nullptr,
+                                            bool copiedBefore = false);
+    // Whether a save to path (empty: FileName()) keeps the file it replaces even when nobody
+    // changed it since: the document did not write those bytes itself.
+    [[nodiscard]] bool SaveKeepsReplaced(const QString &path = QString()) const;
 
     // The file on the disk. The document remembers it as it last read or wrote it: the digest
     // of its bytes, with its stamp as a quick first look.
     //
-    // Whether another program changed the file since: its bytes differ from those. A file
-    // touched but unchanged is no change (its new stamp is remembered), nor is a file that is
-    // gone, nor a character that has no file yet.
+    // Whether another program changed the file since: its stamp differs and so do its bytes
+    // (or they cannot be digested). A file touched but unchanged is no change (its new stamp is
+    // remembered), nor is a file that is gone, nor a character that has no file yet.
     [[nodiscard]] bool ChangedOnDisk();
+    // The same, looking at the bytes whatever the stamp says, as before every save: a file
+    // that cannot be digested (unreadable, larger than any character) counts as changed.
+    [[nodiscard]] bool BytesChangedOnDisk();
     // Whether the user was asked about the change ChangedOnDisk last saw, and that he was.
     [[nodiscard]] bool DiskChangeAsked() const;
     void NoteDiskChangeAsked();
@@ -179,9 +197,18 @@ public:
     // cannot be read.
     [[nodiscard]] bool Reload();
     // Reads the character of another file (a backup) as the document's data, as one step; the
-    // document is then modified and keeps its own file. False, with nothing changed, when it
-    // cannot be read.
+    // document is then modified and keeps its own file. A copy that ends early shows in
+    // MissingBytes and FileNotice as a file read that does. False, with nothing changed, when
+    // it cannot be read.
     [[nodiscard]] bool ReadInstead(const QString &path);
+
+    // How another character file differs from the document's data, read from the data to the
+    // file: what reading it would change. With no path, the document's own file on the disk
+    // (what another program changed). The lines of the difference, one to a line, or a line
+    // that says the file cannot be read.
+    [[nodiscard]] QString DifferenceFrom(const QString &path = QString()) const;
+    // The same as lines.
+    [[nodiscard]] QStringList DifferenceLinesFrom(const QString &path = QString()) const;
 
     // Tells the views to let go and detaches them; the data stay until the document goes.
     void Close();
@@ -208,7 +235,7 @@ private:
     void StartHistory();
     // Replaces the data by those read, as one step: records that differ are replaced in
     // place, so that the items keep their addresses and the step keeps only what changed.
-    void ReplaceData(CharacterData &&read);
+    void ReplaceData(CharacterData &&read, const char *stepName);
     // The file as just read: its digest and stamp, and how many bytes it lacks.
     void RememberRead(const FileReadFacts &facts);
     void RememberDisk(const FileStamp &stamp, std::uint64_t digest);
@@ -224,7 +251,15 @@ private:
     MenuFacts mToldFacts;
     FileStamp mDiskStamp;
     std::uint64_t mDiskDigest = 0;
-    // The digest of the changed file ChangedOnDisk last saw, and of the one asked about.
-    std::optional<std::uint64_t> mSeenDigest;
-    std::optional<std::uint64_t> mAskedDigest;
+    // The digest of the bytes this document last wrote to its file; none once it read them.
+    std::optional<std::uint64_t> mOwnDigest;
+    // The changed file ChangedOnDisk last saw, and the one asked about: its digest, or for one
+    // that cannot be digested its stamp.
+    struct SeenChange {
+        std::optional<std::uint64_t> digest;
+        FileStamp stamp;
+        friend bool operator==(const SeenChange &, const SeenChange &) = default;
+    };
+    std::optional<SeenChange> mSeen;
+    std::optional<SeenChange> mAsked;
 };

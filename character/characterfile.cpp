@@ -309,7 +309,7 @@ QString failureText(const ReplaceResult &result)
     case ReplaceResult::Stage::Done:
         break;
     case ReplaceResult::Stage::OpenFailed:
-    case ReplaceResult::Stage::KeepOldFailed:
+    case ReplaceResult::Stage::NameTaken:
         return WriteFailure::CouldNotWrite;
     case ReplaceResult::Stage::WriteFailed:
         if (result.written < Header::Size)
@@ -340,7 +340,7 @@ std::optional<QString> CharacterSaveOutcome::UnconfirmedNotice() const
 }
 
 CharacterSaveOutcome SaveCharacterFile(const QString &path, const CharacterData &model,
-                                       const QString &keepOldAs)
+                                       const ReplaceOptions &options)
 {
     ByteDigest digest;
     const auto produce = [&model, &digest](ContentSink &sink) {
@@ -349,11 +349,12 @@ CharacterSaveOutcome SaveCharacterFile(const QString &path, const CharacterData 
             sink.Append(p, std::int64_t(n));
         });
     };
-    const ReplaceResult result = ReplaceFileContents(path, produce, {keepOldAs});
+    const ReplaceResult result = ReplaceFileContents(path, produce, options);
     CharacterSaveOutcome outcome;
     if (result.ok()) {
         outcome.unconfirmed = result.unconfirmed;
         outcome.digest = digest.Value();
+        outcome.stamp = result.stamp;
         return outcome;
     }
     outcome.failure = failureText(result);
@@ -361,7 +362,6 @@ CharacterSaveOutcome SaveCharacterFile(const QString &path, const CharacterData 
     outcome.untouched = result.onDisk == ReplaceResult::OnDisk::OldFile;
     outcome.refused = result.refused;
     outcome.mayBePartlyWritten = result.onDisk == ReplaceResult::OnDisk::PartlyWritten;
-    outcome.oldNotKept = result.stage == ReplaceResult::Stage::KeepOldFailed;
     return outcome;
 }
 

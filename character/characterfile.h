@@ -3,6 +3,7 @@
 #include "diabloitem.h"
 #include "filestamp.h"
 #include "itemlist.h"
+#include "savefile.h"
 
 #include <QString>
 
@@ -187,9 +188,14 @@ struct CharacterSaveOutcome {
     QString unconfirmed;
     // Without a failure: the digest of the bytes written (see ByteDigest).
     std::uint64_t digest = 0;
-    // With a failure: the old file could not be kept under the name asked for, and nothing
-    // was replaced.
-    bool oldNotKept = false;
+    // Without a failure: the stamp of the file written (see ReplaceResult::stamp).
+    FileStamp stamp;
+    // Without a failure: the file the save replaced held bytes other than those Quillmark last
+    // read or wrote there (another program wrote it while Quillmark saved), and it was kept.
+    bool changedWhileSaving = false;
+    // Without a failure: why the file the save replaced could not be kept as a backup, when it
+    // was to be; empty when it was kept or was not to be.
+    QString replacedNotKept;
 
     // The informative text of the box that shows the failure: what it left on the disk.
     [[nodiscard]] QString FailureDetail() const;
@@ -197,12 +203,11 @@ struct CharacterSaveOutcome {
     [[nodiscard]] std::optional<QString> UnconfirmedNotice() const;
 };
 
-// Writes the model to path, replacing the file only once everything is on the disk; with
-// keepOldAs, the file that was there is kept under that name as it is replaced (see
-// ReplaceOptions).
+// Writes the model to path, replacing the file only once everything is on the disk; the
+// options may ask for the file it replaces (see ReplaceOptions).
 [[nodiscard]] CharacterSaveOutcome SaveCharacterFile(const QString &path,
                                                      const CharacterData &model,
-                                                     const QString &keepOldAs = QString());
+                                                     const ReplaceOptions &options = {});
 // The same, for callers that want the failure text alone: no value once the file is saved
 // (confirmed or not).
 [[nodiscard]] std::optional<QString> WriteCharacterFile(const QString &path,

@@ -1,5 +1,9 @@
 #include "characterhistory.h"
 
+#include "characterdifference.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -115,6 +119,22 @@ void restoreRun(CharacterFixedPart &fixed, std::size_t offset, const std::vector
     std::memcpy(&fixed, bytes.data(), sizeof fixed);
 }
 
+// What a step changed, as its name says it: the fixed parts before and after it, and the
+// records of the items it changed, took out and added.
+QString stepName(const CharacterFixedPart &before, const CharacterFixedPart &after,
+                 const std::vector<ItemStep> &items)
+{
+    std::vector<const std::uint8_t *> was;
+    std::vector<const std::uint8_t *> is;
+    for (const ItemStep &s : items) {
+        if (s.kind != ItemStep::Kind::Added)
+            was.push_back(s.before.record.data());
+        if (s.kind != ItemStep::Kind::Removed)
+            is.push_back(s.after.record.data());
+    }
+    return CharacterDifference::Between(before, was, after, is).StepName();
+}
+
 } // namespace
 
 CharacterHistory::CharacterHistory(const CharacterData &model) : mSheet(model.Fixed())
@@ -225,7 +245,7 @@ void CharacterHistory::FinishChanging(const CharacterData &model, std::vector<It
     mChanging.clear();
 }
 
-bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing)
+bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing, const char *name)
 {
     std::vector<ItemStep> items = std::move(mPending);
     mPending.clear();
@@ -256,6 +276,7 @@ bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing)
         HistoryStep joined = sheetStep(before, now);
         if (!joined.sheetBefore.empty()) {
             joined.typing = typing;
+            joined.name = name;
             mSteps.push_back(std::move(joined));
             ++mDone;
         }
@@ -266,6 +287,7 @@ bool CharacterHistory::Record(const CharacterData &model, std::uintptr_t typing)
     HistoryStep step = sheetStep(mSheet, now);
     step.items = std::move(items);
     step.typing = typing;
+    step.name = name;
     mSteps.erase(mSteps.begin() + std::ptrdiff_t(mDone), mSteps.end());
     mSteps.push_back(std::move(step));
     ++mDone;
@@ -318,6 +340,31 @@ void CharacterHistory::Apply(CharacterData &model, const HistoryStep &step, bool
     restoreRun(mSheet, step.sheetOffset, forward ? step.sheetAfter : step.sheetBefore);
     model.Fixed() = mSheet;
     mLastParts = {!step.sheetBefore.empty(), !step.items.empty()};
+}
+
+QString CharacterHistory::NameOf(const HistoryStep &step, bool done) const
+{
+    if (step.name)
+        return QCoreApplication::translate("CharacterHistory", step.name);
+    // The recorded state is the one after the step Undo would take and before the one Redo
+    // would make.
+    CharacterFixedPart before = mSheet;
+    CharacterFixedPart after = mSheet;
+    if (done)
+        restoreRun(before, step.sheetOffset, step.sheetBefore);
+    else
+        restoreRun(after, step.sheetOffset, step.sheetAfter);
+    return stepName(before, after, step.items);
+}
+
+QString CharacterHistory::UndoName() const
+{
+    return CanUndo() ? NameOf(mSteps[mDone - 1], true) : QString();
+}
+
+QString CharacterHistory::RedoName() const
+{
+    return CanRedo() ? NameOf(mSteps[mDone], false) : QString();
 }
 
 bool CharacterHistory::Undo(CharacterData &model)

@@ -4,6 +4,7 @@
 #include "itemlist.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 #include <cstddef>
@@ -43,6 +44,9 @@ struct HistoryStep {
     std::vector<ItemStep> items;
     // Steps of one run of typing in one field join (see Record).
     std::uintptr_t typing = 0;
+    // The name its maker gave it, in English (translated in the context "CharacterHistory"),
+    // or null: then it is named after what it changed when its name is asked for.
+    const char *name = nullptr;
 };
 
 // The parts of the model that a step changed.
@@ -72,7 +76,9 @@ public:
     // true when a step was made. Nothing changed, no step, and the redo steps stay. A step made
     // with the same non-zero typing key as the step before, with no EndTyping between, joins
     // that step instead (one run of typing in one field); joined back to no change, it goes.
-    bool Record(const CharacterData &model, std::uintptr_t typing = 0);
+    // The step is named after what it changed (see CharacterDifference::StepName), or `name`
+    // where one is given (see HistoryStep::name).
+    bool Record(const CharacterData &model, std::uintptr_t typing = 0, const char *name = nullptr);
     // The next step stands on its own.
     void EndTyping();
 
@@ -83,6 +89,10 @@ public:
     bool Undo(CharacterData &model);
     bool Redo(CharacterData &model);
     [[nodiscard]] std::size_t UndoCount() const { return mDone; }
+    // The names of the steps Undo and Redo would take; empty where there is none, or it
+    // changed nothing a line of a difference names.
+    [[nodiscard]] QString UndoName() const;
+    [[nodiscard]] QString RedoName() const;
     // What the last Record, Undo or Redo changed in the model: nothing when it made no step.
     [[nodiscard]] StepParts LastParts() const { return mLastParts; }
 
@@ -104,6 +114,9 @@ private:
 
     void FinishChanging(const CharacterData &model, std::vector<ItemStep> &steps);
     void Apply(CharacterData &model, const HistoryStep &step, bool forward);
+    // The name of a step next to the state recorded: the one Undo would take (`done`) or
+    // Redo would make.
+    [[nodiscard]] QString NameOf(const HistoryStep &step, bool done) const;
     // The digest of the model's items, or of them without the one at `skipped`.
     [[nodiscard]] static std::uint64_t digestOf(const CharacterData &model,
                                                 std::size_t skipped = SIZE_MAX);

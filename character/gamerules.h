@@ -64,6 +64,9 @@ namespace Status {
 inline constexpr int Byte = 24;
 inline constexpr std::uint8_t Hardcore = 0x04;
 inline constexpr std::uint8_t Died = 0x08;
+// The captions of the two boxes that show them, in English (translated in the context "Rules").
+inline constexpr const char *HardcoreCaption = QT_TRANSLATE_NOOP("Rules", "Hardcore");
+inline constexpr const char *DiedCaption = QT_TRANSLATE_NOOP("Rules", "Has died");
 } // namespace Status
 
 [[nodiscard]] bool HasStatus(const CharacterData &model, std::uint8_t bit);

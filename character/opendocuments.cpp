@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -68,10 +69,17 @@ OpenResult OpenDocuments::Open(const QString &path, OpenQuestions &questions)
     // The file may have been read already while the frame started up; a read of another file
     // than the one opened in the end goes unused.
     std::unique_ptr<CharacterReadAhead> ahead = CharacterReadAhead::Started(path);
-    // Under Program Files the game may read and write its VirtualStore copy instead.
+    // Under Program Files the game may read and write its VirtualStore copy instead; the copy
+    // may be open already, then its document is the one.
     if (const auto copy = GamesCopyOf(path, ProgramFilesEnvironment())) {
         if (questions.OpenGamesCopy(GamesCopyQuestion.arg(QDir::toNativeSeparators(*copy)), path))
             result.path = *copy;
+        if (DocumentPtr open = result.path == path ? nullptr : Find(result.path)) {
+            result.ending = OpenResult::Ending::AlreadyOpen;
+            result.path = open->FileName();
+            result.document = std::move(open);
+            return result;
+        }
     }
     // A save of a later version is recognised before any window shows it.
     const SaveFormat format = CharacterFileFormat(result.path);
@@ -93,23 +101,40 @@ OpenResult OpenDocuments::Open(const QString &path, OpenQuestions &questions)
     return result;
 }
 
-OpenResult ReadAgain(CharacterDocument &document, OpenQuestions &questions)
+namespace {
+
+// Reads path with `read` as an open reads a file: after the question for a file of another
+// format, and with the open's reason when it cannot be read.
+OpenResult readAsAnOpen(const QString &path, OpenQuestions &questions,
+                        const std::function<bool()> &read)
 {
     OpenResult result;
-    result.path = document.FileName();
-    const SaveFormat format = CharacterFileFormat(result.path);
+    result.path = path;
+    const SaveFormat format = CharacterFileFormat(path);
     if (const auto question = OtherFormatQuestion(format);
-        question && !questions.OpenOtherFormat(*question, result.path)) {
+        question && !questions.OpenOtherFormat(*question, path)) {
         result.ending = OpenResult::Ending::Declined;
         return result;
     }
-    if (format.kind == SaveFormat::Kind::Unreadable || !document.Reload()) {
+    if (format.kind == SaveFormat::Kind::Unreadable || !read()) {
         result.ending = OpenResult::Ending::Failed;
-        result.reason = OpenFailureReason(result.path);
+        result.reason = OpenFailureReason(path);
         return result;
     }
     result.ending = OpenResult::Ending::Opened;
     return result;
+}
+
+} // namespace
+
+OpenResult ReadAgain(CharacterDocument &document, OpenQuestions &questions)
+{
+    return readAsAnOpen(document.FileName(), questions, [&document] { return document.Reload(); });
+}
+
+OpenResult ReadInstead(CharacterDocument &document, const QString &path, OpenQuestions &questions)
+{
+    return readAsAnOpen(path, questions, [&document, &path] { return document.ReadInstead(path); });
 }
 
 DocumentPtr OpenDocuments::New()

@@ -58,6 +58,12 @@ struct OpenResult {
 // another format, as one undo step (see CharacterDocument::Reload). Opened when it was read.
 [[nodiscard]] OpenResult ReadAgain(CharacterDocument &document, OpenQuestions &questions);
 
+// Reads another file (a backup) into the document instead of its own, as an open reads it:
+// after the question for a file of another format, as one undo step, a copy that ends early
+// told as such (see CharacterDocument::ReadInstead). Opened when it was read.
+[[nodiscard]] OpenResult ReadInstead(CharacterDocument &document, const QString &path,
+                                     OpenQuestions &questions);
+
 // The characters open in the program, each once, owned by the frame. A window takes the
 // document it shows from here and keeps it while it shows it; a document that closes leaves
 // the list.
@@ -65,7 +71,8 @@ class OpenDocuments {
 public:
     // Opens the character file at path: an open file (by IsSameFile) gives its document;
     // otherwise the questions are asked (the game's copy under Program Files, then the
-    // format) and the file read, taking a read ahead of it that the program started.
+    // format) and the file read, taking a read ahead of it that the program started. The
+    // game's copy chosen is looked for among the open files too.
     [[nodiscard]] OpenResult Open(const QString &path, OpenQuestions &questions);
     // A new character that has no file.
     [[nodiscard]] DocumentPtr New();

@@ -2,6 +2,8 @@
 
 #include "characterfile.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -59,6 +61,32 @@ inline constexpr int CowLevelQuest = 3;
 inline constexpr std::uint16_t CowLevelPreset =
     QuestFlag::ReturnForReward | QuestFlag::QuestStarted | QuestFlag::Stage4 |
     QuestFlag::CompletionFlag2 | QuestFlag::QuestCompletedMultiplayer;
+
+// The quest group's boxes in the order it shows them, each with the flag it shows and its
+// caption, in English (translated in the context "Progress").
+struct QuestFlagBox {
+    std::uint16_t flag;
+    const char *caption;
+};
+inline constexpr QuestFlagBox QuestFlagBoxes[] = {
+    {QuestFlag::QuestStarted, QT_TRANSLATE_NOOP("Progress", "Quest Started")},
+    {QuestFlag::CompletionFlag1, QT_TRANSLATE_NOOP("Progress", "Completion Flag 1")},
+    {QuestFlag::CompletionFlag2, QT_TRANSLATE_NOOP("Progress", "Completion Flag 2")},
+    {QuestFlag::ReturnForReward,
+     QT_TRANSLATE_NOOP("Progress", "Return for reward (free imbues and hirelings:)")},
+    {QuestFlag::Stage1, QT_TRANSLATE_NOOP("Progress", "Stage 1 (for multi-part quests)")},
+    {QuestFlag::Stage2, QT_TRANSLATE_NOOP("Progress", "Stage 2")},
+    {QuestFlag::Stage3, QT_TRANSLATE_NOOP("Progress", "Stage 3")},
+    {QuestFlag::Stage4, QT_TRANSLATE_NOOP("Progress", "Stage 4")},
+    {QuestFlag::Stage5, QT_TRANSLATE_NOOP("Progress", "Stage 5")},
+    {QuestFlag::Stage6, QT_TRANSLATE_NOOP("Progress", "Stage 6")},
+    {QuestFlag::QuestCompletedMultiplayer,
+     QT_TRANSLATE_NOOP("Progress", "Quest Completed (multiplayer)")},
+};
+
+// The act selector's entries, acts I to IV, and the caption of the act's box.
+inline constexpr const char *ActNames[Progress::ActCount] = {"I", "II", "III", "IV"};
+inline constexpr const char *ActEnabledCaption = QT_TRANSLATE_NOOP("Progress", "Enabled");
 
 // Captions of waypoint boxes 1 to 9 per act; act IV has three waypoints.
 extern const std::array<std::span<const char *const>, Progress::ActCount> WaypointNames;

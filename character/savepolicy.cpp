@@ -9,26 +9,6 @@
 
 namespace {
 
-class ProgramBackupKeeper final : public BackupKeeper {
-public:
-    [[nodiscard]] bool KeptThisRun(const QString &file) const override
-    {
-        return CharacterBackups::Program().KeptThisRun(file);
-    }
-    [[nodiscard]] std::optional<QString> NameToKeepOld(const QString &file) override
-    {
-        return CharacterBackups::Program().NameToKeepOld(file);
-    }
-    std::optional<QString> KeepCopy(const QString &file) override
-    {
-        return CharacterBackups::Program().Keep(file);
-    }
-    void NoteKeptOld(const QString &file) override
-    {
-        CharacterBackups::Program().NoteKeptOld(file);
-    }
-};
-
 QString changedFileQuestion(const QString &file)
 {
     return QStringLiteral("%1 was changed by another program after Quillmark read it. The game "
@@ -48,34 +28,63 @@ bool keepCopy(const QString &target, SaveQuestions &questions, BackupKeeper &bac
 }
 
 // The checks before a save to target: the question when another program changed the
-// document's file, and the copy of what the save replaces, made now or (keepOldAs) by the
-// save as it replaces the file. False when nothing may be written.
+// document's file, and the copy of what the save replaces where the save cannot keep it itself
+// (copiedBefore). False when nothing may be written.
 bool prepare(CharacterDocument &document, const QString &target, SaveQuestions &questions,
-             BackupKeeper &backups, QString &keepOldAs)
+             BackupKeeper &backups, bool &copiedBefore)
 {
     const QString &own = document.FileName();
-    bool replacing = false;
-    if (!own.isEmpty() && IsSameFile(target, own) && document.ChangedOnDisk()) {
-        if (!questions.ReplaceChangedFile(changedFileQuestion(own)))
+    if (!own.isEmpty() && IsSameFile(target, own) && document.BytesChangedOnDisk()) {
+        if (!questions.ReplaceChangedFile(changedFileQuestion(own), document.DifferenceFrom()))
             return false;
-        replacing = true;
+        document.NoteDiskChangeAsked();
     }
-    if (!replacing && backups.KeptThisRun(target))
+    // Where the file system allows, the save itself keeps the file it replaces, with no copy,
+    // however large the character.
+    if (!document.SaveKeepsReplaced(target == own ? QString() : target) ||
+        backups.CanKeepReplaced(target))
         return true;
-    // Where the file system allows, the save itself keeps the old file as it replaces it, with
-    // no copy, however large the character.
-    if (const auto name = backups.NameToKeepOld(target)) {
-        keepOldAs = *name;
-        return true;
-    }
+    copiedBefore = true;
     return keepCopy(target, questions, backups);
+}
+
+// What the box after a save says of the file it replaced, or nothing.
+std::optional<QString> replacedNotice(const QString &target, const CharacterSaveOutcome &outcome)
+{
+    const QString file = QDir::toNativeSeparators(target);
+    if (!outcome.replacedNotKept.isEmpty()) {
+        return QStringLiteral("Quillmark could not keep a backup of %1: %2")
+            .arg(file, outcome.replacedNotKept);
+    }
+    if (outcome.changedWhileSaving) {
+        return QStringLiteral("%1 was changed by another program while Quillmark saved it: its "
+                              "version is kept as a backup.")
+            .arg(file);
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
+bool CharacterBackupKeeper::CanKeepReplaced(const QString &file)
+{
+    return mBackups.CanKeepReplaced(file);
+}
+
+std::optional<QString> CharacterBackupKeeper::KeepCopy(const QString &file)
+{
+    return mBackups.Keep(file);
+}
+
+std::optional<QString> CharacterBackupKeeper::KeepReplaced(const QString &file,
+                                                           ReplacedFile &replaced)
+{
+    return mBackups.KeepReplaced(file, replaced);
+}
+
 BackupKeeper &ProgramBackups()
 {
-    static ProgramBackupKeeper keeper;
+    static CharacterBackupKeeper keeper(CharacterBackups::Program());
     return keeper;
 }
 
@@ -85,6 +94,7 @@ SaveReport ReportOfWrite(const QString &target, const CharacterSaveOutcome &outc
     report.target = target;
     if (!outcome.failure) {
         report.unconfirmedNotice = outcome.UnconfirmedNotice();
+        report.replacedNotice = replacedNotice(target, outcome);
         return report;
     }
     report.ending = SaveReport::Ending::Failed;
@@ -102,8 +112,8 @@ SaveReport SaveDocument(CharacterDocument &document, const QString &path, SaveQu
                         const std::function<void()> &beforeWrite, BackupKeeper &backups)
 {
     const QString target = path.isEmpty() ? document.FileName() : path;
-    QString keepOldAs;
-    if (!prepare(document, target, questions, backups, keepOldAs)) {
+    bool copiedBefore = false;
+    if (!prepare(document, target, questions, backups, copiedBefore)) {
         SaveReport declined;
         declined.ending = SaveReport::Ending::Declined;
         declined.target = target;
@@ -111,19 +121,6 @@ SaveReport SaveDocument(CharacterDocument &document, const QString &path, SaveQu
     }
     if (beforeWrite)
         beforeWrite();
-    CharacterSaveOutcome outcome = document.Save(path, keepOldAs);
-    if (outcome.oldNotKept) {
-        // The system would not give the old file a second name after all: it is copied first,
-        // as on another file system.
-        if (!keepCopy(target, questions, backups)) {
-            SaveReport declined;
-            declined.ending = SaveReport::Ending::Declined;
-            declined.target = target;
-            return declined;
-        }
-        outcome = document.Save(path);
-    } else if (!outcome.failure && !keepOldAs.isEmpty()) {
-        backups.NoteKeptOld(target);
-    }
+    const CharacterSaveOutcome outcome = document.Save(path, &backups, copiedBefore);
     return ReportOfWrite(target, outcome);
 }

@@ -9,22 +9,35 @@
 
 class CharacterDocument;
 
-// What a save needs of the copies Quillmark keeps before it replaces a file (see
-// CharacterBackups, whose program-wide copies ProgramBackups() keeps).
+class CharacterBackups;
+class ReplacedFile;
+
+// What a save needs of the copies Quillmark keeps of what it replaces (see CharacterBackups,
+// whose program-wide copies ProgramBackups() keeps).
 class BackupKeeper {
 public:
-    // Whether a copy of the file was kept (or there was nothing to keep) in this run.
-    [[nodiscard]] virtual bool KeptThisRun(const QString &file) const = 0;
-    // A name under which the save may keep the old file as it replaces it, with no copy; nothing
-    // when it is to be copied instead, or there is nothing to keep.
-    [[nodiscard]] virtual std::optional<QString> NameToKeepOld(const QString &file) = 0;
+    // Whether the save can keep the file it replaces itself, moving it among the copies, so that
+    // no copy is made first.
+    [[nodiscard]] virtual bool CanKeepReplaced(const QString &file) = 0;
     // Copies the file as it is now; the reason when no copy could be kept.
     virtual std::optional<QString> KeepCopy(const QString &file) = 0;
-    // The save kept the old file under the name NameToKeepOld gave.
-    virtual void NoteKeptOld(const QString &file) = 0;
+    // Keeps the file a save replaced (see ReplacedFile); the reason when it could not.
+    virtual std::optional<QString> KeepReplaced(const QString &file, ReplacedFile &replaced) = 0;
 
 protected:
     ~BackupKeeper() = default;
+};
+
+// The copies of a CharacterBackups, as a save keeps them.
+class CharacterBackupKeeper final : public BackupKeeper {
+public:
+    explicit CharacterBackupKeeper(CharacterBackups &backups) : mBackups(backups) {}
+    [[nodiscard]] bool CanKeepReplaced(const QString &file) override;
+    std::optional<QString> KeepCopy(const QString &file) override;
+    std::optional<QString> KeepReplaced(const QString &file, ReplacedFile &replaced) override;
+
+private:
+    CharacterBackups &mBackups;
 };
 
 [[nodiscard]] BackupKeeper &ProgramBackups();
@@ -35,7 +48,10 @@ class SaveQuestions {
 public:
     // Another program changed the file after Quillmark read it (the game saves a character
     // when a game is left): replace it? The answers are "&Replace" and "Cancel", the default.
-    [[nodiscard]] virtual bool ReplaceChangedFile(const QString &question) = 0;
+    // The details say what the other program changed, one change to a line (see
+    // CharacterDocument::DifferenceFrom).
+    [[nodiscard]] virtual bool ReplaceChangedFile(const QString &question,
+                                                  const QString &details) = 0;
     // No backup of the file could be kept: save anyway? Yes or No, the default.
     [[nodiscard]] virtual bool SaveWithoutBackup(const QString &question) = 0;
 
@@ -60,6 +76,9 @@ struct SaveReport {
     QString detail;
     // Saved: what the box says when the system could not confirm the save, or nothing.
     std::optional<QString> unconfirmedNotice;
+    // Saved: what the box says of the file the save replaced (another program wrote it while
+    // Quillmark saved, or it could not be kept as a backup), or nothing.
+    std::optional<QString> replacedNotice;
 };
 
 namespace SaveFailure {
@@ -70,12 +89,12 @@ inline const QString AdministratorRightsNeeded =
 } // namespace SaveFailure
 
 // Saves the document to path, or to its own file when path is empty, as File > Save does:
-// - when the path is its own file and another program changed that file since it was read,
-//   asks first whether to replace it;
-// - keeps a backup of what the save replaces, once per file and run (again after a replaced
-//   change): under a second name by the save itself where the system allows, otherwise as a
-//   copy made first (also when the system refuses the second name after all); when no copy
-//   can be kept, asks whether to save anyway;
+// - when the path is its own file and another program changed that file since it was read (its
+//   bytes are looked at), asks first whether to replace it;
+// - keeps a backup of what the save replaces whenever Quillmark did not write those bytes
+//   itself (see CharacterDocument::Save): the file replaced, got back by the save, where the
+//   system allows; otherwise a copy made first, and when no copy can be kept, asks whether to
+//   save anyway; a version another program wrote during the save is kept all the same;
 // - writes, and reports how it ended.
 // beforeWrite runs once the questions are answered, just before the write (the window stores
 // the text being typed there); what it throws reaches the caller, with nothing written.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -36,10 +37,13 @@ constexpr PresenceBit PresenceBits[] = {
 };
 
 // Where a value is kept, as a pair of functions: the loader returns the stored bits
-// zero-extended, the storer takes the low bits the place holds.
+// zero-extended, the storer takes the low bits the place holds; and where that is in the file.
 struct Place {
     std::uint32_t (*load)(const CharacterData &);
     void (*store)(CharacterData &, std::uint32_t);
+    SheetValuePlace::Block block;
+    int offset;
+    int size;
 };
 
 // A little-endian word of 16 or 32 bits at an offset of one of the fixed blocks.
@@ -57,7 +61,11 @@ template <auto Block, int Offset, int Bits> void storeWord(CharacterData &m, std
         le::write32(p, v);
 }
 template <auto Block, int Offset, int Bits>
-constexpr Place Word{loadWord<Block, Offset, Bits>, storeWord<Block, Offset, Bits>};
+constexpr Place Word{loadWord<Block, Offset, Bits>, storeWord<Block, Offset, Bits>,
+                     std::is_same_v<decltype(Block), decltype(&CharacterData::CharacterHeader)>
+                         ? SheetValuePlace::Block::Header
+                         : SheetValuePlace::Block::Vitals,
+                     Offset, Bits / 8};
 template <int Offset> constexpr Place Header16 = Word<&CharacterData::CharacterHeader, Offset, 16>;
 template <int Offset> constexpr Place Header32 = Word<&CharacterData::CharacterHeader, Offset, 32>;
 template <int Offset> constexpr Place Vitals16 = Word<&CharacterData::VitalsBlock, Offset, 16>;
@@ -72,7 +80,9 @@ template <auto Member> void storeMember(CharacterData &m, std::uint32_t v)
 {
     m.*Member = static_cast<std::remove_reference_t<decltype(m.*Member)>>(v);
 }
-template <auto Member> constexpr Place InMember{loadMember<Member>, storeMember<Member>};
+template <auto Member>
+constexpr Place InMember{loadMember<Member>, storeMember<Member>, SheetValuePlace::Block::Optional,
+                         0, 4};
 
 enum class Shown { Unsigned16, Signed16, Signed32, Unsigned32 };
 enum class Convert { Integer, Floating };
@@ -126,10 +136,34 @@ constexpr ValueRow ValueRows[] = {
      true, Mirror::WhenNotZero, &CharacterData::HasStashGold},
 };
 
+// The label of each value's field, in the order of SheetValue.
+constexpr std::pair<SheetValue, const char *> ValueLabels[] = {
+    {SheetValue::CharSelectLevel, SheetLabel::CharSelectLevel},
+    {SheetValue::Strength, SheetLabel::Strength},
+    {SheetValue::Energy, SheetLabel::Energy},
+    {SheetValue::Dexterity, SheetLabel::Dexterity},
+    {SheetValue::Vitality, SheetLabel::Vitality},
+    {SheetValue::MaxLife, SheetLabel::MaxLife},
+    {SheetValue::Life, SheetLabel::Life},
+    {SheetValue::MaxMana, SheetLabel::MaxMana},
+    {SheetValue::Mana, SheetLabel::Mana},
+    {SheetValue::MaxStamina, SheetLabel::MaxStamina},
+    {SheetValue::Stamina, SheetLabel::Stamina},
+    {SheetValue::CharLevel, SheetLabel::CharLevel},
+    {SheetValue::StatPoints, SheetLabel::StatPoints},
+    {SheetValue::SkillPoints, SheetLabel::SkillPoints},
+    {SheetValue::Experience, SheetLabel::Experience},
+    {SheetValue::Gold, SheetLabel::Gold},
+    {SheetValue::StashGold, SheetLabel::StashGold},
+};
+
 constexpr bool rowsInValueOrder()
 {
+    if (std::size(ValueRows) != std::size(ValueLabels))
+        return false;
     for (std::size_t i = 0; i < std::size(ValueRows); ++i) {
-        if (static_cast<std::size_t>(ValueRows[i].value) != i)
+        if (static_cast<std::size_t>(ValueRows[i].value) != i ||
+            static_cast<std::size_t>(ValueLabels[i].first) != i)
             return false;
     }
     return true;
@@ -242,6 +276,22 @@ QString ShownText(const CharacterData &model, SheetValue value)
         return QString::number(bits);
     }
     return QString::number(bits);
+}
+
+const char *SheetValueLabel(SheetValue value)
+{
+    return ValueLabels[static_cast<std::size_t>(value)].second;
+}
+
+SheetValuePlace PlaceOf(SheetValue value)
+{
+    const ValueRow &row = rowOf(value);
+    std::uint32_t presence = 0;
+    for (const PresenceBit &bit : PresenceBits) {
+        if (row.mirrorFlag == bit.mirror)
+            presence = bit.mask;
+    }
+    return {row.place.block, row.place.offset, row.place.size, presence};
 }
 
 void SyncPresenceFlags(CharacterData &model)

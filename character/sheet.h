@@ -29,6 +29,35 @@ void SetAllowedDifficulty(CharacterData &model, int choice);
 // Bits 2-3 of the progress byte, 2 and 3 both meaning Hell. Bit 0 is not read.
 [[nodiscard]] int AllowedDifficultyIndex(const CharacterData &model);
 
+// The labels the sheet shows beside its controls, in English (translated in the context
+// "Sheet"). The attribute panel's MaxStamina field has only a "/" beside it: its label names it
+// for screen readers and for the lists of what differs.
+namespace SheetLabel {
+inline constexpr const char *CharName = QT_TRANSLATE_NOOP("Sheet", "Character Name:");
+inline constexpr const char *CharLevel = QT_TRANSLATE_NOOP("Sheet", "Level:");
+inline constexpr const char *CharSelectLevel =
+    QT_TRANSLATE_NOOP("Sheet", "Level shown on char select screen:");
+inline constexpr const char *Difficulty = QT_TRANSLATE_NOOP("Sheet", "Difficulty allowed:");
+inline constexpr const char *Experience = QT_TRANSLATE_NOOP("Sheet", "Experience:");
+inline constexpr const char *Class = QT_TRANSLATE_NOOP("Sheet", "Class:");
+inline constexpr const char *StatPoints = QT_TRANSLATE_NOOP("Sheet", "Available Stat Points");
+inline constexpr const char *Strength = QT_TRANSLATE_NOOP("Sheet", "Strength:");
+inline constexpr const char *Energy = QT_TRANSLATE_NOOP("Sheet", "Energy:");
+inline constexpr const char *Dexterity = QT_TRANSLATE_NOOP("Sheet", "Dexterity:");
+inline constexpr const char *Vitality = QT_TRANSLATE_NOOP("Sheet", "Vitality:");
+inline constexpr const char *Life = QT_TRANSLATE_NOOP("Sheet", "Life:");
+inline constexpr const char *MaxLife = QT_TRANSLATE_NOOP("Sheet", "MaxLife:");
+inline constexpr const char *Mana = QT_TRANSLATE_NOOP("Sheet", "Mana:");
+inline constexpr const char *MaxMana = QT_TRANSLATE_NOOP("Sheet", "MaxMana:");
+inline constexpr const char *Stamina = QT_TRANSLATE_NOOP("Sheet", "Stamina:");
+inline constexpr const char *MaxStamina = QT_TRANSLATE_NOOP("Sheet", "MaxStamina");
+inline constexpr const char *Gold = QT_TRANSLATE_NOOP("Sheet", "Gold on person:");
+inline constexpr const char *StashGold = QT_TRANSLATE_NOOP("Sheet", "Gold in stash:");
+inline constexpr const char *SkillPoints = QT_TRANSLATE_NOOP("Sheet", "Available Skill Points:");
+inline constexpr const char *SkillLevels = QT_TRANSLATE_NOOP("Sheet", "Current Skill Levels:");
+inline constexpr const char *SkillLevel = QT_TRANSLATE_NOOP("Sheet", "Skill level");
+} // namespace SheetLabel
+
 // The values a numeric field of the sheet commits when it loses the focus.
 enum class SheetValue {
     CharSelectLevel, // header, unsigned 16-bit
@@ -74,6 +103,19 @@ struct CommitResult {
 [[nodiscard]] CommitResult CommitValue(CharacterData &model, SheetValue value, const QString &text);
 // The stored value as a field shows it: plain decimal, signed or unsigned as the value is.
 [[nodiscard]] QString ShownText(const CharacterData &model, SheetValue value);
+// The label of the value's field (see SheetLabel), in English.
+[[nodiscard]] const char *SheetValueLabel(SheetValue value);
+// Where the value lies in the file: the byte offset of its bytes within the header, the
+// vitals block or (for the optional values) the value itself, how many, and the presence bit
+// of an optional value (0 for the others).
+struct SheetValuePlace {
+    enum class Block { Header, Vitals, Optional };
+    Block block;
+    int offset;
+    int size;
+    std::uint32_t presence;
+};
+[[nodiscard]] SheetValuePlace PlaceOf(SheetValue value);
 
 // Rewrites the five presence bits of the header from the mirrors; every other bit stays.
 void SyncPresenceFlags(CharacterData &model);

@@ -82,18 +82,36 @@ std::uint64_t ByteDigest::Value() const
     return h;
 }
 
-FileStamp StampOf(const QString &path)
+#ifdef Q_OS_UNIX
+namespace {
+
+FileStamp stampOfStatus(const struct stat &st)
 {
     FileStamp stamp;
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return stamp;
     stamp.exists = true;
     stamp.size = st.st_size;
     stamp.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     stamp.device = std::uint64_t(st.st_dev);
     stamp.identity = std::uint64_t(st.st_ino);
+    return stamp;
+}
+
+} // namespace
+
+FileStamp StampOfOpenFile(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? stampOfStatus(st) : FileStamp{};
+}
+#endif
+
+FileStamp StampOf(const QString &path)
+{
+    FileStamp stamp;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        stamp = stampOfStatus(st);
 #else
     const QFileInfo info(path);
     if (!info.exists())

@@ -39,6 +39,10 @@ struct FileStamp {
 };
 
 [[nodiscard]] FileStamp StampOf(const QString &path);
+#ifdef Q_OS_UNIX
+// The stamp of the file open as fd: the file itself, whatever its path holds by now.
+[[nodiscard]] FileStamp StampOfOpenFile(int fd);
+#endif
 
 // The digest of the file's bytes, or nothing when it cannot be read whole.
 [[nodiscard]] std::optional<std::uint64_t> DigestOfFile(const QString &path, std::int64_t maxSize);

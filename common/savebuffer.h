@@ -6,12 +6,14 @@
 // that a large piece holds (the records of a character's items) are written from where the
 // piece lies, not copied.
 
+#include "filestamp.h"
 #include "savefile.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 
 // `write(data, length, offset, done, error)` writes one buffer that starts at `offset` of the
@@ -96,3 +98,32 @@ Error ProduceInto(const ContentProducer &produce, ReplaceResult &result, Error a
     result.written = sink.written();
     return error;
 }
+
+// The file a rewrite in place replaced: its old bytes, read into memory before the first
+// write. Kept as a new file written from them.
+class ReplacedBytes final : public ReplacedFile {
+public:
+    explicit ReplacedBytes(const std::string &bytes) : mBytes(bytes)
+    {
+        ByteDigest digest;
+        digest.Add(mBytes.data(), mBytes.size());
+        mDigest = digest.Value();
+    }
+
+    [[nodiscard]] std::optional<std::uint64_t> Digest() const override { return mDigest; }
+    [[nodiscard]] std::int64_t Size() const override { return std::int64_t(mBytes.size()); }
+    Kept KeepAs(const QString &path, QString &error) override
+    {
+        const ReplaceResult kept = CreateFileContents(path, [this](ContentSink &sink) {
+            sink.Append(mBytes.data(), std::int64_t(mBytes.size()));
+        });
+        error = kept.systemError;
+        if (kept.stage == ReplaceResult::Stage::NameTaken)
+            return Kept::NameTaken;
+        return kept.ok() ? Kept::Yes : Kept::Failed;
+    }
+
+private:
+    const std::string &mBytes;
+    std::uint64_t mDigest = 0;
+};

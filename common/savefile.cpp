@@ -1,5 +1,6 @@
 #include "savefile.h"
 #include "savebuffer.h"
+#include "saveseams.h"
 
 #include <QFile>
 
@@ -34,24 +35,6 @@
 
 namespace {
 
-WriteFaultHook &faultHook()
-{
-    static WriteFaultHook hook;
-    return hook;
-}
-
-StepFaultHook &stepHook()
-{
-    static StepFaultHook hook;
-    return hook;
-}
-
-RefusalHook &refusalHook()
-{
-    static RefusalHook hook;
-    return hook;
-}
-
 // Whether the system refused the access for want of rights.
 bool isRefusal(int error)
 {
@@ -61,16 +44,10 @@ bool isRefusal(int error)
 // False when the test seam makes this step fail; errno is then EIO, as from a failing disk.
 bool stepAllowed(SaveStep step)
 {
-    if (!stepHook() || stepHook()(step))
+    if (saveseams::StepAllowed(step))
         return true;
     errno = EIO;
     return false;
-}
-
-bool &unnamedAllowed()
-{
-    static bool allowed = true;
-    return allowed;
 }
 
 QString systemError(int error)
@@ -324,7 +301,8 @@ int produceInto(int fd, const ContentProducer &produce, ReplaceResult &result)
     return ProduceInto<int>(produce, result, EIO,
                             [fd](const char *data, std::int64_t length, std::int64_t offset,
                                  std::int64_t &done, int &error) {
-                                if (faultHook() && !faultHook()(offset, length)) {
+                                if (saveseams::WriteFault() &&
+                                    !saveseams::WriteFault()(offset, length)) {
                                     error = ENOSPC;
                                     return false;
                                 }
@@ -350,7 +328,7 @@ public:
     // The error number when no temporary could be made.
     int open(mode_t mode)
     {
-        if (unnamedAllowed()) {
+        if (saveseams::UnnamedTemporariesAllowed()) {
             mFd.reset(::openat(mFolder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
             if (mFd.valid()) {
                 ::flock(mFd.get(), LOCK_EX | LOCK_NB);
@@ -383,32 +361,77 @@ public:
 
     [[nodiscard]] int fd() const { return mFd.get(); }
 
-    // Puts the written content in the target's place in one rename; 0 or the error number.
-    // Once it has succeeded, the temporary is the target: what fails later cannot undo it.
-    int replace(const std::string &targetName)
+    // Gives an unnamed temporary its hidden name; 0 or the error number.
+    int giveName()
+    {
+        const std::string self = "/proc/self/fd/" + std::to_string(mFd.get());
+        for (int attempt = 0; mName.empty(); ++attempt) {
+            const std::string name = temporaryName(mPrefix);
+            if (::linkat(AT_FDCWD, self.c_str(), mFolder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                mName = name;
+            else if (errno != EEXIST || attempt == 100)
+                return errno;
+        }
+        return 0;
+    }
+
+    // Gives the content the name, where nothing has it yet (not even a dangling link); 0 or
+    // the error number, EEXIST when the name is taken.
+    int link(const std::string &targetName)
     {
         if (!stepAllowed(SaveStep::Rename))
             return errno;
         if (mName.empty()) {
             const std::string self = "/proc/self/fd/" + std::to_string(mFd.get());
+            return ::linkat(AT_FDCWD, self.c_str(), mFolder, targetName.c_str(),
+                            AT_SYMLINK_FOLLOW) == 0
+                       ? 0
+                       : errno;
+        }
+        if (::linkat(mFolder, mName.c_str(), mFolder, targetName.c_str(), 0) != 0)
+            return errno;
+        ::unlinkat(mFolder, std::exchange(mName, {}).c_str(), 0);
+        return 0;
+    }
+
+    // Puts the written content in the target's place in one rename; 0 or the error number.
+    // Once it has succeeded, the temporary is the target: what fails later cannot undo it.
+    // Checked: the test seam has had its say about the rename already.
+    int replace(const std::string &targetName, bool checked = false)
+    {
+        if (!checked && !stepAllowed(SaveStep::Rename))
+            return errno;
+        if (mName.empty()) {
             // A new file can take the name at once.
-            if (::linkat(AT_FDCWD, self.c_str(), mFolder, targetName.c_str(), AT_SYMLINK_FOLLOW) ==
-                0)
-                return 0;
-            if (errno != EEXIST)
-                return errno;
-            for (int attempt = 0; mName.empty(); ++attempt) {
-                const std::string name = temporaryName(mPrefix);
-                if (::linkat(AT_FDCWD, self.c_str(), mFolder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
-                    mName = name;
-                else if (errno != EEXIST || attempt == 100)
-                    return errno;
-            }
+            const int error = link(targetName);
+            if (error != EEXIST)
+                return error;
+            if (const int named = giveName())
+                return named;
         }
         // The lock goes with the close, after the rename: until then nobody removes it.
         if (::renameat(mFolder, mName.c_str(), mFolder, targetName.c_str()) != 0)
             return errno;
         mName.clear();
+        return 0;
+    }
+
+    // Exchanges the written content with the target in one step: the target's name has the
+    // content, and the temporary's name the file that was there, whose name goes to
+    // `replaced`. 0 or the error number; EINVAL where the file system cannot exchange, ENOENT
+    // when no file has the target's name any more.
+    int exchange(const std::string &targetName, std::string &replaced)
+    {
+        if (!stepAllowed(SaveStep::Rename))
+            return errno;
+        if (const int error = mName.empty() ? giveName() : 0)
+            return error;
+        // The test seam makes this a file system that cannot exchange.
+        if (!saveseams::StepAllowed(SaveStep::Exchange))
+            return EINVAL;
+        if (::renameat2(mFolder, mName.c_str(), mFolder, targetName.c_str(), RENAME_EXCHANGE) != 0)
+            return errno;
+        replaced = std::exchange(mName, {});
         return 0;
     }
 
@@ -552,7 +575,8 @@ bool writeAt(int fd, const char *data, std::int64_t length, std::int64_t offset)
 // write is written wherever it is (with fs.protected_regular, an O_CREAT open of another
 // user's file in a sticky folder is refused). Not atomic: on a failure the old bytes, read
 // beforehand, are written back and the old length is set again.
-ReplaceResult rewriteInPlace(const Target &target, const ContentProducer &produce)
+ReplaceResult rewriteInPlace(const Target &target, const ContentProducer &produce,
+                             const ReplaceOptions &options)
 {
     ReplaceResult result;
     const auto fail = [&result](ReplaceResult::Stage stage, int error,
@@ -605,6 +629,11 @@ ReplaceResult rewriteInPlace(const Target &target, const ContentProducer &produc
         return fail(ReplaceResult::Stage::CommitFailed, error, restore());
     }
     // Flushed: the file holds the new content, and a failing close cannot change that.
+    result.stamp = StampOfOpenFile(fd.get());
+    if (options.replaced) {
+        ReplacedBytes replaced(old);
+        options.replaced(replaced);
+    }
     if (!stepAllowed(SaveStep::Close))
         result.unconfirmed = systemError(errno);
     else if ((error = fd.close()))
@@ -623,49 +652,120 @@ int syncFolder(int folder)
     return errno;
 }
 
-// Gives the old file its second name and flushes it with that name's folder, so that the
-// copy outlives the rename in any case; 0 or the error number, with no second name left
-// behind on a failure.
-int keepOld(const Target &target, const std::string &name)
-{
-    if (!stepAllowed(SaveStep::KeepOld))
-        return errno;
-    if (::link(target.path().c_str(), name.c_str()) != 0)
-        return errno;
-    const auto slash = name.find_last_of('/');
-    const std::string folderName = slash == std::string::npos ? "." : name.substr(0, slash + 1);
-    const Descriptor old(::open(target.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    const Descriptor folder(::open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    int error = 0;
-    if (!old.valid() || !folder.valid() || ::fdatasync(old.get()) != 0 ||
-        (::fsync(folder.get()) != 0 && errno != EINVAL && errno != EROFS))
-        error = errno;
-    if (error)
-        ::unlink(name.c_str());
-    return error;
-}
+// The file a save replaced, open, and in the folder under a hidden name of a temporary (which
+// it loses once kept), or with no name when the file system could not exchange two names.
+class OpenReplaced final : public ReplacedFile {
+public:
+    OpenReplaced(int folder, std::string name, int fd)
+        : mFolder(folder), mName(std::move(name)), mFd(fd)
+    {
+        struct stat st {};
+        if (!mFd.valid() || ::fstat(mFd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+            return;
+        // Locked as a temporary is, so that no other save takes it for a leftover.
+        if (!mName.empty())
+            ::flock(mFd.get(), LOCK_EX | LOCK_NB);
+        mSize = st.st_size;
+        ByteDigest digest;
+        std::vector<char> piece(static_cast<std::size_t>(SaveBufferSize));
+        for (std::int64_t at = 0;;) {
+            const ssize_t n = ::pread(mFd.get(), piece.data(), piece.size(), at);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return;
+            if (n == 0)
+                break;
+            digest.Add(piece.data(), std::size_t(n));
+            at += n;
+        }
+        mDigest = digest.Value();
+    }
+    ~OpenReplaced()
+    {
+        if (!mName.empty())
+            ::unlinkat(mFolder, mName.c_str(), 0);
+    }
+    OpenReplaced(const OpenReplaced &) = delete;
+    OpenReplaced &operator=(const OpenReplaced &) = delete;
+
+    [[nodiscard]] std::optional<std::uint64_t> Digest() const override { return mDigest; }
+    [[nodiscard]] std::int64_t Size() const override { return mSize; }
+
+    Kept KeepAs(const QString &path, QString &error) override
+    {
+        if (!mFd.valid()) {
+            error = systemError(ENOENT);
+            return Kept::Failed;
+        }
+        const std::string wanted = QFile::encodeName(path).toStdString();
+        const std::size_t slash = wanted.find_last_of('/');
+        const std::string name = slash == std::string::npos ? wanted : wanted.substr(slash + 1);
+        const std::string folderName =
+            slash == std::string::npos ? "." : (slash == 0 ? "/" : wanted.substr(0, slash));
+        const Descriptor folder(::open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!folder.valid()) {
+            error = systemError(errno);
+            return Kept::Failed;
+        }
+        if (!mName.empty()) {
+            // Moved, never over what has the name: RENAME_NOREPLACE, or a link where the file
+            // system lacks it.
+            int moved = !stepAllowed(SaveStep::KeepOld) ? errno
+                        : ::renameat2(mFolder, mName.c_str(), folder.get(), name.c_str(),
+                                      RENAME_NOREPLACE) == 0
+                            ? 0
+                            : errno;
+            if (moved == EINVAL) {
+                moved = ::linkat(mFolder, mName.c_str(), folder.get(), name.c_str(), 0) == 0
+                            ? 0
+                            : errno;
+                if (moved == 0)
+                    ::unlinkat(mFolder, mName.c_str(), 0);
+            }
+            if (moved == EEXIST)
+                return Kept::NameTaken;
+            if (moved == 0) {
+                mName.clear();
+                const int failed = ::fdatasync(mFd.get()) != 0 ? errno : syncFolder(folder.get());
+                if (failed) {
+                    error = systemError(failed);
+                    return Kept::Failed;
+                }
+                return Kept::Yes;
+            }
+            // On another file system, or refused: copied instead.
+        }
+        const ReplaceResult copied = CreateFileContents(path, [this](ContentSink &sink) {
+            std::vector<char> piece(static_cast<std::size_t>(SaveBufferSize));
+            for (std::int64_t at = 0;;) {
+                const ssize_t n = ::pread(mFd.get(), piece.data(), piece.size(), at);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0) {
+                    sink.Abandon();
+                    return;
+                }
+                if (n == 0 || !sink.Append(piece.data(), n))
+                    return;
+                at += n;
+            }
+        });
+        error = copied.systemError;
+        if (copied.stage == ReplaceResult::Stage::NameTaken)
+            return Kept::NameTaken;
+        return copied.ok() ? Kept::Yes : Kept::Failed;
+    }
+
+private:
+    int mFolder;
+    std::string mName;
+    Descriptor mFd;
+    std::int64_t mSize = 0;
+    std::optional<std::uint64_t> mDigest;
+};
 
 } // namespace
-
-void SetWriteFaultHook(WriteFaultHook hook)
-{
-    faultHook() = std::move(hook);
-}
-
-void SetStepFaultHook(StepFaultHook hook)
-{
-    stepHook() = std::move(hook);
-}
-
-void SetRefusalHook(RefusalHook hook)
-{
-    refusalHook() = std::move(hook);
-}
-
-void SetUnnamedTemporariesAllowed(bool allowed)
-{
-    unnamedAllowed() = allowed;
-}
 
 void RemoveSaveLeftovers(const QString &path)
 {
@@ -699,17 +799,10 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
         return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("No file name"));
     if (const int error = resolveTarget(QFile::encodeName(path).toStdString(), target))
         return fail(ReplaceResult::Stage::OpenFailed, systemError(error));
-    if (refusalHook() && !refusalHook()(path))
+    if (saveseams::Refusal() && !saveseams::Refusal()(path))
         return failWith(ReplaceResult::Stage::OpenFailed, EACCES);
     const struct stat &old = target.status;
-    const std::string keepName =
-        target.exists ? QFile::encodeName(options.keepOldAs).toStdString() : std::string();
-    // A rewrite in place changes the very file a second name would keep.
-    const auto inPlace = [&]() {
-        return keepName.empty() ? rewriteInPlace(target, produce)
-                                : fail(ReplaceResult::Stage::KeepOldFailed,
-                                       QStringLiteral("The file is rewritten in place"));
-    };
+    const auto inPlace = [&]() { return rewriteInPlace(target, produce, options); };
     if (target.exists) {
         if (S_ISDIR(old.st_mode))
             return fail(ReplaceResult::Stage::OpenFailed, systemError(EISDIR));
@@ -747,17 +840,80 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
                     QStringLiteral("The new file could not be given the old one's mode"));
     if (!stepAllowed(SaveStep::SyncFile) || ::fsync(temporary.fd()) != 0)
         return fail(ReplaceResult::Stage::CommitFailed, systemError(errno));
-    if (!keepName.empty()) {
-        if (const int error = keepOld(target, keepName))
-            return fail(ReplaceResult::Stage::KeepOldFailed, systemError(error));
-    }
-    if (const int error = temporary.replace(target.name)) {
-        // The file stays as it was, with one name again.
-        if (!keepName.empty())
-            ::unlink(keepName.c_str());
+    std::optional<OpenReplaced> replaced;
+    if (target.exists && options.replaced) {
+        std::string replacedName;
+        int error = temporary.exchange(target.name, replacedName);
+        if (error == 0) {
+            replaced.emplace(folder.get(), replacedName,
+                             ::openat(folder.get(), replacedName.c_str(),
+                                      O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        } else if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOENT) {
+            // No exchange on this file system (or the file went away meanwhile): the file
+            // there is opened immediately before the rename, and that open file is the one
+            // replaced.
+            replaced.emplace(folder.get(), std::string(),
+                             ::openat(folder.get(), target.name.c_str(),
+                                      O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            error = temporary.replace(target.name, true);
+        }
+        if (error)
+            return fail(ReplaceResult::Stage::CommitFailed, systemError(error));
+    } else if (const int error = temporary.replace(target.name)) {
         return fail(ReplaceResult::Stage::CommitFailed, systemError(error));
     }
+    result.stamp = StampOfOpenFile(temporary.fd());
     // The new file is in place: the save is done, whatever fails from here on.
+    const int closeError = temporary.close();
+    const int syncError = syncFolder(folder.get());
+    if (closeError || syncError)
+        result.unconfirmed = systemError(closeError ? closeError : syncError);
+    if (replaced)
+        options.replaced(*replaced);
+    return result;
+}
+
+ReplaceResult CreateFileContents(const QString &path, const ContentProducer &produce)
+{
+    ReplaceResult result;
+    const auto fail = [&result](ReplaceResult::Stage stage, int error) {
+        result.stage = stage;
+        result.onDisk = ReplaceResult::OnDisk::NoFile;
+        result.systemError = systemError(error);
+        result.refused = isRefusal(error);
+        return result;
+    };
+    const std::string wanted = QFile::encodeName(path).toStdString();
+    const std::size_t slash = wanted.find_last_of('/');
+    Target target;
+    target.name = slash == std::string::npos ? wanted : wanted.substr(slash + 1);
+    if (target.name.empty() || target.name == "." || target.name == "..")
+        return fail(ReplaceResult::Stage::OpenFailed, EISDIR);
+    const std::string folderName =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : wanted.substr(0, slash));
+    if (const int error = realPath(folderName, O_DIRECTORY, target.folder))
+        return fail(ReplaceResult::Stage::OpenFailed, error);
+    if (saveseams::Refusal() && !saveseams::Refusal()(path))
+        return fail(ReplaceResult::Stage::OpenFailed, EACCES);
+    const Descriptor folder(::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid())
+        return fail(ReplaceResult::Stage::OpenFailed, errno);
+    struct stat there {};
+    if (::fstatat(folder.get(), target.name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0)
+        return fail(ReplaceResult::Stage::NameTaken, EEXIST);
+    removeLeftovers(folder.get());
+    Temporary temporary(folder.get(), temporaryPrefix(target));
+    if (const int error = temporary.open(0666))
+        return fail(ReplaceResult::Stage::OpenFailed, error);
+    if (const int error = produceInto(temporary.fd(), produce, result))
+        return fail(ReplaceResult::Stage::WriteFailed, error);
+    if (!stepAllowed(SaveStep::SyncFile) || ::fsync(temporary.fd()) != 0)
+        return fail(ReplaceResult::Stage::CommitFailed, errno);
+    if (const int error = temporary.link(target.name))
+        return fail(error == EEXIST ? ReplaceResult::Stage::NameTaken
+                                    : ReplaceResult::Stage::CommitFailed,
+                    error);
+    result.stamp = StampOfOpenFile(temporary.fd());
     const int closeError = temporary.close();
     const int syncError = syncFolder(folder.get());
     if (closeError || syncError)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "filestamp.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // Saving a file without hurting the one already there.
 //
@@ -19,7 +22,8 @@
 //   killed save left is removed by the next save or open of any file in that folder. The
 //   new file gets its mode after its last write, since a write clears the set-user-ID and
 //   set-group-ID bits. Once the rename is done the save is done: a failure after it (the
-//   close, the flush of the folder) leaves it unconfirmed, not failed.
+//   close, the flush of the folder) leaves it unconfirmed, not failed. Asked for (see
+//   ReplaceOptions::replaced), the rename gets the replaced file back in the same step.
 // - Rewritten in place, when replacing would lose something: the file has a second name (a
 //   hard link), its folder may not be written, or the new file could not be given the old
 //   one's owner, group, mode or attributes (another user's file that the user may write).
@@ -38,9 +42,9 @@ struct ReplaceResult {
         OpenFailed,
         WriteFailed,
         CommitFailed, // flushing, setting the length or the rename failed
-        // The old file could not be kept under the name asked for (see ReplaceOptions);
-        // nothing was replaced.
-        KeepOldFailed,
+        // A new file was asked for (CreateFileContents) and something has its name already:
+        // a file, a folder or a link, dangling or not. Nothing was written there.
+        NameTaken,
     };
     // What the path holds once the save is over.
     enum class OnDisk {
@@ -67,6 +71,9 @@ struct ReplaceResult {
     // not confirm that the new file reached the disk. What the system said then; empty when
     // the save was confirmed.
     QString unconfirmed;
+    // Once done: the stamp of the file written, taken from the file itself as it took its
+    // place (never by a second look at the path, which another program may have filled since).
+    FileStamp stamp;
 
     [[nodiscard]] bool ok() const { return stage == Stage::Done; }
 };
@@ -90,16 +97,34 @@ protected:
 // Hands the whole new content to the sink; called once per save.
 using ContentProducer = std::function<void(ContentSink &)>;
 
+// The file that a save replaced, as it was at the instant the new content took its place:
+// got back in the same step (Linux: renameat2 with RENAME_EXCHANGE; Windows: ReplaceFileW with
+// a backup name), so that nothing another program wrote just before is lost unseen. Where the
+// file system cannot exchange two names, the file is opened immediately before the rename and
+// that open file is the one got back: a file renamed into place between the two is lost.
+class ReplacedFile {
+public:
+    enum class Kept {
+        Yes,
+        NameTaken, // something has that name: try another
+        Failed,
+    };
+    // The digest of its bytes (see ByteDigest), or nothing when they could not be read whole.
+    [[nodiscard]] virtual std::optional<std::uint64_t> Digest() const = 0;
+    [[nodiscard]] virtual std::int64_t Size() const = 0;
+    // Keeps it under path as a new file, flushed to the disk: never over another file and never
+    // through a link. Moved where it can be, copied otherwise. What the system said in error
+    // when it failed.
+    virtual Kept KeepAs(const QString &path, QString &error) = 0;
+
+protected:
+    ~ReplacedFile() = default;
+};
+
 struct ReplaceOptions {
-    // When set and a file is there: once the new content is on the disk and just before it
-    // takes the old file's place, the old file gets this second name (a hard link, so nothing
-    // is copied, however large it is), and it and that name's folder are flushed. The rename
-    // then leaves the old file under that name alone, exactly as it was. Where that cannot be
-    // done (the file would be rewritten in place, the name lies on another file system or is
-    // taken, the file system has no hard links) the save stops with Stage::KeepOldFailed and
-    // the old file in place, before anything is written when that is known beforehand. Linux
-    // only: elsewhere the save always stops so.
-    QString keepOldAs;
+    // When set and a file is there: the save gets the file it replaced back (see ReplacedFile)
+    // and hands it to this before it returns. What it does not keep goes then.
+    std::function<void(ReplacedFile &)> replaced;
 };
 
 [[nodiscard]] ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &produce,
@@ -111,6 +136,10 @@ struct ReplaceOptions {
     return ReplaceFileContents(
         path, [&content](ContentSink &sink) { sink.Append(content.constData(), content.size()); });
 }
+
+// Writes a new file at path, flushed to the disk, as a save writes one: whole or not at all.
+// Never over anything that has the name, and never through a link: Stage::NameTaken then.
+[[nodiscard]] ReplaceResult CreateFileContents(const QString &path, const ContentProducer &produce);
 
 // Removes what killed saves left in the folder of the file at path: their temporaries, of
 // that file or of any other (a killed save to a new name leaves one of a file that never
@@ -130,7 +159,8 @@ enum class SaveStep {
     Rename,     // putting the new file in the old one's place (or a new file's name)
     Close,      // closing the new file once it has taken its place
     SyncFolder, // flushing the folder after the rename
-    KeepOld,    // giving the old file the second name a save was asked to keep it under
+    Exchange,   // putting the new file in the old one's place and getting the old one back
+    KeepOld,    // moving the file a save replaced to where it is kept (see ReplacedFile::KeepAs)
     Restore,    // writing the old bytes back after a rewrite in place failed
 };
 

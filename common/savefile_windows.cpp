@@ -1,12 +1,15 @@
 #include "savebuffer.h"
 #include "savefile.h"
+#include "saveseams.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -22,30 +25,6 @@
 // as wide characters, in their long form.
 
 namespace {
-
-RefusalHook &refusalHook()
-{
-    static RefusalHook hook;
-    return hook;
-}
-
-WriteFaultHook &faultHook()
-{
-    static WriteFaultHook hook;
-    return hook;
-}
-
-StepFaultHook &stepHook()
-{
-    static StepFaultHook hook;
-    return hook;
-}
-
-// False when the test seam makes this step fail, as a failing disk would.
-bool stepAllowed(SaveStep step)
-{
-    return !stepHook() || stepHook()(step);
-}
 
 QString systemError(DWORD error)
 {
@@ -168,18 +147,34 @@ public:
 
     [[nodiscard]] HANDLE handle() const { return mHandle; }
 
+    // Gives the content the name where nothing has it yet; the error code or 0.
+    DWORD link(const std::wstring &target)
+    {
+        close();
+        if (!saveseams::StepAllowed(SaveStep::Rename))
+            return ERROR_WRITE_FAULT;
+        if (!::SetFileAttributesW(mPath.c_str(), FILE_ATTRIBUTE_NORMAL) ||
+            !::MoveFileExW(mPath.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
+            return ::GetLastError();
+        mPath.clear();
+        return ERROR_SUCCESS;
+    }
+
     // Puts the written content in the target's place in one step; the error code or 0.
     // `kept` are the old file's attributes that the new one takes over (the temporary itself
     // is hidden).
-    DWORD replace(const std::wstring &target, bool exists, DWORD kept)
+    // With a backup name, the replaced file takes that name in the same step.
+    DWORD replace(const std::wstring &target, bool exists, DWORD kept,
+                  const std::wstring &backup = {})
     {
         close();
-        if (!stepAllowed(SaveStep::Rename))
+        if (!saveseams::StepAllowed(SaveStep::Rename))
             return ERROR_WRITE_FAULT;
         if (!::SetFileAttributesW(mPath.c_str(), kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL))
             return ::GetLastError();
         if (exists) {
-            if (::ReplaceFileW(target.c_str(), mPath.c_str(), nullptr,
+            if (::ReplaceFileW(target.c_str(), mPath.c_str(),
+                               backup.empty() ? nullptr : backup.c_str(),
                                REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
                 mPath.clear();
                 return ERROR_SUCCESS;
@@ -233,7 +228,7 @@ bool writeAll(HANDLE file, const char *data, std::int64_t length, std::int64_t o
               std::int64_t &done, DWORD &error)
 {
     done = 0;
-    if (faultHook() && !faultHook()(offset, length)) {
+    if (saveseams::WriteFault() && !saveseams::WriteFault()(offset, length)) {
         error = ERROR_DISK_FULL;
         return false;
     }
@@ -288,10 +283,100 @@ DWORD rewind(HANDLE file)
     return ::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) ? ERROR_SUCCESS : ::GetLastError();
 }
 
+// The stamp of the open file, in the units StampOf gives: whatever the path holds by now.
+FileStamp stampOfHandle(HANDLE file)
+{
+    FileStamp stamp;
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!::GetFileInformationByHandle(file, &information))
+        return stamp;
+    const auto milliseconds = [](const FILETIME &time) {
+        const std::int64_t ticks =
+            std::int64_t((std::uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+        return (ticks - 116444736000000000LL) / 10000; // 100 ns since 1601 to ms since 1970
+    };
+    stamp.exists = true;
+    stamp.size =
+        std::int64_t((std::uint64_t(information.nFileSizeHigh) << 32) | information.nFileSizeLow);
+    stamp.modifiedNs = milliseconds(information.ftLastWriteTime) * 1000000;
+    stamp.identity = std::uint64_t(milliseconds(information.ftCreationTime));
+    return stamp;
+}
+
+bool nameTaken(DWORD error)
+{
+    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+}
+
+// The file a save replaced, under the hidden name of a temporary that ReplaceFileW gave it (a
+// leftover if the program is killed now, removed with the others); it goes unless kept.
+class NamedReplaced final : public ReplacedFile {
+public:
+    explicit NamedReplaced(std::wstring path) : mPath(std::move(path))
+    {
+        HANDLE file = ::CreateFileW(mPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return;
+        const std::unique_ptr<void, decltype(&::CloseHandle)> closer(file, &::CloseHandle);
+        ByteDigest digest;
+        std::string piece(std::size_t(SaveBufferSize), '\0');
+        for (;;) {
+            DWORD got = 0;
+            if (!::ReadFile(file, piece.data(), DWORD(piece.size()), &got, nullptr))
+                return;
+            if (got == 0)
+                break;
+            digest.Add(piece.data(), got);
+            mSize += got;
+        }
+        mDigest = digest.Value();
+    }
+    ~NamedReplaced()
+    {
+        if (!mPath.empty())
+            ::DeleteFileW(mPath.c_str());
+    }
+    NamedReplaced(const NamedReplaced &) = delete;
+    NamedReplaced &operator=(const NamedReplaced &) = delete;
+
+    [[nodiscard]] std::optional<std::uint64_t> Digest() const override { return mDigest; }
+    [[nodiscard]] std::int64_t Size() const override { return mSize; }
+
+    Kept KeepAs(const QString &path, QString &error) override
+    {
+        if (!saveseams::StepAllowed(SaveStep::KeepOld)) {
+            error = systemError(ERROR_WRITE_FAULT);
+            return Kept::Failed;
+        }
+        // Never over what has the name (a link included); copied to another volume.
+        const std::wstring kept = systemPath(QFileInfo(path).absoluteFilePath());
+        if (::GetFileAttributesW(kept.c_str()) != INVALID_FILE_ATTRIBUTES)
+            return Kept::NameTaken;
+        if (!::SetFileAttributesW(mPath.c_str(), FILE_ATTRIBUTE_NORMAL) ||
+            !::MoveFileExW(mPath.c_str(), kept.c_str(),
+                           MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH)) {
+            const DWORD failed = ::GetLastError();
+            if (nameTaken(failed))
+                return Kept::NameTaken;
+            error = systemError(failed);
+            return Kept::Failed;
+        }
+        mPath.clear();
+        return Kept::Yes;
+    }
+
+private:
+    std::wstring mPath;
+    std::int64_t mSize = 0;
+    std::optional<std::uint64_t> mDigest;
+};
+
 // A file with a second name (a hard link) is rewritten in place, so that every name sees the
 // new content; a replace would leave the other names on the old file. Not atomic: on a
 // failure the old bytes, read beforehand, are written back.
-ReplaceResult rewriteInPlace(const std::wstring &target, const ContentProducer &produce)
+ReplaceResult rewriteInPlace(const std::wstring &target, const ContentProducer &produce,
+                             const ReplaceOptions &options)
 {
     ReplaceResult result;
     const auto fail = [&result](ReplaceResult::Stage stage, DWORD error,
@@ -321,7 +406,7 @@ ReplaceResult rewriteInPlace(const std::wstring &target, const ContentProducer &
         std::int64_t done = 0;
         DWORD ignored = ERROR_SUCCESS;
         const bool restored =
-            stepAllowed(SaveStep::Restore) && rewind(file) == ERROR_SUCCESS &&
+            saveseams::StepAllowed(SaveStep::Restore) && rewind(file) == ERROR_SUCCESS &&
             (old.empty() || writeRaw(file, old.data(), std::int64_t(old.size()), done, ignored)) &&
             finishInPlace(file, std::int64_t(old.size())) == ERROR_SUCCESS;
         return restored ? ReplaceResult::OnDisk::OldFile : ReplaceResult::OnDisk::PartlyWritten;
@@ -332,32 +417,20 @@ ReplaceResult rewriteInPlace(const std::wstring &target, const ContentProducer &
     const DWORD writeError = produceInto(file, produce, result);
     if (writeError != ERROR_SUCCESS)
         return fail(ReplaceResult::Stage::WriteFailed, writeError, restore());
-    const DWORD finishError =
-        stepAllowed(SaveStep::SyncFile) ? finishInPlace(file, result.written) : ERROR_WRITE_FAULT;
+    const DWORD finishError = saveseams::StepAllowed(SaveStep::SyncFile)
+                                  ? finishInPlace(file, result.written)
+                                  : ERROR_WRITE_FAULT;
     if (finishError != ERROR_SUCCESS)
         return fail(ReplaceResult::Stage::CommitFailed, finishError, restore());
+    result.stamp = stampOfHandle(file);
+    if (options.replaced) {
+        ReplacedBytes replaced(old);
+        options.replaced(replaced);
+    }
     return result;
 }
 
 } // namespace
-
-void SetWriteFaultHook(WriteFaultHook hook)
-{
-    faultHook() = std::move(hook);
-}
-
-void SetStepFaultHook(StepFaultHook hook)
-{
-    stepHook() = std::move(hook);
-}
-
-void SetRefusalHook(RefusalHook hook)
-{
-    refusalHook() = std::move(hook);
-}
-
-// Windows has no files without a name: every save's temporary has one.
-void SetUnnamedTemporariesAllowed(bool) {}
 
 void RemoveSaveLeftovers(const QString &path)
 {
@@ -392,19 +465,16 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     const DWORD attributes = ::GetFileAttributesW(targetPath.c_str());
     exists = attributes != INVALID_FILE_ATTRIBUTES;
     readOnly = exists && (attributes & FILE_ATTRIBUTE_READONLY);
-    if (refusalHook() && !refusalHook()(path))
+    if (saveseams::Refusal() && !saveseams::Refusal()(path))
         return failWith(ReplaceResult::Stage::OpenFailed, ERROR_ACCESS_DENIED);
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return fail(ReplaceResult::Stage::OpenFailed, QStringLiteral("Is a directory"));
-    // The old file is not kept under a second name here: the caller copies it first.
-    if (exists && !options.keepOldAs.isEmpty())
-        return fail(ReplaceResult::Stage::KeepOldFailed, QStringLiteral("Not supported"));
     if (exists) {
         DWORD links = 1;
         if (const DWORD error = checkReplaceable(targetPath, links))
             return failWith(ReplaceResult::Stage::OpenFailed, error);
         if (links > 1)
-            return rewriteInPlace(targetPath, produce);
+            return rewriteInPlace(targetPath, produce, options);
     }
 
     Temporary temporary;
@@ -414,7 +484,7 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
     const DWORD writeError = produceInto(temporary.handle(), produce, result);
     if (writeError != ERROR_SUCCESS)
         return fail(ReplaceResult::Stage::WriteFailed, systemError(writeError));
-    if (!stepAllowed(SaveStep::SyncFile))
+    if (!saveseams::StepAllowed(SaveStep::SyncFile))
         return fail(ReplaceResult::Stage::CommitFailed, systemError(ERROR_WRITE_FAULT));
     if (!::FlushFileBuffers(temporary.handle()))
         return fail(ReplaceResult::Stage::CommitFailed, systemError(::GetLastError()));
@@ -423,7 +493,51 @@ ReplaceResult ReplaceFileContents(const QString &path, const ContentProducer &pr
         exists ? attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED)
                : 0;
-    if (const DWORD error = temporary.replace(targetPath, exists, kept))
+    result.stamp = stampOfHandle(temporary.handle());
+    // The replaced file comes back under a hidden name of its own, in the same step.
+    const std::wstring backup =
+        exists && options.replaced ? systemPath(temporaryName(target)) : std::wstring();
+    if (const DWORD error = temporary.replace(targetPath, exists, kept, backup))
         return failWith(ReplaceResult::Stage::CommitFailed, error);
+    if (!backup.empty() && ::GetFileAttributesW(backup.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        NamedReplaced replaced(backup);
+        options.replaced(replaced);
+    }
+    return result;
+}
+
+ReplaceResult CreateFileContents(const QString &path, const ContentProducer &produce)
+{
+    ReplaceResult result;
+    const auto fail = [&result](ReplaceResult::Stage stage, DWORD error) {
+        result.stage = stage;
+        result.onDisk = ReplaceResult::OnDisk::NoFile;
+        result.systemError = systemError(error);
+        result.refused = error == ERROR_ACCESS_DENIED;
+        return result;
+    };
+    if (path.isEmpty())
+        return fail(ReplaceResult::Stage::OpenFailed, ERROR_INVALID_NAME);
+    const QFileInfo target(path);
+    const std::wstring targetPath = systemPath(target.absoluteFilePath());
+    if (saveseams::Refusal() && !saveseams::Refusal()(path))
+        return fail(ReplaceResult::Stage::OpenFailed, ERROR_ACCESS_DENIED);
+    if (::GetFileAttributesW(targetPath.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return fail(ReplaceResult::Stage::NameTaken, ERROR_FILE_EXISTS);
+    removeLeftovers(target);
+    Temporary temporary;
+    if (const DWORD error = temporary.open(target))
+        return fail(ReplaceResult::Stage::OpenFailed, error);
+    if (const DWORD error = produceInto(temporary.handle(), produce, result))
+        return fail(ReplaceResult::Stage::WriteFailed, error);
+    if (!saveseams::StepAllowed(SaveStep::SyncFile))
+        return fail(ReplaceResult::Stage::CommitFailed, ERROR_WRITE_FAULT);
+    if (!::FlushFileBuffers(temporary.handle()))
+        return fail(ReplaceResult::Stage::CommitFailed, ::GetLastError());
+    result.stamp = stampOfHandle(temporary.handle());
+    if (const DWORD error = temporary.link(targetPath))
+        return fail(nameTaken(error) ? ReplaceResult::Stage::NameTaken
+                                     : ReplaceResult::Stage::CommitFailed,
+                    error);
     return result;
 }

@@ -152,6 +152,10 @@ int main(int argc, char **argv)
     std::mt19937 rng(2026);
     Corpus character(root, "fuzz_character_file");
     characterSeeds(character, rng);
+    // The same characters, for the lists of their differences.
+    std::mt19937 sameRng(2026);
+    Corpus difference(root, "fuzz_difference");
+    characterSeeds(difference, sameRng);
     Corpus location(root, "fuzz_item_location");
     locationSeeds(location, rng);
     Corpus itemFile(root, "fuzz_item_file");

@@ -558,3 +558,17 @@ static_assert(std::size(Rows) == ItemBaseTypeCount, "one row for every 9-bit Ite
 } // namespace
 
 constinit const std::array<const char *, ItemBaseTypeCount> ItemBaseTypes = std::to_array(Rows);
+
+QString ItemBaseTypeName(std::uint32_t code)
+{
+    if (code >= ItemBaseTypes.size())
+        return QStringLiteral("0x%1").arg(code, 0, 16);
+    const QString row = QString::fromLatin1(ItemBaseTypes[code]);
+    const qsizetype open = row.lastIndexOf(QLatin1String("(0x"));
+    if (open <= 0)
+        return row;
+    const QString name = row.left(open).trimmed();
+    if (name == QLatin1String("Unknown") || name.startsWith(QLatin1Char('"')))
+        return row;
+    return name;
+}

@@ -2,7 +2,10 @@
 
 #include "itembasetypes.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+#include <algorithm>
 
 ItemPosition PositionOf(const ItemSelection &place)
 {
@@ -13,6 +16,59 @@ ItemPosition PositionOf(const ItemSelection &place)
     position.column = equipped ? 0 : place.column;
     position.slot = equipped ? place.rowOrSlot : 0;
     return position;
+}
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ItemEditorModel", text);
+}
+
+// Equipment slots 1 to 10.
+constexpr const char *SlotNames[EquipSlotCount] = {
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Head slot"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Amulet slot"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Chest slot"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Weapon slot"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Shield slot"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Ring slot 1"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Ring slot 2"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Belt slot"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Feet slot"),
+    QT_TRANSLATE_NOOP("ItemEditorModel", "Hand slot"),
+};
+
+} // namespace
+
+QString PlaceName(const ItemPosition &position)
+{
+    const char *grid = nullptr;
+    switch (position.location) {
+    case ItemLocation::Stash:
+        grid = QT_TRANSLATE_NOOP("ItemEditorModel", "Stash");
+        break;
+    case ItemLocation::Inventory:
+        grid = QT_TRANSLATE_NOOP("ItemEditorModel", "Inventory");
+        break;
+    case ItemLocation::Belt:
+        grid = QT_TRANSLATE_NOOP("ItemEditorModel", "Belt");
+        break;
+    case ItemLocation::Cube:
+        grid = QT_TRANSLATE_NOOP("ItemEditorModel", "Horadric Cube");
+        break;
+    case ItemLocation::Equipped:
+        if (position.slot >= 1 && position.slot <= EquipSlotCount)
+            return translated(SlotNames[position.slot - 1]);
+        return translated(QT_TRANSLATE_NOOP("ItemEditorModel", "Equipped, slot %1"))
+            .arg(position.slot);
+    case ItemLocation::None:
+        return translated(QT_TRANSLATE_NOOP("ItemEditorModel", "no place"));
+    }
+    return translated(QT_TRANSLATE_NOOP("ItemEditorModel", "%1, row %2, column %3"))
+        .arg(translated(grid))
+        .arg(position.row + 1)
+        .arg(position.column + 1);
 }
 
 QString ItemSummary(const DiabloItem &item)
@@ -125,12 +181,28 @@ ItemSelection ItemEditorModel::PlaceIgnoring(const ItemSelection &place,
     for (int row = place.rowOrSlot; row >= 0; --row) {
         for (int column = place.column; column >= 0; --column) {
             const DiabloItem *item = CellItem(place.kind, column, row);
-            if (item && item != ignored && item->Rows() > 0 && item->Columns() > 0 &&
-                place.column < column + item->Columns() && place.rowOrSlot < row + item->Rows())
+            if (!item || item == ignored)
+                continue;
+            const Cover cover = CoverOf(*item, place.kind);
+            if (cover.columns > 0 && place.column < column + cover.columns &&
+                place.rowOrSlot < row + cover.rows)
                 return {place.kind, row, column};
         }
     }
     return {};
+}
+
+ItemEditorModel::Cover ItemEditorModel::CoverOf(const DiabloItem &item, ItemLocation kind)
+{
+    if (item.Rows() <= 0 || item.Columns() <= 0)
+        return {};
+    return {std::min<std::int32_t>(item.Columns(), GridColumnCount(kind)),
+            std::min<std::int32_t>(item.Rows(), GridRowCount)};
+}
+
+ItemEditorModel::Refusal ItemEditorModel::AddRefusal() const
+{
+    return mItemCount == MaxItemCount ? Refusal::CountFull : Refusal::None;
 }
 
 DiabloItem *ItemEditorModel::ItemAt(const ItemSelection &place) const
@@ -299,6 +371,9 @@ void ItemEditorModel::SetObserver(std::function<void(const ItemListEvent &)> obs
 
 DiabloItem *ItemEditorModel::LoadItemIntoSelection(std::unique_ptr<DiabloItem> item)
 {
+    // Replacing an item keeps the count; a new one raises it.
+    if (!mSelectedItem && AddRefusal() != Refusal::None)
+        return nullptr;
     item->ClearGemBits();
     item->SetLocation(PositionOf(mSelection));
 
@@ -387,7 +462,7 @@ ItemDrop ItemEditorModel::Drop(const ItemDropOffer &offer, const ItemSelection &
 
 DiabloItem *ItemEditorModel::AddCopy(const DiabloItem &item, const ItemSelection &to)
 {
-    if (!IsFreePlace(to))
+    if (!IsFreePlace(to) || AddRefusal() != Refusal::None)
         return nullptr;
     DiabloItem copy(item);
     copy.SetLocation(PositionOf(to));

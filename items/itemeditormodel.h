@@ -53,6 +53,10 @@ struct ItemSelection {
 // The ItemPosition a grid cell or an equipment slot names.
 [[nodiscard]] ItemPosition PositionOf(const ItemSelection &place);
 
+// A place as a player reads it: "Inventory, row 2, column 4" (rows and columns counted from
+// 1), "Horadric Cube, row 1, column 3", "Shield slot"; an item that lies nowhere is "no place".
+[[nodiscard]] QString PlaceName(const ItemPosition &position);
+
 // What the tool tip of an item's place says: its base type as the editor's list names it,
 // then, one to a line and each where it applies, "Durability C / M" (an item with a maximum
 // durability), "Quantity Q" (a quantity other than 0), "Identified", "Socketed" and
@@ -95,7 +99,21 @@ public:
     enum class Refusal {
         None,
         Gemmed, // a gemmed item's gems are not part of its record, so it cannot be moved
+        // The character's item count is at its most (the file counts items in 16 bits): one
+        // more would make it 0, and the game would read no items.
+        CountFull,
     };
+    // The highest item count a character file can hold.
+    static constexpr std::uint16_t MaxItemCount = 0xFFFF;
+
+    // The cells an item covers in a grid of that kind from its own cell, its Rows and Columns
+    // clamped to the grid: 0 by 0 for an item of unknown size (either not above 0), which
+    // covers only its own cell.
+    struct Cover {
+        int columns = 0;
+        int rows = 0;
+    };
+    [[nodiscard]] static Cover CoverOf(const DiabloItem &item, ItemLocation kind);
 
     // Builds the cell tables from the items' locations. When two items lie in one place the
     // later one takes it; the earlier one stays in the list and cannot be selected. Items
@@ -152,11 +170,15 @@ public:
 
     // Loading and removing refuse a gemmed SelectedItem.
     [[nodiscard]] Refusal ChangeRefusal() const;
+    // Whether an item may be added to the list (loaded into an empty place, pasted, dropped):
+    // CountFull when the count is at MaxItemCount. LoadItemIntoSelection and AddCopy refuse
+    // such an item and change nothing.
+    [[nodiscard]] Refusal AddRefusal() const;
     // Puts an item read from an item file into the selected place: its gem bits are cleared,
     // its location becomes the selection's (with nothing selected it keeps the one it was
     // saved with), it replaces the SelectedItem in the list or, in an empty place, raises the
     // item count, and it is appended to the list. Returns the new SelectedItem: the new item,
-    // or null while nothing is selected.
+    // or null while nothing is selected or when the count is full (see AddRefusal).
     DiabloItem *LoadItemIntoSelection(std::unique_ptr<DiabloItem> item);
     // Takes the SelectedItem out of the list and lowers the item count; the place is then
     // empty and nothing is selected any more. Nothing happens without an item or for a
@@ -174,7 +196,7 @@ public:
     // there with SetLocation, keeps every other bit (gem bits included) and the editor-only
     // fields, and raises the item count by one as loading into an empty place does. `to` is
     // then selected. Returns the new item, or null, with nothing changed, when `to` is not
-    // free.
+    // free or the count is full (see AddRefusal).
     DiabloItem *AddCopy(const DiabloItem &item, const ItemSelection &to);
 
     // What a drop on `to` does: a drag from this editor moves its item (or, with a copy

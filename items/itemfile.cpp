@@ -112,11 +112,17 @@ QString ItemOpenFailureDetail(const QString &path)
     return n >= 0 && n < ItemRecordSize ? ItemFileFailure::TooShort : QString();
 }
 
-std::optional<QString> WriteItemFile(const QString &path, const DiabloItem &item)
+std::optional<QString> WriteItemFile(const QString &path, const DiabloItem &item,
+                                     QString *unconfirmed)
 {
     const ReplaceResult result = ReplaceFileContents(path, [&item](ContentSink &sink) {
         putItemFile(item, [&sink](const void *p, std::int64_t n) { sink.Append(p, n); });
     });
+    if (unconfirmed) {
+        *unconfirmed = result.ok() && !result.unconfirmed.isEmpty()
+                           ? ItemFileNotice::Unconfirmed.arg(result.unconfirmed)
+                           : QString();
+    }
     switch (result.stage) {
     case ReplaceResult::Stage::Done:
         return std::nullopt;
@@ -124,7 +130,7 @@ std::optional<QString> WriteItemFile(const QString &path, const DiabloItem &item
         return ItemFileFailure::OpenFailed;
     case ReplaceResult::Stage::WriteFailed:
     case ReplaceResult::Stage::CommitFailed:
-    case ReplaceResult::Stage::KeepOldFailed: // not asked for here
+    case ReplaceResult::Stage::NameTaken: // not asked for here
         break;
     }
     return ItemFileFailure::WriteFailed;

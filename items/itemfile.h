@@ -43,8 +43,12 @@ inline constexpr std::int64_t MaxItemFileSize = 16 * 1024 * 1024;
 
 // Writes the item file for item to path, replacing a file already there only once everything
 // is on the disk. Returns no value on success, otherwise one of the failure texts below; on
-// failure the file already at path is unchanged.
-[[nodiscard]] std::optional<QString> WriteItemFile(const QString &path, const DiabloItem &item);
+// failure the file already at path is unchanged. A save that is done but that the system could
+// not confirm (the new file had taken the old one's place when a later step failed) succeeds,
+// and `unconfirmed`, where given, gets the notice that says so (ItemFileNotice::Unconfirmed);
+// it is emptied otherwise.
+[[nodiscard]] std::optional<QString> WriteItemFile(const QString &path, const DiabloItem &item,
+                                                   QString *unconfirmed = nullptr);
 
 // Why the item file at path gives no item, for the informative text of the box that says so:
 // ItemFileFailure::TooShort for a file that was read whole but holds less than one item
@@ -56,3 +60,9 @@ inline const QString OpenFailed = QStringLiteral("Failed to open file");
 inline const QString WriteFailed = QStringLiteral("Failed to write file");
 inline const QString TooShort = QStringLiteral("An item file holds at least 27 bytes.");
 } // namespace ItemFileFailure
+
+namespace ItemFileNotice {
+inline const QString Unconfirmed =
+    QStringLiteral("The item was saved, but the system could not confirm that it reached the "
+                   "disk (%1). A power cut now could lose this save.");
+} // namespace ItemFileNotice

@@ -1,5 +1,7 @@
 #include "wineregistry.h"
 
+#include "filereader.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -188,19 +190,17 @@ std::optional<QString> WineRegistryString(QByteArrayView text, const QStringList
 std::optional<QString> ReadWineRegistryString(const QString &file, const QStringList &keys,
                                               const QString &name)
 {
-    QFile registry(file);
-    if (!registry.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || registry.size() <= 0)
+    // A regular file of a size that a registry can have, opened without waiting: a pipe or
+    // a device of that name is no registry, nor is a file of gigabytes.
+    FileReader registry(file, MaxWineRegistrySize);
+    if (!registry.isOpen() || registry.size() <= 0)
         return std::nullopt;
     // Read into one buffer that stays: a copy into memory the processor has at hand is
     // searched faster than the file's pages mapped anew.
     static thread_local QByteArray text;
-    text.resize(registry.size());
-    qsizetype got = 0;
-    while (got < text.size()) {
-        const qint64 read = registry.read(text.data() + got, text.size() - got);
-        if (read <= 0)
-            break;
-        got += qsizetype(read);
-    }
-    return WineRegistryString(QByteArrayView(text.constData(), got), keys, name);
+    text.resize(qsizetype(registry.size()));
+    const std::int64_t got = registry.read(text.data(), text.size());
+    if (got < 0)
+        return std::nullopt;
+    return WineRegistryString(QByteArrayView(text.constData(), qsizetype(got)), keys, name);
 }

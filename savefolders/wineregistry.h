@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 // Wine keeps a prefix's registry in text files: user.reg (the user's keys, relative to
@@ -22,7 +23,11 @@
 [[nodiscard]] std::optional<QString>
 WineRegistryString(QByteArrayView text, const QStringList &keys, const QString &name);
 
-// The same from a registry file, which is mapped and read, never written; nothing when it
-// cannot be read.
+// A registry file larger than this is none: a prefix's user.reg holds a few megabytes, and a
+// file of this size is read into memory whole.
+inline constexpr std::int64_t MaxWineRegistrySize = 256 * 1024 * 1024;
+
+// The same from a registry file, which is read, never written; nothing when it cannot be read,
+// is no regular file (a pipe, a device) or is larger than MaxWineRegistrySize.
 [[nodiscard]] std::optional<QString>
 ReadWineRegistryString(const QString &file, const QStringList &keys, const QString &name);

@@ -16,7 +16,7 @@ case $seconds in
     ;;
 esac
 build=build-fuzz
-targets=(fuzz_character_file fuzz_item_location fuzz_item_file fuzz_conversion fuzz_wine_registry)
+targets=(fuzz_character_file fuzz_difference fuzz_item_location fuzz_item_file fuzz_conversion fuzz_wine_registry)
 
 if ! command -v clang++-14 >/dev/null; then
     echo "clang++-14 is missing: install the packages clang-14 and libclang-rt-14-dev" >&2

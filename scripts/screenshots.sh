@@ -2,7 +2,7 @@
 # Makes the README's pictures anew: installs what is missing, builds the sample character
 # tool and the screenshot tool, writes a sample character with the program's own model
 # operations, and takes the pictures of the real windows on a display of its own (Xvfb, xcb):
-# docs/frame.png, docs/acts-and-quests.png and docs/item-editor.png.
+# docs/frame.png, docs/acts-and-quests.png, docs/item-editor.png and docs/compare.png.
 # It builds in "build" (the default preset), or in the folder named in BUILD_DIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -362,6 +363,8 @@ public:
                         QMessageBox::NoButton, parent);
         box.setTextFormat(Qt::PlainText);
         box.setInformativeText(question.informative);
+        if (!question.detailed.isEmpty())
+            box.setDetailedText(question.detailed);
         QList<QPushButton *> buttons;
         for (const QString &caption : question.buttons)
             buttons.append(box.addButton(caption, QMessageBox::AcceptRole));
@@ -381,6 +384,19 @@ public:
         auto *list = new QListWidget(&dialog);
         list->setObjectName(choice.listName);
         list->addItems(choice.lines);
+        QListWidget *detail = nullptr;
+        if (choice.detailOf) {
+            detail = new QListWidget(&dialog);
+            detail->setObjectName(choice.detailName);
+            detail->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            const auto detailOf = choice.detailOf;
+            QObject::connect(list, &QListWidget::currentRowChanged, detail,
+                             [detail, detailOf](int row) {
+                                 detail->clear();
+                                 if (row >= 0)
+                                     detail->addItems(detailOf(row));
+                             });
+        }
         list->setCurrentRow(0);
         auto *buttons = new QDialogButtonBox(&dialog);
         QPushButton *take = buttons->addButton(choice.chooseCaption, QDialogButtonBox::AcceptRole);
@@ -392,19 +408,29 @@ public:
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
         auto *layout = new QVBoxLayout(&dialog);
-        layout->addWidget(list);
+        if (detail) {
+            auto *lists = new QHBoxLayout;
+            lists->addWidget(list, 2);
+            lists->addWidget(detail, 3);
+            layout->addLayout(lists);
+        } else {
+            layout->addWidget(list);
+        }
         layout->addWidget(buttons);
-        dialog.resize(420, 300);
+        dialog.resize(detail ? 760 : 420, detail ? 360 : 300);
         if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
             return std::nullopt;
         return list->currentRow();
     }
     bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption,
-                       const QString &informative) override
+                       const QString &informative, const QString &detailed) override
     {
         QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
                         parent);
         box.setInformativeText(informative);
+        // Before the box is widened for its title: the details lay the box out again.
+        if (!detailed.isEmpty())
+            box.setDetailedText(detailed);
         prepareBox(box);
         nameButton(box, QMessageBox::Yes, QStringLiteral("&Yes"));
         nameButton(box, QMessageBox::No, QStringLiteral("&No"));
@@ -565,9 +591,9 @@ SaveChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName, const
 }
 
 bool AskYesNo(QWidget *parent, const QString &text, const QString &caption,
-              const QString &informative)
+              const QString &informative, const QString &detailed)
 {
-    return seam().YesNoQuestion(parentOrActive(parent), text, caption, informative);
+    return seam().YesNoQuestion(parentOrActive(parent), text, caption, informative, detailed);
 }
 
 int AskQuestion(QWidget *parent, const QuestionSpec &question)
@@ -577,14 +603,15 @@ int AskQuestion(QWidget *parent, const QuestionSpec &question)
 }
 
 bool AskYesNoYesFirst(QWidget *parent, const QString &text, const QString &caption,
-                      const QString &informative)
+                      const QString &informative, const QString &detailed)
 {
     return AskQuestion(parent, {text,
                                 caption,
                                 {QStringLiteral("&Yes"), QStringLiteral("&No")},
                                 0,
                                 1,
-                                informative}) == 0;
+                                informative,
+                                detailed}) == 0;
 }
 
 std::optional<int> RunListChoice(QWidget *parent, const ListChoiceSpec &choice)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -50,7 +51,8 @@ struct FileDialogSpec {
 [[nodiscard]] QStringList QtNameFilters(const QString &filter);
 
 // A question with the warning icon and buttons of its own: `defaultButton` is the default,
-// `escapeButton` the answer to Escape (and to closing the box).
+// `escapeButton` the answer to Escape (and to closing the box). The detailed text, when there is
+// one, is what the box's "Show Details..." shows (QMessageBox's detailed text).
 struct QuestionSpec {
     QString text;
     QString caption;
@@ -59,12 +61,15 @@ struct QuestionSpec {
     int escapeButton = 0;
     // Under the text (QMessageBox's informative text), as for a message; empty: none.
     QString informative = {};
+    // What the box's "Show Details..." shows (QMessageBox's detailed text); empty: none.
+    QString detailed = {};
 
     friend bool operator==(const QuestionSpec &, const QuestionSpec &) = default;
 };
 
 // A dialog that offers a list of lines to pick one from, with a button that takes the
-// selected line and Cancel.
+// selected line and Cancel. With `detailOf`, a second list beside it (named `detailName`) shows
+// the lines it gives for the selected line, and follows the selection.
 struct ListChoiceSpec {
     QString objectName;
     QString title;
@@ -72,8 +77,8 @@ struct ListChoiceSpec {
     QStringList lines;
     QString chooseName;
     QString chooseCaption;
-
-    friend bool operator==(const ListChoiceSpec &, const ListChoiceSpec &) = default;
+    QString detailName;
+    std::function<QStringList(int line)> detailOf;
 };
 
 // The answers to the question before unsaved changes are dropped.
@@ -109,9 +114,10 @@ public:
                                                   const QString &caption,
                                                   const QString &informative) = 0;
     // A question with the warning icon and the buttons Yes and No, No the default and the
-    // answer to Escape; the informative text, when there is one, under the text. True for Yes.
+    // answer to Escape; the informative text, when there is one, under the text, and the
+    // detailed text behind "Show Details..." (see QuestionSpec). True for Yes.
     virtual bool YesNoQuestion(QWidget *parent, const QString &text, const QString &caption,
-                               const QString &informative) = 0;
+                               const QString &informative, const QString &detailed) = 0;
     // The index of the button chosen.
     virtual int Question(QWidget *parent, const QuestionSpec &question) = 0;
     // The index of the line chosen, or nothing for Cancel.
@@ -142,12 +148,14 @@ void ShowAboutQt(QWidget *parent);
 // Asks a question that may only be answered Yes by choice: No is the default and the answer
 // to Escape. True for Yes.
 [[nodiscard]] bool AskYesNo(QWidget *parent, const QString &text, const QString &caption,
-                            const QString &informative = QString());
+                            const QString &informative = QString(),
+                            const QString &detailed = QString());
 // Asks the question; the index of the button chosen.
 [[nodiscard]] int AskQuestion(QWidget *parent, const QuestionSpec &question);
 // A question answered Yes or No, Yes the default (No is the answer to Escape). True for Yes.
 [[nodiscard]] bool AskYesNoYesFirst(QWidget *parent, const QString &text, const QString &caption,
-                                    const QString &informative = QString());
+                                    const QString &informative = QString(),
+                                    const QString &detailed = QString());
 [[nodiscard]] std::optional<int> RunListChoice(QWidget *parent, const ListChoiceSpec &choice);
 // The application's error box for an error that escaped a handler: the error's message with a
 // full stop, the application title as caption.

@@ -180,3 +180,34 @@ CharacterData ShowcaseCharacter()
     setItems(data);
     return data;
 }
+
+CharacterData AfterAPlay(const CharacterData &before)
+{
+    CharacterData after;
+    after.Fixed() = before.Fixed();
+    before.Items.ForEachItem([&after](const DiabloItem *item) { after.Items.push_back(*item); });
+    const auto raise = [&after](SheetValue value, int by) {
+        const QString raised = QString::number(ShownText(after, value).toLongLong() + by);
+        require(CommitValue(after, value, raised).ok());
+    };
+    raise(SheetValue::CharLevel, 1);
+    raise(SheetValue::Gold, 1200);
+    raise(SheetValue::SkillPoints, -1);
+    after.SkillLevels[3] = static_cast<std::uint8_t>(after.SkillLevels[3] + 1);
+    SetQuestFlags(after.CharacterHeader, 1, 1, 0,
+                  GetQuestWord(after.CharacterHeader, 1, 1, 0) | QuestFlag::QuestStarted);
+    // The items are found by their place, as the game keeps them.
+    const auto at = [&after](const ItemPosition &place) {
+        std::size_t index = 0;
+        while (index < after.Items.size() && after.Items[index]->DecodeLocation() != place)
+            ++index;
+        require(index < after.Items.size());
+        return index;
+    };
+    using L = ItemLocation;
+    after.Items[at(grid(L::Inventory, 0, 1))]->SetLocation(grid(L::Stash, 1, 0));
+    after.Items.erase(at(grid(L::Belt, 0, 2)));
+    after.Items.push_back(makeItem({"Short Sword", grid(L::Inventory, 1, 3), 0, 18, 24}));
+    after.CharacterHeader[100] ^= 0x01;
+    return after;
+}

@@ -12,3 +12,9 @@
 // with their waypoints and quests under way, and items in the stash, the inventory, the
 // belt, the Horadric cube and nine of the ten equipment slots.
 [[nodiscard]] CharacterData ShowcaseCharacter();
+
+// The same character as the game writes it back after one more play: a level and gold
+// gained, a skill point spent, a quest of act II in Nightmare started, the key moved from the
+// inventory to the stash, the first light healing potion drunk, a short sword found, and a byte of
+// the header that no window shows changed.
+[[nodiscard]] CharacterData AfterAPlay(const CharacterData &before);

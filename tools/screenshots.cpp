@@ -3,19 +3,25 @@
 // It opens the character in a frame window as File > Open does and writes
 //     OUTDIR/frame.png           the frame with the character window, a skill picked,
 //     OUTDIR/acts-and-quests.png the "Acts and Waypoints" group showing act IV of Normal,
-//     OUTDIR/item-editor.png     the item editor with an item of the stash selected.
+//     OUTDIR/item-editor.png     the item editor with an item of the stash selected,
+//     OUTDIR/compare.png         Tools > Compare with File's window: the character against
+//                                itself as the game writes it back after a play.
 // The picks and clicks go through the controls as a user's do.
 
 #include "appicon.h"
+#include "characterfiles.h"
 #include "characterwindow.h"
+#include "comparedialog.h"
 #include "dialogs.h"
 #include "drawgrid.h"
 #include "framewindow.h"
 #include "itemeditorwindow.h"
+#include "samplecharacters.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,6 +31,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -122,5 +129,25 @@ int main(int argc, char *argv[])
                       editor->StashGrid->CellRect(1, 3).center());
     settle();
     ok = save(editorWindow->grab(), out.filePath(QStringLiteral("item-editor.png"))) && ok;
+
+    // The character as the game writes it back after a play, beside the one opened, as Tools >
+    // Compare with File shows them.
+    const QString played =
+        QFileInfo(arguments[2]).completeBaseName() + QStringLiteral(" after a play.d2s");
+    CharacterData before;
+    if (!ReadCharacterFile(arguments[2], before) ||
+        WriteCharacterFile(played, AfterAPlay(before))) {
+        std::fprintf(stderr, "screenshots: could not write %s\n", qPrintable(played));
+        return 1;
+    }
+    const std::optional<QStringList> lines =
+        DifferenceFromFile(&frame, character->Document(), played);
+    if (!lines)
+        return 1;
+    CompareDialog compare(&frame);
+    compare.ShowDifference(arguments[2], played, *lines);
+    compare.show();
+    settle();
+    ok = save(compare.grab(), out.filePath(QStringLiteral("compare.png"))) && ok;
     return ok ? 0 : 1;
 }

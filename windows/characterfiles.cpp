@@ -45,13 +45,15 @@ class SaveQuestionsAsked final : public SaveQuestions {
 public:
     explicit SaveQuestionsAsked(QWidget *parent) : mParent(parent) {}
 
-    [[nodiscard]] bool ReplaceChangedFile(const QString &question) override
+    [[nodiscard]] bool ReplaceChangedFile(const QString &question, const QString &details) override
     {
-        return AskQuestion(mParent, {question,
-                                     ApplicationTitle,
-                                     {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
-                                     1,
-                                     1}) == 0;
+        return AskQuestion(mParent,
+                           {.text = question,
+                            .caption = ApplicationTitle,
+                            .buttons = {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
+                            .defaultButton = 1,
+                            .escapeButton = 1,
+                            .detailed = details}) == 0;
     }
     [[nodiscard]] bool SaveWithoutBackup(const QString &question) override
     {
@@ -162,6 +164,8 @@ bool SaveCharacter(QWidget *parent, CharacterDocument &document, const QString &
     // the system could not confirm.
     if (report.unconfirmedNotice)
         ShowMessage(parent, *report.unconfirmedNotice, ApplicationTitle);
+    if (report.replacedNotice)
+        ShowMessage(parent, *report.replacedNotice, ApplicationTitle);
     return true;
 }
 
@@ -227,17 +231,19 @@ void NoticeDiskChange(QWidget *parent, CharacterDocument &document)
     if (!document.TakeDiskChangeToAsk())
         return;
     const QString &file = document.FileName();
+    // What the other program changed, for "Show Details...".
+    const QString changes = document.DifferenceFrom();
     const bool readIt =
         document.IsModified()
             ? AskYesNo(parent,
                        QStringLiteral("%1 was changed by another program, and this window has "
                                       "changes that are not saved. Read it again and drop them?")
                            .arg(QDir::toNativeSeparators(file)),
-                       ApplicationTitle)
+                       ApplicationTitle, {}, changes)
             : AskYesNoYesFirst(parent,
                                QStringLiteral("%1 was changed by another program. Read it again?")
                                    .arg(QDir::toNativeSeparators(file)),
-                               ApplicationTitle);
+                               ApplicationTitle, {}, changes);
     if (readIt && !document.IsClosed())
         readAgain(parent, document);
 }
@@ -254,9 +260,19 @@ void RestoreBackup(QWidget *parent, CharacterDocument &document)
     if (file.isEmpty())
         return;
     const std::vector<CharacterBackups::Entry> backups = CharacterBackups::Program().List(file);
-    ListChoiceSpec choice{QStringLiteral("BackupDialog"),  QStringLiteral("Restore backup"),
-                          QStringLiteral("BackupList"),    {},
-                          QStringLiteral("RestoreButton"), QStringLiteral("&Restore")};
+    ListChoiceSpec choice;
+    choice.objectName = QStringLiteral("BackupDialog");
+    choice.title = QStringLiteral("Restore backup");
+    choice.listName = QStringLiteral("BackupList");
+    choice.chooseName = QStringLiteral("RestoreButton");
+    choice.chooseCaption = QStringLiteral("&Restore");
+    // Beside the list, what restoring the selected backup would change in the character.
+    choice.detailName = QStringLiteral("BackupDifferenceList");
+    choice.detailOf = [&document, backups](int line) {
+        return line >= 0 && std::size_t(line) < backups.size()
+                   ? document.DifferenceLinesFrom(backups[std::size_t(line)].path)
+                   : QStringList();
+    };
     for (const CharacterBackups::Entry &backup : backups) {
         choice.lines << QStringLiteral("%1  %2 bytes")
                             .arg(backup.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
@@ -265,10 +281,22 @@ void RestoreBackup(QWidget *parent, CharacterDocument &document)
     const std::optional<int> chosen = RunListChoice(parent, choice);
     if (!chosen || *chosen < 0 || std::size_t(*chosen) >= backups.size())
         return;
-    OpenResult failed;
-    failed.path = backups[std::size_t(*chosen)].path;
-    if (!document.ReadInstead(failed.path)) {
-        failed.reason = OpenFailureReason(failed.path);
+    // As an open reads a file: the format's question, the failure's box, the early end's note.
+    OpenQuestionsAsked questions(parent);
+    const OpenResult result = ReadInstead(document, backups[std::size_t(*chosen)].path, questions);
+    if (result.ending == OpenResult::Ending::Failed)
+        showOpenFailure(parent, result);
+}
+
+std::optional<QStringList> DifferenceFromFile(QWidget *parent, const CharacterDocument &document,
+                                              const QString &path)
+{
+    if (CharacterFileFormat(path).kind == SaveFormat::Kind::Unreadable) {
+        OpenResult failed;
+        failed.path = path;
+        failed.reason = OpenFailureReason(path);
         showOpenFailure(parent, failed);
+        return std::nullopt;
     }
+    return document.DifferenceLinesFrom(path);
 }

@@ -4,6 +4,9 @@
 #include "opendocuments.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class CharacterWindow;
 class ExitEvents;
@@ -57,3 +60,7 @@ void NoticeDiskChange(QWidget *parent, CharacterDocument &document);
 // File > Restore Backup: the chosen copy becomes the character, as one undo step.
 void RestoreBackup(QWidget *parent, CharacterDocument &document);
 [[nodiscard]] bool HasBackups(const CharacterDocument &document);
+// Tools > Compare with File: how the character file at path differs from the character, as
+// lines; nothing, once the open's failure box has said so, when it cannot be read.
+[[nodiscard]] std::optional<QStringList>
+DifferenceFromFile(QWidget *parent, const CharacterDocument &document, const QString &path);

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -28,16 +29,14 @@ static_assert(std::tuple_size_v<decltype(CharacterWindow::WayPointCheckBoxes)> =
               Progress::WaypointBoxCount);
 
 // The status boxes in the order the quest refresh sets them, each with the quest flag it
-// shows and its place in the quest group. Rows: the started and completion boxes, the reward
-// box, two columns of stages with the COW LEVEL button between "Stage 2" and "Stage 5", and
-// the multiplayer box.
+// shows and its caption (QuestFlagBoxes, in the same order) and its place in the quest group.
+// Rows: the started and completion boxes, the reward box, two columns of stages with the COW
+// LEVEL button between "Stage 2" and "Stage 5", and the multiplayer box.
 struct QuestBox {
     // The window's box of its own, or null for stage box `stage` (1 to 6).
     QCheckBox *CharacterWindow::*box;
     int stage;
-    std::uint16_t flag;
     const char *name;
-    const char *caption;
     int x, y, width;
 };
 
@@ -45,30 +44,28 @@ constexpr int StageTop = 88;
 constexpr int StageRow = 20;
 constexpr int StageLeft = 6;
 constexpr int StageRight = 232;
+// clang-format off
 constexpr QuestBox QuestBoxes[] = {
-    {&CharacterWindow::QuestStartedCheckBox, 0, QuestFlag::QuestStarted, "QuestStartedCheckBox",
-     "Quest Started", 6, 46, 92},
-    {&CharacterWindow::QuestCompleteCheckBox1, 0, QuestFlag::CompletionFlag1,
-     "QuestCompleteCheckBox1", "Completion Flag 1", 98, 46, 112},
-    {&CharacterWindow::QuestCompleteCheckBox2, 0, QuestFlag::CompletionFlag2,
-     "QuestCompleteCheckBox2", "Completion Flag 2", 210, 46, 112},
-    {&CharacterWindow::RewardCheckBox, 0, QuestFlag::ReturnForReward, "RewardCheckBox",
-     "Return for reward (free imbues and hirelings:)", 6, 66, 316},
-    {nullptr, 1, QuestFlag::Stage1, "Stage1CheckBox", "Stage 1 (for multi-part quests)", StageLeft,
-     StageTop, 190},
-    {nullptr, 2, QuestFlag::Stage2, "Stage2CheckBox", "Stage 2", StageLeft, StageTop + StageRow,
-     90},
-    {nullptr, 3, QuestFlag::Stage3, "Stage3CheckBox", "Stage 3", StageLeft, StageTop + 2 * StageRow,
-     90},
-    {nullptr, 4, QuestFlag::Stage4, "Stage4CheckBox", "Stage 4", StageRight, StageTop, 86},
-    {nullptr, 5, QuestFlag::Stage5, "Stage5CheckBox", "Stage 5", StageRight, StageTop + StageRow,
-     86},
-    {nullptr, 6, QuestFlag::Stage6, "Stage6CheckBox", "Stage 6", StageRight,
-     StageTop + 2 * StageRow, 86},
-    {&CharacterWindow::MultiplayerDoneCheckBox, 0, QuestFlag::QuestCompletedMultiplayer,
-     "MultiplayerDoneCheckBox", "Quest Completed (multiplayer)", StageLeft,
-     StageTop + 3 * StageRow + 2, 220},
+    {&CharacterWindow::QuestStartedCheckBox,    0, "QuestStartedCheckBox",    6,          46,                         92},
+    {&CharacterWindow::QuestCompleteCheckBox1,  0, "QuestCompleteCheckBox1",  98,         46,                         112},
+    {&CharacterWindow::QuestCompleteCheckBox2,  0, "QuestCompleteCheckBox2",  210,        46,                         112},
+    {&CharacterWindow::RewardCheckBox,          0, "RewardCheckBox",          6,          66,                         316},
+    {nullptr,                                   1, "Stage1CheckBox",          StageLeft,  StageTop,                   190},
+    {nullptr,                                   2, "Stage2CheckBox",          StageLeft,  StageTop + StageRow,        90},
+    {nullptr,                                   3, "Stage3CheckBox",          StageLeft,  StageTop + 2 * StageRow,    90},
+    {nullptr,                                   4, "Stage4CheckBox",          StageRight, StageTop,                   86},
+    {nullptr,                                   5, "Stage5CheckBox",          StageRight, StageTop + StageRow,        86},
+    {nullptr,                                   6, "Stage6CheckBox",          StageRight, StageTop + 2 * StageRow,    86},
+    {&CharacterWindow::MultiplayerDoneCheckBox, 0, "MultiplayerDoneCheckBox", StageLeft,  StageTop + 3 * StageRow + 2, 220},
 };
+// clang-format on
+static_assert(std::size(QuestBoxes) == std::size(QuestFlagBoxes));
+
+// The flag and the caption of the box.
+const QuestFlagBox &flagOf(const QuestBox &q)
+{
+    return QuestFlagBoxes[std::size_t(&q - QuestBoxes)];
+}
 
 QCheckBox *&boxOf(CharacterWindow &window, const QuestBox &q)
 {
@@ -113,15 +110,17 @@ QList<QWidget *> CharacterWindow::CreateActControls()
     ActsGroupBox->setGeometry(340, 0, GroupWidth, 405);
 
     ActLabel = AddLabel(ActsGroupBox, "Label6", QStringLiteral("Act:"), {8, 20, 24, 14});
-    ActComboBox = AddDropDownList(
-        ActsGroupBox, "ActComboBox", {32, 16, 46, ListHeight},
-        {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV")});
+    QStringList acts;
+    for (const char *act : ActNames)
+        acts << QCoreApplication::translate("Progress", act);
+    ActComboBox = AddDropDownList(ActsGroupBox, "ActComboBox", {32, 16, 46, ListHeight}, acts);
     ActDifficultyLabel =
         AddLabel(ActsGroupBox, "Label5", QStringLiteral("Difficulty:"), {86, 20, 54, 14});
     ActDifficultyComboBox = AddDropDownList(ActsGroupBox, "ActDifficultyComboBox",
                                             {142, 16, 88, ListHeight}, DifficultyNames());
     ActEnabledCheckBox = AddCheckBox(ActsGroupBox, QStringLiteral("ActEnabledCheckBox"),
-                                     QStringLiteral("Enabled"), QRect(246, 18, 78, BoxHeight));
+                                     QCoreApplication::translate("Progress", ActEnabledCaption),
+                                     QRect(246, 18, 78, BoxHeight));
     LabelFor(ActLabel, ActComboBox);
     LabelFor(ActDifficultyLabel, ActDifficultyComboBox);
     BindComboBoxChange(ActComboBox, [this] { UpdateActCheckBoxes(); });
@@ -155,9 +154,9 @@ QList<QWidget *> CharacterWindow::CreateActControls()
     BindComboBoxChange(QuestSelectionComboBox, [this] { QuestSelectionComboBoxChange(); });
 
     for (const QuestBox &q : QuestBoxes) {
-        QCheckBox *box =
-            AddCheckBox(QuestStatusGroupBox, QString::fromLatin1(q.name),
-                        QString::fromLatin1(q.caption), QRect(q.x, q.y, q.width, BoxHeight));
+        QCheckBox *box = AddCheckBox(QuestStatusGroupBox, QString::fromLatin1(q.name),
+                                     QCoreApplication::translate("Progress", flagOf(q).caption),
+                                     QRect(q.x, q.y, q.width, BoxHeight));
         boxOf(*this, q) = box;
         BindCheckBoxClick(box, [this] { StoreQuestFlags(); });
     }
@@ -269,7 +268,7 @@ void CharacterWindow::QuestSelectionComboBoxChange()
     const std::uint16_t word = GetQuestWord(Data().CharacterHeader, d, a, q);
     const QScopedValueRollback updating(mQuestUpdating, true);
     for (const QuestBox &b : QuestBoxes)
-        boxOf(*this, b)->setChecked(word & b.flag);
+        boxOf(*this, b)->setChecked(word & flagOf(b).flag);
 }
 
 void CharacterWindow::StoreQuestFlags()
@@ -286,7 +285,7 @@ void CharacterWindow::StoreQuestFlags()
     std::uint16_t flags = 0;
     for (const QuestBox &b : QuestBoxes)
         if (boxOf(*this, b)->isChecked())
-            flags |= b.flag;
+            flags |= flagOf(b).flag;
     SetQuestFlags(Data().CharacterHeader, d, a, q, flags);
 }
 
@@ -303,6 +302,6 @@ void CharacterWindow::CowButtonClick()
     // Not guarded: each box that changes stores the boxes as they stand; the last store below
     // leaves exactly the preset.
     for (const QuestBox &b : QuestBoxes)
-        boxOf(*this, b)->setChecked(CowLevelPreset & b.flag);
+        boxOf(*this, b)->setChecked(CowLevelPreset & flagOf(b).flag);
     StoreQuestFlags();
 }

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,29 +80,29 @@ using V = SheetValue;
 
 // clang-format off
 constexpr SheetRow SheetRows[] = {
-    {"CharNameEdit",        C::Name,       {},                 101, 8,   110, 15, "Character Name:",                    nullptr,            4,   96,  &T::CharNameEdit,        nullptr,                &T::CharNameEditChange,        nullptr},
-    {"LevelEdit",           C::Value,      V::CharLevel,       252, 8,   82,  0,  "Level:",                             nullptr,            216, 34,  &T::LevelEdit,           nullptr,                nullptr,                       nullptr},
-    {"CharSelectLevelEdit", C::Value,      V::CharSelectLevel, 202, 34,  44,  3,  "Level shown on char select screen:", nullptr,            4,   196, &T::CharSelectLevelEdit, nullptr,                nullptr,                       nullptr},
-    {"DifficultyComboBox",  C::List,       {},                 102, 60,  86,  0,  "Difficulty allowed:",                nullptr,            3,   98,  nullptr,                 &T::DifficultyComboBox, &T::DifficultyComboBoxChange,  DifficultyNames},
-    {"ExperienceEdit",      C::Value,      V::Experience,      256, 60,  78,  0,  "Experience:",                        nullptr,            190, 65,  &T::ExperienceEdit,      nullptr,                nullptr,                       nullptr},
-    {"ClassComboBox",       C::List,       {},                 102, 86,  86,  0,  "Class:",                             nullptr,            3,   98,  nullptr,                 &T::ClassComboBox,      &T::ClassComboBoxChange,       ClassNames},
-    {"StatPointsEdit",      C::Value,      V::StatPoints,      118, 112, 70,  15, "Available Stat Points",              nullptr,            4,   113, &T::StatPointsEdit,      nullptr,                nullptr,                       nullptr},
-    {"StrengthEdit",        C::PanelValue, V::Strength,        64,  6,   90,  10, "Strength:",                          nullptr,            6,   56,  &T::StrengthEdit,        nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"EnergyEdit",          C::PanelValue, V::Energy,          64,  30,  90,  10, "Energy:",                            nullptr,            6,   56,  &T::EnergyEdit,          nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"DexterityEdit",       C::PanelValue, V::Dexterity,       64,  54,  90,  10, "Dexterity:",                         nullptr,            6,   56,  &T::DexterityEdit,       nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"VitalityEdit",        C::PanelValue, V::Vitality,        64,  78,  90,  10, "Vitality:",                          nullptr,            6,   56,  &T::VitalityEdit,        nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"LifeEdit",            C::PanelValue, V::Life,            220, 6,   90,  10, "Life:",                              nullptr,            162, 56,  &T::LifeEdit,            nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"MaxLifeEdit",         C::PanelValue, V::MaxLife,         220, 30,  90,  10, "MaxLife:",                           nullptr,            162, 56,  &T::MaxLifeEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"ManaEdit",            C::PanelValue, V::Mana,            220, 54,  90,  10, "Mana:",                              nullptr,            162, 56,  &T::ManaEdit,            nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"MaxManaEdit",         C::PanelValue, V::MaxMana,         220, 78,  90,  10, "MaxMana:",                           nullptr,            162, 56,  &T::MaxManaEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"StaminaEdit",         C::PanelValue, V::Stamina,         64,  102, 60,  10, "Stamina:",                           nullptr,            6,   56,  &T::StaminaEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"CharNameEdit",        C::Name,       {},                 101, 8,   110, 15, SheetLabel::CharName,                nullptr,            4,   96,  &T::CharNameEdit,        nullptr,                &T::CharNameEditChange,        nullptr},
+    {"LevelEdit",           C::Value,      V::CharLevel,       252, 8,   82,  0,  SheetLabel::CharLevel,               nullptr,            216, 34,  &T::LevelEdit,           nullptr,                nullptr,                       nullptr},
+    {"CharSelectLevelEdit", C::Value,      V::CharSelectLevel, 202, 34,  44,  3,  SheetLabel::CharSelectLevel,         nullptr,            4,   196, &T::CharSelectLevelEdit, nullptr,                nullptr,                       nullptr},
+    {"DifficultyComboBox",  C::List,       {},                 102, 60,  86,  0,  SheetLabel::Difficulty,              nullptr,            3,   98,  nullptr,                 &T::DifficultyComboBox, &T::DifficultyComboBoxChange,  DifficultyNames},
+    {"ExperienceEdit",      C::Value,      V::Experience,      256, 60,  78,  0,  SheetLabel::Experience,              nullptr,            190, 65,  &T::ExperienceEdit,      nullptr,                nullptr,                       nullptr},
+    {"ClassComboBox",       C::List,       {},                 102, 86,  86,  0,  SheetLabel::Class,                   nullptr,            3,   98,  nullptr,                 &T::ClassComboBox,      &T::ClassComboBoxChange,       ClassNames},
+    {"StatPointsEdit",      C::Value,      V::StatPoints,      118, 112, 70,  15, SheetLabel::StatPoints,              nullptr,            4,   113, &T::StatPointsEdit,      nullptr,                nullptr,                       nullptr},
+    {"StrengthEdit",        C::PanelValue, V::Strength,        64,  6,   90,  10, SheetLabel::Strength,                nullptr,            6,   56,  &T::StrengthEdit,        nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"EnergyEdit",          C::PanelValue, V::Energy,          64,  30,  90,  10, SheetLabel::Energy,                  nullptr,            6,   56,  &T::EnergyEdit,          nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"DexterityEdit",       C::PanelValue, V::Dexterity,       64,  54,  90,  10, SheetLabel::Dexterity,               nullptr,            6,   56,  &T::DexterityEdit,       nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"VitalityEdit",        C::PanelValue, V::Vitality,        64,  78,  90,  10, SheetLabel::Vitality,                nullptr,            6,   56,  &T::VitalityEdit,        nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"LifeEdit",            C::PanelValue, V::Life,            220, 6,   90,  10, SheetLabel::Life,                    nullptr,            162, 56,  &T::LifeEdit,            nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"MaxLifeEdit",         C::PanelValue, V::MaxLife,         220, 30,  90,  10, SheetLabel::MaxLife,                 nullptr,            162, 56,  &T::MaxLifeEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"ManaEdit",            C::PanelValue, V::Mana,            220, 54,  90,  10, SheetLabel::Mana,                    nullptr,            162, 56,  &T::ManaEdit,            nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"MaxManaEdit",         C::PanelValue, V::MaxMana,         220, 78,  90,  10, SheetLabel::MaxMana,                 nullptr,            162, 56,  &T::MaxManaEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"StaminaEdit",         C::PanelValue, V::Stamina,         64,  102, 60,  10, SheetLabel::Stamina,                 nullptr,            6,   56,  &T::StaminaEdit,         nullptr,                &T::CommitStatsPanel,              nullptr},
     // Only a "/" stands beside it; it is named like its neighbours "MaxLife" and "MaxMana".
-    {"MaxStaminaEdit",      C::PanelValue, V::MaxStamina,      138, 102, 60,  10, "MaxStamina",                         nullptr,            0,   0,   &T::MaxStaminaEdit,      nullptr,                &T::CommitStatsPanel,              nullptr},
-    {"GoldPersonEdit",      C::Value,      V::Gold,            93,  274, 74,  0,  "Gold on person:",                    nullptr,            4,   88,  &T::GoldPersonEdit,      nullptr,                nullptr,                       nullptr},
-    {"GoldStashEdit",       C::Value,      V::StashGold,       252, 274, 82,  0,  "Gold in stash:",                     nullptr,            174, 76,  &T::GoldStashEdit,       nullptr,                nullptr,                       nullptr},
-    {"SkillPointsEdit",     C::Value,      V::SkillPoints,     124, 300, 70,  15, "Available Skill Points:",            nullptr,            4,   118, &T::SkillPointsEdit,     nullptr,                nullptr,                       nullptr},
-    {"SkillComboBox",       C::List,       {},                 116, 328, 150, 0,  "Current Skill Levels:",              "SkillLevelsLabel", 4,   110, nullptr,                 &T::SkillComboBox,      &T::UpdateSkillEdit,           skillPositions},
-    {"SkillEdit",           C::SkillLevel, {},                 270, 328, 36,  2,  "Skill level",                        nullptr,            0,   0,   &T::SkillEdit,           nullptr,                &T::SkillEditExit,             nullptr},
+    {"MaxStaminaEdit",      C::PanelValue, V::MaxStamina,      138, 102, 60,  10, SheetLabel::MaxStamina,              nullptr,            0,   0,   &T::MaxStaminaEdit,      nullptr,                &T::CommitStatsPanel,              nullptr},
+    {"GoldPersonEdit",      C::Value,      V::Gold,            93,  274, 74,  0,  SheetLabel::Gold,                    nullptr,            4,   88,  &T::GoldPersonEdit,      nullptr,                nullptr,                       nullptr},
+    {"GoldStashEdit",       C::Value,      V::StashGold,       252, 274, 82,  0,  SheetLabel::StashGold,               nullptr,            174, 76,  &T::GoldStashEdit,       nullptr,                nullptr,                       nullptr},
+    {"SkillPointsEdit",     C::Value,      V::SkillPoints,     124, 300, 70,  15, SheetLabel::SkillPoints,             nullptr,            4,   118, &T::SkillPointsEdit,     nullptr,                nullptr,                       nullptr},
+    {"SkillComboBox",       C::List,       {},                 116, 328, 150, 0,  SheetLabel::SkillLevels,             "SkillLevelsLabel", 4,   110, nullptr,                 &T::SkillComboBox,      &T::UpdateSkillEdit,           skillPositions},
+    {"SkillEdit",           C::SkillLevel, {},                 270, 328, 36,  2,  SheetLabel::SkillLevel,              nullptr,            0,   0,   &T::SkillEdit,           nullptr,                &T::SkillEditExit,             nullptr},
 };
 // clang-format on
 
@@ -194,10 +195,10 @@ QList<QWidget *> CharacterWindow::CreateSheetControls()
             control = edit;
         }
         if (row.labelWidth > 0)
-            AddLabel(parent, labelNameOf(row), QString::fromLatin1(row.label),
+            AddLabel(parent, labelNameOf(row), QCoreApplication::translate("Sheet", row.label),
                      {row.labelLeft, row.top, row.labelWidth, height}, control);
         else
-            control->setAccessibleName(QString::fromLatin1(row.label));
+            control->setAccessibleName(QCoreApplication::translate("Sheet", row.label));
         tabOrder.append(control);
     }
     CharNameEdit->setText(QStringLiteral("JohnDoe"));
@@ -331,9 +332,11 @@ void CharacterWindow::SkillEditExit()
 QList<QWidget *> CharacterWindow::CreateRuleControls()
 {
     HardcoreCheckBox = AddCheckBox(this, QStringLiteral("HardcoreCheckBox"),
-                                   QStringLiteral("Hardcore"), {8, 414, 90, 17});
-    DiedCheckBox = AddCheckBox(this, QStringLiteral("DiedCheckBox"), QStringLiteral("Has died"),
-                               {104, 414, 90, 17});
+                                   QCoreApplication::translate("Rules", Status::HardcoreCaption),
+                                   {8, 414, 90, 17});
+    DiedCheckBox =
+        AddCheckBox(this, QStringLiteral("DiedCheckBox"),
+                    QCoreApplication::translate("Rules", Status::DiedCaption), {104, 414, 90, 17});
     ExperienceCheckLabel =
         AddLabel(this, QStringLiteral("ExperienceCheckLabel"), QString(), {8, 438, 252, 17});
     ExperienceMatchButton = new QPushButton(QStringLiteral("Match"), this);

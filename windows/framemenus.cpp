@@ -73,6 +73,7 @@ constexpr MenuEntry EditEntries[] = {
 };
 constexpr MenuEntry ToolsEntries[] = {
     {C, &F::ToolsCheckItem,        "ToolsCheckItem",        "&Check Character...", "Check the character against the game's rules",                false, &F::ToolsCheckItemClick},
+    {C, &F::ToolsCompareItem,      "ToolsCompareItem",      "Compare with &File...", "Show how another character file differs from this character", false, &F::ToolsCompareItemClick},
 };
 constexpr MenuEntry WindowEntries[] = {
     {C, &F::WindowCascadeItem,     "WindowCascadeItem",     "&Cascade",            "Arrange windows to overlap",                                  true,  &F::WindowCascadeItemClick},
@@ -98,8 +99,8 @@ QString text(const char *design)
     return design ? QString::fromUtf8(design) : QString();
 }
 
-// The speed panel's buttons, left to right in three groups with a gap between them: Open
-// and Save; Cut, Copy and Paste; Exit. Each does what its menu item does.
+// The speed panel's buttons, left to right in four groups with a gap between them: Open
+// and Save; Cut, Copy and Paste; Undo and Redo; Exit. Each does what its menu item does.
 struct SpeedButtonDesign {
     QToolButton *FrameWindow::*button;
     const char *name;
@@ -117,7 +118,9 @@ constexpr SpeedButtonDesign SpeedButtons[] = {
     {&F::CutBtn,   "CutBtn",   SpeedGlyph::Cut,   "Cut|",   false, 66,  &F::CutItemClick},
     {&F::CopyBtn,  "CopyBtn",  SpeedGlyph::Copy,  "Copy|",  false, 91,  &F::CopyItemClick},
     {&F::PasteBtn, "PasteBtn", SpeedGlyph::Paste, "Paste|", false, 116, &F::PasteItemClick},
-    {&F::ExitBtn,  "ExitBtn",  SpeedGlyph::Exit,  "Exit|",  true,  149, &F::FileExitItemClick},
+    {&F::UndoBtn,  "UndoBtn",  SpeedGlyph::Undo,  "Undo|",  false, 149, &F::EditUndoItemClick},
+    {&F::RedoBtn,  "RedoBtn",  SpeedGlyph::Redo,  "Redo|",  false, 174, &F::EditRedoItemClick},
+    {&F::ExitBtn,  "ExitBtn",  SpeedGlyph::Exit,  "Exit|",  true,  207, &F::FileExitItemClick},
 };
 // clang-format on
 
@@ -220,7 +223,7 @@ void FrameWindow::CreateSpeedPanel()
     addToolBar(Qt::TopToolBarArea, SpeedPanel);
 
     auto *buttons = new QWidget(SpeedPanel);
-    buttons->setFixedSize(178, 29);
+    buttons->setFixedSize(236, 29);
     for (const SpeedButtonDesign &design : SpeedButtons) {
         QToolButton *button = speedButton(buttons, design);
         this->*design.button = button;

@@ -4,6 +4,7 @@
 #include "charactercheckdialog.h"
 #include "characterfiles.h"
 #include "characterwindow.h"
+#include "comparedialog.h"
 #include "controls.h"
 #include "editcommands.h"
 #include "errors.h"
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -294,6 +296,7 @@ void FrameWindow::UpdateMenuItems()
     for (QAction *item : {WindowCascadeItem, WindowTileItem, WindowArrangeItem, WindowMinimizeItem})
         item->setEnabled(anyChild);
     ToolsCheckItem->setEnabled(ActiveDocument() != nullptr);
+    ToolsCompareItem->setEnabled(ActiveDocument() != nullptr);
     // What can be undone, the file and its notice are the active character's, and follow it.
     if (!mActiveCharacter)
         mActiveCharacter = std::make_unique<ActiveCharacter>(*this);
@@ -483,6 +486,7 @@ void FrameWindow::FileExitItemClick()
 
 void FrameWindow::closeEvent(QCloseEvent *event)
 {
+    mClosing = true;
     // Every modified character window in turn, each brought to the front while it is asked
     // about. Discarded ones close with the frame, only once all have been answered.
     for (QMdiSubWindow *child : ClientArea->subWindowList()) {
@@ -491,6 +495,7 @@ void FrameWindow::closeEvent(QCloseEvent *event)
             continue;
         ClientArea->setActiveSubWindow(child);
         if (!character->ConfirmClose()) {
+            mClosing = false;
             event->ignore();
             return;
         }
@@ -532,10 +537,61 @@ void FrameWindow::UpdateUndoItems()
 {
     const QLineEdit *field = focusedField();
     const CharacterDocument *document = ActiveDocument();
-    EditUndoItem->setEnabled((field && field->isUndoAvailable()) ||
-                             (document && document->CanUndo()));
-    EditRedoItem->setEnabled((field && field->isRedoAvailable()) ||
-                             (document && document->CanRedo()));
+    // The typing in the focused field goes first, named after the field; then the steps of
+    // the character, named after what they change.
+    const auto what = [field, document](bool fieldHasIt, bool documentHasIt, bool undo) {
+        if (fieldHasIt)
+            return FieldName(field);
+        if (documentHasIt)
+            return undo ? document->UndoName() : document->RedoName();
+        return QString();
+    };
+    const bool fieldUndo = field && field->isUndoAvailable();
+    const bool fieldRedo = field && field->isRedoAvailable();
+    const bool stepUndo = document && document->CanUndo();
+    const bool stepRedo = document && document->CanRedo();
+    ShowUndoStep(EditUndoItem, UndoBtn, fieldUndo || stepUndo, what(fieldUndo, stepUndo, true),
+                 true);
+    ShowUndoStep(EditRedoItem, RedoBtn, fieldRedo || stepRedo, what(fieldRedo, stepRedo, false),
+                 false);
+}
+
+void FrameWindow::ShowUndoStep(QAction *item, QToolButton *button, bool enabled,
+                               const QString &name, bool undo)
+{
+    item->setEnabled(enabled);
+    button->setEnabled(enabled);
+    if (name.isEmpty()) {
+        item->setText(undo ? tr("&Undo") : tr("&Redo"));
+        item->setStatusTip(undo ? tr("Undo the last change") : tr("Redo the last undone change"));
+        SetHint(button, undo ? tr("Undo|") : tr("Redo|"), true);
+        return;
+    }
+    // "Undo Level", "Redo Move Buckler": an ampersand in a name is no shortcut.
+    QString shown = name;
+    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    item->setText((undo ? tr("&Undo %1") : tr("&Redo %1")).arg(shown));
+    const QString hint = (undo ? tr("Undo %1") : tr("Redo %1")).arg(name);
+    item->setStatusTip(hint);
+    SetHint(button, hint + QLatin1Char('|'), true);
+}
+
+QString FrameWindow::FieldName(const QLineEdit *field)
+{
+    // The label that names the field, or its accessible name.
+    QString name = field->accessibleName();
+    for (const QLabel *label : field->window()->findChildren<QLabel *>()) {
+        if (label->buddy() == field) {
+            name = label->text();
+            break;
+        }
+    }
+    name.remove(QLatin1Char('&'));
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    name = name.trimmed();
+    return name.isEmpty() ? tr("Typing") : name;
 }
 
 bool FrameWindow::eventFilter(QObject *watched, QEvent *event)
@@ -585,6 +641,36 @@ void FrameWindow::ToolsCheckItemClick()
     mCheckDialog->show();
     mCheckDialog->raise();
     mCheckDialog->activateWindow();
+}
+
+void FrameWindow::ToolsCompareItemClick()
+{
+    CharacterDocument *document = ActiveDocument();
+    if (!document)
+        return;
+    FileDialogSpec dialog = OpenCharacterDialog;
+    dialog.objectName = QStringLiteral("CompareOpenDialog");
+    dialog.title = tr("Select the character file to compare with");
+    dialog.places = SaveFolderPlaces();
+    dialog.startFolder = LoadLastFolder();
+    const auto path = RunOpenDialog(this, dialog);
+    if (!path)
+        return;
+    StoreLastFolder(QFileInfo(*path).absolutePath());
+    const std::optional<QStringList> lines = DifferenceFromFile(this, *document, *path);
+    if (!lines)
+        return;
+    if (!mCompareDialog)
+        mCompareDialog = new CompareDialog(this);
+    // A character never saved is named by its window's caption.
+    const QMdiSubWindow *child = ClientArea->currentSubWindow();
+    const QString own = !document->FileName().isEmpty() ? document->FileName()
+                        : child                         ? child->windowTitle()
+                                                        : QString();
+    mCompareDialog->ShowDifference(own, *path, *lines);
+    mCompareDialog->show();
+    mCompareDialog->raise();
+    mCompareDialog->activateWindow();
 }
 
 void FrameWindow::WindowCascadeItemClick()

@@ -31,6 +31,7 @@ class RecentFilesMenu;
 class CharacterDocument;
 class CharacterDocumentView;
 class CharacterCheckDialog;
+class CompareDialog;
 class ItemEditorWindow;
 class CharacterWindow;
 class ExitEvents;
@@ -72,6 +73,7 @@ public:
     QAction *DeleteItem = nullptr;
     QMenu *ToolsMenu = nullptr;
     QAction *ToolsCheckItem = nullptr;
+    QAction *ToolsCompareItem = nullptr;
     QMenu *WindowMenu = nullptr;
     QAction *WindowCascadeItem = nullptr;
     QAction *WindowTileItem = nullptr;
@@ -87,6 +89,8 @@ public:
     QToolButton *CutBtn = nullptr;
     QToolButton *CopyBtn = nullptr;
     QToolButton *PasteBtn = nullptr;
+    QToolButton *UndoBtn = nullptr;
+    QToolButton *RedoBtn = nullptr;
     QToolButton *ExitBtn = nullptr;
 
     QStatusBar *StatusBar = nullptr;
@@ -122,6 +126,9 @@ public slots:
     // The files that a later start of the program handed over: the frame comes to the front,
     // restored if it was minimized, and opens them as OpenFiles does.
     void OpenHandedFiles(const QStringList &paths);
+    // Whether the frame is closing: from the close's first question until it is cancelled, or
+    // for good. A closing frame takes no files handed over.
+    [[nodiscard]] bool IsClosing() const { return mClosing; }
 
     void FileNewItemClick();
     void FileOpenItemClick();
@@ -143,6 +150,8 @@ public slots:
     void PasteItemClick() { RunEdit(EditCommand::Paste); }
     void DeleteItemClick() { RunEdit(EditCommand::Delete); }
     void ToolsCheckItemClick();
+    // Compares the current character with a character file chosen in the open dialog.
+    void ToolsCompareItemClick();
     void WindowCascadeItemClick();
     void WindowTileItemClick();
     void WindowArrangeItemClick();
@@ -187,6 +196,11 @@ private:
     void RunEdit(EditCommand command);
     // The child window's entry in that list.
     [[nodiscard]] QString WindowMenuCaption(const QMdiSubWindow *child) const;
+    // Undo or Redo with the name of its step, on the menu item and the tool button.
+    void ShowUndoStep(QAction *item, QToolButton *button, bool enabled, const QString &name,
+                      bool undo);
+    // The typing in a field is named after the field's label.
+    [[nodiscard]] static QString FieldName(const QLineEdit *field);
 
     class ActiveCharacter;
     // The characters open in the frame, each once.
@@ -197,8 +211,11 @@ private:
     RecentFilesMenu *mRecentFiles = nullptr;
     // Tools > Check Character's dialog, made the first time it is asked for.
     QPointer<CharacterCheckDialog> mCheckDialog;
+    // Tools > Compare with File's window, made the first time it is asked for.
+    QPointer<CompareDialog> mCompareDialog;
     // Whether File > Open has shown its dialog in this run.
     bool mOpenedBefore = false;
+    bool mClosing = false;
     // On a first run whose first child window has not shown yet: the size the frame was
     // given, which it still has unless someone sized it since.
     std::optional<QSize> mFirstRunSize;

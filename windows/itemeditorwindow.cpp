@@ -38,6 +38,10 @@ const QString GemmedRefusal =
     QStringLiteral("The selected item is gemmed.  Gemmed items cannot currently be moved/removed.");
 const QString GemmedRefusalCaption = QStringLiteral("Sorry, can't do that yet");
 const QString ItemFileErrorCaption = QStringLiteral("Error");
+const QString CountFullRefusal =
+    QStringLiteral("This character holds 65535 items, as many as its file can count: with one "
+                   "more the count would start again at 0, and the game would read no items.");
+const QString CountFullRefusalCaption = QStringLiteral("Too many items");
 const QString LoadOpenFailed = QStringLiteral("Error opening file");
 
 // The 512 rows of the item base type list, made once and shared by every editor's list; the
@@ -476,10 +480,14 @@ void ItemEditorWindow::SaveButtonClick()
     // The item is looked up again: the editor may have closed while the dialog was up.
     if (!path || SelectedItem() != item)
         return;
-    if (const auto failure = WriteItemFile(*path, *item))
+    QString unconfirmed;
+    if (const auto failure = WriteItemFile(*path, *item, &unconfirmed)) {
         ShowMessage(window(), *failure, ItemFileErrorCaption, FileInformativeText(*path, {}));
-    else
+    } else {
         mItemFiles.insert(item, *path);
+        if (!unconfirmed.isEmpty())
+            ShowMessage(window(), unconfirmed, ApplicationTitle, FileInformativeText(*path, {}));
+    }
 }
 
 void ItemEditorWindow::LoadButtonClick()
@@ -490,6 +498,9 @@ void ItemEditorWindow::LoadButtonClick()
         ShowMessage(window(), GemmedRefusal, GemmedRefusalCaption);
         return;
     }
+    // Into an empty place the item is one more.
+    if (!mModel->SelectedItem() && RefusedAnotherItem())
+        return;
     OpenItemDialog.places = SaveFolderPlaces();
     OpenItemDialog.startFolder = DialogStartFolder();
     const auto path = RunOpenDialog(window(), OpenItemDialog);
@@ -510,6 +521,14 @@ void ItemEditorWindow::LoadButtonClick()
         mItemFiles.insert(shown, *path);
     if (mModel->Selection().kind != ItemLocation::None)
         ShowSelectedItem(shown);
+}
+
+bool ItemEditorWindow::RefusedAnotherItem()
+{
+    if (mModel->AddRefusal() != ItemEditorModel::Refusal::CountFull)
+        return false;
+    ShowMessage(window(), CountFullRefusal, CountFullRefusalCaption);
+    return true;
 }
 
 void ItemEditorWindow::RemoveButtonClick()

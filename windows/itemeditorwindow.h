@@ -184,6 +184,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // With the character's item count at its most, says so and returns true: no item is added.
+    bool RefusedAnotherItem();
     void CreateControls();
     void CreateGrids();
     // Tab follows what the eye reads.

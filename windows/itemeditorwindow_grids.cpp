@@ -226,11 +226,14 @@ void ItemEditorWindow::DrawItemsOver(ItemLocation kind, QPainter &painter)
     for (int row = 0; row < GridRowCount; ++row) {
         for (int column = 0; column < columns; ++column) {
             const DiabloItem *item = mModel->CellItem(kind, column, row);
-            if (!item || item->Rows() <= 0 || item->Columns() <= 0)
+            if (!item)
+                continue;
+            const ItemEditorModel::Cover cover = ItemEditorModel::CoverOf(*item, kind);
+            if (cover.columns <= 0)
                 continue;
             // The cells it covers and the lines between them, as far as the grid goes.
-            const int lastColumn = std::min(columns - 1, column + item->Columns() - 1);
-            const int lastRow = std::min(GridRowCount - 1, row + item->Rows() - 1);
+            const int lastColumn = std::min(columns - 1, column + cover.columns - 1);
+            const int lastRow = std::min(GridRowCount - 1, row + cover.rows - 1);
             const QRect area =
                 grid->CellRect(column, row).united(grid->CellRect(lastColumn, lastRow));
             const CellLook look = LookOfItem(*mModel, kind, *item);
@@ -291,8 +294,8 @@ bool ItemEditorWindow::CanPasteItem() const
         return false;
     if (mModel->CutItem())
         return true;
-    const QMimeData *carried = QGuiApplication::clipboard()->mimeData();
-    return carried && carried->hasFormat(ItemFileMimeType);
+    // Only a whole item: data of the item format too short for a record pastes nothing.
+    return ItemOfMimeData(QGuiApplication::clipboard()->mimeData()) != nullptr;
 }
 
 void ItemEditorWindow::CutItemClick()
@@ -322,7 +325,7 @@ void ItemEditorWindow::PasteItemClick()
     }
     const std::unique_ptr<DiabloItem> item =
         ItemOfMimeData(QGuiApplication::clipboard()->mimeData());
-    if (item && mModel->AddCopy(*item, place))
+    if (item && !RefusedAnotherItem() && mModel->AddCopy(*item, place))
         ShowPlace(place);
 }
 
@@ -451,8 +454,14 @@ void ItemEditorWindow::ItemDragDrop(QDropEvent *event)
     const bool carries = mModel && event->mimeData()->hasFormat(ItemFileMimeType);
     const std::unique_ptr<DiabloItem> carried =
         carries ? ItemOfMimeData(event->mimeData()) : nullptr;
-    const ItemDrop done =
-        carries ? mModel->Drop(DropOfferOf(event), place, carried.get()) : ItemDrop::None;
+    const ItemDropOffer offer = DropOfferOf(event);
+    // A copy would be one item more.
+    if (carries && mModel->DropAt(offer, place) == ItemDrop::Copy && carried &&
+        RefusedAnotherItem()) {
+        event->ignore();
+        return;
+    }
+    const ItemDrop done = carries ? mModel->Drop(offer, place, carried.get()) : ItemDrop::None;
     if (done == ItemDrop::None) {
         event->ignore();
         return;

@@ -98,6 +98,25 @@ void draw(QPainter &p, SpeedGlyph glyph, const Ink &ink)
         p.drawPath(arrow);
         break;
     }
+    case SpeedGlyph::Undo:
+    case SpeedGlyph::Redo: {
+        // A bent arrow back to the left (Undo) or on to the right (Redo).
+        if (glyph == SpeedGlyph::Redo) {
+            p.translate(GlyphSize, 0);
+            p.scale(-1, 1);
+        }
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath bend;
+        bend.moveTo(13.5, 13);
+        bend.cubicTo(14.5, 7, 10, 5.5, 5.5, 6);
+        p.setPen(QPen(ink.accent, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(bend);
+        p.setPen(QPen(ink.outline, 1));
+        p.setBrush(ink.accent);
+        p.drawPolygon(QPolygonF({{1, 6}, {6.5, 1.5}, {6.5, 10.5}}));
+        break;
+    }
     }
 }
 

@@ -10,6 +10,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -19,6 +22,11 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace std::chrono_literals;
 
@@ -87,6 +95,31 @@ void RunEvents(std::chrono::milliseconds time)
     QTimer::singleShot(time, &loop, &QEventLoop::quit);
     loop.exec();
 }
+
+// A later start that hands the file over, run to its end while this program's events run: its
+// exit status (0 when its file was taken), or -1 when it did not end in time.
+int LaterStart(const QString &folder, const QString &file)
+{
+    QProcess later;
+    later.start(QCoreApplication::applicationFilePath(), {HandOverOption, folder, file});
+    if (!later.waitForStarted(10000))
+        return -1;
+    const QDateTime deadline = QDateTime::currentDateTime().addSecs(20);
+    while (later.state() != QProcess::NotRunning && QDateTime::currentDateTime() < deadline)
+        RunEvents(20ms);
+    return later.state() == QProcess::NotRunning ? later.exitCode() : -1;
+}
+
+// The first program of a folder, listening, with the requests it took.
+struct Listening {
+    explicit Listening(const QString &folder) : first(folder, false)
+    {
+        QObject::connect(&first, &ProgramInstance::Requested,
+                         [this](const QStringList &paths) { requested.append(paths); });
+    }
+    ProgramInstance first;
+    QList<QStringList> requested;
+};
 
 enum class Running { Nothing, Taking, Killed };
 
@@ -173,27 +206,141 @@ TEST(HandOver, RequestsLeftFromBeforeTheProgramAreDropped)
                                  QFileDevice::FileModificationTime));
     left.close();
 
-    ProgramInstance first(folder.path(), false);
+    Listening listening(folder.path());
+    ProgramInstance &first = listening.first;
+    QList<QStringList> &requested = listening.requested;
     ASSERT_EQ(first.Role(), InstanceRole::First);
-    QList<QStringList> requested;
-    QObject::connect(&first, &ProgramInstance::Requested,
-                     [&requested](const QStringList &paths) { requested.append(paths); });
     first.Listen();
     RunEvents(200ms);
     EXPECT_TRUE(requested.isEmpty());
     EXPECT_EQ(RequestsIn(folder.path()), QStringList());
 
     // A later start's files come through.
-    QProcess later;
-    later.start(QCoreApplication::applicationFilePath(),
-                {HandOverOption, folder.path(), QStringLiteral("/saves/new.d2s")});
-    ASSERT_TRUE(later.waitForStarted(10000));
-    const QDateTime deadline = QDateTime::currentDateTime().addSecs(10);
-    while (later.state() != QProcess::NotRunning && QDateTime::currentDateTime() < deadline)
-        RunEvents(20ms);
-    ASSERT_EQ(later.state(), QProcess::NotRunning);
-    EXPECT_EQ(later.exitCode(), 0);
+    EXPECT_EQ(LaterStart(folder.path(), QStringLiteral("/saves/new.d2s")), 0);
     EXPECT_EQ(requested, QList<QStringList>{{QStringLiteral("/saves/new.d2s")}});
+}
+
+#ifndef Q_OS_WIN
+// Another user's folder of that name, or a link in its place, is never used: every start is
+// then separate.
+TEST(SessionFolder, OnlyTheUsersOwnPrivateFolderIsUsed)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "making another user's folder takes root";
+    }
+    enum class Folder { Own, OwnOpenToAll, AnotherUsers, LinkToAnotherUsers };
+    const std::pair<Folder, InstanceRole> cases[] = {
+        {Folder::Own, InstanceRole::First},
+        {Folder::OwnOpenToAll, InstanceRole::First}, // made private again
+        {Folder::AnotherUsers, InstanceRole::Separate},
+        {Folder::LinkToAnotherUsers, InstanceRole::Separate},
+    };
+    for (const auto &[kind, role] : cases) {
+        SCOPED_TRACE(int(kind));
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("quillmark-key"));
+        const QString theirs = base.filePath(QStringLiteral("theirs"));
+        ASSERT_TRUE(QDir().mkpath(kind == Folder::LinkToAnotherUsers ? theirs : folder));
+        if (kind == Folder::LinkToAnotherUsers) {
+            ASSERT_TRUE(QFile::link(theirs, folder));
+        }
+        const QByteArray made =
+            QFile::encodeName(kind == Folder::LinkToAnotherUsers ? theirs : folder);
+        if (kind != Folder::Own) {
+            ASSERT_EQ(::chmod(made.constData(), 0777), 0);
+        }
+        if (kind == Folder::AnotherUsers || kind == Folder::LinkToAnotherUsers) {
+            ASSERT_EQ(::chown(made.constData(), 65534, 65534), 0);
+        }
+        const ProgramInstance instance(folder, false);
+        EXPECT_EQ(instance.Role(), role);
+    }
+}
+#endif
+
+// Only a request that is the user's own regular file of a request's size is taken; what is no
+// request goes from the inbox, and a path longer than any the system knows is dropped.
+TEST(HandOver, OnlyBoundedRequestsOfTheUsersOwnAreTaken)
+{
+    enum class Request { Plain, Pipe, AnotherUsers, TooLarge, LongPath };
+    struct Case {
+        Request request;
+        QList<QStringList> taken;
+    };
+    const QString longPath = QStringLiteral("/") + QString(40000, u'a');
+    const Case cases[] = {
+        {Request::Plain, {{QStringLiteral("/saves/a.d2s")}}},
+#ifndef Q_OS_WIN
+        {Request::Pipe, {}},
+        {Request::AnotherUsers, {}},
+#endif
+        {Request::TooLarge, {}},
+        {Request::LongPath, {{QStringLiteral("/saves/a.d2s")}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.request));
+#ifndef Q_OS_WIN
+        if (c.request == Request::AnotherUsers && ::geteuid() != 0)
+            continue;
+#endif
+        QTemporaryDir folder;
+        Listening listening(folder.path());
+        ProgramInstance &first = listening.first;
+        QList<QStringList> &requested = listening.requested;
+        ASSERT_EQ(first.Role(), InstanceRole::First);
+        first.Listen();
+        RunEvents(50ms);
+        const QString request = folder.filePath(QStringLiteral("inbox/9999999999999999-1.request"));
+#ifndef Q_OS_WIN
+        if (c.request == Request::Pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(request).constData(), 0600), 0);
+        } else
+#endif
+        {
+            QFile file(request);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            QStringList paths{QStringLiteral("/saves/a.d2s")};
+            if (c.request == Request::LongPath)
+                paths.prepend(longPath);
+            if (c.request == Request::TooLarge)
+                paths.append(QString(2 * 1024 * 1024, u'b'));
+            file.write(
+                QJsonDocument(QJsonObject{{"files", QJsonArray::fromStringList(paths)}}).toJson());
+        }
+#ifndef Q_OS_WIN
+        if (c.request == Request::AnotherUsers) {
+            ASSERT_EQ(::chown(QFile::encodeName(request).constData(), 65534, 65534), 0);
+        }
+#endif
+        for (int i = 0; i < 100 && QFileInfo::exists(request); ++i)
+            RunEvents(20ms);
+        RunEvents(50ms);
+        EXPECT_FALSE(QFileInfo::exists(request));
+        EXPECT_EQ(requested, c.taken);
+    }
+}
+
+// A program that is not ready (its frame closing) leaves the requests where they are: the
+// later start withdraws its own and is separate.
+TEST(HandOver, AProgramThatIsNotReadyTakesNothing)
+{
+    QTemporaryDir folder;
+    Listening listening(folder.path());
+    ProgramInstance &first = listening.first;
+    QList<QStringList> &requested = listening.requested;
+    ASSERT_EQ(first.Role(), InstanceRole::First);
+    bool ready = false;
+    first.SetReady([&ready] { return ready; });
+    first.Listen();
+    // Not taken: it goes on as a program of its own.
+    EXPECT_EQ(LaterStart(folder.path(), QStringLiteral("/saves/new.d2s")), 1);
+    EXPECT_TRUE(requested.isEmpty());
+    EXPECT_EQ(RequestsIn(folder.path()), QStringList());
+
+    // Ready again, it takes the next.
+    ready = true;
+    EXPECT_EQ(LaterStart(folder.path(), QStringLiteral("/saves/next.d2s")), 0);
+    EXPECT_EQ(requested, QList<QStringList>{{QStringLiteral("/saves/next.d2s")}});
 }
 
 // The session's folder goes with the last program of the session, and stays while one runs.

@@ -3,6 +3,7 @@
 #include "backups.h"
 #include "characterfile.h"
 #include "filereader.h"
+#include "savefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,9 +40,7 @@ TEST(CharacterBackups, AKeptCopyHoldsTheBytesAndIsNamedByItsTime)
 {
     Folders f;
     const QString file = f.character(QStringLiteral("one"), QByteArrayLiteral("first bytes"));
-    EXPECT_FALSE(f.backups.KeptThisRun(file));
     ASSERT_EQ(f.backups.Keep(file, Noon), std::nullopt);
-    EXPECT_TRUE(f.backups.KeptThisRun(file));
     const auto entries = f.backups.List(file);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(QFileInfo(entries[0].path).fileName(), QStringLiteral("2027-01-02 12.00.00.d2s"));
@@ -68,8 +67,7 @@ TEST(CharacterBackups, TwoFilesOfOneNameInTwoFoldersStayApart)
     EXPECT_TRUE(
         QFileInfo(f.backups.FolderOf(one)).fileName().startsWith(QStringLiteral("Sorceress.d2s-")));
     ASSERT_EQ(f.backups.Keep(one, Noon), std::nullopt);
-    EXPECT_TRUE(f.backups.KeptThisRun(one));
-    EXPECT_FALSE(f.backups.KeptThisRun(two));
+    EXPECT_EQ(f.backups.List(one).size(), 1u);
     EXPECT_EQ(f.backups.List(two).size(), 0u);
 }
 
@@ -92,7 +90,6 @@ TEST(CharacterBackups, AFileThatIsNotThereHasNothingToKeep)
     Folders f;
     const QString missing = QDir(f.games).filePath(QStringLiteral("new.d2s"));
     EXPECT_EQ(f.backups.Keep(missing, Noon), std::nullopt);
-    EXPECT_TRUE(f.backups.KeptThisRun(missing));
     EXPECT_TRUE(f.backups.List(missing).empty());
 }
 
@@ -105,7 +102,7 @@ TEST(CharacterBackups, AnUnwritableFolderSaysWhy)
     const auto reason = f.backups.Keep(file, Noon);
     ASSERT_TRUE(reason.has_value());
     EXPECT_FALSE(reason->isEmpty());
-    EXPECT_FALSE(f.backups.KeptThisRun(file));
+    EXPECT_TRUE(f.backups.List(file).empty());
 }
 
 TEST(CharacterBackups, AFileThatFailsToReadLeavesNoCopy)
@@ -120,7 +117,6 @@ TEST(CharacterBackups, AFileThatFailsToReadLeavesNoCopy)
     ASSERT_TRUE(reason.has_value());
     EXPECT_EQ(*reason, QStringLiteral("the file cannot be read"));
     EXPECT_TRUE(f.backups.List(file).empty());
-    EXPECT_FALSE(f.backups.KeptThisRun(file));
     EXPECT_TRUE(QDir(f.backups.FolderOf(file)).isEmpty());
 
     // Whole, a large file is copied byte for byte.
@@ -129,40 +125,50 @@ TEST(CharacterBackups, AFileThatFailsToReadLeavesNoCopy)
     EXPECT_EQ(ReadBytes(f.backups.List(file).front().path), QByteArray(600 * 1024, 'x'));
 }
 
-#ifdef Q_OS_LINUX
-// A save keeps the old file itself where it can give it a second name in the folder of
-// copies; what it cannot keep so is copied (NameToKeepOld gives no name then).
-TEST(CharacterBackups, ASaveKeepsTheOldFileUnderANewNameWhereItCan)
+// What a save replaced, kept by moving it into the folder of copies where the file system
+// allows (CanKeepReplaced), copied otherwise.
+namespace {
+
+ReplaceOptions keeping(CharacterBackups &backups, const QString &file, const QDateTime &when)
+{
+    ReplaceOptions options;
+    options.replaced = [&backups, file, when](ReplacedFile &replaced) {
+        EXPECT_EQ(backups.KeepReplaced(file, replaced, when), std::nullopt);
+    };
+    return options;
+}
+
+} // namespace
+
+TEST(CharacterBackups, ASaveKeepsTheFileItReplaces)
 {
     Folders f;
     const QString file = f.character(QStringLiteral("one"), QByteArrayLiteral("old bytes"));
-    const auto name = f.backups.NameToKeepOld(file, Noon);
-    ASSERT_TRUE(name.has_value());
-    EXPECT_EQ(QFileInfo(*name).fileName(), QStringLiteral("2027-01-02 12.00.00.d2s"));
-    EXPECT_EQ(QFileInfo(*name).path(), f.backups.FolderOf(file));
-    EXPECT_FALSE(QFileInfo::exists(*name));
-    EXPECT_FALSE(f.backups.KeptThisRun(file));
-
-    const CharacterSaveOutcome saved = SaveCharacterFile(file, NewCharacter(), *name);
+#ifdef Q_OS_LINUX
+    EXPECT_TRUE(f.backups.CanKeepReplaced(file));
+#endif
+    const CharacterSaveOutcome saved =
+        SaveCharacterFile(file, NewCharacter(), keeping(f.backups, file, Noon));
     ASSERT_FALSE(saved.failure.has_value()) << saved.failure->toStdString();
-    f.backups.NoteKeptOld(file);
-    EXPECT_TRUE(f.backups.KeptThisRun(file));
     const auto entries = f.backups.List(file);
     ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(QFileInfo(entries[0].path).fileName(), QStringLiteral("2027-01-02 12.00.00.d2s"));
     EXPECT_EQ(ReadBytes(entries[0].path), QByteArrayLiteral("old bytes"));
     EXPECT_EQ(ReadBytes(file), CharacterFileBytes(NewCharacter()));
 
-    // No name where a copy is needed or nothing is to be kept.
+    // Nothing to keep so: no file, a file with a second name, paused.
     const QString missing = QDir(f.games).filePath(QStringLiteral("new.d2s"));
-    EXPECT_EQ(f.backups.NameToKeepOld(missing, Noon), std::nullopt);
+    EXPECT_FALSE(f.backups.CanKeepReplaced(missing));
+#ifdef Q_OS_LINUX
     const QString second = QDir(f.games).filePath(QStringLiteral("second name.d2s"));
     ASSERT_TRUE(QFile::copy(file, second));
     ASSERT_EQ(::link(QFile::encodeName(second).constData(),
                      QFile::encodeName(second + QStringLiteral(".link")).constData()),
               0);
-    EXPECT_EQ(f.backups.NameToKeepOld(second, Noon), std::nullopt);
+    EXPECT_FALSE(f.backups.CanKeepReplaced(second));
+#endif
     f.backups.SetPaused(true);
-    EXPECT_EQ(f.backups.NameToKeepOld(file, Noon), std::nullopt);
+    EXPECT_FALSE(f.backups.CanKeepReplaced(file));
 }
 
 TEST(CharacterBackups, CopiesKeptBySavesCountTowardsTheNewestTwenty)
@@ -171,14 +177,83 @@ TEST(CharacterBackups, CopiesKeptBySavesCountTowardsTheNewestTwenty)
     const QString file = f.character(QStringLiteral("one"), QByteArrayLiteral("x"));
     for (int i = 0; i < 21; ++i) {
         ASSERT_TRUE(WriteBytes(file, QByteArray::number(i)));
-        const auto name = f.backups.NameToKeepOld(file, Noon.addSecs(i));
-        ASSERT_TRUE(name.has_value());
-        ASSERT_FALSE(SaveCharacterFile(file, NewCharacter(), *name).failure.has_value());
-        f.backups.NoteKeptOld(file);
+        ASSERT_FALSE(
+            SaveCharacterFile(file, NewCharacter(), keeping(f.backups, file, Noon.addSecs(i)))
+                .failure.has_value());
     }
     const auto entries = f.backups.List(file);
     ASSERT_EQ(entries.size(), std::size_t(CharacterBackups::KeptPerFile));
     EXPECT_EQ(ReadBytes(entries.front().path), QByteArrayLiteral("20"));
     EXPECT_EQ(ReadBytes(entries.back().path), QByteArrayLiteral("1"));
 }
-#endif
+
+// A copy is a new file whatever was planted in the folder of copies under its name: a link
+// (dangling or not) or a file is left alone and the next name taken, so nothing lands outside
+// the folder and Restore lists every copy. Copied or kept by a save alike.
+TEST(CharacterBackups, ACopyNeverGoesThroughWhatHasItsName)
+{
+    enum class Planted { DanglingLink, LinkToAFile, File };
+    for (const Planted planted : {Planted::DanglingLink, Planted::LinkToAFile, Planted::File}) {
+        for (const bool bySave : {false, true}) {
+            SCOPED_TRACE(int(planted) * 2 + int(bySave));
+            Folders f;
+            const QString file = f.character(QStringLiteral("one"), QByteArrayLiteral("old"));
+            const QString folder = f.backups.FolderOf(file);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            const QString name = QDir(folder).filePath(QStringLiteral("2027-01-02 12.00.00.d2s"));
+            const QString outside = QDir(f.temporary.path()).filePath(QStringLiteral("outside"));
+            if (planted == Planted::LinkToAFile) {
+                ASSERT_TRUE(WriteBytes(outside, QByteArrayLiteral("someone's")));
+            }
+            if (planted == Planted::File) {
+                ASSERT_TRUE(WriteBytes(name, QByteArrayLiteral("planted")));
+            } else {
+                ASSERT_TRUE(QFile::link(outside, name));
+            }
+            if (bySave) {
+                ASSERT_FALSE(SaveCharacterFile(file, NewCharacter(), keeping(f.backups, file, Noon))
+                                 .failure.has_value());
+            } else {
+                ASSERT_EQ(f.backups.Keep(file, Noon), std::nullopt);
+            }
+            EXPECT_EQ(
+                ReadBytes(QDir(folder).filePath(QStringLiteral("2027-01-02 12.00.00 (2).d2s"))),
+                QByteArrayLiteral("old"));
+            EXPECT_EQ(QFileInfo::exists(outside), planted == Planted::LinkToAFile);
+            if (planted == Planted::LinkToAFile) {
+                EXPECT_EQ(ReadBytes(outside), QByteArrayLiteral("someone's"));
+            }
+            const auto entries = f.backups.List(file);
+            ASSERT_FALSE(entries.empty());
+            EXPECT_EQ(ReadBytes(entries.front().path), QByteArrayLiteral("old"));
+        }
+    }
+}
+
+// The folder of a file's copies has a name that fits whatever the file's name is: the name is
+// cut (at a character), the digest of the full path keeps files apart.
+TEST(CharacterBackups, AFileOfAnyNameLengthGetsItsCopies)
+{
+    const QString letters[] = {QStringLiteral("a"), QString::fromUtf8("\xC3\xA9"),
+                               QString::fromUtf8("\xF0\x9F\x98\x80")};
+    for (const QString &letter : letters) {
+        SCOPED_TRACE(letter.toStdString());
+        Folders f;
+        // As long as the file system allows: 255 bytes with ".d2s".
+        QString name;
+        while ((name + letter).toUtf8().size() + 4 <= 255)
+            name += letter;
+        name += QStringLiteral(".d2s");
+        ASSERT_TRUE(QDir().mkpath(f.games));
+        const QString file = QDir(f.games).filePath(name);
+        ASSERT_TRUE(WriteBytes(file, QByteArrayLiteral("bytes"))) << name.toUtf8().size();
+        ASSERT_EQ(f.backups.Keep(file, Noon), std::nullopt);
+        ASSERT_EQ(f.backups.List(file).size(), 1u);
+        const QString folder = QFileInfo(f.backups.FolderOf(file)).fileName();
+        EXPECT_LE(folder.toUtf8().size(), 255);
+        EXPECT_TRUE(folder.startsWith(name.left(10)));
+        // Another file whose name differs only at its end has a folder of its own.
+        const QString other = QDir(f.games).filePath(name.chopped(5) + QStringLiteral("x.d2s"));
+        EXPECT_NE(f.backups.FolderOf(other), f.backups.FolderOf(file));
+    }
+}

@@ -247,12 +247,16 @@ TEST(ItemsByHand, AnItemOfKnownSizeCoversItsCells)
     EXPECT_EQ(c.model->ItemAt(cell(ItemLocation::Stash, 3, 3)), big);
 }
 
-TEST(ItemsByHand, TheCopiedCountWrapsInSixteenBitsAsALoadDoes)
+// The count is 16 bits in the file: a copy that would take it past 65535 (to 0) is refused, as
+// a load is, and the character keeps what it had.
+TEST(ItemsByHand, ACopyThatWouldWrapTheCountIsRefusedAsALoadIs)
 {
     Character c;
     c.document.Data().ItemCount = 0xFFFF;
-    ASSERT_TRUE(c.model->AddCopy(itemAt(GemmedHome, 1), cell(ItemLocation::Cube, 0, 0)));
-    EXPECT_EQ(c.document.Data().ItemCount, 0);
+    const std::size_t records = c.document.Data().Items.size();
+    EXPECT_EQ(c.model->AddCopy(itemAt(GemmedHome, 1), cell(ItemLocation::Cube, 0, 0)), nullptr);
+    EXPECT_EQ(c.document.Data().ItemCount, 0xFFFF);
+    EXPECT_EQ(c.document.Data().Items.size(), records);
 }
 
 struct SummaryCase {

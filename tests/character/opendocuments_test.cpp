@@ -66,6 +66,16 @@ QByteArray withVersion(QByteArray bytes, std::uint32_t version)
     return bytes;
 }
 
+// An early-format hero.d2s, open.
+struct OpenHero {
+    Folder folder;
+    QByteArray early = CharacterFileBytes(SampleCharacter(1, 1));
+    QString hero = folder.character(QStringLiteral("hero.d2s"), early);
+    OpenDocuments documents;
+    FakeOpenQuestions questions;
+    DocumentPtr document = documents.Open(hero, questions).document;
+};
+
 } // namespace
 
 TEST(OpenDocuments, AFileIsOpenOnceHoweverItsPathIsWritten)
@@ -183,6 +193,21 @@ TEST(OpenDocuments, UnderProgramFilesTheGamesOwnCopyIsOfferedFirst)
         EXPECT_EQ(questions.about, QStringList{file});
         EXPECT_EQ(result.path, yes ? copy : file);
         EXPECT_EQ(result.document->FileName(), yes ? copy : file);
+
+        // The file the open would read is looked for among the open ones: with the copy open,
+        // choosing it again gives that document, not a second one.
+        const OpenResult again = documents.Open(file, questions);
+        EXPECT_EQ(again.ending, OpenResult::Ending::AlreadyOpen);
+        EXPECT_EQ(again.document, result.document);
+        EXPECT_EQ(documents.Documents().size(), 1u);
+        if (yes) {
+            // Opened by its own path first, the copy is the same document too.
+            OpenDocuments others;
+            const DocumentPtr direct = others.Open(copy, questions).document;
+            ASSERT_TRUE(direct);
+            EXPECT_EQ(others.Open(file, questions).document, direct);
+            EXPECT_EQ(others.Documents().size(), 1u);
+        }
     }
     SetProgramFilesEnvironment(std::nullopt);
 }
@@ -223,30 +248,66 @@ TEST(OpenDocuments, ADocumentIsFoundByItsViewsAndLeavesTheListWhenItCloses)
 
 TEST(OpenDocuments, ReadingAgainAsksAsTheOpenDoesAndReadsAsOneStep)
 {
-    Folder folder;
-    const QByteArray early = CharacterFileBytes(SampleCharacter(1, 1));
-    const QString hero = folder.character(QStringLiteral("hero.d2s"), early);
-    OpenDocuments documents;
-    FakeOpenQuestions questions;
-    const DocumentPtr document = documents.Open(hero, questions).document;
-    ASSERT_TRUE(document);
+    OpenHero scene;
+    ASSERT_TRUE(scene.document);
 
-    // The game wrote a later version meanwhile: No keeps what the document holds.
+    // The game wrote a later version meanwhile: No keeps what the scene.document holds.
     const QByteArray later = withVersion(CharacterFileBytes(SampleCharacter(2, 2)), 96);
-    ASSERT_TRUE(WriteBytes(hero, later));
-    questions.otherFormat = false;
-    EXPECT_EQ(ReadAgain(*document, questions).ending, OpenResult::Ending::Declined);
-    EXPECT_EQ(questions.asked.size(), 1);
-    EXPECT_EQ(CharacterFileBytes(document->Data()), early);
-    questions.otherFormat = true;
-    EXPECT_EQ(ReadAgain(*document, questions).ending, OpenResult::Ending::Opened);
-    EXPECT_EQ(CharacterFileBytes(document->Data()), later);
-    EXPECT_FALSE(document->IsModified());
-    EXPECT_TRUE(document->CanUndo());
+    ASSERT_TRUE(WriteBytes(scene.hero, later));
+    scene.questions.otherFormat = false;
+    EXPECT_EQ(ReadAgain(*scene.document, scene.questions).ending, OpenResult::Ending::Declined);
+    EXPECT_EQ(scene.questions.asked.size(), 1);
+    EXPECT_EQ(CharacterFileBytes(scene.document->Data()), scene.early);
+    scene.questions.otherFormat = true;
+    EXPECT_EQ(ReadAgain(*scene.document, scene.questions).ending, OpenResult::Ending::Opened);
+    EXPECT_EQ(CharacterFileBytes(scene.document->Data()), later);
+    EXPECT_FALSE(scene.document->IsModified());
+    EXPECT_TRUE(scene.document->CanUndo());
 
-    ASSERT_TRUE(QFile::remove(hero));
-    const OpenResult gone = ReadAgain(*document, questions);
+    ASSERT_TRUE(QFile::remove(scene.hero));
+    const OpenResult gone = ReadAgain(*scene.document, scene.questions);
     EXPECT_EQ(gone.ending, OpenResult::Ending::Failed);
     EXPECT_EQ(gone.reason, QStringLiteral("There is no such file."));
-    EXPECT_EQ(CharacterFileBytes(document->Data()), later);
+    EXPECT_EQ(CharacterFileBytes(scene.document->Data()), later);
+}
+
+// A backup read instead of the file is read as an open reads one: the question for a file of
+// another format first, a copy that cannot be read says why, one that ends early says so.
+TEST(OpenDocuments, ReadingABackupInsteadAsksAsTheOpenDoes)
+{
+    OpenHero scene;
+    ASSERT_TRUE(scene.document);
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool asks;
+        OpenResult::Ending ending; // with No to the question
+    };
+    const Case cases[] = {
+        {"a later version's copy", withVersion(scene.early, 96), true,
+         OpenResult::Ending::Declined},
+        {"random bytes", QByteArray(700, 'r'), true, OpenResult::Ending::Declined},
+        {"an empty copy", QByteArray(), false, OpenResult::Ending::Opened},
+        {"a copy cut to 100 bytes", scene.early.left(100), false, OpenResult::Ending::Opened},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString backup = scene.folder.character(QStringLiteral("backup.d2s"), c.bytes);
+        scene.questions.asked.clear();
+        scene.questions.otherFormat = false;
+        const QByteArray before = CharacterFileBytes(scene.document->Data());
+        EXPECT_EQ(ReadInstead(*scene.document, backup, scene.questions).ending, c.ending);
+        EXPECT_EQ(scene.questions.asked.size(), c.asks ? 1 : 0);
+        if (c.ending == OpenResult::Ending::Declined) {
+            EXPECT_EQ(CharacterFileBytes(scene.document->Data()), before);
+        } else {
+            EXPECT_GT(scene.document->MissingBytes(), 0);
+            EXPECT_FALSE(scene.document->FileNotice().isEmpty());
+        }
+    }
+    const OpenResult gone =
+        ReadInstead(*scene.document, QDir(scene.folder.path).filePath(QStringLiteral("gone.d2s")),
+                    scene.questions);
+    EXPECT_EQ(gone.ending, OpenResult::Ending::Failed);
+    EXPECT_EQ(gone.reason, QStringLiteral("There is no such file."));
 }

@@ -1,6 +1,7 @@
 #include "support/characterfixture.h"
 
 #include "characterdocument.h"
+#include "savefile.h"
 #include "savepolicy.h"
 #include "virtualstore.h"
 
@@ -19,45 +20,19 @@
 
 namespace {
 
-#ifdef Q_OS_LINUX
-constexpr bool SecondNamesWork = true;
-#else
-// Elsewhere a save never keeps the old file by a second name: it is copied after all.
-constexpr bool SecondNamesWork = false;
-#endif
-
-// Where a save may keep the old file by a second name.
-enum class SecondName {
-    None,  // nowhere: it is copied
-    Fresh, // a new name in the folder of copies
-    Taken, // a name the system refuses: another file has it
-};
-
-// The program's backups as a test sets them up; it counts what the save asked of them.
+// The program's backups as a test sets them up; it counts what the save asked of them, and
+// keeps what a save replaced under one name.
 class FakeBackups final : public BackupKeeper {
 public:
-    bool keptThisRun = false;
-    SecondName secondName = SecondName::Fresh;
-    QString freshName;
-    QString takenName;
+    bool canKeepReplaced = true;
     bool copyFails = false;
+    bool keepingReplacedFails = false;
+    QString keptName;
 
     int copies = 0;
-    bool notedKeptOld = false;
+    int keptReplaced = 0;
 
-    [[nodiscard]] bool KeptThisRun(const QString &) const override { return keptThisRun; }
-    [[nodiscard]] std::optional<QString> NameToKeepOld(const QString &) override
-    {
-        switch (secondName) {
-        case SecondName::None:
-            break;
-        case SecondName::Fresh:
-            return freshName;
-        case SecondName::Taken:
-            return takenName;
-        }
-        return std::nullopt;
-    }
+    [[nodiscard]] bool CanKeepReplaced(const QString &) override { return canKeepReplaced; }
     std::optional<QString> KeepCopy(const QString &) override
     {
         ++copies;
@@ -65,7 +40,14 @@ public:
             return QStringLiteral("the folder cannot be made");
         return std::nullopt;
     }
-    void NoteKeptOld(const QString &) override { notedKeptOld = true; }
+    std::optional<QString> KeepReplaced(const QString &, ReplacedFile &replaced) override
+    {
+        ++keptReplaced;
+        QString error;
+        if (keepingReplacedFails || replaced.KeepAs(keptName, error) != ReplacedFile::Kept::Yes)
+            return QStringLiteral("the folder cannot be made");
+        return std::nullopt;
+    }
 };
 
 class FakeQuestions final : public SaveQuestions {
@@ -74,10 +56,11 @@ public:
     bool saveAnyway = true;
     QStringList asked;
 
-    [[nodiscard]] bool ReplaceChangedFile(const QString &question) override
+    [[nodiscard]] bool ReplaceChangedFile(const QString &question, const QString &details) override
     {
         asked << QStringLiteral("replace");
         lastQuestion = question;
+        lastDetails = details;
         return replace;
     }
     [[nodiscard]] bool SaveWithoutBackup(const QString &question) override
@@ -88,6 +71,7 @@ public:
     }
 
     QString lastQuestion;
+    QString lastDetails;
 };
 
 // A character file read into a document and changed, and the names around it.
@@ -131,16 +115,19 @@ struct SaveCase {
     bool changedOnDisk = false;
     bool saveAs = false;
     bool replace = true;
-    bool keptThisRun = false;
-    SecondName secondName = SecondName::Fresh;
+    // The document saved its file once already: the bytes there are its own.
+    bool savedBefore = false;
+    bool canKeepReplaced = true;
     bool copyFails = false;
+    bool keepingReplacedFails = false;
     bool saveAnyway = true;
     // What comes of it.
     SaveReport::Ending ending = SaveReport::Ending::Saved;
     QStringList asked = {};
     int copies = 0;
-    // Whether the save kept the file that was there under the fresh second name.
-    bool notedKeptOld = false;
+    // Whether the save kept the file it replaced.
+    bool keptReplaced = false;
+    bool notKeptNotice = false;
 };
 
 const std::vector<SaveCase> &saveCases()
@@ -149,48 +136,41 @@ const std::vector<SaveCase> &saveCases()
     const QString replace = QStringLiteral("replace");
     const QString withoutBackup = QStringLiteral("without backup");
     static const std::vector<SaveCase> cases{
-        {.name = "the first save of a run keeps the old file under a second name",
-         .notedKeptOld = true},
-        {.name = "a later save of the run keeps nothing more", .keptThisRun = true},
-        {.name = "with no second name possible the old file is copied first",
-         .secondName = SecondName::None,
+        {.name = "the first save of a file read keeps the file it replaced", .keptReplaced = true},
+        {.name = "a save over bytes it wrote itself keeps nothing", .savedBefore = true},
+        {.name = "where the save cannot keep it the file is copied first",
+         .canKeepReplaced = false,
          .copies = 1},
         {.name = "a copy that fails asks, and Yes saves",
-         .secondName = SecondName::None,
+         .canKeepReplaced = false,
          .copyFails = true,
          .asked = {withoutBackup},
          .copies = 1},
         {.name = "a copy that fails asks, and No writes nothing",
-         .secondName = SecondName::None,
+         .canKeepReplaced = false,
          .copyFails = true,
          .saveAnyway = false,
          .ending = E::Declined,
          .asked = {withoutBackup},
          .copies = 1},
-        {.name = "a second name the system refuses falls back to a copy and a second save",
-         .secondName = SecondName::Taken,
-         .copies = 1},
-        {.name = "a second name refused and a copy that fails: No writes nothing",
-         .secondName = SecondName::Taken,
-         .copyFails = true,
-         .saveAnyway = false,
-         .ending = E::Declined,
-         .asked = {withoutBackup},
-         .copies = 1},
-        {.name = "a file another program changed asks; Replace keeps its bytes again and saves",
+        {.name = "a replaced file that cannot be kept is saved over and told",
+         .keepingReplacedFails = true,
+         .keptReplaced = true,
+         .notKeptNotice = true},
+        {.name = "a file another program changed asks; Replace keeps its bytes and saves",
          .changedOnDisk = true,
-         .keptThisRun = true,
+         .savedBefore = true,
          .asked = {replace},
-         .notedKeptOld = true},
+         .keptReplaced = true},
         {.name = "a file another program changed asks; Cancel writes nothing and keeps nothing",
          .changedOnDisk = true,
          .replace = false,
          .ending = E::Declined,
          .asked = {replace}},
-        {.name = "Save As over another file asks nothing of the own file's change",
+        {.name = "Save As over another file asks nothing of the own file's change, and keeps it",
          .changedOnDisk = true,
          .saveAs = true,
-         .notedKeptOld = true},
+         .keptReplaced = true},
     };
     return cases;
 }
@@ -203,12 +183,19 @@ TEST(SavePolicy, EachWayOfKeepingTheOldFileAndEachAnswer)
         SCOPED_TRACE(c.name);
         SaveScene scene;
         FakeBackups backups;
-        backups.keptThisRun = c.keptThisRun;
-        backups.secondName = c.secondName;
-        backups.freshName = scene.keptName;
-        backups.takenName = scene.takenName;
-        backups.copyFails = c.copyFails;
+        backups.keptName = scene.keptName;
         FakeQuestions questions;
+        if (c.savedBefore) {
+            ASSERT_EQ(SaveDocument(scene.document, QString(), questions, {}, backups).ending,
+                      SaveReport::Ending::Saved);
+            scene.document.Data().Gold = 1234;
+            QFile::remove(scene.keptName);
+            backups.copies = 0;
+            backups.keptReplaced = 0;
+        }
+        backups.canKeepReplaced = c.canKeepReplaced;
+        backups.copyFails = c.copyFails;
+        backups.keepingReplacedFails = c.keepingReplacedFails;
         questions.replace = c.replace;
         questions.saveAnyway = c.saveAnyway;
         if (c.changedOnDisk)
@@ -221,22 +208,19 @@ TEST(SavePolicy, EachWayOfKeepingTheOldFileAndEachAnswer)
             scene.document, c.saveAs ? target : QString(), questions,
             [&beforeWrite] { ++beforeWrite; }, backups);
 
-        const bool keptByName = SecondNamesWork && c.notedKeptOld;
         EXPECT_EQ(report.ending, c.ending);
         EXPECT_EQ(report.target, target);
         EXPECT_EQ(questions.asked, c.asked);
-        EXPECT_EQ(backups.copies, keptByName == c.notedKeptOld ? c.copies : 1);
-        EXPECT_EQ(backups.notedKeptOld, keptByName);
-        EXPECT_EQ(QFile::exists(scene.keptName), keptByName);
-        if (keptByName) {
+        EXPECT_EQ(backups.copies, c.copies);
+        EXPECT_EQ(backups.keptReplaced, c.keptReplaced ? 1 : 0);
+        const bool kept = c.keptReplaced && !c.keepingReplacedFails;
+        EXPECT_EQ(QFile::exists(scene.keptName), kept);
+        if (kept) {
             EXPECT_EQ(ReadBytes(scene.keptName), before);
         }
-        EXPECT_EQ(ReadBytes(scene.takenName), QByteArrayLiteral("another file"));
+        EXPECT_EQ(report.replacedNotice.has_value(), c.notKeptNotice);
         const bool saved = c.ending == SaveReport::Ending::Saved;
-        EXPECT_EQ(beforeWrite, c.ending == SaveReport::Ending::Declined &&
-                                       backups.secondName != SecondName::Taken
-                                   ? 0
-                                   : 1);
+        EXPECT_EQ(beforeWrite, saved ? 1 : 0);
         EXPECT_EQ(ReadBytes(target) == CharacterFileBytes(scene.document.Data()), saved);
         EXPECT_EQ(scene.document.IsModified(), !saved);
         EXPECT_EQ(ReadBytes(target) == before, !saved);
@@ -247,7 +231,7 @@ TEST(SavePolicy, TheQuestionsNameTheFileAndWhy)
 {
     SaveScene scene;
     FakeBackups backups;
-    backups.secondName = SecondName::None;
+    backups.canKeepReplaced = false;
     backups.copyFails = true;
     FakeQuestions questions;
     questions.saveAnyway = false;
@@ -260,6 +244,10 @@ TEST(SavePolicy, TheQuestionsNameTheFileAndWhy)
               QStringLiteral("Quillmark could not keep a backup of %1: the folder cannot be "
                              "made\n\nSave anyway?")
                   .arg(QDir::toNativeSeparators(scene.path)));
+    // The replace question says what the other program changed, from the document to the file
+    // (whose stash gold it holds without its presence bit: the bytes after the header shift).
+    EXPECT_TRUE(questions.lastDetails.startsWith(QStringLiteral("Gold on person: 4321 → 0\n")))
+        << qPrintable(questions.lastDetails);
 }
 
 TEST(SavePolicy, WhatTheWindowDoesBeforeTheWriteCanStopIt)
@@ -339,4 +327,17 @@ TEST(SavePolicy, TheReportOfAWriteCarriesTheTextsTheWindowShows)
         EXPECT_EQ(report.detail, c.outcome.FailureDetail());
     }
     SetProgramFilesEnvironment(std::nullopt);
+
+    // What the save's box says of the file it replaced.
+    CharacterSaveOutcome changed;
+    changed.changedWhileSaving = true;
+    EXPECT_EQ(ReportOfWrite(elsewhere, changed).replacedNotice,
+              QStringLiteral("%1 was changed by another program while Quillmark saved it: its "
+                             "version is kept as a backup.")
+                  .arg(QDir::toNativeSeparators(elsewhere)));
+    changed.replacedNotKept = QStringLiteral("No space left on device");
+    EXPECT_EQ(ReportOfWrite(elsewhere, changed).replacedNotice,
+              QStringLiteral("Quillmark could not keep a backup of %1: No space left on device")
+                  .arg(QDir::toNativeSeparators(elsewhere)));
+    EXPECT_EQ(ReportOfWrite(elsewhere, {}).replacedNotice, std::nullopt);
 }

@@ -641,3 +641,43 @@ TEST(ShownText, LoadedValuesShowAsTheirFieldsDo)
 }
 
 } // namespace
+
+namespace {
+
+// Every value's place, as the lists of what differs take it, is where a commit stores it.
+TEST(SheetValuePlaces, AreWhereACommitStoresTheValue)
+{
+    for (int v = 0; v <= int(SheetValue::StashGold); ++v) {
+        const auto value = SheetValue(v);
+        SCOPED_TRACE(SheetValueLabel(value));
+        CharacterData m;
+        const SheetValuePlace place = PlaceOf(value);
+        // All bits of a value in the header or the vitals block; a positive one for the
+        // optional values, which only then are held.
+        const bool optional = place.block == SheetValuePlace::Block::Optional;
+        ASSERT_TRUE(
+            CommitValue(m, value, optional ? QStringLiteral("1") : QStringLiteral("-1")).ok());
+        const std::uint8_t *bytes = nullptr;
+        int size = 0;
+        switch (place.block) {
+        case SheetValuePlace::Block::Header:
+            bytes = m.CharacterHeader.data();
+            size = Header::Size;
+            break;
+        case SheetValuePlace::Block::Vitals:
+            bytes = m.VitalsBlock.data();
+            size = Vitals::Size;
+            break;
+        case SheetValuePlace::Block::Optional:
+            EXPECT_EQ(m.StatPresenceFlags(), place.presence);
+            EXPECT_NE(ShownText(m, value), QStringLiteral("0"));
+            continue;
+        }
+        for (int i = 0; i < size; ++i) {
+            const bool inside = i >= place.offset && i < place.offset + place.size;
+            EXPECT_EQ(bytes[i] != 0, inside) << "byte " << i;
+        }
+    }
+}
+
+} // namespace

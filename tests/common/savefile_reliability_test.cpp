@@ -45,8 +45,8 @@ QString stageText(const ReplaceResult &r)
         return QStringLiteral("write failed at %1").arg(r.written);
     case ReplaceResult::Stage::CommitFailed:
         return QStringLiteral("commit failed");
-    case ReplaceResult::Stage::KeepOldFailed:
-        return QStringLiteral("keeping the old file failed");
+    case ReplaceResult::Stage::NameTaken:
+        return QStringLiteral("name taken");
     }
     return {};
 }

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -126,28 +129,37 @@ TEST(ReplaceFileContents, EmptyContentMakesAnEmptyFile)
     EXPECT_EQ(QFileInfo(target).size(), 0);
 }
 
-#ifndef _WIN32 // hard links; on Windows the save never keeps the old file itself.
-// The old file kept under a second name as the new one takes its place: the same file, not a
-// copy, and nothing left behind (a second name, a temporary) when it cannot be done.
-TEST(ReplaceFileContents, KeepsTheOldFileUnderASecondName)
+#ifndef _WIN32 // exchanged names, hard links and dangling links; Windows has its own cases.
+// The file a save replaced comes back as it was at the instant the new content took its
+// place: a write by another program just before the rename is in it, whether the file system
+// exchanges names or the file is opened just before the rename. Kept, it is a new file under
+// the name asked for (the same file, moved, where it can be); never over a name that is taken
+// or through a link; what is not kept leaves nothing behind.
+TEST(ReplaceFileContents, GetsTheReplacedFileBackAndKeepsItOnlyAsANewFile)
 {
-    enum class Setup { Plain, SecondName, NameTaken, NoFile };
+    enum class Setup { Plain, NoExchange, SecondName, NameTaken, DanglingLink, NotKept, NoFile };
+    enum class Writer { None, RenamesIntoPlace, RewritesInPlace };
     struct Case {
         const char *name;
         Setup setup;
-        std::vector<SaveStep> failing;
-        ReplaceResult::Stage stage;
+        Writer writer;
+        ReplacedFile::Kept kept;
+        QByteArray replaced; // what the replaced file holds; empty: not handed over
     };
-    using Stage = ReplaceResult::Stage;
+    using Kept = ReplacedFile::Kept;
     const Case cases[] = {
-        {"a plain file", Setup::Plain, {}, Stage::Done},
-        // Rewritten in place, the kept file would change with it: nothing is written.
-        {"a file with a second name", Setup::SecondName, {}, Stage::KeepOldFailed},
-        {"the name is taken", Setup::NameTaken, {}, Stage::KeepOldFailed},
-        {"the system refuses the name", Setup::Plain, {SaveStep::KeepOld}, Stage::KeepOldFailed},
-        // The old file keeps its one name.
-        {"the rename fails after it", Setup::Plain, {SaveStep::Rename}, Stage::CommitFailed},
-        {"no file to keep", Setup::NoFile, {}, Stage::Done},
+        {"a plain file", Setup::Plain, Writer::None, Kept::Yes, "old"},
+        {"a file renamed into place just before", Setup::Plain, Writer::RenamesIntoPlace, Kept::Yes,
+         "game"},
+        {"a file rewritten just before", Setup::Plain, Writer::RewritesInPlace, Kept::Yes, "game"},
+        {"no exchange", Setup::NoExchange, Writer::None, Kept::Yes, "old"},
+        {"no exchange, a file renamed into place just before", Setup::NoExchange,
+         Writer::RenamesIntoPlace, Kept::Yes, "game"},
+        {"a file with a second name", Setup::SecondName, Writer::None, Kept::Yes, "old"},
+        {"the name is taken", Setup::NameTaken, Writer::None, Kept::NameTaken, "old"},
+        {"a dangling link has the name", Setup::DanglingLink, Writer::None, Kept::NameTaken, "old"},
+        {"not kept", Setup::NotKept, Writer::None, Kept::Yes, "old"},
+        {"no file to replace", Setup::NoFile, Writer::None, Kept::Yes, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,12 +167,15 @@ TEST(ReplaceFileContents, KeepsTheOldFileUnderASecondName)
         QDir(dir.path()).mkdir("kept");
         const QString target = dir.filePath("target.d2s");
         const QString kept = dir.filePath("kept/old.d2s");
+        const QString outside = dir.filePath("outside.d2s");
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
         struct stat before {};
         if (c.setup != Setup::NoFile) {
-            QFile f(target);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("old");
-            f.close();
+            write(target, "old");
             ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &before), 0);
         }
         if (c.setup == Setup::SecondName) {
@@ -168,44 +183,134 @@ TEST(ReplaceFileContents, KeepsTheOldFileUnderASecondName)
                              QFile::encodeName(dir.filePath("other.d2s")).constData()),
                       0);
         }
-        if (c.setup == Setup::NameTaken) {
-            QFile f(kept);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("taken");
+        if (c.setup == Setup::NameTaken)
+            write(kept, "taken");
+        if (c.setup == Setup::DanglingLink) {
+            ASSERT_TRUE(QFile::link(outside, kept));
         }
-        SetStepFaultHook([&c](SaveStep step) {
-            return std::find(c.failing.begin(), c.failing.end(), step) == c.failing.end();
+        bool wrote = false; // once: a copy kept makes its own rename
+        SetStepFaultHook([&](SaveStep step) {
+            if (step == SaveStep::Rename && std::exchange(wrote, true))
+                return true;
+            if (step == SaveStep::Rename && c.writer == Writer::RenamesIntoPlace) {
+                write(dir.filePath("game.tmp"), "game");
+                EXPECT_EQ(::rename(QFile::encodeName(dir.filePath("game.tmp")).constData(),
+                                   QFile::encodeName(target).constData()),
+                          0);
+            } else if (step == SaveStep::Rename && c.writer == Writer::RewritesInPlace) {
+                write(target, "game");
+            }
+            return step != SaveStep::Exchange || c.setup != Setup::NoExchange;
         });
-        const ReplaceResult r =
-            ReplaceFileContents(target, [](ContentSink &sink) { sink.Append("new", 3); }, {kept});
+        QByteArray handed;
+        std::optional<Kept> outcome;
+        ReplaceOptions options;
+        options.replaced = [&](ReplacedFile &replaced) {
+            ByteDigest digest;
+            handed = c.replaced; // checked by its digest and size
+            digest.Add(handed.constData(), std::size_t(handed.size()));
+            EXPECT_EQ(replaced.Digest(), digest.Value());
+            EXPECT_EQ(replaced.Size(), handed.size());
+            QString error;
+            if (c.setup != Setup::NotKept)
+                outcome = replaced.KeepAs(kept, error);
+        };
+        const ReplaceResult r = ReplaceFileContents(
+            target, [](ContentSink &sink) { sink.Append("new", 3); }, options);
         SetStepFaultHook({});
 
-        EXPECT_EQ(r.stage, c.stage) << r.systemError.toStdString();
-        const bool done = c.stage == Stage::Done;
-        EXPECT_EQ(readAll(target), done                       ? QByteArray("new")
-                                   : c.setup == Setup::NoFile ? QByteArray()
-                                                              : QByteArray("old"));
-        struct stat now {};
-        if (c.setup == Setup::Plain && done) {
-            ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &now), 0);
-            EXPECT_EQ(now.st_ino, before.st_ino);
-            EXPECT_EQ(now.st_nlink, 1u);
-            EXPECT_EQ(readAll(kept), "old");
-        } else if (c.setup == Setup::NameTaken) {
-            EXPECT_EQ(readAll(kept), "taken");
+        ASSERT_TRUE(r.ok()) << r.systemError.toStdString();
+        EXPECT_EQ(readAll(target), "new");
+        EXPECT_EQ(handed, c.replaced);
+        if (c.setup == Setup::NotKept || c.setup == Setup::NoFile) {
+            EXPECT_EQ(outcome, std::nullopt);
+            EXPECT_FALSE(QFileInfo::exists(kept));
         } else {
-            EXPECT_FALSE(QFile::exists(kept));
+            EXPECT_EQ(outcome, c.kept);
         }
-        if (c.setup == Setup::Plain && !done) {
-            ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &now), 0);
-            EXPECT_EQ(now.st_nlink, 1u);
+        if (c.kept == Kept::Yes && outcome) {
+            EXPECT_EQ(readAll(kept), c.replaced);
         }
-        // Only the files the case made: no temporary.
-        const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-        EXPECT_EQ(files.size(), c.setup == Setup::SecondName        ? 2
-                                : c.setup == Setup::NoFile && !done ? 0
-                                                                    : 1)
-            << files.join(' ').toStdString();
+        if (c.setup == Setup::Plain && c.writer == Writer::None) {
+            struct stat now {};
+            ASSERT_EQ(::stat(QFile::encodeName(kept).constData(), &now), 0);
+            EXPECT_EQ(now.st_ino, before.st_ino); // moved, not copied
+        }
+        if (c.setup == Setup::NameTaken) {
+            EXPECT_EQ(readAll(kept), "taken");
+        }
+        EXPECT_FALSE(QFileInfo::exists(outside));
+        // No temporary, no replaced file under a hidden name.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  c.setup == Setup::SecondName ? QStringList({"other.d2s", "target.d2s"})
+                                               : QStringList({"target.d2s"}));
+    }
+}
+
+// The stamp of a save is that of the file it wrote, even when another program has put its
+// own file in its place by the time the save returns.
+TEST(ReplaceFileContents, TheStampIsThatOfTheFileWritten)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("target.d2s");
+    QFile(target).open(QIODevice::WriteOnly);
+    struct stat written {};
+    SetStepFaultHook([&](SaveStep step) {
+        if (step == SaveStep::Close) {
+            EXPECT_EQ(::stat(QFile::encodeName(target).constData(), &written), 0);
+            QFile f(dir.filePath("game.tmp"));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("game");
+            f.close();
+            EXPECT_TRUE(QFile::rename(dir.filePath("game.tmp"), target) ||
+                        (QFile::remove(target) && QFile::rename(dir.filePath("game.tmp"), target)));
+        }
+        return true;
+    });
+    const ReplaceResult r = ReplaceFileContents(target, QByteArray("new"));
+    SetStepFaultHook({});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.stamp.identity, std::uint64_t(written.st_ino));
+    EXPECT_EQ(r.stamp.size, 3);
+    EXPECT_NE(r.stamp, StampOf(target));
+}
+
+// A new file is made whole under its name, never over anything that has it and never through
+// a link.
+TEST(CreateFileContents, MakesANewFileOnlyWhereNothingHasTheName)
+{
+    enum class There { Nothing, File, DanglingLink, Folder };
+    const std::pair<There, ReplaceResult::Stage> cases[] = {
+        {There::Nothing, ReplaceResult::Stage::Done},
+        {There::File, ReplaceResult::Stage::NameTaken},
+        {There::DanglingLink, ReplaceResult::Stage::NameTaken},
+        {There::Folder, ReplaceResult::Stage::NameTaken},
+    };
+    for (const auto &[there, stage] : cases) {
+        SCOPED_TRACE(int(there));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("new.d2s");
+        const QString outside = dir.filePath("outside.d2s");
+        if (there == There::File) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("there");
+        } else if (there == There::DanglingLink) {
+            ASSERT_TRUE(QFile::link(outside, path));
+        } else if (there == There::Folder) {
+            ASSERT_TRUE(QDir(dir.path()).mkdir("new.d2s"));
+        }
+        const ReplaceResult r =
+            CreateFileContents(path, [](ContentSink &sink) { sink.Append("new", 3); });
+        EXPECT_EQ(r.stage, stage);
+        EXPECT_FALSE(QFileInfo::exists(outside));
+        if (there == There::Nothing) {
+            EXPECT_EQ(readAll(path), "new");
+        }
+        if (there == There::File) {
+            EXPECT_EQ(readAll(path), "there");
+        }
+        EXPECT_TRUE(QDir(dir.path()).entryList({".*.qm-*"}, QDir::Files | QDir::Hidden).isEmpty());
     }
 }
 #endif

@@ -1,4 +1,5 @@
 #include "characterfile.h"
+#include "filestamp.h"
 #include "savefile.h"
 
 #include <QDir>
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <windows.h>
 
@@ -251,4 +254,85 @@ TEST(WindowsSave, AFileWithASecondNameIsRewrittenInPlace)
     EXPECT_EQ(r.written, SaveBufferSize);
     EXPECT_EQ(readAll(second), "new");
     EXPECT_EQ(entries(dir.path()), (QStringList{"backup.d2s", "hero.d2s"}));
+}
+
+// ReplaceFileW gives the file it replaced a backup name in the same step: a write by another
+// program just before is in it. Kept, it moves under the name asked for, never over one that
+// is taken; what is not kept leaves nothing behind. The stamp is that of the file written.
+TEST(WindowsSave, GetsTheReplacedFileBackAndKeepsItOnlyAsANewFile)
+{
+    enum class Setup { Plain, WrittenJustBefore, SecondName, NameTaken, NotKept };
+    const std::pair<Setup, QByteArray> cases[] = {
+        {Setup::Plain, "old"},      {Setup::WrittenJustBefore, "game"},
+        {Setup::SecondName, "old"}, {Setup::NameTaken, "old"},
+        {Setup::NotKept, "old"},
+    };
+    for (const auto &[setup, replacedBytes] : cases) {
+        SCOPED_TRACE(int(setup));
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir("kept"));
+        const QString target = dir.filePath("hero.d2s");
+        const QString kept = dir.filePath("kept/old.d2s");
+        ASSERT_TRUE(writeFile(target, "old"));
+        if (setup == Setup::SecondName) {
+            ASSERT_TRUE(::CreateHardLinkW(wide(dir.filePath("other.d2s")).c_str(),
+                                          wide(target).c_str(), nullptr));
+        }
+        if (setup == Setup::NameTaken) {
+            ASSERT_TRUE(writeFile(kept, "taken"));
+        }
+        bool wrote = false;
+        SetStepFaultHook([&](SaveStep step) {
+            if (setup == Setup::WrittenJustBefore && step == SaveStep::Rename &&
+                !std::exchange(wrote, true)) {
+                EXPECT_TRUE(writeFile(target, "game"));
+            }
+            return true;
+        });
+        std::optional<ReplacedFile::Kept> outcome;
+        std::optional<std::uint64_t> digest;
+        ReplaceOptions options;
+        options.replaced = [&](ReplacedFile &replaced) {
+            digest = replaced.Digest();
+            QString error;
+            if (setup != Setup::NotKept)
+                outcome = replaced.KeepAs(kept, error);
+        };
+        const ReplaceResult r = ReplaceFileContents(
+            target, [](ContentSink &sink) { sink.Append("new", 3); }, options);
+        SetStepFaultHook({});
+        ASSERT_TRUE(r.ok()) << r.systemError.toStdString();
+        EXPECT_EQ(readAll(target), "new");
+        ByteDigest expected;
+        expected.Add(replacedBytes.constData(), std::size_t(replacedBytes.size()));
+        EXPECT_EQ(digest, expected.Value());
+        EXPECT_EQ(r.stamp.size, 3);
+        EXPECT_EQ(r.stamp.modifiedNs, StampOf(target).modifiedNs);
+        if (setup == Setup::NotKept) {
+            EXPECT_EQ(outcome, std::nullopt);
+        } else {
+            EXPECT_EQ(outcome, setup == Setup::NameTaken ? ReplacedFile::Kept::NameTaken
+                                                         : ReplacedFile::Kept::Yes);
+            EXPECT_EQ(readAll(kept), setup == Setup::NameTaken ? "taken" : replacedBytes);
+        }
+        EXPECT_EQ(entries(dir.path()), setup == Setup::SecondName
+                                           ? QStringList({"hero.d2s", "kept", "other.d2s"})
+                                           : QStringList({"hero.d2s", "kept"}));
+    }
+}
+
+TEST(WindowsSave, ANewFileIsMadeOnlyWhereNothingHasTheName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("new.d2s");
+    const auto produce = [](ContentSink &sink) { sink.Append("new", 3); };
+    ASSERT_TRUE(CreateFileContents(path, produce).ok());
+    EXPECT_EQ(readAll(path), "new");
+    ASSERT_TRUE(writeFile(path, "there"));
+    EXPECT_EQ(CreateFileContents(path, produce).stage, ReplaceResult::Stage::NameTaken);
+    EXPECT_EQ(readAll(path), "there");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.d2s"));
+    EXPECT_EQ(CreateFileContents(dir.filePath("folder.d2s"), produce).stage,
+              ReplaceResult::Stage::NameTaken);
+    EXPECT_EQ(entries(dir.path()), QStringList({"folder.d2s", "new.d2s"}));
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -330,17 +331,77 @@ TEST(ItemEditorModel, LoadingBeforeAnySelectionKeepsTheSavedLocation)
     EXPECT_EQ(reopened.CellItem(ItemLocation::Inventory, 7, 3), c.items.back());
 }
 
-TEST(ItemEditorModel, TheCountWrapsInSixteenBits)
+// The count is 16 bits in the file: an item that would take it past 65535 (to 0, so that the
+// game would read no items) is refused, and nothing changes; an item that takes the place of
+// another leaves the count as it is.
+TEST(ItemEditorModel, AnItemThatWouldWrapTheCountIsRefused)
 {
-    Character c;
-    c.count = 65535;
-    ItemEditorModel model(c.items, c.count);
-    model.SelectCell(ItemLocation::Cube, 0, 0);
-    model.LoadItemIntoSelection(itemAt(slot(1)));
-    EXPECT_EQ(c.count, 0);
-    EXPECT_EQ(model.RemoveSelectedItem(), ItemEditorModel::Refusal::None);
-    EXPECT_EQ(c.count, 65535);
-    EXPECT_TRUE(c.items.empty());
+    enum class Add { LoadIntoAnEmptyCell, LoadOverAnItem, CopyIntoAnEmptyCell };
+    struct Case {
+        Add add;
+        std::uint16_t count;
+        bool added;
+        std::uint16_t countAfter;
+    };
+    const Case cases[] = {
+        {Add::LoadIntoAnEmptyCell, 65535, false, 65535},
+        {Add::CopyIntoAnEmptyCell, 65535, false, 65535},
+        {Add::LoadOverAnItem, 65535, true, 65535},
+        {Add::LoadIntoAnEmptyCell, 65534, true, 65535},
+        {Add::CopyIntoAnEmptyCell, 65534, true, 65535},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.add) * 100000 + c.count);
+        Character character;
+        character.add(itemAt(grid(ItemLocation::Cube, 1, 1)));
+        character.count = c.count;
+        ItemEditorModel model(character.items, character.count);
+        EXPECT_EQ(model.AddRefusal(), c.count == 65535 ? ItemEditorModel::Refusal::CountFull
+                                                       : ItemEditorModel::Refusal::None);
+        const std::size_t records = character.items.size();
+        DiabloItem *added = nullptr;
+        if (c.add == Add::CopyIntoAnEmptyCell) {
+            added = model.AddCopy(*itemAt(slot(1)), {ItemLocation::Cube, 0, 0});
+        } else {
+            model.SelectCell(ItemLocation::Cube, c.add == Add::LoadOverAnItem ? 1 : 0,
+                             c.add == Add::LoadOverAnItem ? 1 : 0);
+            added = model.LoadItemIntoSelection(itemAt(slot(1)));
+        }
+        EXPECT_EQ(added != nullptr, c.added);
+        EXPECT_EQ(character.count, c.countAfter);
+        const bool replaced = c.add == Add::LoadOverAnItem;
+        EXPECT_EQ(character.items.size(), records + (c.added && !replaced ? 1 : 0));
+    }
+}
+
+// An item's Rows and Columns are editor fields of any value: what it covers is clamped to its
+// grid, so that no sum of them overflows.
+TEST(ItemEditorModel, AnItemCoversNoMoreThanItsGrid)
+{
+    const std::int32_t huge = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        std::int32_t rows;
+        std::int32_t columns;
+        ItemEditorModel::Cover cover;
+    };
+    const Case cases[] = {
+        {huge, huge, {6, 4}}, {2, 3, {3, 2}}, {huge, 1, {1, 4}}, {0, huge, {0, 0}}, {-1, 2, {0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " by " + std::to_string(c.columns));
+        Character character;
+        DiabloItem *item = character.add(itemAt(grid(ItemLocation::Stash, 0, 0)));
+        item->SetRows(c.rows);
+        item->SetColumns(c.columns);
+        const ItemEditorModel::Cover cover = ItemEditorModel::CoverOf(*item, ItemLocation::Stash);
+        EXPECT_EQ(cover.columns, c.cover.columns);
+        EXPECT_EQ(cover.rows, c.cover.rows);
+        ItemEditorModel model(character.items, character.count);
+        // The last cell of the grid is covered only by an item that reaches it.
+        const bool reaches = c.cover.columns == 6 && c.cover.rows == 4;
+        EXPECT_EQ(model.ItemAt({ItemLocation::Stash, 3, 5}), reaches ? item : nullptr);
+        EXPECT_EQ(model.ItemAt({ItemLocation::Stash, 0, 0}), item);
+    }
 }
 
 TEST(ItemEditorModel, RemovingTwiceRemovesOneItem)

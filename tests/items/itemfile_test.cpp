@@ -197,3 +197,31 @@ TEST(ItemFile, AFailedWriteKeepsTheOldFile)
               QStringLiteral("Failed to open file"));
     EXPECT_EQ(WriteItemFile(dir.path(), item), ItemFileFailure::OpenFailed);
 }
+
+#ifndef Q_OS_WIN // the Windows save has no step after its replace that could fail
+// A save that is done but that the system could not confirm succeeds and says so, as a
+// character's save does.
+TEST(ItemFile, ASaveThatCouldNotBeConfirmedSaysSo)
+{
+    for (const bool confirmed : {true, false}) {
+        SCOPED_TRACE(confirmed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("x.item");
+        const DiabloItem item(countingRecord());
+        SetStepFaultHook(
+            [confirmed](SaveStep step) { return confirmed || step != SaveStep::Close; });
+        QString unconfirmed = QStringLiteral("left from before");
+        const auto failure = WriteItemFile(path, item, &unconfirmed);
+        SetStepFaultHook({});
+        EXPECT_EQ(failure, std::nullopt);
+        EXPECT_EQ(readAll(path), ItemFileBytes(item));
+        if (confirmed) {
+            EXPECT_EQ(unconfirmed, QString());
+        } else {
+            EXPECT_TRUE(unconfirmed.startsWith(QStringLiteral(
+                "The item was saved, but the system could not confirm that it reached the disk (")))
+                << unconfirmed.toStdString();
+        }
+    }
+}
+#endif

@@ -1,9 +1,21 @@
 #include "wineregistry.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -119,3 +131,47 @@ INSTANTIATE_TEST_SUITE_P(
         RegistryCase{"an empty file", "", {Key}, "Save Path", std::nullopt}));
 
 } // namespace
+
+#ifdef Q_OS_UNIX
+// Only a regular file of a registry's size is read, and the read never waits on what it opens:
+// a pipe named user.reg, a sparse file of gigabytes.
+TEST(WineRegistryFile, OnlyARegularFileOfARegistrysSizeIsRead)
+{
+    enum class Kind { Registry, Pipe, Huge };
+    for (const Kind kind : {Kind::Registry, Kind::Pipe, Kind::Huge}) {
+        SCOPED_TRACE(int(kind));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("user.reg"));
+        const QByteArray path = QFile::encodeName(file);
+        if (kind == Kind::Pipe) {
+            ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+        } else {
+            QFile registry(file);
+            ASSERT_TRUE(registry.open(QIODevice::WriteOnly));
+            registry.write(Game + "\"Save Path\"=\"C:\\\\Saves\\\\\"\n");
+            if (kind == Kind::Huge) {
+                ASSERT_TRUE(registry.resize(8LL << 30));
+            }
+        }
+        std::atomic<bool> done = false;
+        std::optional<QString> value;
+        std::thread reader([&] {
+            value = ReadWineRegistryString(file, {Key}, QStringLiteral("Save Path"));
+            done = true;
+        });
+        for (int i = 0; i < 300 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const bool waited = !done;
+        if (waited) {
+            // Lets a reader that waits on the pipe go, so that the test can end.
+            const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        reader.join();
+        EXPECT_FALSE(waited);
+        EXPECT_EQ(value, kind == Kind::Registry ? std::optional(QStringLiteral("C:\\Saves\\"))
+                                                : std::nullopt);
+    }
+}
+#endif

@@ -6,6 +6,7 @@
 #include "characterfile.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 
@@ -58,6 +59,17 @@ inline bool WriteBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(bytes) == bytes.size();
+}
+
+// Writes the bytes over the file as another program does, its time a while after it was read.
+inline bool WriteAsAnotherProgram(const QString &path, const QByteArray &bytes)
+{
+    if (!WriteBytes(path, bytes))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(30),
+                            QFileDevice::FileModificationTime);
 }
 
 inline QByteArray ReadBytes(const QString &path)

@@ -21,8 +21,10 @@
 #include <utility>
 
 struct RecordedMessage {
-    RecordedMessage(QString text_, QString caption_, QString informative_ = QString())
-        : text(std::move(text_)), caption(std::move(caption_)), informative(std::move(informative_))
+    RecordedMessage(QString text_, QString caption_, QString informative_ = QString(),
+                    QString detailed_ = QString())
+        : text(std::move(text_)), caption(std::move(caption_)),
+          informative(std::move(informative_)), detailed(std::move(detailed_))
     {
     }
 
@@ -30,6 +32,8 @@ struct RecordedMessage {
     QString caption;
     // The informative text under the text; only message boxes have one.
     QString informative;
+    // What "Show Details..." shows; only questions have one.
+    QString detailed;
 
     friend bool operator==(const RecordedMessage &, const RecordedMessage &) = default;
 };
@@ -39,6 +43,8 @@ inline char *toString(const RecordedMessage &message)
     QString text = QStringLiteral("\"%1\" / \"%2\"").arg(message.text, message.caption);
     if (!message.informative.isEmpty())
         text += QStringLiteral(" / \"%1\"").arg(message.informative);
+    if (!message.detailed.isEmpty())
+        text += QStringLiteral(" / details \"%1\"").arg(message.detailed);
     return qstrdup(text.toUtf8().constData());
 }
 
@@ -106,10 +112,14 @@ public:
         Abouts.append({text, caption});
     }
     void AboutQt(QWidget *) override { ++AboutQtBoxes; }
+    // Runs while a "Save changes?" question would be up.
+    std::function<void()> WhileSaveChangesAsked;
     SaveChangesAnswer SaveChangesQuestion(QWidget *, const QString &text, const QString &caption,
                                           const QString &informative) override
     {
         SaveChangesQuestions.append({text, caption, informative});
+        if (WhileSaveChangesAsked)
+            WhileSaveChangesAsked();
         if (SaveChangesAnswers.empty())
             return SaveChangesAnswer::Discard;
         const SaveChangesAnswer answer = SaveChangesAnswers.front();
@@ -119,9 +129,9 @@ public:
     // Runs while a Yes/No question would be up.
     std::function<void(const RecordedMessage &)> WhileQuestionAsked;
     bool YesNoQuestion(QWidget *, const QString &text, const QString &caption,
-                       const QString &informative) override
+                       const QString &informative, const QString &detailed) override
     {
-        Questions.append({text, caption, informative});
+        Questions.append({text, caption, informative, detailed});
         if (WhileQuestionAsked)
             WhileQuestionAsked(Questions.constLast());
         if (QuestionAnswers.empty())
@@ -147,9 +157,17 @@ public:
     // Answers for the next list choices, by line; an empty queue or a nullopt cancels.
     std::deque<std::optional<int>> ListAnswers;
     QList<ListChoiceSpec> ListChoices;
+    // What the list beside the lines showed for each line, as the user went down them.
+    QList<QList<QStringList>> ListDetails;
     std::optional<int> ListChoice(QWidget *, const ListChoiceSpec &choice) override
     {
         ListChoices.append(choice);
+        QList<QStringList> details;
+        if (choice.detailOf) {
+            for (int line = 0; line < choice.lines.size(); ++line)
+                details.append(choice.detailOf(line));
+        }
+        ListDetails.append(details);
         if (ListAnswers.empty())
             return std::nullopt;
         const std::optional<int> answer = ListAnswers.front();

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -184,6 +185,9 @@ private slots:
     void productionSaveChangesQuestion();
     void productionQuestionDefaultsToNo_data();
     void productionQuestionDefaultsToNo();
+    void productionQuestionsShowTheirDetails_data();
+    void productionQuestionsShowTheirDetails();
+    void productionListChoiceShowsTheSelectedLinesDetails();
     void productionFileDialogsFollowTheirDesignAndRememberTheFolder();
     void productionOpenDialogTakesTypedNamesAsTheyAre_data();
     void productionOpenDialogTakesTypedNamesAsTheyAre();
@@ -446,6 +450,96 @@ void ToolkitTest::productionSaveChangesQuestion()
     QVERIFY(cancel && escapeButton == cancel);
     QCOMPARE(captions[0], QStringLiteral("&Save"));
     QCOMPARE(captions[1], QStringLiteral("&Discard"));
+}
+
+void ToolkitTest::productionQuestionsShowTheirDetails_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("Yes or No, with details") << "yes no"
+                                             << "Level: 7 → 8\nGold on person: 0 → 10";
+    QTest::newRow("Yes or No, without") << "yes no"
+                                        << "";
+    QTest::newRow("own buttons, with details") << "buttons"
+                                               << "Level: 7 → 8";
+    QTest::newRow("own buttons, without") << "buttons"
+                                          << "";
+}
+
+// The details are Qt's "Show Details...": a box without them has no such button.
+void ToolkitTest::productionQuestionsShowTheirDetails()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, details);
+    ModalWatchdog watchdog;
+    QString shown = QStringLiteral("not asked");
+    int buttons = 0;
+    watchdog.Inspect = [&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        shown = box->detailedText();
+        buttons = int(box->buttons().size());
+    };
+    const QString caption = QStringLiteral("Quillmark");
+    if (kind == QStringLiteral("yes no")) {
+        QVERIFY(!AskYesNo(nullptr, QStringLiteral("Read it again?"), caption, {}, details));
+    } else {
+        const QuestionSpec question{
+            .text = QStringLiteral("Replace it?"),
+            .caption = caption,
+            .buttons = {QStringLiteral("&Replace"), QStringLiteral("Cancel")},
+            .defaultButton = 1,
+            .escapeButton = 1,
+            .detailed = details};
+        QCOMPARE(AskQuestion(nullptr, question), 1);
+    }
+    QCOMPARE(watchdog.Closed.size(), 1);
+    QCOMPARE(shown, details);
+    QCOMPARE(buttons, details.isEmpty() ? 2 : 3);
+}
+
+// The list beside the lines shows what the selected line gives, and follows the selection.
+void ToolkitTest::productionListChoiceShowsTheSelectedLinesDetails()
+{
+    ListChoiceSpec choice;
+    choice.objectName = QStringLiteral("BackupDialog");
+    choice.title = QStringLiteral("Restore backup");
+    choice.listName = QStringLiteral("BackupList");
+    choice.lines = {QStringLiteral("first"), QStringLiteral("second")};
+    choice.chooseName = QStringLiteral("RestoreButton");
+    choice.chooseCaption = QStringLiteral("&Restore");
+    choice.detailName = QStringLiteral("BackupDifferenceList");
+    QList<int> asked;
+    choice.detailOf = [&asked](int line) {
+        asked << line;
+        return line == 0 ? QStringList{QStringLiteral("Level: 7 → 8")}
+                         : QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    };
+    ModalWatchdog watchdog;
+    QList<QStringList> seen;
+    watchdog.Inspect = [&](QWidget *modal) {
+        auto *list = modal->findChild<QListWidget *>(QStringLiteral("BackupList"));
+        auto *detail = modal->findChild<QListWidget *>(QStringLiteral("BackupDifferenceList"));
+        QVERIFY(list && detail);
+        QVERIFY(detail->geometry().left() >= list->geometry().right());
+        const auto lines = [detail] {
+            QStringList texts;
+            for (int row = 0; row < detail->count(); ++row)
+                texts << detail->item(row)->text();
+            return texts;
+        };
+        seen << lines();
+        list->setCurrentRow(1);
+        seen << lines();
+        list->setCurrentRow(0);
+        seen << lines();
+        modal->findChild<QPushButton *>(QStringLiteral("RestoreButton"))->click();
+    };
+    QCOMPARE(RunListChoice(nullptr, choice), std::optional<int>(0));
+    QCOMPARE(seen, (QList<QStringList>{{QStringLiteral("Level: 7 → 8")},
+                                       {QStringLiteral("a"), QStringLiteral("b")},
+                                       {QStringLiteral("Level: 7 → 8")}}));
+    QCOMPARE(asked, (QList<int>{0, 1, 0}));
 }
 
 void ToolkitTest::productionQuestionDefaultsToNo_data()

@@ -39,13 +39,7 @@ QByteArray writeAsTheGame(const QString &path, std::uint8_t level)
     [&] { QVERIFY(ReadCharacterFile(path, data)); }();
     data.VitalsBlock[Vitals::CharLevel] = level;
     const QByteArray bytes = CharacterFileBytes(data);
-    [&] {
-        QVERIFY(WriteBytes(path, bytes));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(30),
-                                 QFileDevice::FileModificationTime));
-    }();
+    [&] { QVERIFY(WriteAsAnotherProgram(path, bytes)); }();
     return bytes;
 }
 
@@ -71,6 +65,7 @@ private slots:
     void comingBackAsksOnceAboutEachChange();
     void aTouchedFileWithTheSameBytesIsNoChange();
     void aBackupThatCannotBeReadChangesNothing();
+    void aBackupOfAnotherFormatAsksAsAnOpenDoes();
 
 private:
     QString mFile;
@@ -350,7 +345,9 @@ void DiskChangesTest::comingBackAsksOnceAboutEachChange()
             RecordedMessage(Shown(mFile) + QStringLiteral(" was changed by another program, and "
                                                           "this window has changes that are not "
                                                           "saved. Read it again and drop them?"),
-                            Caption));
+                            Caption, QString(),
+                            // From the window to the file: its gold is not on the disk.
+                            QStringLiteral("Level: 0 → 44\nGold on person: 4321 → 0")));
     } else {
         QCOMPARE(mSandbox->Dialogs->ButtonQuestions.size(), 1);
         const QuestionSpec asked = mSandbox->Dialogs->ButtonQuestions.constFirst();
@@ -358,6 +355,7 @@ void DiskChangesTest::comingBackAsksOnceAboutEachChange()
                  Shown(mFile) + QStringLiteral(" was changed by another program. Read it again?"));
         QCOMPARE(asked.buttons, (QStringList{"&Yes", "&No"}));
         QCOMPARE(asked.defaultButton, 0);
+        QCOMPARE(asked.detailed, QStringLiteral("Level: 0 → 44"));
     }
     QCOMPARE(CharacterFileBytes(child->Document().Data()), answer ? theirs : before);
 
@@ -411,6 +409,31 @@ void DiskChangesTest::aBackupThatCannotBeReadChangesNothing()
     SetReadFaultHook(nullptr);
     QCOMPARE(mSandbox->Dialogs->Messages.size(), 1);
     QCOMPARE(mSandbox->Dialogs->Messages.constLast().text, QStringLiteral("Failed to open file"));
+    QCOMPARE(CharacterFileBytes(child->Document().Data()), mine);
+    QVERIFY(!child->IsModified());
+}
+
+// Restore reads a backup as an open reads a file: one of a later version asks the open's
+// question first, and No leaves the window as it was.
+void DiskChangesTest::aBackupOfAnotherFormatAsksAsAnOpenDoes()
+{
+    CharacterWindow *child = openHero();
+    QVERIFY(child);
+    change(child);
+    mFrame->FileSaveItem->trigger();
+    const QByteArray mine = CharacterFileBytes(child->Document().Data());
+    const auto kept = CharacterBackups::Program().List(mFile);
+    QCOMPARE(kept.size(), std::size_t(1));
+    QByteArray later = ReadBytes(kept.front().path);
+    later[4] = char(96); // the file version
+    QVERIFY(WriteBytes(kept.front().path, later));
+    mSandbox->Dialogs->Questions.clear();
+    mSandbox->Dialogs->ListAnswers.push_back(0);
+    mFrame->UpdateFileItems();
+    mFrame->FileRestoreBackupItem->trigger();
+    QCOMPARE(mSandbox->Dialogs->Questions.size(), 1);
+    QVERIFY(mSandbox->Dialogs->Questions.constFirst().text.contains(
+        QStringLiteral("saved by a later version of the game (file version 96)")));
     QCOMPARE(CharacterFileBytes(child->Document().Data()), mine);
     QVERIFY(!child->IsModified());
 }

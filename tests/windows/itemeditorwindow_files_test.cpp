@@ -9,7 +9,9 @@
 
 #include "childwindows.h"
 #include "filereader.h"
+#include "itemfile.h"
 #include "recentfiles.h"
+#include "savefile.h"
 #include "shape.h"
 
 #include <QDir>
@@ -31,6 +33,7 @@ private slots:
     void exportWritesTheItemFile();
     void exportOfAGemmedItemWarnsFirst();
     void exportFailuresKeepTheOldFile();
+    void anExportThatCouldNotBeConfirmedSaysSo();
     void exportThenLoadIntoTheSameCell();
     void loadIntoEmptyCellAndSlot();
     void saveStartsAtTheItemFileOfTheItem();
@@ -126,6 +129,30 @@ void ItemEditorWindowFilesTest::exportFailuresKeepTheOldFile()
     editor->SaveButton->click();
     QCOMPARE(dialogs().Messages, one(QStringLiteral("Failed to open file"), QStringLiteral("Error"),
                                      QDir::toNativeSeparators(missing)));
+}
+
+// As a character's save does: the file is saved, and the box says what the system could not
+// confirm.
+void ItemEditorWindowFilesTest::anExportThatCouldNotBeConfirmedSaysSo()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the Windows save has no step after its replace that could fail");
+#else
+    ItemEditorWindow *editor = openSample();
+    clickCell(editor->StashGrid, 5, 3);
+    const QString target = mSandbox->Path(QStringLiteral("unconfirmed.item"));
+    SetStepFaultHook([](SaveStep step) { return step != SaveStep::Close; });
+    dialogs().SaveAnswers.push_back(target);
+    editor->SaveButton->click();
+    SetStepFaultHook(nullptr);
+    QCOMPARE(ReadBytes(target), ItemFileBytes(*editor->SelectedItem()));
+    QCOMPARE(dialogs().Messages.size(), 1);
+    const RecordedMessage &told = dialogs().Messages.constFirst();
+    QVERIFY2(told.text.startsWith(QStringLiteral("The item was saved, but the system could not "
+                                                 "confirm that it reached the disk (")),
+             qPrintable(told.text));
+    QCOMPARE(told.caption, QStringLiteral("Quillmark"));
+#endif
 }
 
 void ItemEditorWindowFilesTest::exportThenLoadIntoTheSameCell()

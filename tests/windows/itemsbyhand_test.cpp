@@ -35,6 +35,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -120,6 +121,8 @@ private slots:
     void cutThenPasteMovesAndEscapeForgets();
     void commandsFollowTheSelectionAndTheClipboard();
     void deleteRemovesAsRemoveDoes();
+    void aFullCountTakesNoNewItem();
+    void anItemOfAnySizeIsDrawnWithinItsGrid();
     void toolTipsNameTheItem_data();
     void toolTipsNameTheItem();
     void theRawLineFollowsEveryChangeAtOnce();
@@ -173,7 +176,7 @@ private:
     // target are delivered here, as Qt delivers them, to the editor under the pointer, with
     // the data the editor's drag carries.
     void drag(ItemEditorWindow *from, const ItemSelection &source, QWidget *to, QPoint toPoint,
-              Qt::KeyboardModifiers keys)
+              Qt::KeyboardModifiers keys, bool taken = true)
     {
         const PlaceWidget start = widgetOf(from, source);
         QTest::mouseEvent(QTest::MousePress, start.widget, Qt::LeftButton, keys, start.point);
@@ -197,7 +200,7 @@ private:
             return;
         QDropEvent drop(at, move.dropAction(), carried.get(), Qt::LeftButton, keys);
         QApplication::sendEvent(target, &drop);
-        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.isAccepted(), taken);
     }
 };
 
@@ -413,6 +416,14 @@ void ItemsByHandTest::commandsFollowTheSelectionAndTheClipboard()
     // Text is no item.
     QGuiApplication::clipboard()->setText(QStringLiteral("text"));
     QCOMPARE(states(), (L{false, false, false, false, false, false, false}));
+    // Item data too short for a whole record is no item either.
+    for (const int size : {0, 26}) {
+        auto *carried = ItemEditorWindow::ItemMimeData(itemAt(GemmedPlace, 9));
+        carried->setData(QStringLiteral("application/x-quillmark-item"),
+                         ItemFileBytes(itemAt(GemmedPlace, 9)).left(size));
+        QGuiApplication::clipboard()->setMimeData(carried);
+        QCOMPARE(states(), (L{false, false, false, false, false, false, false}));
+    }
     QGuiApplication::clipboard()->setMimeData(
         ItemEditorWindow::ItemMimeData(itemAt(GemmedPlace, 9)));
     QCOMPARE(states(), (L{false, false, true, false, false, false, true}));
@@ -421,6 +432,58 @@ void ItemsByHandTest::commandsFollowTheSelectionAndTheClipboard()
     QGuiApplication::clipboard()->clear();
     QVERIFY(FocusInActiveWindow(editor->QuantityEdit));
     QCOMPARE(states(), (L{true, true, true, true, true, true, true}));
+}
+
+// With the item count at 65535, one more would make it 0: Paste, a copying drop and Load into
+// an empty place say why and add nothing.
+void ItemsByHandTest::aFullCountTakesNoNewItem()
+{
+    ItemEditorWindow *editor = editorOf(open(QStringLiteral("hero.d2s")));
+    QVERIFY(editor);
+    CharacterDocument &document = *editor->ViewedDocument();
+    document.Data().ItemCount = 65535;
+    const QByteArray before = CharacterFileBytes(document.Data());
+    const auto refused = [this] {
+        const bool said =
+            mSandbox->Dialogs->Messages.size() == 1 &&
+            mSandbox->Dialogs->Messages.constFirst().caption == QStringLiteral("Too many items");
+        mSandbox->Dialogs->Messages.clear();
+        return said;
+    };
+    QGuiApplication::clipboard()->setMimeData(
+        ItemEditorWindow::ItemMimeData(itemAt(GemmedPlace, 9)));
+    select(editor, slot(4));
+    mFrame->PasteItem->trigger();
+    QVERIFY(refused());
+    const PlaceWidget free = widgetOf(editor, cell(ItemLocation::Cube, 1, 1));
+    drag(editor, GemmedPlace, free.widget, free.point, Qt::ControlModifier, false);
+    QVERIFY(refused());
+    select(editor, cell(ItemLocation::Cube, 2, 2));
+    editor->LoadButton->click();
+    QVERIFY(refused());
+    QVERIFY(mSandbox->Dialogs->OpenRequests.isEmpty());
+    QCOMPARE(CharacterFileBytes(document.Data()), before);
+    QCOMPARE(document.Data().ItemCount, std::uint16_t(65535));
+}
+
+// Rows and Columns are editor fields of any value; the item is drawn over the cells of its
+// grid that it covers, however large they say it is.
+void ItemsByHandTest::anItemOfAnySizeIsDrawnWithinItsGrid()
+{
+    ItemEditorWindow *editor = editorOf(open(QStringLiteral("hero.d2s")));
+    QVERIFY(editor);
+    DiabloItem *item = editor->Model()->ItemAt(InventoryPlace);
+    QVERIFY(item);
+    item->SetRows(std::numeric_limits<std::int32_t>::max());
+    item->SetColumns(std::numeric_limits<std::int32_t>::max());
+    const QImage drawn = editor->InventoryGrid->grab().toImage();
+    const auto colourAt = [&](int column, int row) {
+        return drawn.pixelColor(editor->InventoryGrid->CellRect(column, row).center());
+    };
+    // From its own cell to the grid's last column and row.
+    QCOMPARE(colourAt(9, 3), colourAt(4, 1));
+    QVERIFY(colourAt(3, 1) != colourAt(4, 1));
+    QCOMPARE(editor->Model()->ItemAt(cell(ItemLocation::Inventory, 9, 3)), item);
 }
 
 void ItemsByHandTest::deleteRemovesAsRemoveDoes()

@@ -82,7 +82,8 @@ public:
         up();
         return SaveChangesAnswer::Discard;
     }
-    bool YesNoQuestion(QWidget *, const QString &, const QString &, const QString &) override
+    bool YesNoQuestion(QWidget *, const QString &, const QString &, const QString &,
+                       const QString &) override
     {
         up();
         return true;

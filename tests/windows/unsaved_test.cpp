@@ -765,6 +765,9 @@ void UnsavedChangesTest::exitAsksForEachModifiedWindow()
     change(windows[2]);
     const QByteArray changed = CharacterFileBytes(windows[0]->Document().Data());
     mSandbox->Dialogs->SaveChangesAnswers = {first, second};
+    // While it asks, the frame is closing: it takes no files that a later start hands over.
+    int askedWhileClosing = 0;
+    mSandbox->Dialogs->WhileSaveChangesAsked = [&] { askedWhileClosing += mFrame->IsClosing(); };
 
     if (how == QStringLiteral("File > Exit"))
         mFrame->FileExitItem->trigger();
@@ -780,6 +783,9 @@ void UnsavedChangesTest::exitAsksForEachModifiedWindow()
         asked.append(
             {QStringLiteral("Save changes to c.d2s?"), Quillmark, QDir::toNativeSeparators(fileC)});
     QCOMPARE(questions(), asked);
+    QCOMPARE(askedWhileClosing, int(asked.size()));
+    QCOMPARE(mFrame->IsClosing(), exits);
+    mSandbox->Dialogs->WhileSaveChangesAsked = nullptr;
     QCOMPARE(mFrame->isVisible(), !exits);
     QCOMPARE(ReadBytes(fileA), first == SaveChangesAnswer::Save ? changed : original);
     QCOMPARE(ReadBytes(fileB), original);
