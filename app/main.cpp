@@ -194,11 +194,13 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // The files of the command line come off the disk while the frame starts up.
+    // The files of the command line come off the disk while the frame shows itself. Not
+    // before the frame is made: a large file's read then held up the making of the frame,
+    // whose fonts and styles map their files while the reader's pages are faulted in.
     const QStringList files = parser.positionalArguments();
+    FrameWindow frame;
     for (const QString &file : files)
         CharacterReadAhead::Start(QFileInfo(file).absoluteFilePath());
-    FrameWindow frame;
     frame.show();
     // Once the frame is up, so that a message about a file has it as its parent.
     QTimer::singleShot(0, &frame, [&frame, files] { RunGuarded([&] { frame.OpenFiles(files); }); });

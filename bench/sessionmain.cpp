@@ -114,9 +114,9 @@ int program(int argc, char **argv)
     BenchWindows::InstallQuietDialogs();
     const QStringList arguments = QCoreApplication::arguments();
     const QString open = argumentAfter(arguments, QStringLiteral("--open"));
+    FrameWindow frame;
     // As the program does with the files of its command line.
     CharacterReadAhead::Start(open);
-    FrameWindow frame;
     if (!BenchWindows::ShowUntilPainted(&frame))
         return 1;
     report("painted", nanoseconds(Clock::now().time_since_epoch()));

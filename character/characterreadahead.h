@@ -10,7 +10,7 @@
 
 // A character file read on a thread of its own while the program does other work, so that
 // its bytes come off the disk meanwhile: the files of the command line are read while the
-// frame starts up. The read is the one ReadCharacterFile makes, with its facts; nothing but
+// frame shows itself. The read is the one ReadCharacterFile makes, with its facts; nothing but
 // the read runs on that thread, and Take waits for it.
 class CharacterReadAhead {
 public:

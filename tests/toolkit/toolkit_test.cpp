@@ -147,6 +147,19 @@ private:
     QTimer mTimer;
 };
 
+// The dialog's detail view once it is shown and lists the file, or null until then.
+QTreeView *treeListing(QFileDialog *dialog, const QString &file)
+{
+    auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    auto *model = dialog->findChild<QFileSystemModel *>();
+    if (!files || !model || !files->isVisible())
+        return nullptr;
+    const QModelIndex entry = model->index(file);
+    if (!entry.isValid() || model->rowCount(entry.parent()) == 0)
+        return nullptr;
+    return files;
+}
+
 void touch(const QString &path)
 {
     QFile file(path);
@@ -693,12 +706,9 @@ void ToolkitTest::productionSaveDialogShowsLongNamesWholeAndKeepsTheNameAfterNo(
         // Once the folder is listed: the column shows the long name whole, beside its icon, and
         // every column its caption.
         [&](QFileDialog *dialog) {
-            auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            QTreeView *files = treeListing(dialog, folder.filePath(longName));
             auto *model = dialog->findChild<QFileSystemModel *>();
-            if (!files || !model || !files->isVisible())
-                return false;
-            const QModelIndex entry = model->index(folder.filePath(longName));
-            if (!entry.isValid() || model->rowCount(entry.parent()) == 0)
+            if (!files)
                 return false;
             QHeaderView *header = files->header();
             nameColumn = header->sectionSize(0);
@@ -769,12 +779,8 @@ void ToolkitTest::productionFileDialogIsAsWideAtEveryOpening()
     QList<bool> columnsShown;
     for (int opening = 0; opening < 3; ++opening) {
         FileDialogUser user({[&](QFileDialog *dialog) {
-            auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
-            auto *model = dialog->findChild<QFileSystemModel *>();
-            if (!files || !model || !files->isVisible())
-                return false;
-            const QModelIndex entry = model->index(folder.filePath(longName));
-            if (!entry.isValid() || model->rowCount(entry.parent()) == 0)
+            QTreeView *files = treeListing(dialog, folder.filePath(longName));
+            if (!files)
                 return false;
             QHeaderView *header = files->header();
             int columns = 0;
