@@ -32,7 +32,7 @@ refresh() {
 case "${1:-}" in
 '')
     mkdir -p "$(dirname "$entry")" "$(dirname "$icon")" "$(dirname "$types")" "$(dirname "$metainfo")"
-    # The program's path in the Exec line: quoted as the desktop entry specification says
+    # The program's path in the Exec line: quoted as freedesktop.org's Desktop Entry rules say
     # (a folder may hold blanks), then escaped as every string value of the file is.
     program=$(printf '%s' "$here/bin/quillmark" | sed -e 's/[\\"`$]/\\&/g' -e 's/%/%%/g' -e 's/\\/\\\\/g')
     EXEC="\"$program\" %F" awk '/^Exec=/ { print "Exec=" ENVIRON["EXEC"]; next } { print }' \
